@@ -1,0 +1,87 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <vector>
+
+namespace pw {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::ofstream file;
+    bool echo = true;
+    LogLevel minimum = LogLevel::Info;
+    int nextId = 1;
+    std::vector<std::pair<int, Log::Listener>> listeners;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogState& s = State();
+    std::vector<std::pair<int, Listener>> listeners;
+    {
+        std::lock_guard lock(s.mutex);
+        if (level >= s.minimum) {
+            if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
+            if (s.file.is_open()) {
+                s.file << '[' << LevelName(level) << "] " << message << '\n';
+                s.file.flush();
+            }
+        }
+        listeners = s.listeners;
+    }
+    for (auto& [id, listener] : listeners) listener(level, message);
+}
+
+void Log::SetFile(const std::filesystem::path& path) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.file.close();
+    if (path.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    s.file.open(path, std::ios::app);
+}
+
+void Log::SetEcho(bool echo) {
+    std::lock_guard lock(State().mutex);
+    State().echo = echo;
+}
+
+void Log::SetMinimumLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().minimum = level;
+}
+
+int Log::AddListener(Listener listener) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    int id = s.nextId++;
+    s.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.listeners, [id](auto& entry) { return entry.first == id; });
+}
+
+}  // namespace pw
