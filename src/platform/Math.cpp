@@ -44,7 +44,7 @@ Quat LookRotation(const Vec3& forwardIn, const Vec3& upIn) {
     // Columns are the rotated x (right), y (up), z (forward) axes.
     Vec3 r = Vec3::Cross(up, f).Normalized();
     Vec3 u = Vec3::Cross(f, r);
-    glm::mat3 m(glm::vec3(r), glm::vec3(u), glm::vec3(f));
+    glm::mat3 m{glm::vec3(r.x, r.y, r.z), glm::vec3(u.x, u.y, u.z), glm::vec3(f.x, f.y, f.z)};
     return glm::normalize(glm::quat_cast(m));
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// The command line of the program: every flag, its value and its help text.
+#include <cstdint>
+#include <string>
+
+namespace pelliwick {
+
+struct CommandLine {
+    bool help = false, version = false, headless = false;
+    long frames = -1;
+    std::string dataDir, configDir;
+    bool seedGiven = false;
+    uint64_t seed = 0;
+    std::string error;
+
+    bool Parse(int argc, char** argv);
+    static std::string HelpText();
+};
+
+}  // namespace pelliwick

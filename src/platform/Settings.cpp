@@ -1,0 +1,200 @@
+#include "platform/Settings.h"
+
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
+#include <atomic>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace pw {
+namespace {
+
+std::atomic<Settings*> g_instance{nullptr};
+
+void DeepMerge(nlohmann::json& base, const nlohmann::json& overlay) {
+    for (auto it = overlay.begin(); it != overlay.end(); ++it) {
+        auto found = base.find(it.key());
+        if (found != base.end() && found->is_object() && it->is_object()) {
+            DeepMerge(*found, *it);
+        } else {
+            base[it.key()] = *it;
+        }
+    }
+}
+
+std::string_view LastPart(std::string_view path) {
+    auto dot = path.rfind('.');
+    return dot == std::string_view::npos ? path : path.substr(dot + 1);
+}
+
+// Visits each dotted part; returns false if the callback stops.
+template <typename F>
+void ForEachPart(std::string_view path, F&& visit) {
+    while (true) {
+        auto dot = path.find('.');
+        if (!visit(path.substr(0, dot))) return;
+        if (dot == std::string_view::npos) return;
+        path.remove_prefix(dot + 1);
+    }
+}
+
+bool ReadFile(const std::filesystem::path& file, std::string& text, std::string& why) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        why = "it is not a regular file";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = "it cannot be opened";
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        why = "reading it failed";
+        return false;
+    }
+    text = std::move(buffer).str();
+    return true;
+}
+
+}  // namespace
+
+Settings::~Settings() {
+    Settings* self = this;
+    g_instance.compare_exchange_strong(self, nullptr);
+}
+
+Settings* Settings::Instance() { return g_instance.load(); }
+void Settings::SetInstance(Settings* settings) { g_instance.store(settings); }
+
+bool Settings::Load() { return Load(Paths::AssetDir() / "settings.json", Paths::ConfigDir() / "settings.json"); }
+
+bool Settings::Load(const std::filesystem::path& shipped, const std::filesystem::path& user) {
+    document_ = nlohmann::json::object();
+    lastError_.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(shipped, ec))
+        Log::Warning("[settings] " + shipped.string() + " was not found; using built-in defaults. Reinstall the game data.");
+    if (!MergeFile(shipped) || !MergeFile(user)) return false;
+    for (const auto& [path, value] : overrides_) Apply(path, value);
+    return true;
+}
+
+bool Settings::MergeFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return true;
+    std::string text, why;
+    if (!ReadFile(file, text, why)) {
+        lastError_ = "Cannot read the settings file " + file.string() + ": " + why + ".";
+        Log::Error("[settings] " + lastError_);
+        return false;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false, true);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        std::string detail;
+        try {
+            parsed = nlohmann::json::parse(text, nullptr, true, true);
+            detail = "the top level must be a JSON object";
+        } catch (const nlohmann::json::parse_error& e) {
+            detail = e.what();
+        }
+        lastError_ = "The settings file " + file.string() + " is not valid: " + detail + ". Fix or remove the file.";
+        Log::Error("[settings] " + lastError_);
+        return false;
+    }
+    DeepMerge(document_, parsed);
+    return true;
+}
+
+void Settings::Set(std::string_view path, nlohmann::json value) {
+    Apply(path, value);
+    overrides_.emplace_back(std::string(path), std::move(value));
+}
+
+void Settings::SetText(std::string_view path, std::string_view text) {
+    const nlohmann::json* current = Find(path);
+    if (current && current->is_string()) return Set(path, std::string(text));
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    Set(path, parsed.is_discarded() ? nlohmann::json(std::string(text)) : std::move(parsed));
+}
+
+void Settings::Apply(std::string_view path, const nlohmann::json& value) {
+    nlohmann::json* node = &document_;
+    ForEachPart(path, [&](std::string_view part) {
+        if (!node->is_object()) *node = nlohmann::json::object();
+        node = &(*node)[std::string(part)];
+        return true;
+    });
+    *node = value;
+}
+
+const nlohmann::json* Settings::Find(std::string_view path) const {
+    const nlohmann::json* node = &document_;
+    ForEachPart(path, [&](std::string_view part) {
+        if (node->is_object()) {
+            auto it = node->find(part);
+            node = it == node->end() ? nullptr : &*it;
+        } else if (node->is_array()) {
+            std::size_t index = 0;
+            auto [end, err] = std::from_chars(part.data(), part.data() + part.size(), index);
+            bool valid = err == std::errc{} && end == part.data() + part.size() && index < node->size();
+            node = valid ? &(*node)[index] : nullptr;
+        } else {
+            node = nullptr;
+        }
+        return node != nullptr;
+    });
+    return node;
+}
+
+std::string Settings::GetString(std::string_view path, std::string_view def) const {
+    const nlohmann::json* v = Find(path);
+    return v && v->is_string() ? v->get<std::string>() : std::string(def);
+}
+
+int Settings::GetInt(std::string_view path, int def) const {
+    const nlohmann::json* v = Find(path);
+    if (!v || !v->is_number()) return def;
+    return v->is_number_integer() ? v->get<int>() : int(v->get<double>());
+}
+
+double Settings::GetDouble(std::string_view path, double def) const {
+    const nlohmann::json* v = Find(path);
+    return v && v->is_number() ? v->get<double>() : def;
+}
+
+bool Settings::GetBool(std::string_view path, bool def) const {
+    const nlohmann::json* v = Find(path);
+    return v && v->is_boolean() ? v->get<bool>() : def;
+}
+
+bool Settings::IsSecret(std::string_view path) const {
+    for (const std::string& marked : secrets_)
+        if (marked == path) return true;
+    std::string_view last = LastPart(path);
+    return last == "key" || last.ends_with("_key") || last.find("secret") != std::string_view::npos;
+}
+
+void Settings::MarkSecret(std::string_view path) { secrets_.emplace_back(path); }
+
+void Settings::Mask(nlohmann::json& node, const std::string& path) const {
+    if (!path.empty() && IsSecret(path)) {
+        // An empty secret stays visible as empty: it tells the reader nothing is configured.
+        if (!(node.is_string() && node.get_ref<const std::string&>().empty())) node = "***";
+        return;
+    }
+    if (!node.is_object()) return;
+    for (auto it = node.begin(); it != node.end(); ++it) Mask(*it, path.empty() ? it.key() : path + "." + it.key());
+}
+
+std::string Settings::Dump() const {
+    nlohmann::json copy = document_;
+    Mask(copy, "");
+    return copy.dump(2);
+}
+
+}  // namespace pw

@@ -1,0 +1,71 @@
+#pragma once
+// The key-value preference store: 32-bit integers, floats and strings under string keys,
+// kept across runs in an SQLite file. Reads and writes go to memory at once; EndFrame hands
+// the frame's changes to a writer thread that commits them as one transaction.
+#include "platform/store/PreferenceBatch.h"
+#include "platform/store/PreferenceValue.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pw {
+
+class PreferenceWriter;
+
+class PreferenceStore {
+public:
+    PreferenceStore();
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // prefs.db in the data directory.
+    static std::filesystem::path DefaultFile();
+
+    // Loads the file (creating it if needed). A damaged file is moved aside with a warning and
+    // a fresh store started. Returns false when no file could be used at all; the store then
+    // keeps working in memory only.
+    bool Open();
+    bool Open(const std::filesystem::path& file);
+    // Writes everything still pending, waits for it, and empties the store.
+    void Close();
+    bool IsOpen() const { return writer_ != nullptr; }
+    const std::filesystem::path& File() const { return file_; }
+
+    int GetInt(std::string_view key, int def = 0) const;
+    void SetInt(std::string_view key, int value);
+    float GetFloat(std::string_view key, float def = 0.0f) const;
+    void SetFloat(std::string_view key, float value);
+    std::string GetString(std::string_view key, std::string_view def = "") const;
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Called once per frame by the frame loop: hands this frame's changes to the writer as one
+    // batch and returns at once. Does nothing when nothing changed.
+    void EndFrame();
+    // Hands over pending changes and blocks until all of them are on disk (pause and quit).
+    void Flush();
+
+    static PreferenceStore* Instance();
+    static void SetInstance(PreferenceStore* store);
+
+    // Test hook: runs on the writer thread inside every transaction, before it commits.
+    void SetWriterHookForTest(std::function<void()> hook);
+
+private:
+    const PreferenceValue* Find(std::string_view key, PreferenceType type) const;
+    void Put(std::string_view key, const PreferenceValue& value);
+
+    PreferenceMap values_;
+    PreferenceBatch pending_;
+    PreferenceValue scratch_;  // reused so a Set does not build a new value each time
+    std::unique_ptr<PreferenceWriter> writer_;
+    std::filesystem::path file_;
+};
+
+}  // namespace pw

@@ -1,0 +1,157 @@
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "store/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace pw {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        logId = Log::AddListener([this](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) errors.emplace_back(text);
+        });
+        Write(shipped, R"({
+            "app": {"id": "com.example", "store_url": "https://example.test/store"},
+            "window": {"width": 540, "height": 960},
+            "ads": {"mediation_key": "SHIPPED-KEY-123", "units": {"banner": "b-1"},
+                    "house": {"latency_ms": {"banner": 200, "rewarded": 400}, "revenue": 0.002}},
+            "list": [10, 20],
+            "dev_host": false
+        })");
+    }
+    void TearDown() override {
+        Log::RemoveListener(logId);
+        Log::SetEcho(true);
+    }
+    static void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+    test::TempDir dir;
+    std::filesystem::path shipped = dir / "settings.json";
+    std::filesystem::path user = dir / "user.json";
+    std::vector<std::string> errors;
+    int logId = 0;
+};
+
+TEST_F(SettingsTest, UserFileMergesMemberByMemberOverTheShippedOne) {
+    Write(user, R"({"ads": {"house": {"latency_ms": {"banner": 50}}, "units": "none"}, "extra": {"a": 1}})");
+    Settings s;
+    ASSERT_TRUE(s.Load(shipped, user));
+    EXPECT_EQ(s.GetInt("ads.house.latency_ms.banner"), 50);
+    EXPECT_EQ(s.GetInt("ads.house.latency_ms.rewarded"), 400);  // a sibling the user left alone
+    EXPECT_DOUBLE_EQ(s.GetDouble("ads.house.revenue"), 0.002);
+    EXPECT_EQ(s.GetString("ads.units"), "none");  // a non-object replaces an object whole
+    EXPECT_EQ(s.GetInt("extra.a"), 1);
+    EXPECT_EQ(s.GetString("app.id"), "com.example");
+}
+
+TEST_F(SettingsTest, DottedLookupsFallBackToTheDefault) {
+    Settings s;
+    ASSERT_TRUE(s.Load(shipped, dir / "missing.json"));
+    struct Case {
+        const char* path;
+        int expected;
+    };
+    for (Case c : {Case{"window.width", 540}, Case{"window.depth", -1}, Case{"window.width.x", -1},
+                   Case{"app.id", -1}, Case{"list.1", 20}, Case{"list.2", -1}, Case{"", -1},
+                   Case{"ads..units", -1}}) {
+        EXPECT_EQ(s.GetInt(c.path, -1), c.expected) << c.path;
+    }
+    EXPECT_EQ(s.GetString("window.width", "def"), "def");
+    EXPECT_FALSE(s.GetBool("dev_host", true));
+    EXPECT_TRUE(s.GetBool("app.id", true));
+    EXPECT_DOUBLE_EQ(s.GetDouble("window.height"), 960.0);
+    EXPECT_NE(s.Find("ads.units"), nullptr);
+    EXPECT_EQ(s.Find("nothing.here"), nullptr);
+}
+
+TEST_F(SettingsTest, FlagsOverrideBothFilesAndOutliveAReload) {
+    Write(user, R"({"window": {"width": 720}})");
+    Settings s;
+    s.Set("window.width", 1080);
+    s.Set("new.deep.value", "x");
+    ASSERT_TRUE(s.Load(shipped, user));
+    EXPECT_EQ(s.GetInt("window.width"), 1080);
+    EXPECT_EQ(s.GetString("new.deep.value"), "x");
+    s.SetText("window.height", "1280");
+    s.SetText("dev_host", "true");
+    s.SetText("app.id", "12345");  // stays text: the setting is a string
+    s.SetText("remote.url", "file:///tmp/r.json");
+    EXPECT_EQ(s.GetInt("window.height"), 1280);
+    EXPECT_TRUE(s.GetBool("dev_host"));
+    EXPECT_EQ(s.GetString("app.id"), "12345");
+    EXPECT_EQ(s.GetString("remote.url"), "file:///tmp/r.json");
+}
+
+TEST_F(SettingsTest, ABrokenFileFailsTheLoadNamingTheFile) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    for (const Case& c : {Case{"syntax", "{\"window\": {\"width\": 540,}"}, Case{"not an object", "[1, 2]"},
+                          Case{"empty", ""}}) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        Write(user, c.text);
+        Settings s;
+        EXPECT_FALSE(s.Load(shipped, user));
+        EXPECT_NE(s.LastError().find(user.string()), std::string::npos) << s.LastError();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(user.string()), std::string::npos);
+    }
+}
+
+TEST_F(SettingsTest, AnUnreadableFileFailsTheLoad) {
+    std::filesystem::create_directories(user);  // exists, but is no file
+    Settings s;
+    EXPECT_FALSE(s.Load(shipped, user));
+    EXPECT_NE(s.LastError().find(user.string()), std::string::npos);
+}
+
+TEST_F(SettingsTest, SecretsAreMaskedInTheDump) {
+    Settings s;
+    s.Set("analytics.api_secret", "TOPSECRET-999");
+    s.Set("analytics.empty_key", "");
+    s.MarkSecret("app.store_url");
+    ASSERT_TRUE(s.Load(shipped, dir / "missing.json"));
+    EXPECT_TRUE(s.IsSecret("ads.mediation_key"));
+    EXPECT_FALSE(s.IsSecret("ads.units"));
+    EXPECT_FALSE(s.IsSecret("keyboard.layout"));
+    std::string dump = s.Dump();
+    EXPECT_EQ(dump.find("SHIPPED-KEY-123"), std::string::npos);
+    EXPECT_EQ(dump.find("TOPSECRET-999"), std::string::npos);
+    EXPECT_EQ(dump.find("example.test"), std::string::npos);
+    EXPECT_NE(dump.find("\"mediation_key\": \"***\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"empty_key\": \"\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"width\": 540"), std::string::npos);
+    // The secret is still there for the code that needs it.
+    EXPECT_EQ(s.GetString("ads.mediation_key"), "SHIPPED-KEY-123");
+}
+
+TEST(SettingsShippedTest, TheShippedSettingsLoadThroughThePaths) {
+    test::TempDir config;
+    Paths::SetConfigDir(config.Path());
+    Settings s;
+    bool loaded = s.Load();
+    Paths::SetConfigDir({});
+    ASSERT_TRUE(loaded) << s.LastError();
+    EXPECT_EQ(s.GetString("app.id"), "com.pelliwick.game");
+    EXPECT_EQ(s.GetInt("window.width"), 540);
+    EXPECT_NE(s.GetString("app.store_url").find("/store/apps/details?id="), std::string::npos);
+}
+
+TEST(SettingsShippedTest, RegisteredInstance) {
+    Settings s;
+    Settings::SetInstance(&s);
+    EXPECT_EQ(Settings::Instance(), &s);
+    Settings::SetInstance(nullptr);
+}
+
+}  // namespace
+}  // namespace pw

@@ -1,0 +1,34 @@
+#include "support/TestWorld.h"
+
+namespace pwtest {
+
+LogCapture::LogCapture() {
+    pw::Log::SetEcho(false);
+    id_ = pw::Log::AddListener([this](pw::LogLevel level, std::string_view text) { lines.emplace_back(level, text); });
+}
+
+LogCapture::~LogCapture() { pw::Log::RemoveListener(id_); }
+
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+
+int LogCapture::Count(std::string_view text) const {
+    int n = 0;
+    for (auto& [level, line] : lines)
+        if (line.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+TestWorld::TestWorld() : runtime_(std::make_unique<pw::Runtime>()) {}
+
+TestWorld::~TestWorld() { runtime_.reset(); }
+
+void TestWorld::Step(int frames, double frameTime) {
+    for (int i = 0; i < frames; ++i) runtime_->Frame(frameTime);
+}
+
+void TestWorld::StepSeconds(double seconds, double frameTime) {
+    double end = runtime_->realtimeSinceStartup() + seconds;
+    while (runtime_->realtimeSinceStartup() + 1e-9 < end) runtime_->Frame(frameTime);
+}
+
+}  // namespace pwtest

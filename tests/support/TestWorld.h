@@ -1,0 +1,44 @@
+#pragma once
+// A runtime for tests: steps frames with a fixed frame time and records the log.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/core/Runtime.h"
+
+namespace pwtest {
+
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    bool Contains(std::string_view text) const;
+    int Count(std::string_view text) const;
+    std::vector<std::pair<pw::LogLevel, std::string>> lines;
+
+private:
+    int id_;
+};
+
+class TestWorld {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+    TestWorld();
+    ~TestWorld();
+
+    pw::Runtime& runtime() { return *runtime_; }
+    pw::GameObject* Create(std::string name, pw::Transform* parent = nullptr) {
+        return runtime_->CreateObject(std::move(name), parent);
+    }
+    void Step(int frames = 1, double frameTime = kFrame);
+    // Steps frames until the given game time has passed.
+    void StepSeconds(double seconds, double frameTime = kFrame);
+
+    LogCapture log;
+
+private:
+    std::unique_ptr<pw::Runtime> runtime_;
+};
+
+}  // namespace pwtest
