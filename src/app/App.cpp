@@ -1,30 +1,86 @@
 #include "app/App.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
 #include <string>
-#include <string_view>
 
 #include "app/CommandLine.h"
+#include "content/Scenes.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "platform/Settings.h"
 #include "platform/core/Runtime.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace pelliwick {
 
-static int RunHeadless(const CommandLine& cl) {
-    pw::Runtime runtime;
-    const double frameTime = 1.0 / 60.0;
-    for (long i = 0; (cl.frames < 0 || i < cl.frames) && !runtime.quitRequested(); ++i) runtime.Frame(frameTime);
-    runtime.Quit();
-    return 0;
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+void ApplyPaths(const CommandLine& cl) {
+    if (!cl.dataDir.empty()) pw::Paths::SetDataDir(cl.dataDir);
+    if (!cl.configDir.empty()) pw::Paths::SetConfigDir(cl.configDir);
+    if (!cl.assetDir.empty()) pw::Paths::SetAssetDir(cl.assetDir);
 }
+
+void ApplyFlagsToSettings(const CommandLine& cl, pw::Settings& settings) {
+    if (cl.devHost) settings.Set("dev_host", true);
+    if (cl.offline) settings.Set("offline", true);
+}
+
+// Everything that lives for the app run: settings, the save store, the runtime.
+class AppSession {
+public:
+    explicit AppSession(const CommandLine& cl) : cl_(cl) {}
+
+    bool Start() {
+        if (!settings_.Load()) {
+            std::fprintf(stderr, "pelliwick: %s\n", settings_.LastError().c_str());
+            return false;
+        }
+        ApplyFlagsToSettings(cl_, settings_);
+        pw::Settings::SetInstance(&settings_);
+        store_.Open();
+        pw::PreferenceStore::SetInstance(&store_);
+        runtime_->SetEndOfFrameHook([this] { store_.EndFrame(); });
+        runtime_->SetPauseHook([this](bool paused) {
+            if (paused) store_.Flush();
+        });
+        runtime_->SetQuitHook([this] { store_.Flush(); });
+        content::RegisterScenes(*runtime_);
+        runtime_->LoadScene(0);
+        return true;
+    }
+
+    int RunHeadless() {
+        for (long i = 0; (cl_.frames < 0 || i < cl_.frames) && !runtime_->quitRequested(); ++i)
+            runtime_->Frame(kHeadlessFrame);
+        return 0;
+    }
+
+    ~AppSession() {
+        runtime_->Quit();
+        runtime_.reset();  // teardown hooks may still write progress
+        store_.Close();
+        pw::PreferenceStore::SetInstance(nullptr);
+        pw::Settings::SetInstance(nullptr);
+    }
+
+private:
+    const CommandLine& cl_;
+    pw::Settings settings_;
+    pw::PreferenceStore store_;
+    std::unique_ptr<pw::Runtime> runtime_ = std::make_unique<pw::Runtime>();
+};
+
+}  // namespace
 
 int RunApp(int argc, char** argv) {
     CommandLine cl;
     if (!cl.Parse(argc, argv)) {
-        std::fprintf(stderr, "%s\nTry 'pelliwick --help'.\n", cl.error.c_str());
+        std::fprintf(stderr, "pelliwick: %s\nTry 'pelliwick --help'.\n", cl.error.c_str());
         return 2;
     }
     if (cl.help) {
@@ -35,12 +91,17 @@ int RunApp(int argc, char** argv) {
         std::printf("pelliwick %s\n", PW_VERSION);
         return 0;
     }
-    if (!cl.dataDir.empty()) pw::Paths::SetDataDir(cl.dataDir);
-    if (!cl.configDir.empty()) pw::Paths::SetConfigDir(cl.configDir);
+    ApplyPaths(cl);
     pw::Log::SetFile(pw::Paths::StateDir() / "pelliwick.log");
     if (cl.seedGiven) pw::Random::Seed(cl.seed);
-    if (cl.headless) return RunHeadless(cl);
-    std::fprintf(stderr, "pelliwick: this build has no window yet; use --headless\n");
+    AppSession session(cl);
+    if (!session.Start()) return 1;
+    if (cl.printSettings) {
+        std::puts(pw::Settings::Instance()->Dump().c_str());
+        return 0;
+    }
+    if (cl.headless) return session.RunHeadless();
+    std::fprintf(stderr, "pelliwick: the window is not available in this build yet; use --headless\n");
     return 1;
 }
 

@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
-#include <cstring>
+#include <cstdio>
 #include <string_view>
 
 namespace pelliwick {
@@ -14,46 +14,97 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+bool ParseSize(std::string_view text, int& w, int& h) {
+    size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 100 && h >= 100 &&
+           w <= 8192 && h <= 8192;
+}
+
 }  // namespace
 
 std::string CommandLine::HelpText() {
     return "Usage: pelliwick [options]\n"
            "Pelliwick, a one-thumb snowball racing game.\n\n"
-           "  --help              show this text and exit\n"
-           "  --version           print the version and exit\n"
-           "  --headless          run the game loop without a window or sound device\n"
-           "  --frames N          stop after N frames\n"
-           "  --seed S            seed the random generator (repeatable runs)\n"
-           "  --data-dir DIR      keep the save store, analytics and logs in DIR\n"
-           "  --config-dir DIR    read the user's settings file from DIR\n";
+           "General:\n"
+           "  --help               show this text and exit\n"
+           "  --version            print the version and exit\n"
+           "  --data-dir DIR       keep the save store, analytics, crash log and logs in DIR\n"
+           "  --config-dir DIR     read the user's settings.json (and remote_config.json) from DIR\n"
+           "  --asset-dir DIR      read the game's data files from DIR instead of the built-in data/\n"
+           "  --seed S             seed the random generator (repeatable runs)\n"
+           "  --print-settings     print the merged settings (secrets masked) and exit\n\n"
+           "Window:\n"
+           "  --size WxH           window size in pixels (default 540x960, portrait)\n"
+           "  --fps N              frame-rate cap (default 60)\n"
+           "  --no-vsync           switch vertical sync off\n"
+           "  --screenshot FILE    save frame N (see --frames, default 5) as a PNG and exit\n"
+           "  --showcase           open the renderer showcase instead of the game\n\n"
+           "Headless and tools:\n"
+           "  --headless           run the game loop without a window or sound device\n"
+           "  --frames N           stop after N frames\n"
+           "  --autoplay           a built-in bot holds the joystick\n"
+           "  --levels N           with --headless --autoplay: play N levels, one JSON line each\n"
+           "  --notifications      print the scheduled reminders (id, local fire time, title, text)\n"
+           "  --offline            treat the network as unreachable\n"
+           "  --dev-host           behave as on the development host (short-circuits some ad and\n"
+           "                       analytics operations)\n";
 }
 
 bool CommandLine::Parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        auto value = [&](std::string& out) {
+        std::string v;
+        auto value = [&]() {
             if (i + 1 >= argc) {
                 error = "missing value after " + std::string(a);
                 return false;
             }
-            out = argv[++i];
+            v = argv[++i];
             return true;
         };
-        std::string v;
+        auto fail = [&](const char* why) {
+            error = std::string(a) + " " + why;
+            return false;
+        };
         if (a == "--help" || a == "-h") help = true;
         else if (a == "--version") version = true;
         else if (a == "--headless") headless = true;
+        else if (a == "--showcase") showcase = true;
+        else if (a == "--no-vsync") noVsync = true;
+        else if (a == "--notifications") notifications = true;
+        else if (a == "--offline") offline = true;
+        else if (a == "--dev-host") devHost = true;
+        else if (a == "--autoplay") autoplay = true;
+        else if (a == "--print-settings") printSettings = true;
         else if (a == "--frames") {
-            if (!value(v)) return false;
-            if (!ParseNumber(v, frames) || frames < 0) return error = "--frames needs a whole number >= 0", false;
+            if (!value()) return false;
+            if (!ParseNumber(v, frames) || frames < 0) return fail("needs a whole number >= 0");
+        } else if (a == "--levels") {
+            if (!value()) return false;
+            if (!ParseNumber(v, levels) || levels < 1) return fail("needs a whole number >= 1");
+        } else if (a == "--fps") {
+            if (!value()) return false;
+            if (!ParseNumber(v, fps) || fps < 1 || fps > 1000) return fail("needs a whole number from 1 to 1000");
         } else if (a == "--seed") {
-            if (!value(v)) return false;
-            if (!ParseNumber(v, seed)) return error = "--seed needs a whole number", false;
+            if (!value()) return false;
+            if (!ParseNumber(v, seed)) return fail("needs a whole number");
             seedGiven = true;
+        } else if (a == "--size") {
+            if (!value()) return false;
+            if (!ParseSize(v, width, height)) return fail("needs WIDTHxHEIGHT, e.g. 540x960");
+        } else if (a == "--screenshot") {
+            if (!value()) return false;
+            screenshot = v;
         } else if (a == "--data-dir") {
-            if (!value(dataDir)) return false;
+            if (!value()) return false;
+            dataDir = v;
         } else if (a == "--config-dir") {
-            if (!value(configDir)) return false;
+            if (!value()) return false;
+            configDir = v;
+        } else if (a == "--asset-dir") {
+            if (!value()) return false;
+            assetDir = v;
         } else {
             error = "unknown option " + std::string(a);
             return false;

@@ -8,9 +8,18 @@ namespace pelliwick {
 struct CommandLine {
     bool help = false, version = false, headless = false;
     long frames = -1;
-    std::string dataDir, configDir;
+    std::string dataDir, configDir, assetDir;
     bool seedGiven = false;
     uint64_t seed = 0;
+    // Window.
+    int width = 0, height = 0;
+    std::string screenshot;
+    bool showcase = false, noVsync = false;
+    int fps = 0;
+    // Services and tools.
+    bool notifications = false, offline = false, devHost = false, printSettings = false;
+    bool autoplay = false;
+    int levels = 0;
     std::string error;
 
     bool Parse(int argc, char** argv);

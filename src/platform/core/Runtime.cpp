@@ -417,6 +417,7 @@ void Runtime::Pause(bool paused) {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i)
         if (Component* c = behaviours_[i]; c && c->awoken_ && c->gameObject_->activeInHierarchy()) c->OnApplicationPause(paused);
+    if (pauseHook_) pauseHook_(paused);
 }
 
 void Runtime::Quit() {
@@ -425,6 +426,7 @@ void Runtime::Quit() {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i)
         if (Component* c = behaviours_[i]; c && c->awoken_ && c->gameObject_->activeInHierarchy()) c->OnApplicationQuit();
+    if (quitHook_) quitHook_();
 }
 
 }  // namespace pw

@@ -99,6 +99,9 @@ public:
     void SetFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
     // Runs once at the end of every frame, after deferred destruction (the store commits here).
     void SetEndOfFrameHook(std::function<void()> hook) { endOfFrameHook_ = std::move(hook); }
+    // Runs after the components' pause or quit hooks (the app flushes the store here).
+    void SetPauseHook(std::function<void(bool paused)> hook) { pauseHook_ = std::move(hook); }
+    void SetQuitHook(std::function<void()> hook) { quitHook_ = std::move(hook); }
 
     // --- Clocks ---
     double time() const { return gameTime_; }
@@ -178,6 +181,8 @@ private:
     std::unique_ptr<UiSystem> ui_;
     FrontEnd* frontEnd_ = nullptr;
     std::function<void()> endOfFrameHook_;
+    std::function<void(bool)> pauseHook_;
+    std::function<void()> quitHook_;
 
     double gameTime_ = 0, realTime_ = 0, fixedAccumulator_ = 0;
     float gameDelta_ = 0, realDelta_ = 0, timeScale_ = 1;
