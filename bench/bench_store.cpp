@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -36,6 +37,12 @@ private:
     std::filesystem::path dir_;
 };
 
+// Time per iteration as a share of the budget (1.0 = the whole budget).
+void ReportBudget(benchmark::State& state, std::chrono::steady_clock::time_point start) {
+    double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    state.counters["budget_share"] = ns / double(state.iterations()) / kEndFrameBudgetNs;
+}
+
 std::array<std::string, 64> Keys() {
     std::array<std::string, 64> keys;
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = "count-play-" + std::to_string(i);
@@ -58,32 +65,32 @@ BENCHMARK(BM_SetInt);
 
 void BM_EndFrameUnchanged(benchmark::State& state) {
     BenchStore bench;
+    auto start = std::chrono::steady_clock::now();
     for (auto _ : state) bench.store.EndFrame();
-    state.counters["budget_ratio"] = benchmark::Counter(double(state.iterations()) / kEndFrameBudgetNs * 1e-9,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportBudget(state, start);
 }
 BENCHMARK(BM_EndFrameUnchanged);
 
 // Ten keys changed, then the end-of-frame handoff: the whole per-frame cost on the frame thread.
+// Timed by hand so the occasional Flush that keeps the writer's queue bounded is left out.
 void BM_FrameWithTenChanges(benchmark::State& state) {
     BenchStore bench;
     auto keys = Keys();
     int frame = 0;
+    double totalNs = 0.0;
     for (auto _ : state) {
         ++frame;
+        auto begin = std::chrono::steady_clock::now();
         for (std::size_t k = 0; k < 10; ++k) bench.store.SetInt(keys[k], frame);
         bench.store.EndFrame();
-        // Keep the writer's queue from growing without end when frames outrun the disk.
-        if ((frame & 4095) == 0) {
-            state.PauseTiming();
-            bench.store.Flush();
-            state.ResumeTiming();
-        }
+        double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin).count();
+        totalNs += ns;
+        state.SetIterationTime(ns * 1e-9);
+        if ((frame & 1023) == 0) bench.store.Flush();
     }
-    state.counters["budget_ratio"] = benchmark::Counter(double(state.iterations()) / kEndFrameBudgetNs * 1e-9,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["budget_share"] = totalNs / double(state.iterations()) / kEndFrameBudgetNs;
 }
-BENCHMARK(BM_FrameWithTenChanges);
+BENCHMARK(BM_FrameWithTenChanges)->UseManualTime();
 
 // N keys changed, then Flush: one transaction written and synced by the writer thread.
 void BM_FlushCommit(benchmark::State& state) {

@@ -3,7 +3,11 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -159,7 +163,11 @@ std::string Settings::GetString(std::string_view path, std::string_view def) con
 int Settings::GetInt(std::string_view path, int def) const {
     const nlohmann::json* v = Find(path);
     if (!v || !v->is_number()) return def;
-    return v->is_number_integer() ? v->get<int>() : int(v->get<double>());
+    // Out-of-range numbers are clamped rather than wrapped.
+    if (v->is_number_unsigned()) return int(std::min<std::uint64_t>(v->get<std::uint64_t>(), INT_MAX));
+    if (v->is_number_integer()) return int(std::clamp<std::int64_t>(v->get<std::int64_t>(), INT_MIN, INT_MAX));
+    double d = v->get<double>();
+    return std::isnan(d) ? def : int(std::clamp(d, double(INT_MIN), double(INT_MAX)));
 }
 
 double Settings::GetDouble(std::string_view path, double def) const {

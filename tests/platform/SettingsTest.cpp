@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <fstream>
 
 namespace pw {
@@ -63,6 +65,12 @@ TEST_F(SettingsTest, DottedLookupsFallBackToTheDefault) {
                    Case{"ads..units", -1}}) {
         EXPECT_EQ(s.GetInt(c.path, -1), c.expected) << c.path;
     }
+    s.Set("huge", 1e20);
+    s.Set("big", std::int64_t(1) << 40);
+    s.Set("tiny", -1e20);
+    EXPECT_EQ(s.GetInt("huge"), INT_MAX);
+    EXPECT_EQ(s.GetInt("big"), INT_MAX);
+    EXPECT_EQ(s.GetInt("tiny"), INT_MIN);
     EXPECT_EQ(s.GetString("window.width", "def"), "def");
     EXPECT_FALSE(s.GetBool("dev_host", true));
     EXPECT_TRUE(s.GetBool("app.id", true));

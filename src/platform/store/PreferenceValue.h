@@ -3,8 +3,9 @@
 // so reading a key as the wrong type can fall back to the caller's default.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace pw {
 
@@ -19,6 +20,12 @@ struct PreferenceValue {
     bool operator==(const PreferenceValue&) const = default;
 };
 
-using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
+// Lets the map be searched with a string_view, so a read does not build a string.
+struct PreferenceKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+using PreferenceMap = std::unordered_map<std::string, PreferenceValue, PreferenceKeyHash, std::equal_to<>>;
 
 }  // namespace pw

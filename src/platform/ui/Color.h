@@ -1,0 +1,4 @@
+#pragma once
+// The UI uses the one colour type of the platform.
+#include "platform/Color.h"
+#endif
