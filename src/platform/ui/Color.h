@@ -1,4 +1,3 @@
 #pragma once
 // The UI uses the one colour type of the platform.
 #include "platform/Color.h"
-#endif

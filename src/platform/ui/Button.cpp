@@ -1,0 +1,13 @@
+#include "platform/ui/Button.h"
+
+namespace pw {
+
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
+
+void Button::OnSubmit() { Press(); }
+
+void Button::Press() {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace pw

@@ -1,0 +1,29 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiSystem.h"
+
+namespace pw {
+
+float Canvas::scaleFactor() const {
+    auto* scaler = GetComponent<CanvasScaler>();
+    float s = scaler ? scaler->ScaleFactorFor(float(Screen::width()), float(Screen::height())) : 1.f;
+    return s > 1e-4f ? s : 1e-4f;
+}
+
+Rect Canvas::canvasRect() const {
+    float s = scaleFactor();
+    return {0, 0, float(Screen::width()) / s, float(Screen::height()) / s};
+}
+
+void Canvas::OnEnable() {
+    if (Runtime* rt = Runtime::Current()) rt->ui().Register(this);
+}
+
+void Canvas::OnDisable() {
+    if (Runtime* rt = Runtime::Current()) rt->ui().Unregister(this);
+}
+
+}  // namespace pw
