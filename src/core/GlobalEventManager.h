@@ -1,0 +1,20 @@
+#pragma once
+// An app-wide event channel: a two-object GlobalEvent and an argument-less UpdateProperties.
+// It announces itself on its first frame and on its destruction.
+#include <any>
+
+#include "core/EventSlot.h"
+#include "core/SingletonComponent.h"
+
+class GlobalEventManager : public SingletonComponent<GlobalEventManager> {
+public:
+    EventSlot<const std::any&, const std::any&> GlobalEvent;
+    EventSlot<> UpdateProperties;
+
+    void Start() override;
+    void OnUpdateProperties();
+    void OnDestroy() override;
+
+private:
+    void Announce();
+};

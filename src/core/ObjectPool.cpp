@@ -1,0 +1,60 @@
+#include "core/ObjectPool.h"
+
+#include "core/PoolMember.h"
+#include "platform/Log.h"
+#include "platform/core/Runtime.h"
+
+pw::GameObject* ObjectPool::Spawn(const pw::Template& t, pw::Vec3 pos, pw::Quat rot) {
+    pw::Runtime* runtime = pw::Runtime::Current();
+    if (!runtime) {
+        pw::Log::Error("[pool] no runtime is running; spawn objects from inside the game loop");
+        return nullptr;
+    }
+    Pool& pool = pools_[t.name];
+    if (pw::GameObject* reused = TakeInactive(pool)) {
+        reused->transform()->SetPositionAndRotation(pos, rot);
+        reused->SetActive(true);
+        return reused;
+    }
+    pw::GameObject* created = runtime->templates().Instantiate(t, pos, rot);
+    if (!created) {
+        pw::Log::Error("[pool] template '" + t.name + "' built no object; check its builder");
+        return nullptr;
+    }
+    created->name = t.name + " (" + std::to_string(++pool.created) + ")";
+    created->AddComponent<PoolMember>()->pool = t.name;
+    return created;
+}
+
+pw::GameObject* ObjectPool::TakeInactive(Pool& pool) {
+    while (!pool.inactive.empty()) {
+        pw::GameObject* candidate = pool.inactive.back().Get();
+        pool.inactive.pop_back();
+        if (!candidate || candidate->IsDestroyRequested()) continue;
+        if (auto* member = candidate->GetComponent<PoolMember>()) member->inPool = false;
+        return candidate;
+    }
+    return nullptr;
+}
+
+void ObjectPool::Return(pw::GameObject* instance) {
+    if (!instance || !instance->IsAlive()) return;
+    auto* member = instance->GetComponent<PoolMember>();
+    auto pool = member ? pools_.find(member->pool) : pools_.end();
+    if (pool == pools_.end()) {
+        pw::Log::Warning("Object '" + instance->name + "' wasn't spawned from a pool. Destroying it instead.");
+        pw::Object::Destroy(instance);
+        return;
+    }
+    if (member->inPool) return;  // a second return would hand the same copy out twice
+    member->inPool = true;
+    instance->SetActive(false);
+    pool->second.inactive.emplace_back(instance);
+}
+
+size_t ObjectPool::InactiveCount(const std::string& templateName) {
+    auto it = pools_.find(templateName);
+    return it == pools_.end() ? 0 : it->second.inactive.size();
+}
+
+void ObjectPool::Clear() { pools_.clear(); }

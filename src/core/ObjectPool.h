@@ -1,0 +1,34 @@
+#pragma once
+// The object pool: one pool per template, a stack of inactive copies each, reused on spawn.
+// Pools are static and outlive scene loads; copies that died with their scene are skipped.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TemplateRegistry.h"
+
+class ObjectPool {
+public:
+    // An active copy of the template at this world position and rotation: a returned copy when
+    // the pool holds one, else a new copy named "<template> (<n>)". Null without a runtime.
+    static pw::GameObject* Spawn(const pw::Template& t, pw::Vec3 pos, pw::Quat rot);
+    // Deactivates the copy and keeps it for reuse. An object no pool made is destroyed instead.
+    static void Return(pw::GameObject* instance);
+
+    // Inactive copies the template's pool holds (dead ones included until a spawn skips them).
+    static size_t InactiveCount(const std::string& templateName);
+    // Forgets every pool; for a fresh runtime (tests).
+    static void Clear();
+
+private:
+    struct Pool {
+        int created = 0;
+        std::vector<pw::Ref<pw::GameObject>> inactive;
+    };
+    static pw::GameObject* TakeInactive(Pool& pool);
+
+    static inline std::map<std::string, Pool, std::less<>> pools_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Base of a plain (non-scene) single-instance object: created on first access, replaced by a
+// fresh one on ResetKey.
+#include <memory>
+
+template <class T>
+class Singleton {
+public:
+    static T& Instance() {
+        if (!instance_) instance_ = std::make_unique<T>();
+        return *instance_;
+    }
+    static void ResetKey() { instance_ = std::make_unique<T>(); }
+
+protected:
+    Singleton() = default;
+    ~Singleton() = default;
+
+private:
+    static inline std::unique_ptr<T> instance_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Base of a single-instance component: the instance created last registers itself in `ins`
+// and, when isDontDestroy is set, keeps its object alive across scene loads.
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Runtime.h"
+
+template <class T>
+class SingletonComponent : public pw::Component {
+public:
+    // A weak handle, so a destroyed instance reads as null instead of dangling.
+    static inline pw::Ref<T> ins;
+
+    bool isDontDestroy = false;
+
+    // No duplicate check on purpose: the newest instance wins. Components that need their own
+    // registration or duplicate handling override this.
+    void Awake() override {
+        ins = static_cast<T*>(this);
+        if (isDontDestroy)
+            if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(gameObject());
+    }
+};

@@ -1,0 +1,69 @@
+// Single-instance components: the newest registers, the flag keeps it across scene loads.
+#include <gtest/gtest.h>
+
+#include "core/Singleton.h"
+#include "core/SingletonComponent.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+struct Manager : SingletonComponent<Manager> {};
+
+struct OwnAwake : SingletonComponent<OwnAwake> {
+    void Awake() override {
+        if (!ins) ins = this;  // keeps the first, as a duplicate-destroying manager would
+    }
+};
+
+TEST(SingletonComponent, TheInstanceCreatedLastIsRegistered) {
+    pwtest::TestWorld w;
+    Manager* first = w.Create("a")->AddComponent<Manager>();
+    EXPECT_EQ(Manager::ins.Get(), first);
+    Manager* second = w.Create("b")->AddComponent<Manager>();
+    EXPECT_EQ(Manager::ins.Get(), second);
+    pw::Object::DestroyImmediate(second->gameObject());
+    EXPECT_FALSE(Manager::ins);  // never dangles
+}
+
+TEST(SingletonComponent, AnOwnCreationStepReplacesTheRegistration) {
+    pwtest::TestWorld w;
+    OwnAwake::ins = nullptr;
+    OwnAwake* first = w.Create("a")->AddComponent<OwnAwake>();
+    w.Create("b")->AddComponent<OwnAwake>();
+    EXPECT_EQ(OwnAwake::ins.Get(), first);
+}
+
+TEST(SingletonComponent, DontDestroyKeepsTheObjectAcrossSceneLoads) {
+    pwtest::TestWorld w;
+    pw::Ref<pw::GameObject> kept, dropped;
+    w.runtime().RegisterScene("Loading", [&](pw::Runtime& rt) {
+        rt.BeginBuild();
+        pw::GameObject* go = rt.CreateObject("managers");
+        go->AddComponent<Manager>()->isDontDestroy = true;
+        rt.EndBuild();
+        kept = go;
+        dropped = rt.CreateObject("scenery");
+    });
+    w.runtime().RegisterScene("Main", [](pw::Runtime&) {});
+    w.runtime().LoadScene(0);
+    w.Step();
+    ASSERT_TRUE(kept && dropped);
+    w.runtime().LoadScene("Main");
+    w.Step(2);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(Manager::ins.Get(), kept->GetComponent<Manager>());
+}
+
+struct Settings : Singleton<Settings> {
+    int value = 0;
+};
+
+TEST(Singleton, InstanceIsCreatedOnceAndResetKeyReplacesIt) {
+    Settings::Instance().value = 7;
+    EXPECT_EQ(Settings::Instance().value, 7);
+    Settings::ResetKey();
+    EXPECT_EQ(Settings::Instance().value, 0);
+}
+
+}  // namespace
