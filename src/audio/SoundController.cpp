@@ -1,0 +1,183 @@
+#include "audio/SoundController.h"
+
+#include <utility>
+
+#include "audio/Haptics.h"
+#include "platform/Random.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace {
+
+bool ReadSwitch(const char* key) {
+    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    return !store || store->GetInt(key, 1) == 1;
+}
+
+}  // namespace
+
+void SoundController::Awake() {
+    if (ins && ins.Get() != this) {
+        pw::Object::Destroy(gameObject());
+        return;
+    }
+    ins = this;
+    if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(gameObject());
+    BackgroundSound = gameObject()->AddComponent<pw::AudioSource>();
+    SoundOne = gameObject()->AddComponent<pw::AudioSource>();
+    SoundLoop = gameObject()->AddComponent<pw::AudioSource>();
+}
+
+void SoundController::Start() {
+    OnSound = ReadSwitch("SOUND");
+    OnMusic = ReadSwitch("MUSIC");
+    OnVibration = ReadSwitch("VIBRATION");
+    PlayBgSound();
+}
+
+void SoundController::Store(const char* key, bool on) {
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(key, on ? 1 : 0);
+}
+
+// --- Switches ---
+
+void SoundController::ChangeSound() {
+    OnSound = !OnSound;
+    Store("SOUND", OnSound);
+}
+
+void SoundController::ChangeVibration() {
+    OnVibration = !OnVibration;
+    Store("VIBRATION", OnVibration);
+}
+
+void SoundController::ChangeMusic() {
+    OnMusic = !OnMusic;
+    if (OnMusic)
+        ResumeBackgroundSound();
+    else
+        StopBackgroundSound();
+    Store("MUSIC", OnMusic);
+}
+
+void SoundController::ReloadSound(float volume) {
+    OnSound = volume != 0;
+    Store("SOUND", OnSound);
+}
+
+void SoundController::ReloadMusic(float volume) {
+    if (volume != 0) {
+        OnMusic = true;  // the music is not restarted here
+    } else {
+        OnMusic = false;
+        StopBackgroundSound();
+    }
+    Store("MUSIC", OnMusic);
+}
+
+// --- Music ---
+
+void SoundController::PlayBgSound() { PlayBackgroundSound(&bg_noel, true); }
+
+void SoundController::PlayBackgroundSound(const SoundInfor* infor, bool loop) {
+    if (!infor) {
+        if (BackgroundSound) BackgroundSound->SetVolume(1);
+        return;
+    }
+    CurrentBgClip = infor->Clip;
+    PlayBg(CurrentBgClip, OnMusic ? infor->Volume : 0, loop);
+}
+
+void SoundController::PlayBackgroundSound(Clip clip, float volume, bool loop) {
+    CurrentBgClip = std::move(clip);
+    PlayBg(CurrentBgClip, volume, loop);
+}
+
+void SoundController::PlayBg(Clip /*clip*/, float volume, bool loop) {
+    if (!OnMusic || !BackgroundSound) return;
+    // Plays CurrentBgClip: every caller has just set it to the clip it passes.
+    BackgroundSound->Stop();
+    BackgroundSound->SetClip(CurrentBgClip);
+    BackgroundSound->SetVolume(volume);
+    BackgroundSound->SetLoop(loop);
+    if (CurrentBgClip) BackgroundSound->Play();
+}
+
+void SoundController::StopBackgroundSound() {
+    if (!BackgroundSound) return;
+    BackgroundSound->SetVolume(0);
+    BackgroundSound->Pause();
+}
+
+void SoundController::ResumeBackgroundSound() {
+    if (!BackgroundSound) return;
+    BackgroundSound->SetVolume(1);
+    if (BackgroundSound->clip())
+        BackgroundSound->Play();
+    else
+        PlayBgSound();
+}
+
+// --- Effects ---
+
+void SoundController::PlaySoundOneShot(Clip clip, float volume) {
+    if (!OnSound || !SoundOne || !clip) return;
+    SoundOne->SetClip(clip);
+    SoundOne->SetVolume(volume);
+    SoundOne->PlayOneShot(std::move(clip));
+}
+
+void SoundController::PlaySoundOneShot(const SoundInfor& infor) {
+    if (infor.Clip) PlaySoundOneShot(infor.Clip, infor.Volume);
+}
+
+void SoundController::PlaySoundLoop(Clip clip, float volume) {
+    if (!OnSound || !SoundLoop || !clip) return;
+    SoundLoop->SetClip(std::move(clip));
+    SoundLoop->SetVolume(volume);
+    SoundLoop->SetLoop(true);
+    SoundLoop->Play();
+}
+
+pw::AudioSource* SoundController::PlaySoundLoop(const SoundInfor& infor) {
+    if (!infor.Clip) return nullptr;
+    PlaySoundLoop(infor.Clip, infor.Volume);
+    return SoundLoop.Get();
+}
+
+void SoundController::StopSound() {
+    if (SoundOne) SoundOne->Stop();
+}
+
+void SoundController::StopAll() {
+    StopBackgroundSound();
+    StopSound();
+}
+
+void SoundController::MonsterSound() {
+    if (monsterSound.empty()) return;
+    const SoundInfor& roar = monsterSound[size_t(pw::Random::Int(0, int(monsterSound.size()) - 1))];
+    PlaySoundOneShot(roar.Clip, 1);
+}
+
+// --- Bridge sound ---
+
+bool SoundController::IsBridgeSoundRunning() const {
+    pw::Runtime* runtime = pw::Runtime::Current();
+    return i_Hyu.IsValid() && runtime && runtime->sequences().IsRunning(i_Hyu);
+}
+
+void SoundController::Sound_MoveBridge() {
+    // A stopped step (its object was switched off) must not block the sound for good, so the
+    // guard asks whether the step still runs rather than only whether one was started.
+    if (IsBridgeSoundRunning()) return;
+    i_Hyu = StartCoroutine(ie_Hyu());
+}
+
+pw::Sequence SoundController::ie_Hyu() {
+    PlaySoundOneShot(hyu);
+    Haptics::LightImpact();
+    co_await pw::WaitForSeconds{kBridgeSoundGap};
+    i_Hyu = {};
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Plays the background music and the game's sound effects, keeps the sound, music and
+// vibration switches in the preference store, and offers the named effects others call.
+#include <memory>
+#include <vector>
+
+#include "audio/SoundInfor.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class SoundController : public pw::Component {
+public:
+    using Clip = std::shared_ptr<const pw::AudioClip>;
+    static constexpr float kBridgeSoundGap = 0.3f;
+
+    static inline pw::Ref<SoundController> ins;
+
+    bool OnSound = true;
+    bool OnMusic = true;
+    bool OnVibration = true;
+    pw::Ref<pw::AudioSource> BackgroundSound;
+    pw::Ref<pw::AudioSource> SoundOne;
+    pw::Ref<pw::AudioSource> SoundLoop;
+    // The music clip last chosen.
+    Clip CurrentBgClip;
+    // The running bridge-sound step, if any.
+    pw::Coroutine i_Hyu;
+
+    std::vector<SoundInfor> monsterSound;
+    SoundInfor bg_noel, bg, hit, win, hyu, snowBreak, btnClick, coinCollect, animalHit, openScan, squidDoll, monsterHit;
+
+    void Awake() override;
+    void Start() override;
+
+    // --- Switches ---
+    void ChangeSound();
+    void ChangeVibration();
+    void ChangeMusic();
+    void ReloadSound(float volume);
+    void ReloadMusic(float volume);
+
+    // --- Music ---
+    void PlayBgSound();
+    // A null record only resets the music volume.
+    void PlayBackgroundSound(const SoundInfor* infor, bool loop);
+    void PlayBackgroundSound(Clip clip, float volume, bool loop);
+    void PlayBg(Clip clip, float volume, bool loop);
+    void StopBackgroundSound();
+    void ResumeBackgroundSound();
+
+    // --- Effects ---
+    void PlaySoundOneShot(Clip clip, float volume);
+    void PlaySoundOneShot(const SoundInfor& infor);
+    void PlaySoundLoop(Clip clip, float volume);
+    // The loop source, or null when the record has no clip.
+    pw::AudioSource* PlaySoundLoop(const SoundInfor& infor);
+    void StopSound();
+    void StopAll();
+    void Sound_Hit() { PlaySoundOneShot(hit); }
+    void SnowBreak() { PlaySoundOneShot(snowBreak); }
+    void CollectCoin() { PlaySoundOneShot(coinCollect); }
+    void MonsterSound();
+    void Sound_MoveBridge();
+    void UI_Click() {}
+    void AnimalGetHit() {}
+
+    // The bridge sound's step is running.
+    bool IsBridgeSoundRunning() const;
+
+private:
+    pw::Sequence ie_Hyu();
+    static void Store(const char* key, bool on);
+};

@@ -1,0 +1,31 @@
+#include "localisation/AutoChangeFont.h"
+
+#include "localisation/GameLanguage.h"
+#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+
+void AutoChangeFont::Start() {
+    text = GetComponent<pw::Text>();
+    if (!text) {
+        pw::Log::Warning("Object: " + gameObject()->name + " not include text");
+        return;
+    }
+    df_font = text->font;
+    if (GameLanguage* language = GameLanguage::Instance())
+        subscription_ = language->evtChangeFont.add([this] { ChangeFont(); });
+    ChangeFont();
+}
+
+void AutoChangeFont::OnDestroy() {
+    if (GameLanguage* language = GameLanguage::Instance(); language && subscription_)
+        language->evtChangeFont.remove(subscription_);
+    subscription_ = 0;
+}
+
+void AutoChangeFont::ChangeFont() {
+    if (!text) return;
+    if (GameLanguage::DefaultLanguage())
+        text->font = df_font;
+    else if (std::string font = GameLanguage::Font(); !font.empty())
+        text->font = font;
+}

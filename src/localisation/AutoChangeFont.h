@@ -1,0 +1,22 @@
+#pragma once
+// Puts the current language's font onto the UI text of its scene object (the text itself is
+// left alone), at its first frame and whenever a language is applied.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+
+class AutoChangeFont : public pw::Component {
+public:
+    pw::Ref<pw::Text> text;
+    std::string df_font;
+
+    void Start() override;
+    void OnDestroy() override;
+    void ChangeFont();
+    void Reset() {}
+
+private:
+    int subscription_ = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Puts the current language's 3D-text font onto the 3D text label of its scene object. Unlike
+// the other text components it applies the language's 3D font in the default language too.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/TextMesh.h"
+
+class AutoChangeFontTM : public pw::Component {
+public:
+    pw::Ref<pw::TextMesh> text;
+    std::string df_font;
+
+    void Start() override;
+    void OnDestroy() override;
+    void ChangeFont();
+
+private:
+    int subscription_ = 0;
+};

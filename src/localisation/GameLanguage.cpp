@@ -1,0 +1,167 @@
+#include "localisation/GameLanguage.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/Utf16.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/core/Runtime.h"
+#include "platform/services/Services.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace {
+
+constexpr std::string_view kLangKey = "SETTING_LANG";
+constexpr std::string_view kEmpty = "empty!!";
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t begin = 0;
+    while (true) {
+        size_t end = text.find(separator, begin);
+        if (end == std::string_view::npos) {
+            parts.push_back(text.substr(begin));
+            return parts;
+        }
+        parts.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+}
+
+}  // namespace
+
+void GameLanguage::Awake() {
+    _instance = this;
+    if (asset.empty()) asset = ReadTextAsset("lang.csv");
+    PrepareLanguageData(asset);
+
+    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    crr_lang_code = store ? store->GetString(kLangKey, "") : "";
+    if (crr_lang_code.empty()) {
+        pw::SystemLanguage system = pw::Services::Device().Language();
+        pw::Log::Info(std::string("System Language: ") + pw::SystemLanguageName(system));
+        crr_lang_code = CodeForSystemLanguage(system);
+    }
+    SetLanguage(crr_lang_code);
+    if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(gameObject());
+}
+
+int GameLanguage::PrepareLanguageData(std::string_view text) {
+    std::vector<std::string_view> lines = Split(text, '\n');
+    if (lines.empty()) return 0;
+    std::vector<std::string_view> header = Split(lines[0], ';');
+    for (size_t j = 1; j < header.size(); ++j) dictionary_.try_emplace(std::string(header[j]));
+
+    int skipped = 0;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        std::vector<std::string_view> cells = Split(lines[i], ';');
+        if (cells.size() < 2) continue;
+        if (cells.size() > header.size()) {
+            // Without a language code for the extra cells there is no safe column to put them in.
+            pw::Log::Warning("[GameLanguage] line " + std::to_string(i + 1) + " (key " + std::string(cells[0]) + ") has " +
+                             std::to_string(cells.size()) + " cells but the header has " + std::to_string(header.size()) +
+                             "; the line is skipped. Remove the extra ';' from the text table.");
+            ++skipped;
+            continue;
+        }
+        for (size_t j = 1; j < cells.size(); ++j) {
+            Table& table = dictionary_[std::string(header[j])];
+            table.try_emplace(std::string(cells[0]), UnicodeToUTF8(UTF8TOUnicode(cells[j])));
+        }
+    }
+    return skipped;
+}
+
+std::string GameLanguage::Get(std::string_view key) {
+    GameLanguage* self = Instance();
+    if (self && self->dict_)
+        if (auto it = self->dict_->find(key); it != self->dict_->end()) return it->second;
+    pw::Log::Warning("[GameLanguage]: key(" + std::string(key) + ") is empty value");
+    return std::string(kEmpty);
+}
+
+bool GameLanguage::SetLanguage(const std::string& lang_code) {
+    crr_lang_code = lang_code;
+    defaultLanguage_ = lang_code == default_code;
+    auto table = dictionary_.find(lang_code);
+    if (table == dictionary_.end()) return false;
+    dict_ = &table->second;
+    for (const LanguageAsset& record : langs) {
+        if (record.lang_code != lang_code) continue;
+        lang_ = record;
+        hasLang_ = true;
+        if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetString(kLangKey, lang_code);
+        evtChangeFont.Raise();
+        break;
+    }
+    return false;
+}
+
+std::string GameLanguage::Font() {
+    GameLanguage* self = Instance();
+    return self && self->hasLang_ ? self->lang_.font : std::string();
+}
+
+std::string GameLanguage::TMFont() {
+    GameLanguage* self = Instance();
+    return self && self->hasLang_ ? self->lang_.tm_font : std::string();
+}
+
+bool GameLanguage::DefaultLanguage() {
+    GameLanguage* self = Instance();
+    return self && self->defaultLanguage_;
+}
+
+std::string GameLanguage::CodeForSystemLanguage(pw::SystemLanguage language) const {
+    using L = pw::SystemLanguage;
+    switch (language) {
+        // Only the generic Chinese value maps; its simplified and traditional values fall through.
+        case L::Chinese: return "ZH";
+        case L::English: return "EN";
+        case L::French: return "FR";
+        case L::German: return "DE";
+        case L::Italian: return "IT";
+        case L::Japanese: return "JP";
+        case L::Korean: return "KR";
+        case L::Portuguese: return "PT";
+        case L::Russian: return "RU";
+        case L::Spanish: return "ES";
+        case L::Vietnamese: return "VI";
+        default: return default_code;
+    }
+}
+
+std::u16string GameLanguage::UTF8TOUnicode(std::string_view text) { return Utf16::FromUtf8(text); }
+
+std::string GameLanguage::UnicodeToUTF8(std::u16string_view text) { return Utf16::ToUtf8(text); }
+
+std::vector<LanguageAsset> GameLanguage::DefaultLanguages() {
+    const std::string latin = "Noto Sans";
+    return {
+        {"English", "EN", latin, latin},
+        {"Tiếng Việt", "VI", latin, latin},
+        {"Français", "FR", latin, latin},
+        {"Deutsch", "DE", latin, latin},
+        {"Italiano", "IT", latin, latin},
+        {"日本語", "JP", "Noto Sans CJK JP", "Noto Sans CJK JP"},
+        {"한국어", "KR", "Noto Sans CJK KR", "Noto Sans CJK KR"},
+        {"Português", "PT", latin, latin},
+        {"Русский", "RU", latin, latin},
+        {"Español", "ES", latin, latin},
+        {"中文", "ZH", "Noto Sans CJK SC", "Noto Sans CJK SC"},
+    };
+}
+
+std::string GameLanguage::ReadTextAsset(const std::string& fileName) {
+    std::filesystem::path file = pw::Paths::AssetDir() / fileName;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        pw::Log::Warning("[GameLanguage] could not read the text table " + file.string() +
+                         "; every text shows \"empty!!\". Check the game's data folder.");
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}

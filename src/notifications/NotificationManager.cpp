@@ -1,0 +1,41 @@
+#include "notifications/NotificationManager.h"
+
+#include "notifications/NotificationSupport.h"
+#include "platform/Log.h"
+
+void NotificationManager::Init() {
+    NotificationSupport::CancelAllScheduledNotifications();
+    SendDayNotification();
+}
+
+void NotificationManager::SendDayNotification() {
+    const std::string* noon = Text(0);
+    const std::string* evening = Text(1);
+    for (int day = 0; day < kDays; ++day) {
+        if (noon) NotificationSupport::CreateNotificationDayZ(*noon, day, 12, 0);
+        if (evening) NotificationSupport::CreateNotificationDayZ(*evening, day, 20, 0);
+    }
+}
+
+void NotificationManager::SendShortNoti(int time) {
+    pw::Log::Info("Show notification");
+    if (_shortNotiId != -1) NotificationSupport::CancelScheduleNotification(_shortNotiId);
+    _shortNotiId = -1;
+    if (const std::string* text = Text(2)) _shortNotiId = NotificationSupport::CreateNotifycation(*text, time);
+}
+
+void NotificationManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        SendShortNoti(kComeBackSeconds);
+    } else if (_shortNotiId != -1) {
+        NotificationSupport::CancelScheduleNotification(_shortNotiId);
+        _shortNotiId = -1;
+    }
+}
+
+const std::string* NotificationManager::Text(size_t index) const {
+    if (index < stringNotis.size()) return &stringNotis[index];
+    pw::Log::Warning("[NotificationManager] no reminder text at index " + std::to_string(index) +
+                     "; that reminder is not scheduled. Give stringNotis three texts.");
+    return nullptr;
+}

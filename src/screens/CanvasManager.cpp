@@ -1,0 +1,59 @@
+#include "screens/CanvasManager.h"
+
+#include <utility>
+
+#include "analytics/RemoteValues.h"
+#include "core/Timer.h"
+#include "platform/services/Services.h"
+#include "platform/store/PreferenceStore.h"
+
+pw::Ref<pw::GameObject>* CanvasManager::NamedField(PanelKind kind) {
+    switch (kind) {
+        case PanelKind::Home: return &panelHome;
+        case PanelKind::Setting: return &panelSetting;
+        case PanelKind::Network: return &panelNetwork;
+        case PanelKind::Rate: return &panelRate;
+        default: return nullptr;
+    }
+}
+
+void CanvasManager::RegisterPanel(PanelKind kind, pw::GameObject* panel) {
+    if (kind == PanelKind::Count) return;
+    if (pw::Ref<pw::GameObject>* field = NamedField(kind))
+        *field = panel;
+    else
+        panelObjects_[size_t(kind)] = panel;
+}
+
+pw::GameObject* CanvasManager::GetPanel(PanelKind kind) const {
+    if (kind == PanelKind::Count) return nullptr;
+    if (pw::Ref<pw::GameObject>* field = const_cast<CanvasManager*>(this)->NamedField(kind)) return field->Get();
+    return panelObjects_[size_t(kind)].Get();
+}
+
+void CanvasManager::SetPanelActive(PanelKind kind, bool active) {
+    if (pw::GameObject* panel = GetPanel(kind)) panel->SetActive(active);
+}
+
+void CanvasManager::ShowAdsSplash(Callback c, float waitTime) {
+    ShowPanel(PanelKind::AdsSplash);
+    // The callback carries the interstitial's finish step, so it runs even without an overlay.
+    Timer::Schedule(this, waitTime, [this, c = std::move(c)] {
+        HidePanel(PanelKind::AdsSplash);
+        if (c) c();
+    });
+}
+
+void CanvasManager::ShowRate() {
+    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    if (!store || store->HasKey("Rate")) return;
+    int level = levelIndex ? levelIndex() : store->GetInt("Level", 0);
+    int threshold = rateInLevel ? rateInLevel() : RemoteValues::Instance().RateInLevel;
+    if (level + 1 < threshold) return;
+    store->SetInt("Rate", 1);
+    if (panelRate) panelRate->SetActive(true);
+}
+
+void CanvasManager::ClosePanelNetwork() {
+    if (panelNetwork) panelNetwork->SetActive(!pw::Services::Device().IsReachable());
+}
