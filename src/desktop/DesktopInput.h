@@ -1,0 +1,51 @@
+#pragma once
+// Turns SDL's device events into the input model: the mouse and touch screen as the pointer,
+// arrows/WASD and a gamepad's left stick as the joystick, and keys and pad buttons as UI
+// navigation (arrows/Tab/d-pad move focus, Enter/A press, Escape/B go back).
+#include <SDL.h>
+
+#include <array>
+
+namespace pw {
+
+class Runtime;
+
+class DesktopInput {
+public:
+    DesktopInput();
+    ~DesktopInput();
+    DesktopInput(const DesktopInput&) = delete;
+    DesktopInput& operator=(const DesktopInput&) = delete;
+
+    // The window's size in points and its drawable size in pixels (they differ on HiDPI).
+    void SetWindowSize(int windowW, int windowH, int pixelW, int pixelH);
+    // Returns true when the event was used.
+    bool Handle(const SDL_Event& e, Runtime& rt);
+    // Once per frame after the events: the keyboard and pad stick drive the joystick.
+    void UpdateSticks(Runtime& rt);
+    // Lifts every finger and key (the window lost focus).
+    void ReleaseAll(Runtime& rt);
+    // A short light rumble on every open gamepad.
+    void Rumble();
+
+    // The input handler of this process, for the haptics shortcut.
+    static DesktopInput* Instance();
+
+private:
+    bool HandleKey(const SDL_KeyboardEvent& k, Runtime& rt);
+    bool HandleButton(const SDL_ControllerButtonEvent& b, Runtime& rt);
+    void OpenController(int deviceIndex);
+    void CloseController(SDL_JoystickID id);
+    void SyncTextInput(Runtime& rt);
+    float PointX(float x) const { return x * scaleX_; }
+    float PointY(float y) const { return float(pixelH_) - y * scaleY_; }
+
+    static constexpr int kMaxPads = 4;
+    std::array<SDL_GameController*, kMaxPads> pads_{};
+    bool left_ = false, right_ = false, up_ = false, down_ = false;
+    float scaleX_ = 1, scaleY_ = 1;
+    int pixelW_ = 540, pixelH_ = 960;
+    bool textInputOn_ = false;
+};
+
+}  // namespace pw

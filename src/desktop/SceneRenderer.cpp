@@ -1,0 +1,393 @@
+#include "desktop/SceneRenderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+#include "desktop/SceneShaders.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/WaterSurface.h"
+
+namespace pw {
+namespace {
+
+constexpr int kWaterGrid = 128;
+constexpr int kMaxEffectVertices = 96 * 1024;
+constexpr int kSweepEveryFrames = 300;
+
+double NowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SetColor3(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
+
+Color Mix(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+}  // namespace
+
+struct SceneRenderer::Programs {
+    GlProgram mesh, depth, sky, water, effect;
+    // The mesh program runs once per object: its uniforms are looked up once.
+    GLint model = -1, normalMat = -1, viewProj = -1, color = -1, emissive = -1, specular = -1, unlit = -1, receive = -1;
+    GLint depthModel = -1, depthLightViewProj = -1;
+};
+
+struct SceneRenderer::FrameLight {
+    Vec3 towardsLight{0, 1, 0};
+    Color color = Color::Black();
+    float shadowStrength = 0;
+    bool shadows = false;
+    glm::mat4 viewProj{1.0f};
+};
+
+SceneRenderer::SceneRenderer() : programs_(std::make_unique<Programs>()) {}
+
+SceneRenderer::~SceneRenderer() {
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool SceneRenderer::Init() {
+    Programs& p = *programs_;
+    std::string meshFs = std::string(shaders::kLighting) + shaders::kMeshFragmentMain;
+    std::string waterFs = std::string(shaders::kLighting) + shaders::kWaterFragmentMain;
+    bool ok = p.mesh.Build("mesh", shaders::kMeshVertex, meshFs.c_str()) &&
+              p.depth.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) &&
+              p.sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) &&
+              p.water.Build("water", shaders::kWaterVertex, waterFs.c_str()) &&
+              p.effect.Build("effects", shaders::kEffectVertex, shaders::kEffectFragment);
+    if (!ok) return false;
+    p.model = p.mesh.Uniform("uModel");
+    p.normalMat = p.mesh.Uniform("uNormalMat");
+    p.viewProj = p.mesh.Uniform("uViewProj");
+    p.color = p.mesh.Uniform("uColor");
+    p.emissive = p.mesh.Uniform("uEmissive");
+    p.specular = p.mesh.Uniform("uSpecular");
+    p.unlit = p.mesh.Uniform("uUnlit");
+    p.receive = p.mesh.Uniform("uReceiveShadows");
+    p.depthModel = p.depth.Uniform("uModel");
+    p.depthLightViewProj = p.depth.Uniform("uLightViewProj");
+
+    shadowsReady_ = shadow_.Create(kShadowMapSize);
+    trailBatch_.Create(kMaxEffectVertices);
+    particleBatch_.Create(kMaxEffectVertices);
+    waterGrid_ = MeshFactory::Plane(1, 1, kWaterGrid);
+    glGenVertexArrays(1, &emptyVao_);
+    cameras_.reserve(16);
+    transparent_.reserve(1024);
+    return true;
+}
+
+// ---------------------------------------------------------------- frame
+
+void SceneRenderer::Render(int width, int height, UiPass& ui) {
+    const double start = NowMs();
+    const RenderSettings& rs = RenderWorld::Instance().settings;
+    SortCameras();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    FrameLight light;
+    if (const Light* sun = Sun()) {
+        light.towardsLight = -sun->direction();
+        light.color = sun->color * Color(sun->intensity, sun->intensity, sun->intensity, 1);
+        light.shadowStrength = sun->shadowStrength;
+        light.shadows = shadowsReady_ && sun->shadows != LightShadows::None && !cameras_.empty();
+        if (light.shadows) {
+            const Camera& main = Camera::main() ? *Camera::main() : *cameras_.front();
+            Rect px = main.PixelRect(width, height);
+            DrawShadows(main, px.width / std::max(px.height, 1.0f), *sun, rs);
+            light.viewProj = shadow_.viewProjection();
+        }
+    }
+    for (const Camera* camera : cameras_) DrawCamera(*camera, width, height, light, rs);
+
+    if (timingSync_) glFinish();
+    const double afterScene = NowMs();
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ui.Draw(width, height);
+    if (timingSync_) glFinish();
+    sceneMs_ = afterScene - start;
+    uiMs_ = NowMs() - afterScene;
+
+    if (++framesSinceSweep_ >= kSweepEveryFrames) {
+        framesSinceSweep_ = 0;
+        meshes_.ReleaseUnused();
+    }
+}
+
+void SceneRenderer::SortCameras() {
+    cameras_.clear();
+    for (Camera* c : RenderWorld::Instance().cameras) cameras_.push_back(c);
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+const Light* SceneRenderer::Sun() const {
+    const auto& lights = RenderWorld::Instance().lights.items();
+    return lights.empty() ? nullptr : lights.front();
+}
+
+void SceneRenderer::DrawShadows(const Camera& camera, float aspect, const Light& sun, const RenderSettings& rs) {
+    shadow_.Fit(camera, aspect, sun.direction(), rs.shadowDistance);
+    shadow_.BeginDraw();
+    Programs& p = *programs_;
+    p.depth.Use();
+    glUniformMatrix4fv(p.depthLightViewProj, 1, GL_FALSE, glm::value_ptr(shadow_.viewProjection()));
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // thin parts (planes, decks) must cast from both sides
+    for (const MeshRenderer* r : RenderWorld::Instance().meshRenderers) {
+        if (!r->castShadows || !r->mesh || r->material.transparent) continue;
+        const GlMesh& gl = meshes_.Get(r->mesh);
+        glUniformMatrix4fv(p.depthModel, 1, GL_FALSE, glm::value_ptr(r->transform()->localToWorldMatrix()));
+        glBindVertexArray(gl.vao);
+        glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+    shadow_.EndDraw();
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const FrameLight& light,
+                               const RenderSettings& rs) {
+    Rect px = camera.PixelRect(width, height);
+    auto x = GLint(std::lround(px.x)), y = GLint(std::lround(px.y));
+    auto w = GLsizei(std::lround(px.width)), h = GLsizei(std::lround(px.height));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    const glm::mat4 viewProj = camera.ProjectionMatrix(float(w) / float(h)) * camera.ViewMatrix();
+    switch (camera.clearFlags) {
+    case CameraClear::Sky: glClear(GL_DEPTH_BUFFER_BIT); break;  // the sky fills what meshes leave
+    case CameraClear::SolidColor:
+        glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClear::Nothing: break;
+    }
+
+    const Vec3 camPos = camera.transform()->position();
+    Programs& p = *programs_;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+
+    p.mesh.Use();
+    SetLighting(p.mesh.id(), light, rs, camPos);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // left-handed view: outward faces appear clockwise on screen
+    glDisable(GL_BLEND);
+    DrawMeshes(camera, viewProj, false, rs);
+    // After the opaque meshes, so only the pixels they leave uncovered are shaded.
+    if (camera.clearFlags == CameraClear::Sky) DrawSky(camera, viewProj, rs);
+
+    p.water.Use();
+    SetLighting(p.water.id(), light, rs, camPos);
+    DrawWater(camera, viewProj);
+
+    p.mesh.Use();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawMeshes(camera, viewProj, true, rs);
+
+    glDisable(GL_CULL_FACE);
+    p.effect.Use();
+    glUniformMatrix4fv(p.effect.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    DrawTrails(camera, viewProj);
+    DrawParticles(camera, viewProj);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProj, const RenderSettings& rs) {
+    GlProgram& sky = programs_->sky;
+    sky.Use();
+    glUniformMatrix4fv(sky.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
+    glUniform1i(sky.Uniform("uOrtho"), camera.orthographic ? 1 : 0);
+    SetColor3(sky.Uniform("uTop"), rs.sky.top);
+    SetColor3(sky.Uniform("uHorizon"), rs.sky.horizon);
+    SetColor3(sky.Uniform("uBottom"), rs.sky.bottom);
+    glUniform1f(sky.Uniform("uSharpness"), std::max(rs.sky.sharpness, 0.05f));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::SetLighting(GLuint program, const FrameLight& light, const RenderSettings& rs, const Vec3& cameraPos) {
+    auto loc = [program](const char* n) { return glGetUniformLocation(program, n); };
+    glUniform3f(loc("uLightDir"), light.towardsLight.x, light.towardsLight.y, light.towardsLight.z);
+    SetColor3(loc("uLightColor"), light.color);
+    SetColor3(loc("uAmbient"), rs.ambient);
+    glUniform1f(loc("uShadowStrength"), light.shadowStrength);
+    glUniform1i(loc("uShadowMap"), 0);
+    glUniform2f(loc("uShadowTexel"), 1.0f / float(kShadowMapSize), 1.0f / float(kShadowMapSize));
+    glUniform1i(loc("uShadowsOn"), light.shadows ? 1 : 0);
+    glUniform3f(loc("uCameraPos"), cameraPos.x, cameraPos.y, cameraPos.z);
+    glUniform4f(loc("uFog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f, 0);
+    SetColor3(loc("uFogColor"), rs.fogColor);
+    glUniformMatrix4fv(loc("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(light.viewProj));
+}
+
+void SceneRenderer::DrawMeshes(const Camera& camera, const glm::mat4&, bool transparent, const RenderSettings& rs) {
+    const auto& all = RenderWorld::Instance().meshRenderers;
+    if (!transparent) {
+        for (const MeshRenderer* r : all)
+            if (r->mesh && !r->material.transparent && camera.Draws(r->gameObject()->layer())) DrawMesh(*r, rs);
+        return;
+    }
+    const Vec3 camPos = camera.transform()->position();
+    transparent_.clear();
+    for (MeshRenderer* r : all)
+        if (r->mesh && r->material.transparent && camera.Draws(r->gameObject()->layer()))
+            transparent_.emplace_back((r->transform()->position() - camPos).SqrMagnitude(), r);
+    std::sort(transparent_.begin(), transparent_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [dist, r] : transparent_) DrawMesh(*r, rs);
+}
+
+void SceneRenderer::DrawMesh(const MeshRenderer& r, const RenderSettings& rs) {
+    const Programs& p = *programs_;
+    const glm::mat4& model = r.transform()->localToWorldMatrix();
+    const glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(model));
+    const Material& m = r.material;
+    Color c = m.racerColorId >= 0 ? rs.RacerColor(m.racerColorId).WithAlpha(m.color.a) : m.color;
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+    glUniform4f(p.color, c.r, c.g, c.b, m.transparent ? c.a : 1.0f);
+    SetColor3(p.emissive, m.emissive);
+    glUniform1f(p.specular, m.specular);
+    glUniform1i(p.unlit, m.unlit ? 1 : 0);
+    glUniform1i(p.receive, r.receiveShadows ? 1 : 0);
+    const GlMesh& gl = meshes_.Get(r.mesh);
+    glBindVertexArray(gl.vao);
+    glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawWater(const Camera& camera, const glm::mat4& viewProj) {
+    GlProgram& prog = programs_->water;
+    const double now = Runtime::Current() ? Runtime::Current()->time() : 0.0;
+    const Vec3 camPos = camera.transform()->position();
+    for (const WaterSurface* water : RenderWorld::Instance().water) {
+        if (!camera.Draws(water->gameObject()->layer())) continue;
+        // The grid moves with the camera in whole cells so the waves stay put in the world.
+        float cell = water->extent * 2 / float(kWaterGrid);
+        float cx = std::floor(camPos.x / cell) * cell, cz = std::floor(camPos.z / cell) * cell;
+        glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(cx, water->level(), cz)) *
+                          glm::scale(glm::mat4(1.0f), glm::vec3(water->extent * 2, 1, water->extent * 2));
+        glUniformMatrix4fv(prog.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix4fv(prog.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform1f(prog.Uniform("uTime"), float(std::fmod(now * water->waveSpeed, 10000.0)));
+        glUniform1f(prog.Uniform("uWave"), water->waveStrength);
+        glUniform4f(prog.Uniform("uColor"), water->color.r, water->color.g, water->color.b, water->color.a);
+        SetColor3(prog.Uniform("uHighlight"), water->highlight);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_CULL_FACE);
+        const GlMesh& gl = meshes_.Get(waterGrid_);
+        glBindVertexArray(gl.vao);
+        glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(0);
+        glDisable(GL_BLEND);
+        glEnable(GL_CULL_FACE);
+    }
+}
+
+void SceneRenderer::DrawTrails(const Camera& camera, const glm::mat4&) {
+    trailBatch_.Clear();
+    const double now = Runtime::Current() ? Runtime::Current()->time() : 0.0;
+    const Vec3 camPos = camera.transform()->position();
+    const Vec3 camForward = camera.transform()->forward();
+    for (const TrailRenderer* t : RenderWorld::Instance().trails) {
+        const int n = t->pointCount();
+        if (n < 2 || !camera.Draws(t->gameObject()->layer())) continue;
+        if (!trailBatch_.HasRoom((n - 1) * 6)) break;
+        Vec3 prevL, prevR;
+        Color prevC;
+        for (int i = 0; i < n; ++i) {
+            const Vec3 p = t->Point(i).position;
+            const Vec3 tangent = t->Point(std::min(i + 1, n - 1)).position - t->Point(std::max(i - 1, 0)).position;
+            const Vec3 toCam = camera.orthographic ? -camForward : camPos - p;
+            Vec3 side = Vec3::Cross(tangent, toCam).Normalized();
+            const float f = t->AgeFraction(i, now);
+            const float half = 0.5f * (t->endWidth + (t->startWidth - t->endWidth) * (1 - f));
+            const Color c = Mix(t->endColor, t->startColor, 1 - f);
+            const Vec3 l = p - side * half, r = p + side * half;
+            if (i > 0) {
+                trailBatch_.Push(prevL, prevC, 0, 0);
+                trailBatch_.Push(prevR, prevC, 0, 0);
+                trailBatch_.Push(r, c, 0, 0);
+                trailBatch_.Push(prevL, prevC, 0, 0);
+                trailBatch_.Push(r, c, 0, 0);
+                trailBatch_.Push(l, c, 0, 0);
+            }
+            prevL = l;
+            prevR = r;
+            prevC = c;
+        }
+    }
+    glUniform1i(programs_->effect.Uniform("uRound"), 0);
+    trailBatch_.Draw();
+}
+
+void SceneRenderer::DrawParticles(const Camera& camera, const glm::mat4&) {
+    particleBatch_.Clear();
+    const Vec3 right = camera.transform()->right(), up = camera.transform()->up();
+    for (const ParticleEffect* fx : RenderWorld::Instance().particles) {
+        if (!camera.Draws(fx->gameObject()->layer())) continue;
+        for (int i = 0; i < fx->particleCount(); ++i) {
+            if (!particleBatch_.HasRoom(6)) break;
+            const Particle& pt = fx->GetParticle(i);
+            const float h = 0.5f * pt.size();
+            const Color c = pt.color.WithAlpha(pt.color.a * pt.alpha());
+            const Vec3 r = right * h, u = up * h;
+            const Vec3 a = pt.position - r - u, b = pt.position + r - u, cc = pt.position + r + u, d = pt.position - r + u;
+            particleBatch_.Push(a, c, -1, -1);
+            particleBatch_.Push(b, c, 1, -1);
+            particleBatch_.Push(cc, c, 1, 1);
+            particleBatch_.Push(a, c, -1, -1);
+            particleBatch_.Push(cc, c, 1, 1);
+            particleBatch_.Push(d, c, -1, 1);
+        }
+    }
+    glUniform1i(programs_->effect.Uniform("uRound"), 1);
+    particleBatch_.Draw();
+}
+
+}  // namespace pw

@@ -1,0 +1,153 @@
+#include "desktop/ui/FontLibrary.h"
+
+#include <fontconfig/fontconfig.h>
+#include <strings.h>
+
+#include <array>
+
+#include "platform/Log.h"
+#include "platform/ui/Utf8.h"
+
+namespace pw {
+namespace {
+
+// The pixel size faces are opened at; Sized() changes it as needed.
+constexpr int kOpenSize = 32;
+
+struct Match {
+    std::string file;
+    int index = 0;
+    bool familyFound = false;
+    std::string familyUsed;
+};
+
+// Asks fontconfig for the best installed font of a family; it always answers with something.
+Match FindFont(const std::string& family, FontStyle style) {
+    Match m;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (!pattern) return m;
+    if (style == FontStyle::Bold) FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!found) return m;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) m.file = reinterpret_cast<const char*>(file);
+    FcPatternGetInteger(found, FC_INDEX, 0, &m.index);
+    FcChar8* name = nullptr;
+    for (int n = 0; FcPatternGetString(found, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+        if (n == 0) m.familyUsed = reinterpret_cast<const char*>(name);
+        if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0) m.familyFound = true;
+    }
+    FcPatternDestroy(found);
+    return m;
+}
+
+}  // namespace
+
+uint32_t FontLibrary::CodePointAt(std::string_view s, size_t at, size_t end) {
+    auto b = [&](size_t i) { return uint32_t(static_cast<unsigned char>(s[i])); };
+    uint32_t c = b(at);
+    size_t n = end - at;
+    if (n == 2) return ((c & 0x1F) << 6) | (b(at + 1) & 0x3F);
+    if (n == 3) return ((c & 0x0F) << 12) | ((b(at + 1) & 0x3F) << 6) | (b(at + 2) & 0x3F);
+    if (n == 4) return ((c & 0x07) << 18) | ((b(at + 1) & 0x3F) << 12) | ((b(at + 2) & 0x3F) << 6) | (b(at + 3) & 0x3F);
+    return c;
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& f : faces_)
+        if (f.font) TTF_CloseFont(f.font);
+    if (ttfStarted_) TTF_Quit();
+}
+
+bool FontLibrary::Init() {
+    if (!FcInit()) {
+        Log::Error("[ui] fontconfig did not start; texts are not drawn. Check the fontconfig installation.");
+        return false;
+    }
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("[ui] SDL2_ttf did not start (") + TTF_GetError() + "); texts are not drawn.");
+        return false;
+    }
+    ttfStarted_ = true;
+    return true;
+}
+
+int FontLibrary::Face(std::string_view family, FontStyle style) {
+    for (size_t i = 0; i < faces_.size(); ++i)
+        if (faces_[i].style == style && faces_[i].family == family) return faces_[i].font ? int(i) : -1;
+    return Open(family, style);
+}
+
+int FontLibrary::Open(std::string_view family, FontStyle style) {
+    FaceEntry entry;
+    entry.family = std::string(family);
+    entry.style = style;
+    entry.size = kOpenSize;
+    Match m = FindFont(entry.family, style);
+    if (!m.file.empty()) entry.font = TTF_OpenFontIndex(m.file.c_str(), kOpenSize, m.index);
+    if (entry.font && !m.familyFound)
+        Log::Warning("[ui] font '" + entry.family + "' not found; using '" + m.familyUsed + "' (" + m.file +
+                     "). Install the font or name an installed family.");
+    if (!entry.font && entry.family != kDefaultFamily) {
+        Match d = FindFont(kDefaultFamily, style);
+        if (!d.file.empty()) entry.font = TTF_OpenFontIndex(d.file.c_str(), kOpenSize, d.index);
+        if (entry.font)
+            Log::Warning("[ui] font '" + entry.family + "' not found; using '" + kDefaultFamily + "' (" + d.file + ").");
+    }
+    if (!entry.font)
+        Log::Error("[ui] no font can be opened for '" + entry.family + "'; its texts are not drawn. Install fonts-noto-core.");
+    faces_.push_back(std::move(entry));
+    return faces_.back().font ? int(faces_.size() - 1) : -1;
+}
+
+TTF_Font* FontLibrary::Sized(int face, int pixelSize) {
+    if (face < 0 || size_t(face) >= faces_.size() || !faces_[face].font) return nullptr;
+    FaceEntry& f = faces_[face];
+    if (f.size != pixelSize && TTF_SetFontSize(f.font, pixelSize) == 0) f.size = pixelSize;
+    return f.font;
+}
+
+bool FontLibrary::Provides(int face, uint32_t codePoint) {
+    return face >= 0 && faces_[face].font && TTF_GlyphIsProvided32(faces_[face].font, codePoint);
+}
+
+int FontLibrary::Fallback(const char* family, FontStyle style) { return Face(family, style); }
+
+int FontLibrary::FaceFor(int primary, uint32_t codePoint, CjkFlavour flavour) {
+    if (codePoint < 0x80 || Provides(primary, codePoint)) return primary;
+    FontStyle style = primary >= 0 ? faces_[primary].style : FontStyle::Normal;
+    const char* cjk = flavour == CjkFlavour::Japanese ? "Noto Sans CJK JP"
+                      : flavour == CjkFlavour::Korean ? "Noto Sans CJK KR"
+                                                      : "Noto Sans CJK SC";
+    const std::array<const char*, 3> order = IsCjk(codePoint) ? std::array<const char*, 3>{cjk, kDefaultFamily, "DejaVu Sans"}
+                                                              : std::array<const char*, 3>{kDefaultFamily, cjk, "DejaVu Sans"};
+    for (const char* family : order) {
+        int face = Fallback(family, style);
+        if (Provides(face, codePoint)) return face;
+    }
+    return primary;
+}
+
+bool FontLibrary::IsCjk(uint32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+CjkFlavour FontLibrary::FlavourOf(std::string_view utf8, std::string_view family) {
+    if (family.ends_with(" KR") || family.ends_with(" K")) return CjkFlavour::Korean;
+    if (family.ends_with(" JP") || family.ends_with(" J")) return CjkFlavour::Japanese;
+    for (size_t i = 0; i < utf8.size();) {
+        size_t next = Utf8::Next(utf8, i);
+        uint32_t c = CodePointAt(utf8, i, next);
+        if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF)) return CjkFlavour::Korean;
+        if (c >= 0x3040 && c <= 0x30FF) return CjkFlavour::Japanese;
+        i = next;
+    }
+    return CjkFlavour::Chinese;
+}
+
+}  // namespace pw

@@ -1,0 +1,73 @@
+#pragma once
+// Draws one UI quad with the UI shader: a shape, an icon or a text texture, placed as a
+// parallelogram in pixels (screen rects, and 3D labels projected from the world).
+#include <epoxy/gl.h>
+
+#include <memory>
+
+#include "desktop/GlProgram.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Vec2.h"
+
+namespace pw {
+
+// Shape ids shared with the fragment shader (UiShaders.h).
+enum class UiShape : int {
+    Rect = 0, RoundedRect = 1, Circle = 2, Ring = 3, GradientVertical = 4, Text = 5, GradientHorizontal = 6,
+    Coin = 10, Gear = 11, Close = 12, Play = 13, Lock = 14, Star = 15, AdBadge = 16,
+    EmojiHappy = 17, EmojiSad = 18, EmojiNeutral = 19, Unknown = 20,
+};
+
+struct UiQuad {
+    UiShape shape = UiShape::Rect;
+    Vec2 origin, axisX, axisY;  // pixels
+    Color color;
+    Color color2 = Color::Clear();  // gradient end, text outline, icon detail
+    float radius = 0, thickness = 0;  // pixels
+    int fillMethod = -1;              // -1 none, 0 horizontal, 1 vertical, 2 radial
+    float fillAmount = 1;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    GLuint texture = 0;
+    int textureWidth = 1, textureHeight = 1;
+    float outlineTexels = 0;
+
+    // An axis-aligned quad over a screen rect.
+    static UiQuad Over(const Rect& r, UiShape shape, Color color) {
+        UiQuad q;
+        q.shape = shape;
+        q.origin = {r.x, r.y};
+        q.axisX = {r.width, 0};
+        q.axisY = {0, r.height};
+        q.color = color;
+        return q;
+    }
+};
+
+class UiShapeDrawer {
+public:
+    UiShapeDrawer() = default;
+    ~UiShapeDrawer();
+    UiShapeDrawer(const UiShapeDrawer&) = delete;
+    UiShapeDrawer& operator=(const UiShapeDrawer&) = delete;
+
+    // Needs a current GL context; logs and returns false when the shader fails.
+    bool Init();
+    // Binds the program and the quad for a frame of that size.
+    void Begin(int width, int height);
+    void Draw(const UiQuad& q);
+    void End();
+    // Forgets GL objects without deleting them (the context is already gone).
+    void Abandon();
+
+private:
+    struct Uniforms {
+        GLint screen, origin, axisX, axisY, shape, size, color, color2, radius, thickness, fill, tex, texel, outline;
+    };
+    std::unique_ptr<GlProgram> program_;
+    Uniforms u_{};
+    GLuint vao_ = 0, vbo_ = 0;
+};
+
+}  // namespace pw

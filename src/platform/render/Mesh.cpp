@@ -1,0 +1,27 @@
+#include "platform/render/Mesh.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace pw {
+
+static uint64_t NextMeshId() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1);
+}
+
+Mesh::Mesh(MeshKind kind) : kind_(kind), id_(NextMeshId()) {}
+
+void Mesh::RecalculateBounds() {
+    if (vertices.empty()) {
+        boundsMin_ = boundsMax_ = Vec3{};
+        return;
+    }
+    boundsMin_ = boundsMax_ = vertices.front().position;
+    for (const MeshVertex& v : vertices) {
+        boundsMin_ = {std::min(boundsMin_.x, v.position.x), std::min(boundsMin_.y, v.position.y), std::min(boundsMin_.z, v.position.z)};
+        boundsMax_ = {std::max(boundsMax_.x, v.position.x), std::max(boundsMax_.y, v.position.y), std::max(boundsMax_.z, v.position.z)};
+    }
+}
+
+}  // namespace pw

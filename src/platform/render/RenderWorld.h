@@ -1,0 +1,47 @@
+#pragma once
+// What the renderer reads each frame: the render settings and every enabled render component
+// (they join in OnEnable and leave in OnDisable), so drawing never searches the scene.
+#include <algorithm>
+#include <vector>
+
+#include "platform/render/RenderSettings.h"
+
+namespace pw {
+
+class MeshRenderer;
+class Camera;
+class Light;
+class TrailRenderer;
+class ParticleEffect;
+class WaterSurface;
+
+template <class T>
+class RenderList {
+public:
+    void Add(T* item) {
+        if (std::find(items_.begin(), items_.end(), item) == items_.end()) items_.push_back(item);
+    }
+    void Remove(T* item) { std::erase(items_, item); }
+    const std::vector<T*>& items() const { return items_; }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    size_t size() const { return items_.size(); }
+
+private:
+    std::vector<T*> items_;
+};
+
+class RenderWorld {
+public:
+    static RenderWorld& Instance();
+
+    RenderSettings settings;
+    RenderList<MeshRenderer> meshRenderers;
+    RenderList<Camera> cameras;
+    RenderList<Light> lights;
+    RenderList<TrailRenderer> trails;
+    RenderList<ParticleEffect> particles;
+    RenderList<WaterSurface> water;
+};
+
+}  // namespace pw
