@@ -13,6 +13,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/store/PreferenceStore.h"
 
+#ifdef PW_HAS_DESKTOP
+#include "desktop/DesktopApp.h"
+#endif
+
 namespace pelliwick {
 
 namespace {
@@ -60,6 +64,25 @@ public:
         return 0;
     }
 
+    int RunWindowed() {
+#ifdef PW_HAS_DESKTOP
+        pw::DesktopOptions opt;
+        if (cl_.width > 0) {
+            opt.width = cl_.width;
+            opt.height = cl_.height;
+        }
+        opt.screenshotPath = cl_.screenshot;
+        if (cl_.frames >= 0) opt.screenshotFrame = int(cl_.frames);
+        opt.showcase = cl_.showcase;
+        opt.vsync = !cl_.noVsync;
+        if (cl_.fps > 0) opt.targetFps = cl_.fps;
+        return pw::RunWindowed(*runtime_, opt);
+#else
+        std::fprintf(stderr, "pelliwick: this build has no window; use --headless\n");
+        return 1;
+#endif
+    }
+
     ~AppSession() {
         runtime_->Quit();
         runtime_.reset();  // teardown hooks may still write progress
@@ -101,8 +124,7 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (cl.headless) return session.RunHeadless();
-    std::fprintf(stderr, "pelliwick: the window is not available in this build yet; use --headless\n");
-    return 1;
+    return session.RunWindowed();
 }
 
 }  // namespace pelliwick
