@@ -12,7 +12,10 @@ public:
     float matchWidthOrHeight = 0;  // 0..1, blended in log space as "scale with screen size" does
 
     // Pixels per canvas unit for a screen of this many pixels.
-    float ScaleFactorFor(float screenWidth, float screenHeight) const;
+    float ScaleFactorFor(float screenWidth, float screenHeight) const {
+        return ScaleFactor(referenceResolution, matchWidthOrHeight, screenWidth, screenHeight);
+    }
+    static float ScaleFactor(Vec2 reference, float match, float screenWidth, float screenHeight);
 };
 
 }  // namespace pw

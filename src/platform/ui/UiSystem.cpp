@@ -165,7 +165,7 @@ float UiSystem::primaryScaleFactor() const {
         if (Canvas* c = ref.Get(); c && c->isActiveAndEnabled() && (!lowest || c->sortingOrder < lowest->sortingOrder))
             lowest = c;
     if (lowest) return lowest->scaleFactor();
-    return CanvasScaler{}.ScaleFactorFor(float(Screen::width()), float(Screen::height()));
+    return CanvasScaler::ScaleFactor({1080, 1920}, 0, float(Screen::width()), float(Screen::height()));
 }
 
 // --- Pointer ---
