@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -11,10 +12,14 @@
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/core/Runtime.h"
+#include "platform/services/Services.h"
+#include "platform/services/local/LocalDevice.h"
+#include "platform/services/local/LocalNotifications.h"
 #include "platform/store/PreferenceStore.h"
 
 #ifdef PW_HAS_DESKTOP
 #include "desktop/DesktopApp.h"
+#include "desktop/ui/UiRenderer.h"
 #endif
 
 namespace pelliwick {
@@ -46,6 +51,8 @@ public:
         }
         ApplyFlagsToSettings(cl_, settings_);
         pw::Settings::SetInstance(&settings_);
+        if (cl_.offline)
+            if (pw::LocalDevice* device = LocalDevice()) device->SetOffline(true);
         store_.Open();
         pw::PreferenceStore::SetInstance(&store_);
         runtime_->SetEndOfFrameHook([this] { store_.EndFrame(); });
@@ -76,12 +83,15 @@ public:
         opt.showcase = cl_.showcase;
         opt.vsync = !cl_.noVsync;
         if (cl_.fps > 0) opt.targetFps = cl_.fps;
-        return pw::RunWindowed(*runtime_, opt);
+        pw::UiRenderer ui;
+        return pw::RunWindowed(*runtime_, opt, &ui, LocalDevice());
 #else
         std::fprintf(stderr, "pelliwick: this build has no window; use --headless\n");
         return 1;
 #endif
     }
+
+    static pw::LocalDevice* LocalDevice() { return dynamic_cast<pw::LocalDevice*>(&pw::Services::Device()); }
 
     ~AppSession() {
         runtime_->Quit();
@@ -119,6 +129,10 @@ int RunApp(int argc, char** argv) {
     if (cl.seedGiven) pw::Random::Seed(cl.seed);
     AppSession session(cl);
     if (!session.Start()) return 1;
+    if (cl.notifications) {
+        pw::LocalNotifications::PrintSchedule(std::cout, pw::Services::Notifications().Scheduled());
+        return 0;
+    }
     if (cl.printSettings) {
         std::puts(pw::Settings::Instance()->Dump().c_str());
         return 0;

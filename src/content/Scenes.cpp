@@ -1,15 +1,13 @@
 #include "content/Scenes.h"
 
+#include "content/LoadingManagers.h"
 #include "platform/core/Runtime.h"
 
 namespace content {
 
 namespace {
 
-void BuildLoading(pw::Runtime& rt) {
-    pw::GameObject* managers = rt.CreateObject("Managers");
-    rt.DontDestroyOnLoad(managers);
-}
+void BuildLoading(pw::Runtime& rt) { BuildAppManagers(rt); }
 
 void BuildMain(pw::Runtime& rt) { rt.CreateObject("Level"); }
 

@@ -11,7 +11,10 @@
 
 #include "content/ShowcaseScene.h"
 #include "desktop/DesktopApp.h"
+#include "desktop/ui/UiRenderer.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiBuilder.h"
+#include "platform/ui/UiSystem.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -130,15 +133,240 @@ TEST_F(ShowcaseRender, ClosingTheWindowRunsTheQuitHooks) {
     EXPECT_TRUE(quit);
 }
 
-// --- UI checks: to be filled by the UI drawing pass (src/desktop/ui/) ---
-TEST_F(ShowcaseRender, DISABLED_UiButtonIsDrawn) {
-    // Placeholder: read the pixel at the centre of "BtnPlay"'s screen rect and expect the
-    // button's sprite colour once a UiPass draws the canvas.
+// --- UI checks: the canvas drawn by the UI pass (src/desktop/ui/) ---
+
+// The pixel rect of a named UI element, as the UI model lays it out and hit-tests it.
+Rect ScreenRectOf(Runtime& rt, const char* name) {
+    GameObject* go = rt.Find(name);
+    return go ? RectTransform::Of(go)->screenRect() : Rect{};
 }
 
-TEST_F(ShowcaseRender, DISABLED_CjkLineShowsGlyphs) {
-    // Placeholder: over "Line_JP"'s screen rect, expect text-coloured pixels (glyphs from the
-    // CJK font) once a UiPass draws text.
+bool Near(const Color& a, const Color& b, float tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+TEST_F(ShowcaseRender, UiButtonIsDrawn) {
+    Runtime& rt = world_.runtime();
+    GameObject* play = rt.Find("BtnPlay");
+    ASSERT_NE(play, nullptr);
+    const Color orange = Color::FromBytes(240, 120, 30);
+    play->GetComponent<Image>()->color = orange;
+    play->GetComponentInChildren<Text>()->text.clear();  // the label would cover the centre
+    UiRenderer ui;
+    app_->SetUiPass(&ui);
+    rt.Frame(1.0 / 60.0);
+
+    Rect r = ScreenRectOf(rt, "BtnPlay");
+    Vec2 c = r.center();
+    EXPECT_TRUE(Near(app_->ReadPixel(int(c.x), int(c.y)), orange, 0.03f)) << "the button's colour at its centre";
+    EXPECT_EQ(rt.ui().Raycast(c), play->GetComponent<Image>()) << "what is drawn there is what the pointer hits";
+    Color corner = app_->ReadPixel(int(r.x) + 1, int(r.yMax()) - 1);
+    EXPECT_FALSE(Near(corner, orange, 0.1f)) << "the rounded corner leaves the panel showing";
+    app_->SetUiPass(nullptr);
+}
+
+TEST_F(ShowcaseRender, EveryLanguageLineShowsGlyphs) {
+    Runtime& rt = world_.runtime();
+    UiRenderer ui;
+    app_->SetUiPass(&ui);
+    rt.Frame(1.0 / 60.0);
+    app_->SaveScreenshot("/tmp/pw_showcase_ui.png");
+    for (const char* name : {"Line_EN", "Line_VI", "Line_FR", "Line_DE", "Line_IT", "Line_JP", "Line_KR", "Line_PT",
+                             "Line_RU", "Line_ES", "Line_ZH"}) {
+        SCOPED_TRACE(name);
+        Rect r = ScreenRectOf(rt, name);
+        ASSERT_GT(r.width, 0);
+        // The first 40 px hold the language code; the translated text lies beyond them.
+        const Color panel = app_->ReadPixel(int(r.xMax()) - 2, int(r.center().y));
+        int textPixels = 0;
+        for (int y = int(r.y) + 2; y < int(r.yMax()) - 2; ++y)
+            for (int x = int(r.x) + 40; x < int(r.x) + 200; ++x)
+                if (!Near(app_->ReadPixel(x, y), panel, 0.25f)) ++textPixels;
+        EXPECT_GT(textPixels, 150) << "glyphs differ from the panel behind them";
+    }
+    app_->SetUiPass(nullptr);
+}
+
+TEST_F(ShowcaseRender, StaticTextsAreRasterisedOnce) {
+    UiRenderer ui;
+    app_->SetUiPass(&ui);
+    world_.runtime().Frame(1.0 / 60.0);
+    const uint64_t first = ui.texts().rasterisations();
+    for (int i = 0; i < 5; ++i) world_.runtime().Frame(1.0 / 60.0);
+    EXPECT_GT(first, 11u);
+    EXPECT_EQ(ui.texts().rasterisations(), first);
+    app_->SetUiPass(nullptr);
+}
+
+// A canvas of single shapes over the black clear colour (no camera), sampled where a shape must
+// and must not cover.
+class UiShapesRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DesktopOptions opt;
+        opt.audio = false;
+        opt.vsync = false;
+        app_ = std::make_unique<DesktopApp>(opt);
+        if (!app_->Open(world_.runtime()))
+            GTEST_SKIP() << "no X display or OpenGL 3.3: run the render tests under xvfb-run -a -s \"-screen 0 1280x1024x24\"";
+        canvas_ = UiBuilder::CreateCanvas("Shapes");
+        app_->SetUiPass(&ui_);
+    }
+    void TearDown() override {
+        if (app_) app_->SetUiPass(nullptr);
+        app_.reset();
+    }
+    // A 200 x 200 (canvas units) image at the centre of the screen.
+    Image* Place(const Sprite& sprite) {
+        Image* image = UiBuilder::CreateImage("Shape", canvas_->transform(), sprite, Color::FromBytes(40, 220, 90));
+        image->rectTransform()->AnchorAt({0.5f, 0.5f}, {200, 200});
+        return image;
+    }
+    // Whether the shape's colour shows at a point given as fractions of the image's rect.
+    bool Covered(Image* image, Vec2 at) {
+        Rect r = image->rectTransform()->screenRect();
+        Color c = app_->ReadPixel(int(r.x + at.x * r.width), int(r.y + at.y * r.height));
+        return c.g > 0.5f;
+    }
+    void Draw() { world_.runtime().Frame(1.0 / 60.0); }
+
+    pwtest::TestWorld world_;
+    std::unique_ptr<DesktopApp> app_;
+    UiRenderer ui_;
+    Canvas* canvas_ = nullptr;
+};
+
+struct ShapeCase {
+    const char* name;
+    Sprite sprite;
+    ImageType type;
+    FillMethod method;
+    float amount;
+    int origin;
+    Vec2 inside, outside;
+};
+
+TEST_F(UiShapesRender, ShapesCoverWhatTheyShouldAndNothingElse) {
+    const ShapeCase cases[] = {
+        {"rect", Sprite::Plain(), ImageType::Simple, FillMethod::Horizontal, 1, 0, {0.02f, 0.02f}, {-0.05f, 0.5f}},
+        {"rounded", Sprite::Rounded(60), ImageType::Simple, FillMethod::Horizontal, 1, 0, {0.5f, 0.05f}, {0.03f, 0.03f}},
+        {"circle", Sprite::CircleShape(), ImageType::Simple, FillMethod::Horizontal, 1, 0, {0.5f, 0.5f}, {0.1f, 0.1f}},
+        {"ring", Sprite::RingShape(20), ImageType::Simple, FillMethod::Horizontal, 1, 0, {0.04f, 0.5f}, {0.5f, 0.5f}},
+        {"star", Sprite::NamedIcon("star"), ImageType::Simple, FillMethod::Horizontal, 1, 0, {0.5f, 0.5f}, {0.1f, 0.9f}},
+        {"coin", Sprite::NamedIcon("coin"), ImageType::Simple, FillMethod::Horizontal, 1, 0, {0.5f, 0.1f}, {0.03f, 0.03f}},
+        {"close", Sprite::NamedIcon("close"), ImageType::Simple, FillMethod::Horizontal, 1, 0, {0.5f, 0.5f}, {0.5f, 0.9f}},
+        {"play", Sprite::NamedIcon("play"), ImageType::Simple, FillMethod::Horizontal, 1, 0, {0.4f, 0.5f}, {0.9f, 0.9f}},
+        {"fill left half", Sprite::Plain(), ImageType::Filled, FillMethod::Horizontal, 0.5f, 0, {0.25f, 0.5f}, {0.75f, 0.5f}},
+        {"fill from the right", Sprite::Plain(), ImageType::Filled, FillMethod::Horizontal, 0.3f, 1, {0.9f, 0.5f}, {0.5f, 0.5f}},
+        {"fill from the top", Sprite::Plain(), ImageType::Filled, FillMethod::Vertical, 0.3f, 1, {0.5f, 0.9f}, {0.5f, 0.2f}},
+        // Clockwise from the bottom, a quarter reaches the left.
+        {"radial quarter", Sprite::Plain(), ImageType::Filled, FillMethod::Radial360, 0.25f, 0, {0.25f, 0.25f}, {0.75f, 0.75f}},
+        {"radial empty", Sprite::Plain(), ImageType::Filled, FillMethod::Radial360, 0, 0, {0.5f, 0.5f}, {0.25f, 0.25f}},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image* image = Place(c.sprite);
+        image->type = c.type;
+        image->fillMethod = c.method;
+        image->fillAmount = c.amount;
+        image->fillOrigin = c.origin;
+        Draw();
+        if (c.amount > 0) {
+            EXPECT_TRUE(Covered(image, c.inside));
+        }
+        EXPECT_FALSE(Covered(image, c.outside));
+        Object::DestroyImmediate(image->gameObject());
+    }
+}
+
+TEST_F(UiShapesRender, GradientBlendsFromTheColourToItsEnd) {
+    Image* image = Place(Sprite::GradientTo(Color(0, 0, 1, 1)));
+    image->color = Color(1, 0, 0, 1);
+    Draw();
+    Rect r = image->rectTransform()->screenRect();
+    Color bottom = app_->ReadPixel(int(r.center().x), int(r.y) + 2);
+    Color top = app_->ReadPixel(int(r.center().x), int(r.yMax()) - 2);
+    EXPECT_GT(bottom.r, 0.9f);
+    EXPECT_GT(top.b, 0.9f);
+}
+
+TEST_F(UiShapesRender, FocusedButtonHasAnOutline) {
+    Button* button = UiBuilder::CreateButton("Btn", canvas_->transform(), "");
+    RectTransform::Of(button->gameObject())->AnchorAt({0.5f, 0.5f}, {300, 120});
+    Draw();
+    Rect r = RectTransform::Of(button->gameObject())->screenRect();
+    const int x = int(r.center().x), y = int(r.yMax()) + 2;
+    EXPECT_LT(app_->ReadPixel(x, y).r, 0.2f) << "no outline without focus";
+    world_.runtime().ui().SetFocus(button);
+    Draw();
+    Color outline = app_->ReadPixel(x, y);
+    EXPECT_GT(outline.r, 0.8f);
+    EXPECT_GT(outline.g, 0.6f);
+    EXPECT_LT(outline.b, 0.4f);
+}
+
+TEST_F(UiShapesRender, EditedFieldShowsACaretThatFollowsTheText) {
+    InputField* field = UiBuilder::CreateInputField("Field", canvas_->transform(), "");
+    RectTransform::Of(field->gameObject())->AnchorAt({0.5f, 0.5f}, {800, 100});
+    Draw();
+    field->ActivateInputField();
+    Rect text = RectTransform::Of(field->textComponent->gameObject())->screenRect();
+    // The caret is the rightmost dark column on the text's middle row.
+    auto caretColumn = [&]() {
+        int found = -1;
+        for (int x = int(text.x) - 2; x < int(text.xMax()); ++x)
+            if (Luma(app_->ReadPixel(x, int(text.center().y))) < 0.3f) found = x;
+        return found;
+    };
+    Draw();
+    int empty = caretColumn();
+    EXPECT_GE(empty, int(text.x) - 2) << "the caret stands at the start of an empty field";
+    EXPECT_LT(empty, int(text.x) + 6);
+    world_.runtime().ui().InsertText("ab");
+    Draw();
+    EXPECT_GT(caretColumn(), empty + 10) << "the caret moves past the typed letters";
+}
+
+TEST(UiFonts, CjkCharactersUseACjkFace) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.Init());
+    const int latin = fonts.Face("Noto Sans", FontStyle::Normal);
+    ASSERT_GE(latin, 0);
+    const int han = fonts.FaceFor(latin, 0x6A4B, CjkFlavour::Japanese);  // 橋
+    EXPECT_NE(han, latin);
+    EXPECT_TRUE(TTF_GlyphIsProvided32(fonts.Sized(han, 20), 0x6A4B));
+    EXPECT_EQ(fonts.FaceFor(latin, 0x1EA7, CjkFlavour::Japanese), latin) << "Vietnamese stays in Noto Sans";
+    EXPECT_EQ(FontLibrary::FlavourOf("다리", "Noto Sans"), CjkFlavour::Korean);
+    EXPECT_EQ(FontLibrary::FlavourOf("橋を", "Noto Sans"), CjkFlavour::Japanese);
+    EXPECT_EQ(FontLibrary::FlavourOf("搭建", "Noto Sans"), CjkFlavour::Chinese);
+}
+
+TEST(UiFonts, MissingFamilyFallsBackWithOneWarning) {
+    pwtest::LogCapture log;
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.Init());
+    EXPECT_GE(fonts.Face("No Such Family", FontStyle::Normal), 0);
+    EXPECT_GE(fonts.Face("No Such Family", FontStyle::Normal), 0);
+    EXPECT_EQ(log.Count("[ui] font 'No Such Family' not found; using"), 1);
+}
+
+TEST(UiText, WrapsAtTheWidthBetweenWordsAndBetweenCjkCharacters) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.Init());
+    TextRasterizer raster(fonts);
+    TextStyle style;
+    style.pixelSize = 20;
+    style.text = "Build the bridge and win the race!";
+    const float oneLine = raster.Measure(style).y;
+    style.wrapWidth = 120;
+    Vec2 wrapped = raster.Measure(style);
+    EXPECT_LE(wrapped.x, 120);
+    EXPECT_GE(wrapped.y, oneLine * 2.5f);
+    style.text = "橋を作ってレースに勝とう！";
+    style.font = "Noto Sans CJK JP";
+    wrapped = raster.Measure(style);
+    EXPECT_LE(wrapped.x, 120) << "CJK text breaks between characters";
+    EXPECT_GE(wrapped.y, oneLine * 1.5f);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ vec2 Icon(int shape, vec2 u, float m) {
         base = length(u) - 0.95;
         float eyes = min(Box(u - vec2(-0.32, 0.25), vec2(0.1, 0.16), 0.1), Box(u - vec2(0.32, 0.25), vec2(0.1, 0.16), 0.1));
         float mouth;
-        if (shape == 17) mouth = u.y < -0.05 ? abs(length(u - vec2(0.0, -0.05)) - 0.48) - 0.07 : Circle(abs(u), vec2(0.48, -0.05), 0.07);
+        if (shape == 17) mouth = u.y < -0.15 ? abs(length(u - vec2(0.0, 0.1)) - 0.55) - 0.07 : Circle(vec2(abs(u.x), u.y), vec2(0.49, -0.15), 0.07);
         else if (shape == 18) mouth = u.y > -0.62 ? abs(length(u - vec2(0.0, -0.78)) - 0.38) - 0.07 : 1.0;
         else mouth = Segment(u, vec2(-0.35, -0.4), vec2(0.35, -0.4), 0.07);
         detail = min(eyes, mouth);

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/services/Services.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UiSystem.h"
 
@@ -71,6 +72,7 @@ void Runtime::AdvanceClocks(double realDelta) {
 }
 
 void Runtime::ReadInput() {
+    Services::MainThread().Drain();  // service callbacks reach the game on the frame loop
     input_->BeginFrame();
     if (frontEnd_) frontEnd_->PollInput();
     ui_->RoutePointer(*input_);

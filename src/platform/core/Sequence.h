@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 #include "platform/core/CoroutineStd.h"
 
@@ -102,7 +103,20 @@ struct WaitForEndOfFrame {
 };
 
 // Waits until the condition holds (checked once a frame, from the next frame on).
+// g++ 12 destroys some temporaries of a co_await expression twice. A condition that owns
+// memory (a by-value capture of a string, a Ref, a vector) would be freed twice, so conditions
+// must be trivially destructible: capture by reference, `this`, or plain values.
+template <class F>
+constexpr void CheckCondition() {
+    static_assert(std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "a wait condition must not own memory: capture by reference or `this`, not by value");
+}
+
 struct WaitUntil {
+    template <class F>
+    explicit WaitUntil(F&& f) : condition(std::forward<F>(f)) {
+        CheckCondition<F>();
+    }
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;
@@ -111,6 +125,10 @@ struct WaitUntil {
 
 // Waits while the condition holds.
 struct WaitWhile {
+    template <class F>
+    explicit WaitWhile(F&& f) : condition(std::forward<F>(f)) {
+        CheckCondition<F>();
+    }
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;

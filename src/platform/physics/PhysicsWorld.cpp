@@ -386,7 +386,8 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
         b.body_ = std::make_unique<btRigidBody>(info);
         b.body_->setUserIndex(kBodyObject);
         b.body_->setUserPointer(&b);
-        b.body_->setFlags(b.body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        // Gravity is set per body (useGravity); gyroscopic terms cost more than they show here.
+        b.body_->setFlags((b.body_->getFlags() | BT_DISABLE_WORLD_GRAVITY) & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     }
     b.world_ = this;
     b.slot_ = int(bodies_.size());

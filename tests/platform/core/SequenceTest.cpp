@@ -170,3 +170,26 @@ TEST(Sequence, AFailingSequenceIsLoggedAndEnded) {
 }
 
 }  // namespace
+
+namespace {
+
+Sequence UntilWithOwnedState(bool& flag, std::string label, std::vector<std::string>& out) {
+    // The condition reads owned state by reference; the compiler destroys by-value captures of
+    // awaited temporaries twice, so conditions are kept trivially destructible.
+    co_await WaitUntil([&flag, &label] { return flag && !label.empty(); });
+    out.push_back(label);
+}
+
+TEST(Sequence, ConditionsOverOwnedStateResumeCleanly) {
+    std::vector<std::string> out;
+    pwtest::TestWorld w;
+    bool flag = false;
+    w.Create("h")->AddComponent<Host>()->StartCoroutine(UntilWithOwnedState(flag, std::string(64, 'x'), out));
+    w.Step(2);
+    flag = true;
+    w.Step(2);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].size(), 64u);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "ads/AOAManager.h"
+
+#include <exception>
+
+#include "ads/AdEvents.h"
+#include "ads/AdmobManager.h"
+#include "ads/MaxManager.h"
+#include "analytics/FirebaseManager.h"
+#include "core/GameHelper.h"
+#include "core/Timer.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/services/Services.h"
+
+void AOAManager::Awake() {
+    SingletonComponent<AOAManager>::Awake();
+    const pw::Settings* s = pw::Settings::Instance();
+    AD_UNIT_ID = s ? s->GetString("ads.units.admob.app_open", "") : "";
+}
+
+void AOAManager::Setup() {
+    pw::AdNetworkClient& client = pw::Services::AdNetwork();
+    client.SetAppPauseWhileAdShows(true);
+    pw::Ref<AOAManager> self = this;
+    client.Initialize([self] {
+        AOAManager* m = self.Get();
+        if (!m) return;
+        pw::Log::Warning("Load AOA ...");
+        m->LoadAd();
+        if (AdmobManager* admob = AdmobManager::ins.Get()) admob->RequestAndLoadInterstitialAd();
+    });
+}
+
+void AOAManager::LoadAd() {
+    if (ad) {
+        ad->Destroy();
+        ad.reset();
+    }
+    pw::Ref<AOAManager> self = this;
+    pw::Services::AdNetwork().LoadAppOpenAd(
+        AD_UNIT_ID, pw::AdRequest{}, [self](std::shared_ptr<pw::NetworkFullScreenAd> loaded, const pw::AdError* error) {
+            if (AOAManager* m = self.Get()) m->OnAdLoaded(std::move(loaded), error);
+            else if (loaded) loaded->Destroy();
+        });
+}
+
+void AOAManager::OnAdLoaded(std::shared_ptr<pw::NetworkFullScreenAd> loaded, const pw::AdError* error) {
+    if (error || !loaded) {
+        pw::Log::Error("app open ad failed to load an ad with error : " + (error ? error->message : std::string("no ad")));
+        try {
+            Timer::Schedule(this, 3.0f, [this] { LoadAd(); });
+        } catch (const std::exception& e) {
+            pw::Log::Error(e.what());
+        }
+        return;
+    }
+    pw::Log::Info("App open ad loaded with response : " + loaded->ResponseInfo());
+    // A load that overtook another replaces the ad it would have left behind.
+    if (ad && ad != loaded) ad->Destroy();
+    ad = loaded;
+    RegisterEventHandlers(loaded);
+}
+
+void AOAManager::RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScreenAd>& loaded) {
+    pw::Ref<AOAManager> self = this;
+    std::weak_ptr<pw::NetworkFullScreenAd> weakAd = loaded;
+    pw::FullScreenAdEvents events;
+    events.onPaid = [weakAd](const pw::AdValue& value) {
+        auto a = weakAd.lock();
+        if (FirebaseManager* fb = FirebaseManager::ins.Get())
+            fb->ADS_RevenueAppOpen(a ? a->AdSourceId() : std::string(), value.valueMicros);
+    };
+    events.onImpressionRecorded = [] { pw::Log::Info("App open ad recorded an impression."); };
+    events.onClicked = [] { pw::Log::Info("App open ad was clicked."); };
+    events.onOpened = [self] {
+        pw::Log::Info("Displayed app open ad");
+        if (AOAManager* m = self.Get()) m->isShowingAd = true;
+    };
+    events.onClosed = [self] {
+        AOAManager* m = self.Get();
+        if (!m) return;
+        pw::Log::Info("Closed app open ad");
+        m->LoadAd();
+        Timer::Schedule(m, 3.0f, [m] { m->isShowingAd = false; });
+    };
+    events.onFailedToOpen = [self](const pw::AdError&) {
+        AOAManager* m = self.Get();
+        if (!m) return;
+        m->LoadAd();
+        m->isShowingAd = false;
+    };
+    loaded->SetEvents(std::move(events));
+}
+
+void AOAManager::ShowAdIfAvailable() {
+    if (pw::Services::Device().IsDevelopmentHost() || !ad || isShowingAd || !AdEvents::Get().AOA_IsShow()) return;
+    isShowingAd = true;
+    ad->Show();
+    pw::Log::Warning("Show AOA Done");
+    if (FirebaseManager* fb = FirebaseManager::ins.Get()) fb->LogEvent("af_AOA", "", 0);
+}
+
+void AOAManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        switchAppsTime = GameHelper::CurrentTimeInSecond();
+        return;
+    }
+    if (GameHelper::CurrentTimeInSecond() - switchAppsTime < 2) return;
+    MaxManager* max = MaxManager::ins.Get();
+    const bool ownAd = (max && max->showingVideoAds) || isShowingAd;
+    if (!ownAd) {
+        ShowAdIfAvailable();
+        return;
+    }
+    // The pause came from one of the game's own full-screen ads.
+    if (max) max->showingVideoAds = false;
+    isShowingAd = false;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// App-open ads from the direct network: shown when the loading screen finishes and when the
+// player comes back after leaving the game for a while (not after one of the game's own ads).
+// Also brings up the network's library and starts its first interstitial load.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/SingletonComponent.h"
+#include "platform/services/NetworkFullScreenAd.h"
+
+class AOAManager : public SingletonComponent<AOAManager> {
+public:
+    // Setting ads.units.admob.app_open.
+    std::string AD_UNIT_ID;
+    // The loaded ad, kept until shown or replaced (no expiry). Held by the instance rather
+    // than statically so a new run or test starts without one.
+    std::shared_ptr<pw::NetworkFullScreenAd> ad;
+    bool isShowingAd = false;
+    int64_t switchAppsTime = 0;
+
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+
+    void Setup();
+    bool IsAdAvailable() const { return ad != nullptr; }
+    void LoadAd();
+    void ShowAdIfAvailable();
+
+private:
+    void OnAdLoaded(std::shared_ptr<pw::NetworkFullScreenAd> loaded, const pw::AdError* error);
+    void RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScreenAd>& loaded);
+};

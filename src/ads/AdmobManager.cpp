@@ -1,0 +1,200 @@
+#include "ads/AdmobManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "ads/AdEvents.h"
+#include "analytics/FirebaseManager.h"
+#include "core/Timer.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+std::string UnitSetting(const char* format) {
+    const pw::Settings* s = pw::Settings::Instance();
+    return s ? s->GetString(std::string("ads.units.admob.") + format, "") : "";
+}
+
+FirebaseManager* Firebase() { return FirebaseManager::ins.Get(); }
+
+}  // namespace
+
+void AdmobManager::Awake() {
+    SingletonComponent<AdmobManager>::Awake();
+    _adUnitId_inter = UnitSetting("interstitial");
+    _adUnitId_banner = UnitSetting("banner");
+}
+
+float AdmobManager::InterstitialRetryDelay(int attempt) {
+    return static_cast<float>(std::pow(2.0, double(std::min(4, attempt))));
+}
+
+void AdmobManager::PrintStatus(const std::string& message) { pw::Log::Info(message); }
+
+// --- Interstitial ---
+
+void AdmobManager::RequestAndLoadInterstitialAd() {
+    DestroyInterstitialAd();
+    pw::Ref<AdmobManager> self = this;
+    pw::Services::AdNetwork().LoadInterstitial(
+        _adUnitId_inter, pw::AdRequest{},
+        [self](std::shared_ptr<pw::NetworkFullScreenAd> ad, const pw::AdError* error) {
+            if (AdmobManager* m = self.Get()) m->OnInterstitialLoaded(std::move(ad), error);
+            else if (ad) ad->Destroy();
+        });
+}
+
+void AdmobManager::OnInterstitialLoaded(std::shared_ptr<pw::NetworkFullScreenAd> ad, const pw::AdError* error) {
+    if (error || !ad) {
+        pw::Log::Info("interstitial ad failed to load an ad with error : " +
+                      (error ? error->ToString() : std::string("no ad")));
+        interstitialRetryAttempt++;
+        Timer::Schedule(this, InterstitialRetryDelay(interstitialRetryAttempt), [this] { RequestAndLoadInterstitialAd(); });
+        return;
+    }
+    pw::Log::Info("Interstitial ad loaded with response : " + ad->ResponseInfo());
+    interstitialRetryAttempt = 0;
+    // Only one interstitial is kept: a load that overtook another replaces it.
+    if (interstitialAd && interstitialAd != ad) interstitialAd->Destroy();
+    interstitialAd = ad;
+    RegisterEventHandlers(ad);
+    if (FirebaseManager* fb = Firebase()) fb->E_InterLoaded();
+}
+
+void AdmobManager::RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScreenAd>& ad) {
+    pw::Ref<AdmobManager> self = this;
+    pw::FullScreenAdEvents events;
+    events.onPaid = [self](const pw::AdValue& value) {
+        if (AdmobManager* m = self.Get()) {
+            pw::Log::Info("Interstitial revenue paid");
+            m->ReportRevenue("interstitial", value.valueMicros);
+        }
+    };
+    events.onImpressionRecorded = [] { pw::Log::Info("Interstitial ad recorded an impression."); };
+    events.onClicked = [] { pw::Log::Info("Interstitial ad was clicked."); };
+    events.onOpened = [] { pw::Log::Info("Interstitial ad full screen content opened."); };
+    events.onClosed = [self] {
+        AdmobManager* m = self.Get();
+        if (!m) return;
+        pw::Log::Info("Interstitial ad full screen content closed.");
+        m->DestroyInterstitialAd();
+        m->RequestAndLoadInterstitialAd();
+        if (FirebaseManager* fb = Firebase()) fb->ads_inter_show_admob();
+        Callback finish = m->_onInter_Finish;
+        if (finish) finish();
+    };
+    events.onFailedToOpen = [self](const pw::AdError& error) {
+        AdmobManager* m = self.Get();
+        if (!m) return;
+        pw::Log::Info("Interstitial ad failed to open full screen content with error : " + error.ToString());
+        m->DestroyInterstitialAd();
+        m->RequestAndLoadInterstitialAd();
+        if (FirebaseManager* fb = Firebase()) fb->ads_inter_display_fail_admob();
+    };
+    ad->SetEvents(std::move(events));
+}
+
+void AdmobManager::ReportRevenue(const char* format, int64_t valueMicros) {
+    ImpressionData data;
+    data.AdFormat = format;
+    data.Revenue = double(valueMicros) / 1000000.0;
+    data.NetworkName = kNetworkLabel;
+    data.AdUnitIdentifier = kNetworkLabel;
+    data.CountryCode = kNetworkLabel;
+    data.Placement = kNetworkLabel;
+    if (FirebaseManager* fb = Firebase()) fb->ADS_RevenuePain(data);
+}
+
+void AdmobManager::ShowInterstitialAd(Callback OnFinish) {
+    if (interstitialAd && interstitialAd->CanShowAd()) {
+        AdEvents::Get().ResetTimeWatchAds();
+        _onInter_Finish = std::move(OnFinish);
+        interstitialAd->Show();
+        return;
+    }
+    if (FirebaseManager* fb = Firebase()) fb->ads_inter_load_fail_admob();
+    PrintStatus("Interstitial ad is not ready yet.");
+}
+
+bool AdmobManager::IsInterReady() { return interstitialAd && interstitialAd->CanShowAd(); }
+
+void AdmobManager::DestroyInterstitialAd() {
+    if (!interstitialAd) return;
+    interstitialAd->Destroy();
+    interstitialAd.reset();
+}
+
+// --- Banner ---
+
+void AdmobManager::ShowBanner() {
+    IAdsEvents& ads = AdEvents::Get();
+    if (ads.isNoAds() || ads.isMkt()) return;
+    try {
+        LoadBannerAd();
+    } catch (const std::exception&) {
+        // A banner that cannot be built this time is simply not shown.
+    }
+}
+
+void AdmobManager::LoadBannerAd() {
+    if (_bannerView) {
+        pw::Log::Info("Destroying banner view.");
+        _bannerView->Destroy();
+        _bannerView.reset();
+    }
+    pw::AdNetworkClient& client = pw::Services::AdNetwork();
+    const pw::AdSize size = client.AnchoredAdaptiveBannerSize(client.ScreenWidthDp());
+    _bannerView = client.CreateBannerView(_adUnitId_banner, size, pw::AdPosition::BottomCenter);
+    if (!_bannerView) return;
+    pw::AdRequest request;
+    pw::Log::Info("Loading banner ad.");
+    if (!AdEvents::Get().isUseMrec()) request.extras["collapsible"] = "bottom";
+    RegisterBannerEvents(_bannerView);
+    _bannerView->Load(request);
+}
+
+void AdmobManager::RegisterBannerEvents(const std::shared_ptr<pw::NetworkBannerView>& view) {
+    pw::Ref<AdmobManager> self = this;
+    std::weak_ptr<pw::NetworkBannerView> weakView = view;
+    pw::BannerViewEvents events;
+    events.onLoaded = [self, weakView] {
+        auto v = weakView.lock();
+        if (!self || !v) return;
+        pw::Log::Info("Banner view loaded an ad with response : " + v->ResponseInfo());
+        v->Show();
+        AdEvents::Get().ResetTimeWatchAdsBanner();
+    };
+    events.onLoadFailed = [self](const pw::AdError& error) {
+        AdmobManager* m = self.Get();
+        if (!m) return;
+        pw::Log::Info("Banner view failed to load an ad with error : " + error.ToString());
+        try {
+            Timer::Schedule(m, 4.0f, [m] { m->LoadBannerAd(); });
+        } catch (const std::exception& e) {
+            pw::Log::Info(e.what());
+        }
+    };
+    events.onPaid = [self](const pw::AdValue& value) {
+        AdmobManager* m = self.Get();
+        if (!m) return;
+        m->ReportRevenue("bannerView", value.valueMicros);
+        if (FirebaseManager* fb = Firebase()) fb->E_BannerShow(AdEvents::Get().levelIndex() + 1);
+    };
+    events.onImpressionRecorded = [] { pw::Log::Info("Banner view recorded an impression."); };
+    events.onClicked = [] { pw::Log::Info("Banner view was clicked."); };
+    events.onOpened = [] { pw::Log::Info("Banner view full screen content opened."); };
+    events.onClosed = [] { pw::Log::Info("Banner view full screen content closed."); };
+    view->SetEvents(std::move(events));
+}
+
+void AdmobManager::HideBanner() {
+    if (!_bannerView) return;
+    try {
+        _bannerView->Hide();
+    } catch (const std::exception&) {
+        // Hiding a banner that is already gone needs no report.
+    }
+}

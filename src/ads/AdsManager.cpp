@@ -1,0 +1,134 @@
+#include "ads/AdsManager.h"
+
+#include "ads/AdmobManager.h"
+#include "ads/AdsBridge.h"
+#include "ads/AdsSDK.h"
+#include "ads/MaxManager.h"
+#include "analytics/RemoteValues.h"
+#include "core/Timer.h"
+#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/services/Services.h"
+#include "platform/store/PreferenceStore.h"
+#include "screens/CanvasManager.h"
+
+namespace {
+// Stateless: it reads the registered instances, so it can never outlive what it answers for.
+AdsBridge& Bridge() {
+    static AdsBridge bridge;
+    return bridge;
+}
+}  // namespace
+
+int AdsManager::RateInLevel() const { return RemoteValues::Instance().RateInLevel; }
+void AdsManager::SetRateInLevel(int level) { RemoteValues::Instance().RateInLevel = level; }
+
+void AdsManager::Awake() {
+    if (!ins) {
+        ins = this;
+        AdEvents::Set(&Bridge());
+        if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(gameObject());
+    }
+    pw::Device& device = pw::Services::Device();
+    device.SetVSyncCount(0);
+    device.SetTargetFrameRate(kTargetFrameRate);
+    _timeWatchAdsLastest = 0;
+    _timeWatchAdsLastest_banner = 100;
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) {
+        store->SetInt("ads_show_resume", 0);
+        if (!store->HasKey(ad_resume_config)) store->SetInt(ad_resume_config, 0);
+    }
+}
+
+void AdsManager::OnDestroy() {
+    if (ins.Get() == this) AdEvents::Set(nullptr);
+}
+
+void AdsManager::Update() {
+    // Game time: the timers run slower while the game is slowed down.
+    const float dt = pw::Time::deltaTime();
+    _timeWatchAdsLastest += dt;
+    _timeWatchAdsLastest_banner += dt;
+}
+
+void AdsManager::ShowInterstitial(Callback /*callback*/, bool isScaleTime) {
+    AdsSDK* sdk = AdsSDK::ins.Get();
+    const float capping = sdk ? sdk->timeAdsCapping() : RemoteValues::Instance().timeAdsCapping;
+    if (_timeWatchAdsLastest < capping) return;
+    pw::Ref<AdsManager> self = this;
+    auto afterSplash = [self, isScaleTime] {
+        if (AdsManager* m = self.Get()) m->ShowInterstitialAfterSplash(isScaleTime);
+    };
+    if (CanvasManager* canvas = CanvasManager::ins.Get()) {
+        canvas->ShowAdsSplash(afterSplash, kSplashSeconds);
+    } else {
+        // Without a canvas there is no overlay, but the request keeps its timing and finish step.
+        pw::Log::Warning("[ads] no CanvasManager: the pre-ad overlay is skipped. Create the canvas in the loading scene.");
+        Timer::Schedule(this, kSplashSeconds, afterSplash);
+    }
+}
+
+void AdsManager::ShowInterstitialAfterSplash(bool isScaleTime) {
+    if (isScaleTime) pw::Time::SetTimeScale(kAdTimeScale);
+    ShowMrec();
+    pw::Ref<AdsManager> self = this;
+    auto finish = [self] {
+        if (AdsManager* m = self.Get()) m->FinishInterstitial();
+    };
+    if (MaxManager* max = MaxManager::ins.Get())
+        max->ShowInterstitial("", finish);
+    else
+        finish();
+}
+
+void AdsManager::FinishInterstitial() {
+    _timeWatchAdsLastest = 0;
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt("ads_show_resume", 0);
+}
+
+void AdsManager::ShowReward(const std::string& placement, Callback callback) {
+    MaxManager* max = MaxManager::ins.Get();
+    if (!max) {
+        pw::Log::Warning("[ads] no MaxManager: the rewarded ad \"" + placement + "\" cannot be shown.");
+        return;
+    }
+    max->ShowRewardedAd(placement, std::move(callback), nullptr);
+}
+
+bool AdsManager::IsRewardReady() const {
+    MaxManager* max = MaxManager::ins.Get();
+    return max && max->isRewardedAvailable();
+}
+
+void AdsManager::ShowBanner() {
+    AdsSDK* sdk = AdsSDK::ins.Get();
+    const float capping = sdk ? sdk->timeAdsCapping_banner() : RemoteValues::Instance().timeAdsCapping_banner;
+    if (_timeWatchAdsLastest_banner < capping) return;
+    if (AdmobManager* admob = AdmobManager::ins.Get()) admob->ShowBanner();
+}
+
+void AdsManager::HideBanner() {
+    if (AdmobManager* admob = AdmobManager::ins.Get()) admob->HideBanner();
+}
+
+void AdsManager::ShowMrec() {
+    MaxManager* max = MaxManager::ins.Get();
+    if (max && max->isMrecLoaded && RemoteValues::Instance().isUseMrec) {
+        max->ShowMrec();
+        if (MrecBanner* close = mrecBanner.Get()) close->gameObject()->SetActive(true);
+        HideBanner();
+    } else {
+        ShowBanner();
+    }
+}
+
+void AdsManager::HideMrec() {
+    ShowBanner();
+    if (MaxManager* max = MaxManager::ins.Get()) max->HideMrec();
+}
+
+void AdsManager::SetAdResume(bool isShowAdResume) {
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(ad_resume_config, isShowAdResume ? 1 : 0);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The ad facade every screen and racer calls: paced interstitials behind a one-second overlay,
+// rewarded ads, and the bottom banner or medium rectangle. It owns the two pacing timers and
+// picks the adapter that serves each request.
+#include <functional>
+#include <string>
+
+#include "ads/MrecBanner.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class AdsManager : public pw::Component {
+public:
+    using Callback = std::function<void()>;
+
+    static constexpr int kTargetFrameRate = 60;
+    static constexpr float kSplashSeconds = 1.0f;
+    // The game runs slowed while an in-match interstitial is requested, until the next touch.
+    static constexpr float kAdTimeScale = 0.3f;
+
+    // The first instance created; it survives scene changes.
+    static inline pw::Ref<AdsManager> ins;
+
+    bool IS_TEST_MAP = false;
+    std::string ad_resume_config = "ad_resume_config";
+    bool AOA_IsShow = true;
+    pw::Ref<MrecBanner> mrecBanner;
+    bool isIOS = false;
+    float _timeWatchAdsLastest = 0;          // seconds since the last full-screen ad
+    float _timeWatchAdsLastest_banner = 100; // seconds since the last banner load; lets the first one through
+    // The match's 0-based level index for the ad reports; the match controller sets it, and it
+    // reads 0 while no match exists.
+    std::function<int()> levelIndex;
+
+    // The rating threshold is a remote value, kept with the others in RemoteValues.
+    int RateInLevel() const;
+    void SetRateInLevel(int level);
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // `callback` is accepted for the callers' sake and never invoked.
+    void ShowInterstitial(Callback callback, bool isScaleTime);
+    // `callback` runs only once the rewarded ad has closed with its reward earned.
+    void ShowReward(const std::string& placement, Callback callback);
+    bool IsRewardReady() const;
+    void ShowBanner();
+    void HideBanner();
+    void ShowMrec();
+    void HideMrec();
+    void SetAdResume(bool isShowAdResume);
+
+private:
+    // What follows the overlay: the slow-down, the MREC or banner, then the interstitial.
+    void ShowInterstitialAfterSplash(bool isScaleTime);
+    void FinishInterstitial();
+};

@@ -1,0 +1,68 @@
+#include "ads/AdsSDK.h"
+
+#include <memory>
+
+#include "ads/AOAManager.h"
+#include "ads/AdsManager.h"
+#include "ads/MaxManager.h"
+#include "analytics/FirebaseManager.h"
+#include "analytics/RemoteValues.h"
+#include "core/GameHelper.h"
+#include "core/Timer.h"
+#include "platform/Log.h"
+#include "platform/store/PreferenceStore.h"
+
+float AdsSDK::timeAdsCapping() const { return RemoteValues::Instance().timeAdsCapping; }
+void AdsSDK::SetTimeAdsCapping(float seconds) { RemoteValues::Instance().timeAdsCapping = seconds; }
+float AdsSDK::timeAdsCapping_banner() const { return RemoteValues::Instance().timeAdsCapping_banner; }
+bool AdsSDK::isNoel() const { return RemoteValues::Instance().isNoel; }
+bool AdsSDK::isUseMrec() const { return RemoteValues::Instance().isUseMrec; }
+bool AdsSDK::isCheckInternet() const { return RemoteValues::Instance().isCheckInternet; }
+
+void AdsSDK::Start() { StartCoroutine(ie_Setup()); }
+
+void AdsSDK::RecordOpenDays() {
+    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    const int now = GameHelper::CurrentTimeInSecond();
+    const int today = GameHelper::GetDayNow();
+    if (!store) {
+        pw::Log::Warning("[ads] no preference store is open; install and open days are not recorded this launch.");
+        timeInstall = timeLastOpen = now;
+        dayLastOpen = today;
+        return;
+    }
+    isNoAds = store->GetInt("NoAds", 0) == 1;
+    timeInstall = store->GetInt("timeInstall", now);
+    timeLastOpen = store->GetInt("timeLastOpen", now);
+    dayLastOpen = store->GetInt("dayLastOpen", today);
+    daysPlayed = store->GetInt("daysPlayed", 0);
+    // However many days passed, a later day counts once.
+    if (today - dayLastOpen >= 1) daysPlayed += 1;
+    store->SetInt("NoAds", isNoAds ? 1 : 0);
+    store->SetInt("timeInstall", timeInstall);
+    store->SetInt("timeLastOpen", now);
+    store->SetInt("dayLastOpen", today);
+    store->SetInt("daysPlayed", daysPlayed);
+}
+
+pw::Sequence AdsSDK::ie_Setup() {
+    _isAdsSetupDone = false;
+    RecordOpenDays();
+    // Remote values land in RemoteValues, so the course configuration need not exist yet.
+    co_await pw::WaitUntil([] {
+        return AdsManager::ins && AOAManager::ins && MaxManager::ins && FirebaseManager::ins;
+    });
+
+    FirebaseManager::ins->Setup();
+    _remoteWaitOver = false;
+    Timer::Schedule(this, kRemoteWaitSeconds, [this] { _remoteWaitOver = true; });
+    co_await pw::WaitUntil([this] {
+        FirebaseManager* firebase = FirebaseManager::ins.Get();
+        return _remoteWaitOver || !firebase || firebase->_isRemoteDone;
+    });
+
+    if (AOAManager* aoa = AOAManager::ins.Get()) aoa->Setup();
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt("FirstGame", 1);
+    _isAdsSetupDone = true;
+    if (FirebaseManager* firebase = FirebaseManager::ins.Get()) firebase->LogEvent("open_app");
+}

@@ -1,0 +1,54 @@
+#include "ads/CheckInternet.h"
+
+#include "ads/AdsSDK.h"
+#include "analytics/FirebaseManager.h"
+#include "core/Yielders.h"
+#include "platform/services/Services.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace {
+constexpr pw::Color kDim{0, 0, 0, 0.85f};
+constexpr pw::Color kCard = pw::Color::FromBytes(232, 244, 252);
+constexpr pw::Color kInk = pw::Color::FromBytes(30, 52, 80);
+
+pw::GameObject* BuildPanel(pw::Transform* canvas) {
+    pw::RectTransform* root = pw::UiBuilder::CreatePanel("NoInternet", canvas);
+    pw::GameObject* panel = root->gameObject();
+    panel->SetActive(false);
+    // A blocking dim over everything: the game cannot be played on while it shows.
+    pw::Image* dim = pw::UiBuilder::CreateImage("Dim", panel->transform(), pw::Sprite::Plain(), kDim);
+    pw::RectTransform::Of(dim->gameObject())->StretchToParent();
+    pw::Image* card = pw::UiBuilder::CreateImage("Card", panel->transform(), pw::Sprite::Rounded(48), kCard);
+    pw::RectTransform::Of(card->gameObject())->AnchorAt({0.5f, 0.5f}, {880, 520});
+    pw::Text* title = pw::UiBuilder::CreateText("txtTitle", card->transform(), "No Internet Connection", 64, kInk);
+    title->fontStyle = pw::FontStyle::Bold;
+    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {800, 140}, {0, -60});
+    pw::Text* body = pw::UiBuilder::CreateText("txtMessage", card->transform(),
+                                               "Please check your connection. The game continues as soon as you are back online.",
+                                               44, kInk);
+    pw::RectTransform::Of(body->gameObject())->AnchorAt({0.5f, 0.5f}, {780, 220}, {0, -40});
+    return panel;
+}
+}  // namespace
+
+CheckInternet* CheckInternet::Create(int sortingOrder) {
+    pw::Canvas* canvas = pw::UiBuilder::CreateCanvas("CheckInternet", sortingOrder);
+    auto* check = canvas->gameObject()->AddComponent<CheckInternet>();
+    check->objPanel = BuildPanel(canvas->transform());
+    return check;
+}
+
+void CheckInternet::Start() { StartCoroutine(ie_Watch()); }
+
+pw::Sequence CheckInternet::ie_Watch() {
+    co_await pw::WaitUntil([] {
+        FirebaseManager* firebase = FirebaseManager::ins.Get();
+        return AdsSDK::ins && firebase && firebase->_isRemoteDone;
+    });
+    // Read once, after the first fetch: a later remote change neither stops nor starts the watch.
+    if (AdsSDK* sdk = AdsSDK::ins.Get(); !sdk || !sdk->isCheckInternet()) co_return;
+    while (true) {
+        if (pw::GameObject* panel = objPanel.Get()) panel->SetActive(!pw::Services::Device().IsReachable());
+        co_await Yielders::Get(kCheckInterval);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Keeps a no-connection panel on screen while the device cannot reach any network, once the
+// remote settings have said the check is wanted.
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace pw {
+class Transform;
+}
+
+class CheckInternet : public pw::Component {
+public:
+    static constexpr float kCheckInterval = 1.0f;
+
+    pw::Ref<pw::GameObject> objPanel;
+
+    // The component on its own top canvas with an inactive full-screen no-connection panel.
+    static CheckInternet* Create(int sortingOrder);
+
+    void Start() override;
+
+    pw::Sequence ie_Watch();
+};

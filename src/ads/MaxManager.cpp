@@ -1,0 +1,391 @@
+#include "ads/MaxManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "ads/AdEvents.h"
+#include "ads/AdmobManager.h"
+#include "analytics/FirebaseManager.h"
+#include "core/Timer.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+std::string UnitSetting(const char* network, const char* format) {
+    const pw::Settings* s = pw::Settings::Instance();
+    return s ? s->GetString(std::string("ads.units.") + network + "." + format, "") : "";
+}
+
+FirebaseManager* Firebase() { return FirebaseManager::ins.Get(); }
+
+bool DevelopmentHost() { return pw::Services::Device().IsDevelopmentHost(); }
+
+// Binds a service callback to a method of the live instance; a callback that arrives after
+// the instance is gone does nothing.
+template <class... Args>
+std::function<void(const std::string&, Args...)> Bind(MaxManager* self,
+                                                     void (MaxManager::*method)(const std::string&, Args...)) {
+    pw::Ref<MaxManager> ref = self;
+    return [ref, method](const std::string& unit, Args... args) {
+        if (MaxManager* m = ref.Get()) (m->*method)(unit, args...);
+    };
+}
+
+}  // namespace
+
+void MaxManager::Awake() {
+    SingletonComponent<MaxManager>::Awake();
+    _InterstitialAdUnitId = UnitSetting("max", "interstitial");
+    _RewardedAdUnitId = UnitSetting("max", "rewarded");
+    _BannerAdUnitId = UnitSetting("max", "banner");
+    _MrecAdUnitId = UnitSetting("max", "mrec");
+    InterstitialAdUnitId_IOS = UnitSetting("max_ios", "interstitial");
+    RewardedAdUnitId_IOS = UnitSetting("max_ios", "rewarded");
+    BannerAdUnitId_IOS = UnitSetting("max_ios", "banner");
+    MrecAdUnitId_IOS = "";
+}
+
+const std::string& MaxManager::InterUnit() const {
+    return AdEvents::Get().isIOS() ? InterstitialAdUnitId_IOS : _InterstitialAdUnitId;
+}
+const std::string& MaxManager::RewardedUnit() const {
+    return AdEvents::Get().isIOS() ? RewardedAdUnitId_IOS : _RewardedAdUnitId;
+}
+const std::string& MaxManager::BannerUnit() const {
+    return AdEvents::Get().isIOS() ? BannerAdUnitId_IOS : _BannerAdUnitId;
+}
+const std::string& MaxManager::MrecUnit() const { return AdEvents::Get().isIOS() ? MrecAdUnitId_IOS : _MrecAdUnitId; }
+
+void MaxManager::Run(const Callback& callback) {
+    Callback copy = callback;
+    if (copy) copy();
+}
+
+void MaxManager::RunAndClear(Callback& slot) {
+    Callback callback = std::move(slot);
+    slot = nullptr;
+    if (callback) callback();
+}
+
+float MaxManager::InterstitialRetryDelay(int attempt) {
+    return static_cast<float>(std::pow(2.0, double(std::min(3, attempt))));
+}
+
+float MaxManager::RewardedRetryDelay(int attempt) {
+    return static_cast<float>(std::pow(2.0, double(std::min(8, attempt))));
+}
+
+// --- Set-up ---
+
+void MaxManager::Setup() {
+    pw::MediationClient& client = pw::Services::Mediation();
+    pw::Ref<MaxManager> self = this;
+    client.SetInitializedCallback([self](const pw::MediationConfiguration& configuration) {
+        if (MaxManager* m = self.Get()) m->OnSdkInitialized(configuration);
+    });
+    // The account key is a setting and a secret: it goes to the library and nowhere else.
+    const pw::Settings* settings = pw::Settings::Instance();
+    client.Initialize(settings ? settings->GetString("ads.mediation_key", "") : "");
+}
+
+void MaxManager::OnSdkInitialized(const pw::MediationConfiguration&) {
+    pw::Log::Info("MAX SDK Initialized");
+    InitializeInterstitialAds();
+    InitializeRewardedAds();
+    InitializeMRecAds();
+}
+
+void MaxManager::InitializeInterstitialAds() {
+    pw::MediationAdEvents events;
+    events.onLoaded = Bind(this, &MaxManager::OnInterstitialLoadedEvent);
+    events.onLoadFailed = Bind(this, &MaxManager::OnInterstitialLoadFailedEvent);
+    events.onDisplayFailed = Bind(this, &MaxManager::OnInterstitialDisplayFailedEvent);
+    events.onHidden = Bind(this, &MaxManager::OnInterstitialHiddenEvent);
+    events.onClicked = Bind(this, &MaxManager::OnInterstitialClickedEvent);
+    events.onRevenuePaid = Bind(this, &MaxManager::OnRevenuePaidEvent);
+    events.onDisplayed = Bind(this, &MaxManager::OnInterstitialDisplayedEvent);
+    pw::Services::Mediation().SetInterstitialEvents(std::move(events));
+    LoadInterstitial();
+}
+
+void MaxManager::InitializeRewardedAds() {
+    pw::MediationAdEvents events;
+    events.onLoaded = Bind(this, &MaxManager::OnRewardedAdLoadedEvent);
+    events.onLoadFailed = Bind(this, &MaxManager::OnRewardedAdLoadFailedEvent);
+    events.onDisplayFailed = Bind(this, &MaxManager::OnRewardedAdDisplayFailedEvent);
+    events.onDisplayed = Bind(this, &MaxManager::OnRewardedAdDisplayedEvent);
+    events.onClicked = Bind(this, &MaxManager::OnRewardedAdClickedEvent);
+    events.onHidden = Bind(this, &MaxManager::OnRewardedAdHiddenEvent);
+    events.onRewardReceived = Bind(this, &MaxManager::OnRewardedAdReceivedRewardEvent);
+    events.onRevenuePaid = Bind(this, &MaxManager::OnRevenuePaidEvent);
+    pw::Services::Mediation().SetRewardedEvents(std::move(events));
+    LoadRewardedAd();
+}
+
+void MaxManager::InitializeMRecAds() {
+    isMrecLoaded = false;
+    pw::MediationClient& client = pw::Services::Mediation();
+    client.CreateMRec(MrecUnit(), pw::AdPosition::BottomCenter);
+    pw::MediationAdEvents events;
+    events.onLoaded = Bind(this, &MaxManager::OnMRecAdLoadedEvent);
+    events.onLoadFailed = Bind(this, &MaxManager::OnMRecAdLoadFailedEvent);
+    events.onClicked = [](const std::string&, const pw::AdInfo&) {};
+    events.onRevenuePaid = Bind(this, &MaxManager::OnMRecAdRevenuePaidEvent);
+    events.onExpanded = [](const std::string&, const pw::AdInfo&) {};
+    events.onCollapsed = [](const std::string&, const pw::AdInfo&) {};
+    client.SetMrecEvents(std::move(events));
+    client.LoadMRec(MrecUnit());
+}
+
+void MaxManager::InitializeBannerAds() {
+    pw::MediationClient& client = pw::Services::Mediation();
+    client.CreateBanner(BannerUnit(), pw::AdPosition::BottomCenter);
+    client.SetBannerExtraParameter(BannerUnit(), "adaptive_banner", "true");
+    client.SetBannerBackgroundColor(BannerUnit(), pw::AdColor{0, 0, 0, 1});
+    client.LoadBanner(BannerUnit());
+    // Setting the events replaces the earlier set, so a re-created banner never doubles them.
+    pw::MediationAdEvents events;
+    events.onRevenuePaid = Bind(this, &MaxManager::OnRevenuePaidEvent);
+    events.onLoaded = Bind(this, &MaxManager::OnBannerAdLoadedEvent);
+    events.onLoadFailed = Bind(this, &MaxManager::OnBannerAdLoadFailedEvent);
+    client.SetBannerEvents(std::move(events));
+}
+
+// --- Interstitial ---
+
+void MaxManager::LoadInterstitial() {
+    if (AdEvents::Get().isNoAds() || !pw::Services::Device().IsReachable()) return;
+    pw::Services::Mediation().LoadInterstitial(InterUnit());
+}
+
+bool MaxManager::IsLoadInterstitial() { return pw::Services::Mediation().IsInterstitialReady(InterUnit()); }
+
+void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnFinish) {
+    IAdsEvents& ads = AdEvents::Get();
+    if (DevelopmentHost() || ads.isNoAds() || ads.isMkt() || ads.timeWatchAdsLastest() < ads.timeAdsCapping()) {
+        Run(OnFinish);
+        return;
+    }
+    try {
+        OnInter_Finish = OnFinish;
+        if (FirebaseManager* fb = Firebase()) fb->LogEvent("inter_attemp");
+        pw::MediationClient& client = pw::Services::Mediation();
+        if (client.IsInterstitialReady(InterUnit())) {
+            ads.ResetTimeWatchAds();
+            client.ShowInterstitial(InterUnit());
+            showingVideoAds = true;
+            if (FirebaseManager* fb = Firebase()) {
+                fb->E_InterShow(AdEvents::Get().levelIndex() + 1);
+                fb->LogEvent("inter_max");
+            }
+            return;
+        }
+        AdmobManager* admob = AdmobManager::ins.Get();
+        auto networkReady = [admob] { return admob && admob->interstitialAd && admob->interstitialAd->CanShowAd(); };
+        if (!networkReady()) LoadInterstitial();
+        if (networkReady()) {
+            admob->ShowInterstitialAd(OnFinish);
+            if (FirebaseManager* fb = Firebase()) {
+                fb->LogEvent("inter_admob");
+                fb->E_InterShow(AdEvents::Get().levelIndex() + 1);
+            }
+        } else {
+            if (OnFinish) Run(OnInter_Finish);
+            if (FirebaseManager* fb = Firebase()) fb->LogEvent("inter_lost");
+        }
+    } catch (const std::exception& e) {
+        pw::Log::Info(std::string("Lỗi Inter: ") + e.what());
+        if (OnFinish) Run(OnInter_Finish);
+    }
+}
+
+void MaxManager::OnInterstitialLoadedEvent(const std::string&, const pw::AdInfo&) {
+    interstitialRetryAttempt = 0;
+    pw::Log::Info("Interstitial loaded");
+    if (FirebaseManager* fb = Firebase()) {
+        fb->LogEvent("inter_max_loaded");
+        fb->E_InterLoaded();
+    }
+}
+
+void MaxManager::OnInterstitialLoadFailedEvent(const std::string&, const pw::AdError& errorInfo) {
+    interstitialRetryAttempt++;
+    Timer::Schedule(this, InterstitialRetryDelay(interstitialRetryAttempt), [this] { LoadInterstitial(); });
+    pw::Log::Info("Interstitial failed to load with error code: " + errorInfo.ToString());
+    if (FirebaseManager* fb = Firebase()) fb->LogEvent("inter_max_load_failed");
+}
+
+void MaxManager::OnInterstitialDisplayFailedEvent(const std::string&, const pw::AdError& errorInfo, const pw::AdInfo&) {
+    LoadInterstitial();
+    Run(OnInter_Finish);
+    pw::Log::Info("Interstitial failed to display with error code: " + errorInfo.ToString());
+    if (FirebaseManager* fb = Firebase()) fb->LogEvent("inter_max_show_failed");
+}
+
+void MaxManager::OnInterstitialHiddenEvent(const std::string&, const pw::AdInfo&) {
+    AdEvents::Get().ResetTimeWatchAds();
+    LoadInterstitial();
+    Run(OnInter_Finish);
+    pw::Log::Info("Interstitial dismissed");
+    if (FirebaseManager* fb = Firebase()) fb->LogEvent("inter_max_dismis");
+}
+
+void MaxManager::OnInterstitialClickedEvent(const std::string&, const pw::AdInfo&) { interstitialRetryAttempt = 0; }
+
+void MaxManager::OnInterstitialDisplayedEvent(const std::string&, const pw::AdInfo&) {
+    interstitialRetryAttempt = 0;
+    pw::Log::Info("Interstitial Displayed");
+    if (FirebaseManager* fb = Firebase()) fb->LogEvent("show_inter_max", "show_inter_max", 0);
+}
+
+// --- Rewarded ---
+
+void MaxManager::LoadRewardedAd() { pw::Services::Mediation().LoadRewardedAd(RewardedUnit()); }
+
+bool MaxManager::isRewardedAvailable() { return pw::Services::Mediation().IsRewardedAdReady(RewardedUnit()); }
+
+bool MaxManager::ShowRewardedAd(const std::string& placement, Callback OnFinish, Callback OnFail) {
+    pw::Log::Info("Call reward");
+    _rewardPlacement = placement;
+    if (DevelopmentHost()) {
+        Run(OnFinish);
+        return true;
+    }
+    try {
+        OnRewardAds_Complete = std::move(OnFinish);
+        OnRewardAds_Fail = std::move(OnFail);
+        recieveReward = false;
+        pw::MediationClient& client = pw::Services::Mediation();
+        if (!client.IsRewardedAdReady(RewardedUnit())) {
+            pw::Log::Warning("Lỗi chưa load đc Video Ads");
+            LoadRewardedAd();
+            Run(OnRewardAds_Fail);
+            return false;
+        }
+        pw::Log::Info("Reward show done");
+        showingVideoAds = true;
+        client.ShowRewardedAd(RewardedUnit());
+        return true;
+    } catch (const std::exception& e) {
+        pw::Log::Warning(std::string("Lỗi VideoAds: ") + e.what());
+        Run(OnRewardAds_Fail);
+        return false;
+    }
+}
+
+void MaxManager::OnRewardedAdLoadedEvent(const std::string&, const pw::AdInfo&) {
+    pw::Log::Info("Rewarded ad loaded");
+    rewardedRetryAttempt = 0;
+}
+
+void MaxManager::OnRewardedAdLoadFailedEvent(const std::string&, const pw::AdError& errorInfo) {
+    rewardedRetryAttempt++;
+    Timer::Schedule(this, RewardedRetryDelay(rewardedRetryAttempt), [this] { LoadRewardedAd(); });
+    pw::Log::Info("Rewarded ad failed to load with error code: " + errorInfo.ToString());
+}
+
+void MaxManager::OnRewardedAdDisplayFailedEvent(const std::string&, const pw::AdError& errorInfo, const pw::AdInfo&) {
+    LoadRewardedAd();
+    RunAndClear(OnRewardAds_Fail);
+    pw::Log::Info("Rewarded ad failed to display with error code: " + errorInfo.ToString());
+}
+
+void MaxManager::OnRewardedAdDisplayedEvent(const std::string&, const pw::AdInfo&) {
+    recieveReward = false;
+    pw::Log::Info("Rewarded ad displayed");
+    if (FirebaseManager* fb = Firebase()) fb->LogEvent("show_reward_max", "show_reward_max", 0);
+}
+
+void MaxManager::OnRewardedAdClickedEvent(const std::string&, const pw::AdInfo&) { pw::Log::Info("Rewarded ad clicked"); }
+
+void MaxManager::OnRewardedAdReceivedRewardEvent(const std::string&, const std::string&, int, const pw::AdInfo&) {
+    recieveReward = true;
+    pw::Log::Info("Rewarded ad received reward");
+}
+
+void MaxManager::OnRewardedAdHiddenEvent(const std::string&, const pw::AdInfo&) {
+    LoadRewardedAd();
+    if (recieveReward) {
+        recieveReward = false;
+        AdEvents::Get().ResetTimeWatchAds();
+        // The request is over: its failure callback must not fire on a later stray event.
+        OnRewardAds_Fail = nullptr;
+        RunAndClear(OnRewardAds_Complete);
+        if (FirebaseManager* fb = Firebase()) fb->E_RewardComplete(_rewardPlacement, 0);
+    } else {
+        AdEvents::Get().ResetTimeWatchAds();
+        OnRewardAds_Complete = nullptr;
+        RunAndClear(OnRewardAds_Fail);
+    }
+    pw::Log::Info("Rewarded ad dismissed");
+}
+
+void MaxManager::OnRevenuePaidEvent(const std::string&, const pw::AdInfo& adInfo) {
+    if (FirebaseManager* fb = Firebase())
+        fb->ADS_RevenueMediation(adInfo.networkName, adInfo.adUnitId, adInfo.adFormat, adInfo.revenue);
+}
+
+// --- MREC ---
+
+void MaxManager::OnMRecAdLoadedEvent(const std::string&, const pw::AdInfo&) { isMrecLoaded = true; }
+
+void MaxManager::OnMRecAdLoadFailedEvent(const std::string&, const pw::AdError&) { isMrecLoaded = false; }
+
+void MaxManager::OnMRecAdRevenuePaidEvent(const std::string&, const pw::AdInfo& adInfo) {
+    ImpressionData data;
+    data.AdFormat = "mrec";
+    data.AdUnitIdentifier = adInfo.adUnitId;
+    data.NetworkName = adInfo.networkName;
+    data.Placement = adInfo.placement;
+    data.Revenue = adInfo.revenue;
+    data.CountryCode = pw::Services::Mediation().Configuration().countryCode;
+    if (FirebaseManager* fb = Firebase()) fb->ADS_RevenuePain(data);
+}
+
+void MaxManager::ShowMrec() {
+    if (DevelopmentHost() || AdEvents::Get().isNoAds()) return;
+    try {
+        pw::Services::Mediation().ShowMRec(MrecUnit());
+    } catch (const std::exception& e) {
+        pw::Log::Warning(std::string("Lỗi Inter: ") + e.what());
+    }
+}
+
+void MaxManager::HideMrec() {
+    if (DevelopmentHost() || AdEvents::Get().isNoAds()) return;
+    try {
+        Timer::Schedule(this, 1.0f, [this] { ShowBanner(); });
+        pw::Services::Mediation().HideMRec(MrecUnit());
+    } catch (const std::exception& e) {
+        pw::Log::Warning(std::string("Lỗi Inter: ") + e.what());
+    }
+}
+
+// --- Mediation banner ---
+
+void MaxManager::ShowBanner() {
+    if (DevelopmentHost() || AdEvents::Get().isMkt()) return;
+    pw::Log::Warning("Call Show banner");
+    try {
+        pw::MediationClient& client = pw::Services::Mediation();
+        client.LoadBanner(BannerUnit());
+        client.ShowBanner(BannerUnit());
+    } catch (const std::exception& e) {
+        pw::Log::Warning(std::string("[ads] The mediation banner could not be shown: ") + e.what());
+    }
+}
+
+void MaxManager::HideBanner() { pw::Services::Mediation().HideBanner(BannerUnit()); }
+
+void MaxManager::OnBannerAdLoadedEvent(const std::string&, const pw::AdInfo&) {
+    // A freshly loaded banner stays hidden until ShowBanner.
+    pw::Services::Mediation().HideBanner(BannerUnit());
+}
+
+void MaxManager::OnBannerAdLoadFailedEvent(const std::string&, const pw::AdError&) {
+    if (FirebaseManager* fb = Firebase()) fb->LogEvent("load_banner_max");
+    InitializeBannerAds();
+}

@@ -1,0 +1,63 @@
+#include "content/LoadingManagers.h"
+
+#include "ads/AOAManager.h"
+#include "ads/AdmobManager.h"
+#include "ads/AdsManager.h"
+#include "ads/AdsSDK.h"
+#include "ads/CheckInternet.h"
+#include "ads/MaxManager.h"
+#include "ads/MrecBanner.h"
+#include "analytics/FirebaseManager.h"
+#include "audio/SoundController.h"
+#include "localisation/GameLanguage.h"
+#include "notifications/NotificationManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/UiBuilder.h"
+#include "screens/CanvasManager.h"
+#include "screens/Panel_AdsBlock.h"
+
+namespace content {
+
+namespace {
+
+template <class T>
+T* AddManager(pw::Runtime& rt, pw::GameObject* root, const char* name) {
+    return rt.CreateObject(name, root->transform())->AddComponent<T>();
+}
+
+// The canvas of every panel; screens add theirs under it (the ad overlay keeps itself on top).
+CanvasManager* BuildCanvas(pw::Runtime& rt, AdsManager* ads) {
+    pw::Canvas* canvas = pw::UiBuilder::CreateCanvas(kCanvasName, kGameCanvasOrder);
+    rt.DontDestroyOnLoad(canvas->gameObject());
+    auto* manager = canvas->gameObject()->AddComponent<CanvasManager>();
+    manager->RegisterPanel(PanelKind::AdsSplash, manager->objAdsSplash, Panel_AdsBlock::Create(canvas->transform()));
+    ads->mrecBanner = MrecBanner::Create(canvas->transform());
+    return manager;
+}
+
+}  // namespace
+
+void BuildAppManagers(pw::Runtime& rt) {
+    // One build scope: every field below is set before any manager wakes, and they wake in
+    // this order.
+    rt.BeginBuild();
+    pw::GameObject* root = rt.CreateObject("AppManagers");
+    rt.DontDestroyOnLoad(root);
+
+    // The ad layer first: the frame-rate cap and the pacing timers, then the start-up sequence.
+    auto* ads = AddManager<AdsManager>(rt, root, "AdsManager");
+    AddManager<AdsSDK>(rt, root, "AdsSDK")->isDontDestroy = true;
+    AddManager<FirebaseManager>(rt, root, "FirebaseManager");
+    AddManager<AdmobManager>(rt, root, "AdmobManager")->isDontDestroy = true;
+    AddManager<AOAManager>(rt, root, "AOAManager")->isDontDestroy = true;
+    AddManager<MaxManager>(rt, root, "MaxManager")->isDontDestroy = true;
+    AddManager<SoundController>(rt, root, "SoundController");
+    AddManager<GameLanguage>(rt, root, "GameLanguage");
+    AddManager<NotificationManager>(rt, root, "NotificationManager");
+
+    BuildCanvas(rt, ads);
+    rt.DontDestroyOnLoad(CheckInternet::Create(kNoInternetCanvasOrder)->gameObject());
+    rt.EndBuild();
+}
+
+}  // namespace content

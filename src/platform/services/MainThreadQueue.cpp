@@ -1,0 +1,70 @@
+#include "platform/services/MainThreadQueue.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace pw {
+
+namespace {
+double SteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+MainThreadQueue::MainThreadQueue() : clock_(SteadySeconds) {}
+
+void MainThreadQueue::Post(Task task) { PostDelayed(0, std::move(task)); }
+
+void MainThreadQueue::PostDelayed(double seconds, Task task) {
+    if (!task) return;
+    std::lock_guard lock(mutex_);
+    const double due = seconds > 0 ? clock_() + seconds : 0;
+    entries_.push_back({due, nextOrder_++, std::move(task)});
+}
+
+int MainThreadQueue::Drain() {
+    {
+        std::lock_guard lock(mutex_);
+        if (entries_.empty()) return 0;
+        const double now = clock_();
+        auto split = std::stable_partition(entries_.begin(), entries_.end(),
+                                           [now](const Entry& e) { return e.due <= now; });
+        ready_.clear();
+        std::move(entries_.begin(), split, std::back_inserter(ready_));
+        entries_.erase(entries_.begin(), split);
+    }
+    // Due order first, then posting order, so two delays expiring in one frame keep their sequence.
+    std::stable_sort(ready_.begin(), ready_.end(), [](const Entry& a, const Entry& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    std::vector<Entry> running;
+    running.swap(ready_);
+    for (Entry& e : running) e.task();
+    return static_cast<int>(running.size());
+}
+
+size_t MainThreadQueue::pending() const {
+    std::lock_guard lock(mutex_);
+    return entries_.size();
+}
+
+void MainThreadQueue::Clear() {
+    std::vector<Entry> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        dropped.swap(entries_);
+    }
+}
+
+double MainThreadQueue::Now() const {
+    std::lock_guard lock(mutex_);
+    return clock_();
+}
+
+void MainThreadQueue::SetClock(Clock clock) {
+    std::lock_guard lock(mutex_);
+    clock_ = clock ? std::move(clock) : Clock(SteadySeconds);
+}
+
+}  // namespace pw

@@ -1,0 +1,51 @@
+#pragma once
+// A full-screen house ad on screen: the card, a countdown, and the close control. An
+// interstitial can be closed once its countdown ends; a rewarded ad can be closed at any time
+// but earns its reward only when watched to the end (a progress bar shows how far); an
+// app-open ad can be closed after a moment. Time runs in real seconds.
+#include <functional>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/services/AdTypes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace pw {
+
+class HouseAdOverlay : public Component {
+public:
+    using ClosedCallback = std::function<void(bool watchedToEnd)>;
+
+    // Builds the overlay on its own canvas above everything; null without a runtime.
+    // seconds: the countdown before closing (interstitial, app-open) or the watch time (rewarded).
+    static HouseAdOverlay* Open(AdFormat format, double seconds, int promo, ClosedCallback onClosed);
+
+    void Update() override;
+    // What the close control does. Returns false once already closed.
+    bool Close();
+
+    AdFormat format() const { return format_; }
+    double elapsed() const { return elapsed_; }
+    bool canClose() const;
+    bool watchedToEnd() const { return elapsed_ >= seconds_; }
+    bool closed() const { return closed_; }
+    Button* closeButton() const { return closeButton_.Get(); }
+
+private:
+    void Refresh();
+
+    AdFormat format_ = AdFormat::Interstitial;
+    double seconds_ = 0;
+    double elapsed_ = 0;
+    bool closed_ = false;
+    ClosedCallback onClosed_;
+    Ref<Button> closeButton_;
+    Ref<Text> closeLabel_;
+    Ref<Text> countdown_;
+    Ref<Image> progress_;
+    int shownSecond_ = -1;
+};
+
+}  // namespace pw

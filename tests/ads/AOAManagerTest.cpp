@@ -1,0 +1,133 @@
+#include "ads/AOAManager.h"
+#include "ads/AdmobManager.h"
+#include "ads/MaxManager.h"
+#include "ads/AdsTestWorld.h"
+
+namespace pwtest {
+namespace {
+
+class AOAManagerTest : public AdsTest {
+protected:
+    AOAManager* aoa = nullptr;
+    AdmobManager* admob = nullptr;
+    MaxManager* max = nullptr;
+    std::shared_ptr<FakeFullScreenAd> ad;
+
+    void SetUp() override {
+        admob = Make<AdmobManager>("Admob");
+        max = Make<MaxManager>("Max");
+        aoa = Make<AOAManager>("AOA");
+        aoa->Setup();
+        fakes.network.CompleteInitialization();
+    }
+    void Load() { ad = fakes.network.CompleteLoad(pw::AdFormat::AppOpen); }
+    void LeaveFor(int seconds) {
+        world.runtime().Pause(true);
+        fakes.device.Advance(seconds);
+        world.runtime().Pause(false);
+    }
+};
+
+TEST_F(AOAManagerTest, InitialisationLoadsAnAppOpenAdAndTheNetworkInterstitial) {
+    EXPECT_TRUE(fakes.network.pauseWhileAdShows);
+    EXPECT_EQ(fakes.network.pendingLoads(pw::AdFormat::AppOpen), 1);
+    EXPECT_EQ(fakes.network.pendingLoads(pw::AdFormat::Interstitial), 1);
+    EXPECT_FALSE(aoa->IsAdAvailable());
+    Load();
+    EXPECT_TRUE(aoa->IsAdAvailable());
+    EXPECT_EQ(ad->eventSets, 1);
+}
+
+TEST_F(AOAManagerTest, LoadFailuresRetryEveryThreeSeconds) {
+    auto loads = [this] { return fakes.network.loads[pw::AdFormat::AppOpen]; };
+    for (int i = 0; i < 3; ++i) {
+        fakes.network.FailLoad(pw::AdFormat::AppOpen);
+        EXPECT_NEAR(SecondsUntilGrows(loads, 10), 3.0, 0.06);
+    }
+    EXPECT_TRUE(world.log.Contains("app open ad failed to load an ad with error : No fill."));
+}
+
+struct ResumeCase {
+    const char* name;
+    int awaySeconds;
+    bool fromMediationAd;
+    bool aoaIsShow;
+    bool shown;
+};
+
+class AOAResumeTest : public AOAManagerTest, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(AOAResumeTest, ResumeRule) {
+    const ResumeCase c = GetParam();
+    Load();
+    ads.aoaIsShow = c.aoaIsShow;
+    max->showingVideoAds = c.fromMediationAd;
+    LeaveFor(c.awaySeconds);
+    EXPECT_EQ(ad->shows, c.shown ? 1 : 0);
+    EXPECT_EQ(fakes.analytics.Count("af_AOA"), c.shown ? 1 : 0);
+    if (c.fromMediationAd && c.awaySeconds >= 2) {
+        EXPECT_FALSE(max->showingVideoAds);
+        EXPECT_FALSE(aoa->isShowingAd);
+        LeaveFor(30);
+        EXPECT_EQ(ad->shows, 1) << "the flags were cleared, so the next return shows the ad";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AOAResumeTest,
+                         ::testing::Values(ResumeCase{"OneSecondAway", 1, false, true, false},
+                                           ResumeCase{"ThirtySecondsAway", 30, false, true, true},
+                                           ResumeCase{"BackFromOwnRewardedAd", 30, true, true, false},
+                                           ResumeCase{"AppOpenSwitchedOff", 30, false, false, false}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(AOAManagerTest, ClosedAdLoadsTheNextAndSuppressesTheResumeThatFollows) {
+    Load();
+    aoa->ShowAdIfAvailable();
+    EXPECT_TRUE(aoa->isShowingAd);
+    ad->FireOpened();
+    ad->FireClosed();
+    EXPECT_TRUE(ad->destroyed);
+    EXPECT_EQ(fakes.network.pendingLoads(pw::AdFormat::AppOpen), 1);
+    LeaveFor(5);
+    EXPECT_EQ(fakes.analytics.Count("af_AOA"), 1) << "no second app-open ad on the resume after its own close";
+    EXPECT_FALSE(aoa->isShowingAd);
+}
+
+TEST_F(AOAManagerTest, FlagClearsThreeSecondsAfterClose) {
+    Load();
+    aoa->ShowAdIfAvailable();
+    ad->FireClosed();
+    world.StepSeconds(2.9);
+    EXPECT_TRUE(aoa->isShowingAd);
+    world.StepSeconds(0.2);
+    EXPECT_FALSE(aoa->isShowingAd);
+}
+
+TEST_F(AOAManagerTest, OnePaidEventSendsExactlyOneImpression) {
+    Load();
+    aoa->ShowAdIfAvailable();
+    ad->FirePaid(2000);
+    ASSERT_EQ(fakes.analytics.Count("ad_impression"), 1);
+    const auto* e = fakes.analytics.Last("ad_impression");
+    EXPECT_NEAR(std::get<double>(e->Find("value")->value), 0.002, 1e-9);
+    EXPECT_EQ(std::get<std::string>(e->Find("ad_unit_name")->value), ad->sourceId);
+    EXPECT_EQ(std::get<std::string>(e->Find("ad_format")->value), "Open Ads");
+}
+
+TEST_F(AOAManagerTest, DevelopmentHostNeverShows) {
+    Load();
+    fakes.device.developmentHost = true;
+    aoa->ShowAdIfAvailable();
+    EXPECT_EQ(ad->shows, 0);
+}
+
+TEST_F(AOAManagerTest, FailedToOpenClearsTheFlagAndLoadsAgain) {
+    Load();
+    aoa->ShowAdIfAvailable();
+    ad->FireFailedToOpen();
+    EXPECT_FALSE(aoa->isShowingAd);
+    EXPECT_EQ(fakes.network.pendingLoads(pw::AdFormat::AppOpen), 1);
+}
+
+}  // namespace
+}  // namespace pwtest

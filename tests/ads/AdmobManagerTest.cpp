@@ -1,0 +1,110 @@
+#include "ads/AdmobManager.h"
+#include "ads/AdsTestWorld.h"
+
+namespace pwtest {
+namespace {
+
+class AdmobManagerTest : public AdsTest {
+protected:
+    AdmobManager* admob = nullptr;
+    void SetUp() override { admob = Make<AdmobManager>("Admob"); }
+    FakeAdNetworkClient& n() { return fakes.network; }
+};
+
+TEST_F(AdmobManagerTest, InterstitialLoadFailuresBackOffUpToSixteenSeconds) {
+    admob->RequestAndLoadInterstitialAd();
+    auto loads = [this] { return n().loads[pw::AdFormat::Interstitial]; };
+    for (double expected : {2.0, 4.0, 8.0, 16.0, 16.0}) {
+        n().FailLoad(pw::AdFormat::Interstitial);
+        EXPECT_NEAR(SecondsUntilGrows(loads, 30), expected, 0.06);
+    }
+    EXPECT_TRUE(world.log.Contains("interstitial ad failed to load an ad with error : "));
+    ASSERT_TRUE(n().CompleteLoad(pw::AdFormat::Interstitial));
+    EXPECT_EQ(admob->interstitialRetryAttempt, 0);
+    EXPECT_EQ(fakes.analytics.Count("ad_inter_loaded"), 1);
+}
+
+TEST_F(AdmobManagerTest, ClosedInterstitialRunsFinishAndLoadsTheNext) {
+    admob->RequestAndLoadInterstitialAd();
+    auto ad = n().CompleteLoad(pw::AdFormat::Interstitial);
+    int finished = 0;
+    admob->ShowInterstitialAd([&] { finished++; });
+    EXPECT_EQ(ad->shows, 1);
+    EXPECT_EQ(ads.interResets, 1);
+    ad->FirePaid(2500);
+    const auto* paid = fakes.analytics.Last("ad_impression");
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(std::get<std::string>(paid->Find("ad_format")->value), "interstitial");
+    EXPECT_DOUBLE_EQ(std::get<double>(paid->Find("value")->value), 0.0025);
+    ad->FireClosed();
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(ad->destroyed);
+    EXPECT_EQ(n().pendingLoads(pw::AdFormat::Interstitial), 1);
+    EXPECT_EQ(fakes.analytics.Count("af_inters_admob"), 1);
+}
+
+TEST_F(AdmobManagerTest, FailedToOpenLoadsAtOnceAndDoesNotRunFinish) {
+    admob->RequestAndLoadInterstitialAd();
+    auto ad = n().CompleteLoad(pw::AdFormat::Interstitial);
+    int finished = 0;
+    admob->ShowInterstitialAd([&] { finished++; });
+    ad->FireFailedToOpen();
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(n().pendingLoads(pw::AdFormat::Interstitial), 1);
+    EXPECT_EQ(fakes.analytics.Count("ads_inter_display_fail_admob"), 1);
+    EXPECT_EQ(ads.interResets, 1) << "the capping restarted when the show began";
+}
+
+TEST_F(AdmobManagerTest, ShowWithoutReadyAdReportsAndSkipsFinish) {
+    int finished = 0;
+    admob->ShowInterstitialAd([&] { finished++; });
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(fakes.analytics.Count("ads_inter_load_fail_admob"), 1);
+    EXPECT_TRUE(world.log.Contains("Interstitial ad is not ready yet."));
+}
+
+TEST_F(AdmobManagerTest, BannerPaidValueIsReportedInCurrencyUnitsAndCountsAsShown) {
+    admob->ShowBanner();
+    ASSERT_EQ(n().banners.size(), 1u);
+    auto& banner = *n().banners[0];
+    banner.events.onLoaded();
+    EXPECT_TRUE(banner.visible());
+    EXPECT_EQ(ads.bannerResets, 1);
+    banner.events.onPaid(pw::AdValue{1500, "USD", 1});
+    const auto* e = fakes.analytics.Last("ad_impression");
+    ASSERT_NE(e, nullptr);
+    EXPECT_DOUBLE_EQ(std::get<double>(e->Find("value")->value), 0.0015);
+    EXPECT_EQ(std::get<std::string>(e->Find("ad_format")->value), "bannerView");
+    EXPECT_EQ(std::get<std::string>(e->Find("ad_source")->value), "admob");
+    EXPECT_EQ(fakes.analytics.Count("ad_banner_show"), 1);
+}
+
+TEST_F(AdmobManagerTest, CollapsibleExtraOnlyWithoutMrec) {
+    admob->ShowBanner();
+    EXPECT_EQ(n().banners.back()->requests.at(0).extras.at("collapsible"), "bottom");
+    ads.useMrec = true;
+    admob->ShowBanner();
+    EXPECT_TRUE(n().banners[0]->destroyed) << "each show replaces the banner";
+    EXPECT_TRUE(n().banners.back()->requests.at(0).extras.empty());
+}
+
+TEST_F(AdmobManagerTest, NoAdsOrMarketingBuildCreatesNoBanner) {
+    ads.noAds = true;
+    admob->ShowBanner();
+    ads.noAds = false;
+    ads.mkt = true;
+    admob->ShowBanner();
+    EXPECT_TRUE(n().banners.empty());
+}
+
+TEST_F(AdmobManagerTest, BannerLoadFailureRetriesEveryFourSecondsWithoutBackOff) {
+    admob->ShowBanner();
+    auto created = [this] { return int(n().banners.size()); };
+    for (int i = 0; i < 3; ++i) {
+        n().banners.back()->events.onLoadFailed(pw::AdError{3, "No fill."});
+        EXPECT_NEAR(SecondsUntilGrows(created, 10), 4.0, 0.06);
+    }
+}
+
+}  // namespace
+}  // namespace pwtest

@@ -1,0 +1,90 @@
+// The connectivity watch: once the remote settings are done and allow it, the no-connection
+// panel follows the device's reachability within about a second; otherwise it is left alone.
+#include <gtest/gtest.h>
+
+#include "ads/AdsSDK.h"
+#include "ads/CheckInternet.h"
+#include "ads/NetworkFetching.h"
+#include "analytics/FirebaseManager.h"
+#include "analytics/RemoteValues.h"
+#include "platform/store/PreferenceStore.h"
+#include "support/FakeServices.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+struct WatchFixture : ::testing::Test {
+    WatchFixture() {
+        pw::PreferenceStore::SetInstance(&store);
+        RemoteValues::ResetKey();
+        pw::GameObject* go = world.Create("Managers");
+        go->AddComponent<AdsSDK>();  // its own start-up waits for managers that never come
+        firebase = go->AddComponent<FirebaseManager>();
+        check = CheckInternet::Create(100);
+    }
+    ~WatchFixture() override {
+        RemoteValues::ResetKey();
+        pw::PreferenceStore::SetInstance(nullptr);
+    }
+    bool PanelShown() const { return check->objPanel->activeSelf(); }
+    void Offline(bool offline) {
+        services.device.reachability =
+            offline ? pw::NetworkReachability::NotReachable : pw::NetworkReachability::ReachableViaCarrierDataNetwork;
+    }
+
+    pwtest::FakeServices services;
+    pw::PreferenceStore store;
+    pwtest::TestWorld world;
+    FirebaseManager* firebase = nullptr;
+    CheckInternet* check = nullptr;
+};
+
+TEST_F(WatchFixture, PanelFollowsReachabilityWithinASecond) {
+    firebase->_isRemoteDone = true;
+    world.StepSeconds(0.5);
+    EXPECT_FALSE(PanelShown());
+
+    Offline(true);
+    world.StepSeconds(1.1);
+    EXPECT_TRUE(PanelShown());
+    world.StepSeconds(3);
+    EXPECT_TRUE(PanelShown());
+
+    Offline(false);
+    world.StepSeconds(1.1);
+    EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(WatchFixture, RemoteSwitchOffLeavesThePanelAloneForGood) {
+    RemoteValues::Instance().isCheckInternet = false;
+    firebase->_isRemoteDone = true;
+    world.StepSeconds(0.5);
+    check->objPanel->SetActive(true);
+    RemoteValues::Instance().isCheckInternet = true;  // read once: a later change starts nothing
+    world.StepSeconds(3);
+    EXPECT_TRUE(PanelShown());
+}
+
+TEST_F(WatchFixture, NoWatchUntilTheRemoteSettingsAreDone) {
+    Offline(true);
+    world.StepSeconds(5);
+    EXPECT_FALSE(PanelShown());
+    firebase->_isRemoteDone = true;
+    world.StepSeconds(1.1);
+    EXPECT_TRUE(PanelShown());
+}
+
+TEST(NetworkFetchingQuery, AnswersAtOnceFromTheDevice) {
+    pwtest::FakeServices services;
+    int answers = 0;
+    bool reachable = false;
+    NetworkFetching::CheckInternetConnection([&](bool r) { ++answers, reachable = r; });
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(reachable);
+    services.device.reachability = pw::NetworkReachability::NotReachable;
+    NetworkFetching::CheckInternetConnection([&](bool r) { ++answers, reachable = r; });
+    EXPECT_EQ(answers, 2);
+    EXPECT_FALSE(reachable);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// Helpers for the local service tests: a scratch directory, settings installed for one test,
+// and waiting on the main-thread queue for work finished by worker threads.
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Settings.h"
+#include "platform/services/MainThreadQueue.h"
+
+namespace pwtest {
+
+class ScratchDir {
+public:
+    ScratchDir() {
+        static std::atomic<int> counter{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("pw_services_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Installs its own Settings as the instance for its lifetime.
+class ScopedSettings {
+public:
+    ScopedSettings() : previous_(pw::Settings::Instance()) { pw::Settings::SetInstance(&settings); }
+    ~ScopedSettings() { pw::Settings::SetInstance(previous_); }
+    ScopedSettings(const ScopedSettings&) = delete;
+    ScopedSettings& operator=(const ScopedSettings&) = delete;
+    pw::Settings settings;
+
+private:
+    pw::Settings* previous_;
+};
+
+// Drains the queue until done() holds or the real-time limit passes.
+inline bool DrainUntil(pw::MainThreadQueue& queue, const std::function<bool()>& done, double limitSeconds = 5) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    while (std::chrono::steady_clock::now() < end) {
+        queue.Drain();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+inline std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+}  // namespace pwtest
