@@ -160,7 +160,7 @@ void BuildUi() {
     Canvas* canvas = UiBuilder::CreateCanvas("Showcase Canvas");
     RectTransform* panel = UiBuilder::CreatePanel("Panel", canvas->transform());
     panel->anchorMin = {0, 0};
-    panel->anchorMax = {1, 0.38f};
+    panel->anchorMax = {1, 0.45f};
     panel->sizeDelta = {0, 0};
     UiBuilder::CreateImage("PanelBackground", panel->transform(), Sprite::Rounded(30), Color::FromBytes(20, 30, 60, 200))
         ->rectTransform()
@@ -192,9 +192,9 @@ void BuildUi() {
         t->rectTransform()->pivot = {0, 1};
     }
     Button* play = UiBuilder::CreateButton("BtnPlay", panel->transform(), "Play");
-    RectTransform::Of(play->gameObject())->AnchorAt({0.25f, 0}, {380, 110}, {0, 150});
+    RectTransform::Of(play->gameObject())->AnchorAt({0.5f, 0}, {380, 110}, {-210, 160});
     Button* shop = UiBuilder::CreateButton("BtnShop", panel->transform(), "Shop");
-    RectTransform::Of(shop->gameObject())->AnchorAt({0.75f, 0}, {380, 110}, {0, 150});
+    RectTransform::Of(shop->gameObject())->AnchorAt({0.5f, 0}, {380, 110}, {210, 160});
     InputField* field = UiBuilder::CreateInputField("NameField", panel->transform(), "Your name");
     RectTransform::Of(field->gameObject())->AnchorAt({0.5f, 0}, {800, 90}, {0, 50});
 }
