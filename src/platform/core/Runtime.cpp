@@ -32,8 +32,7 @@ Runtime::Runtime() : templates_(*this), previous_(gCurrent) {
 
 Runtime::~Runtime() {
     // Tear down the way a quitting app does: every object goes, its hooks run.
-    for (auto& go : objects_)
-        if (go && go->IsAlive() && !go->transform()->parent()) DestroyNow(go.get());
+    DestroyRoots([](const GameObject&) { return true; });
     sequences_.StopAll();
     graveyard_.clear();
     objects_.clear();
@@ -339,6 +338,15 @@ void Runtime::CompactLists() {
     }
 }
 
+template <class Pred>
+void Runtime::DestroyRoots(Pred&& which) {
+    // By index: teardown hooks may create objects and grow the list.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* go = objects_[i].get();
+        if (go && go->IsAlive() && !go->transform()->parent() && which(*go)) DestroyNow(go);
+    }
+}
+
 void Runtime::DontDestroyOnLoad(GameObject* object) {
     if (!object || !object->IsAlive()) return;
     Transform* root = object->transform()->root();
@@ -403,8 +411,7 @@ void Runtime::AdvanceAsyncLoad() {
 }
 
 void Runtime::SwitchScene(int index) {
-    for (auto& go : objects_)
-        if (go && go->IsAlive() && !go->transform()->parent() && go->scene_ != kDontDestroyScene) DestroyNow(go.get());
+    DestroyRoots([](const GameObject& go) { return go.scene_ != kDontDestroyScene; });
     CompactLists();
     activeScene_ = index;
     BeginBuild();

@@ -146,6 +146,8 @@ private:
     void DestroyObjectTree(GameObject* object);
     void DestroyComponent(Component* c);
     void SwitchScene(int index);
+    template <class Pred>
+    void DestroyRoots(Pred&& which);
     void AdvanceAsyncLoad();
     template <class Fn>
     void ForEachBehaviour(Fn&& fn);

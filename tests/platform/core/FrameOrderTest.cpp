@@ -148,3 +148,25 @@ TEST(Transform, WorldPlacementFollowsTheParent) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SpawnsOnDestroy : Component {
+    void OnDestroy() override {
+        for (int i = 0; i < 2000; ++i) Runtime::Current()->CreateObject("debris");
+    }
+};
+
+TEST(Scenes, TeardownHooksThatCreateObjectsAreSafe) {
+    pwtest::TestWorld w;
+    w.runtime().RegisterScene("A", [](Runtime& rt) { rt.CreateObject("a")->AddComponent<SpawnsOnDestroy>(); });
+    w.runtime().RegisterScene("B", [](Runtime& rt) { rt.CreateObject("b"); });
+    w.runtime().LoadScene("A");
+    w.Step();
+    w.runtime().LoadScene("B");
+    w.Step();
+    EXPECT_NE(w.runtime().Find("b"), nullptr);
+    EXPECT_EQ(w.runtime().Find("a"), nullptr);
+}
+
+}  // namespace
