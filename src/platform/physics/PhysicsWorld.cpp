@@ -147,6 +147,9 @@ PhysicsWorld::PhysicsWorld() {
     // Static colliders are moved by us when their transform changes; Bullet need not refit them.
     world_->setForceUpdateAllAabbs(false);
     world_->setGravity(ToBt(gravity_));
+    // Six solver passes, as game engines use by default: resting stacks stay still and the
+    // solver costs about half of Bullet's ten.
+    world_->getSolverInfo().m_numIterations = 6;
     // Bullet's hooks for the children of compound bodies (stateless: they read the shapes).
     gCompoundChildShapePairCallback = &PhysicsWorld::ShapesMayTouch;
     gCompoundCompoundChildShapePairCallback = &PhysicsWorld::ShapesMayTouch;
