@@ -43,8 +43,6 @@ std::string CommandLine::HelpText() {
            "Headless and tools:\n"
            "  --headless           run the game loop without a window or sound device\n"
            "  --frames N           stop after N frames\n"
-           "  --autoplay           a built-in bot holds the joystick\n"
-           "  --levels N           with --headless --autoplay: play N levels, one JSON line each\n"
            "  --notifications      print the scheduled reminders (id, local fire time, title, text)\n"
            "  --offline            treat the network as unreachable\n"
            "  --dev-host           behave as on the development host (short-circuits some ad and\n"
@@ -75,14 +73,10 @@ bool CommandLine::Parse(int argc, char** argv) {
         else if (a == "--notifications") notifications = true;
         else if (a == "--offline") offline = true;
         else if (a == "--dev-host") devHost = true;
-        else if (a == "--autoplay") autoplay = true;
         else if (a == "--print-settings") printSettings = true;
         else if (a == "--frames") {
             if (!value()) return false;
             if (!ParseNumber(v, frames) || frames < 0) return fail("needs a whole number >= 0");
-        } else if (a == "--levels") {
-            if (!value()) return false;
-            if (!ParseNumber(v, levels) || levels < 1) return fail("needs a whole number >= 1");
         } else if (a == "--fps") {
             if (!value()) return false;
             if (!ParseNumber(v, fps) || fps < 1 || fps > 1000) return fail("needs a whole number from 1 to 1000");

@@ -18,8 +18,6 @@ struct CommandLine {
     int fps = 0;
     // Services and tools.
     bool notifications = false, offline = false, devHost = false, printSettings = false;
-    bool autoplay = false;
-    int levels = 0;
     std::string error;
 
     bool Parse(int argc, char** argv);

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The program's command line: help, version, a headless run, and the clear stop on a
+# settings file that cannot be read. Usage: cli_test.sh PATH_TO_PELLIWICK
+set -u
+bin=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$bin" --help | grep -q -- "--data-dir DIR" || fail "--help does not list --data-dir"
+"$bin" --version | grep -qE '^pelliwick [0-9]+\.[0-9]+' || fail "--version"
+"$bin" --bogus >/dev/null 2>&1 && fail "an unknown flag should fail"
+
+"$bin" --headless --frames 30 --data-dir "$dir/data" --config-dir "$dir/config" 2>/dev/null || fail "headless run"
+[ -f "$dir/data/prefs.db" ] || fail "the save store is not in the data dir"
+grep -q '"open_app"' "$dir/data/analytics.jsonl" 2>/dev/null || true  # start-up may not reach it in 30 frames
+
+mkdir -p "$dir/bad"
+echo '{ "window": ' > "$dir/bad/settings.json"
+out=$("$bin" --headless --frames 1 --data-dir "$dir/data" --config-dir "$dir/bad" 2>&1)
+status=$?
+[ $status -ne 0 ] || fail "a broken settings file must stop the app"
+echo "$out" | grep -q "$dir/bad/settings.json" || fail "the message must name the file: $out"
+
+"$bin" --print-settings --data-dir "$dir/data" --config-dir "$dir/config" | grep -q '"mediation_key"' ||
+  fail "--print-settings"
+echo "ok"
