@@ -1,5 +1,9 @@
 #include "platform/core/Component.h"
 
+#include <string>
+
+#include "platform/Log.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 
@@ -21,7 +25,12 @@ void Component::SetEnabled(bool value) {
 
 Coroutine Component::StartCoroutine(Sequence sequence) {
     Runtime* rt = Runtime::Current();
-    if (!rt || !IsAlive() || !isActiveAndEnabled()) return {};
+    if (!rt || !IsAlive()) return {};
+    // A disabled component may run sequences; an inactive object may not (they would never end).
+    if (!gameObject_ || !gameObject_->activeInHierarchy()) {
+        Log::Warning("[sequence] '" + std::string(name()) + "' is inactive; its timed sequence was not started");
+        return {};
+    }
     return rt->sequences().Start(std::move(sequence), this);
 }
 

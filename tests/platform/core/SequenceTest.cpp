@@ -193,3 +193,19 @@ TEST(Sequence, ConditionsOverOwnedStateResumeCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Sequence, StartsOnADisabledComponentButNotOnAnInactiveObject) {
+    pwtest::TestWorld w;
+    int n = 0;
+    GameObject* go = w.Create("h");
+    Host* h = go->AddComponent<Host>();
+    h->SetEnabled(false);
+    EXPECT_TRUE(w.runtime().sequences().IsRunning(h->StartCoroutine(Counter(n))));
+    go->SetActive(false);
+    EXPECT_FALSE(w.runtime().sequences().IsRunning(h->StartCoroutine(Counter(n))));
+    EXPECT_TRUE(w.log.Contains("is inactive; its timed sequence was not started"));
+}
+
+}  // namespace
