@@ -60,7 +60,7 @@ public:
             if (paused) store_.Flush();
         });
         runtime_->SetQuitHook([this] { store_.Flush(); });
-        content::RegisterScenes(*runtime_);
+        content::RegisterScenes(*runtime_, {cl_.previewAd});
         runtime_->LoadScene(0);
         return true;
     }

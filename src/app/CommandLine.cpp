@@ -45,6 +45,8 @@ std::string CommandLine::HelpText() {
            "  --frames N           stop after N frames\n"
            "  --notifications      print the scheduled reminders (id, local fire time, title, text)\n"
            "  --offline            treat the network as unreachable\n"
+           "  --preview-ad FORMAT  once the ad layer is up, show one house ad: interstitial,\n"
+           "                       rewarded, banner, mrec or app_open\n"
            "  --dev-host           behave as on the development host (short-circuits some ad and\n"
            "                       analytics operations)\n";
 }
@@ -87,6 +89,9 @@ bool CommandLine::Parse(int argc, char** argv) {
         } else if (a == "--size") {
             if (!value()) return false;
             if (!ParseSize(v, width, height)) return fail("needs WIDTHxHEIGHT, e.g. 540x960");
+        } else if (a == "--preview-ad") {
+            if (!value()) return false;
+            previewAd = v;
         } else if (a == "--screenshot") {
             if (!value()) return false;
             screenshot = v;

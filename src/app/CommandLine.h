@@ -14,6 +14,7 @@ struct CommandLine {
     // Window.
     int width = 0, height = 0;
     std::string screenshot;
+    std::string previewAd;
     bool showcase = false, noVsync = false;
     int fps = 0;
     // Services and tools.

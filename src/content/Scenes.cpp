@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/AdPreview.h"
 #include "content/LoadingManagers.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
@@ -36,9 +37,14 @@ void BuildWinterView(pw::Runtime& rt) {
     water->AddComponent<pw::WaterSurface>();
 }
 
-void BuildLoading(pw::Runtime& rt) {
+void BuildLoading(pw::Runtime& rt, const SceneOptions& options) {
     BuildWinterView(rt);
     BuildAppManagers(rt);
+    if (!options.previewAd.empty()) {
+        pw::GameObject* preview = rt.CreateObject("Ad Preview");
+        rt.DontDestroyOnLoad(preview);
+        preview->AddComponent<AdPreview>()->format = options.previewAd;
+    }
 }
 
 void BuildMain(pw::Runtime& rt) {
@@ -48,8 +54,8 @@ void BuildMain(pw::Runtime& rt) {
 
 }  // namespace
 
-void RegisterScenes(pw::Runtime& runtime) {
-    runtime.RegisterScene("Loading", BuildLoading);
+void RegisterScenes(pw::Runtime& runtime, const SceneOptions& options) {
+    runtime.RegisterScene("Loading", [options](pw::Runtime& rt) { BuildLoading(rt, options); });
     runtime.RegisterScene("Main", BuildMain);
 }
 

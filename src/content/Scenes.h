@@ -3,10 +3,16 @@
 // loaded anew for every level).
 namespace pw {
 class Runtime;
-}
+}  // namespace pw
+
+#include <string>
 
 namespace content {
 
-void RegisterScenes(pw::Runtime& runtime);
+struct SceneOptions {
+    std::string previewAd;  // a developer's ad preview in the loading scene (empty: none)
+};
+
+void RegisterScenes(pw::Runtime& runtime, const SceneOptions& options = {});
 
 }  // namespace content

@@ -84,12 +84,12 @@ void HouseAdArt::BuildFullScreenCard(Transform* parent, AdFormat format, int pro
     RectTransform::Of(back->gameObject())->StretchToParent();
     Transform* card = back->gameObject()->transform();
     Snowballs(card, 2.2f);
-    Text* title = UiBuilder::CreateText("Title", card, promo.title, 110, Color::White());
-    RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 0.5f}, {960, 300}, {0, 80});
+    Text* title = UiBuilder::CreateText("Title", card, promo.title, 88, Color::White());
+    RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 0.5f}, {1000, 240}, {0, 120});
     title->fontStyle = FontStyle::Bold;
     title->outline = true;
-    Text* line = UiBuilder::CreateText("Line", card, promo.line, 60, kNight);
-    RectTransform::Of(line->gameObject())->AnchorAt({0.5f, 0.5f}, {960, 200}, {0, -140});
+    Text* line = UiBuilder::CreateText("Line", card, promo.line, 52, kNight);
+    RectTransform::Of(line->gameObject())->AnchorAt({0.5f, 0.5f}, {960, 200}, {0, -100});
     const char* kind = format == AdFormat::Rewarded ? "Rewarded ad" : format == AdFormat::AppOpen ? "Welcome back" : "Ad";
     Text* tag = UiBuilder::CreateText("AdTag", card, kind, 44, kLava);
     RectTransform::Of(tag->gameObject())->AnchorAt({0, 1}, {420, 80}, {240, -80});
