@@ -5,6 +5,7 @@
 #include "ads/AdEvents.h"
 #include "ads/AdmobManager.h"
 #include "ads/MaxManager.h"
+#include "ads/ServiceCall.h"
 #include "analytics/FirebaseManager.h"
 #include "core/GameHelper.h"
 #include "core/Timer.h"
@@ -19,29 +20,30 @@ void AOAManager::Awake() {
 }
 
 void AOAManager::Setup() {
-    pw::AdNetworkClient& client = pw::Services::AdNetwork();
-    client.SetAppPauseWhileAdShows(true);
     pw::Ref<AOAManager> self = this;
-    client.Initialize([self] {
-        AOAManager* m = self.Get();
-        if (!m) return;
-        pw::Log::Warning("Load AOA ...");
-        m->LoadAd();
-        if (AdmobManager* admob = AdmobManager::ins.Get()) admob->RequestAndLoadInterstitialAd();
+    ServiceCall::Try("Starting the ad network", [&] {
+        pw::AdNetworkClient& client = pw::Services::AdNetwork();
+        client.SetAppPauseWhileAdShows(true);
+        client.Initialize([self] {
+            AOAManager* m = self.Get();
+            if (!m) return;
+            pw::Log::Warning("Load AOA ...");
+            m->LoadAd();
+            if (AdmobManager* admob = AdmobManager::ins.Get()) admob->RequestAndLoadInterstitialAd();
+        });
     });
 }
 
 void AOAManager::LoadAd() {
-    if (ad) {
-        ad->Destroy();
-        ad.reset();
-    }
+    DropAd();
     pw::Ref<AOAManager> self = this;
-    pw::Services::AdNetwork().LoadAppOpenAd(
-        AD_UNIT_ID, pw::AdRequest{}, [self](std::shared_ptr<pw::NetworkFullScreenAd> loaded, const pw::AdError* error) {
-            if (AOAManager* m = self.Get()) m->OnAdLoaded(std::move(loaded), error);
-            else if (loaded) loaded->Destroy();
-        });
+    ServiceCall::Try("Loading an app-open ad", [&] {
+        pw::Services::AdNetwork().LoadAppOpenAd(
+            AD_UNIT_ID, pw::AdRequest{}, [self](std::shared_ptr<pw::NetworkFullScreenAd> loaded, const pw::AdError* error) {
+                if (AOAManager* m = self.Get()) m->OnAdLoaded(std::move(loaded), error);
+                else if (loaded) ServiceCall::Try("Dropping an app-open ad", [&] { loaded->Destroy(); });
+            });
+    });
 }
 
 void AOAManager::OnAdLoaded(std::shared_ptr<pw::NetworkFullScreenAd> loaded, const pw::AdError* error) {
@@ -54,9 +56,11 @@ void AOAManager::OnAdLoaded(std::shared_ptr<pw::NetworkFullScreenAd> loaded, con
         }
         return;
     }
-    pw::Log::Info("App open ad loaded with response : " + loaded->ResponseInfo());
+    std::string response;
+    ServiceCall::Try("Reading an app-open ad", [&] { response = loaded->ResponseInfo(); });
+    pw::Log::Info("App open ad loaded with response : " + response);
     // A load that overtook another replaces the ad it would have left behind.
-    if (ad && ad != loaded) ad->Destroy();
+    if (ad != loaded) DropAd();
     ad = loaded;
     RegisterEventHandlers(loaded);
 }
@@ -66,9 +70,9 @@ void AOAManager::RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScre
     std::weak_ptr<pw::NetworkFullScreenAd> weakAd = loaded;
     pw::FullScreenAdEvents events;
     events.onPaid = [weakAd](const pw::AdValue& value) {
-        auto a = weakAd.lock();
-        if (FirebaseManager* fb = FirebaseManager::ins.Get())
-            fb->ADS_RevenueAppOpen(a ? a->AdSourceId() : std::string(), value.valueMicros);
+        std::string source;
+        if (auto a = weakAd.lock()) ServiceCall::Try("Reading the app-open ad source", [&] { source = a->AdSourceId(); });
+        if (FirebaseManager* fb = FirebaseManager::ins.Get()) fb->ADS_RevenueAppOpen(source, value.valueMicros);
     };
     events.onImpressionRecorded = [] { pw::Log::Info("App open ad recorded an impression."); };
     events.onClicked = [] { pw::Log::Info("App open ad was clicked."); };
@@ -89,13 +93,26 @@ void AOAManager::RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScre
         m->LoadAd();
         m->isShowingAd = false;
     };
-    loaded->SetEvents(std::move(events));
+    ServiceCall::Try("Subscribing to an app-open ad", [&] { loaded->SetEvents(std::move(events)); });
+}
+
+void AOAManager::DropAd() {
+    if (!ad) return;
+    std::shared_ptr<pw::NetworkFullScreenAd> old = std::move(ad);
+    ad.reset();
+    ServiceCall::Try("Destroying an app-open ad", [&] { old->Destroy(); });
 }
 
 void AOAManager::ShowAdIfAvailable() {
     if (pw::Services::Device().IsDevelopmentHost() || !ad || isShowingAd || !AdEvents::Get().AOA_IsShow()) return;
     isShowingAd = true;
-    ad->Show();
+    if (!ServiceCall::Try("Showing the app-open ad", [this] { ad->Show(); })) {
+        // As when the ad fails to open: the next one is loaded and the flag is cleared, so a
+        // refused show cannot block app-open ads for the rest of the run.
+        LoadAd();
+        isShowingAd = false;
+        return;
+    }
     pw::Log::Warning("Show AOA Done");
     if (FirebaseManager* fb = FirebaseManager::ins.Get()) fb->LogEvent("af_AOA", "", 0);
 }

@@ -30,4 +30,6 @@ public:
 private:
     void OnAdLoaded(std::shared_ptr<pw::NetworkFullScreenAd> loaded, const pw::AdError* error);
     void RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScreenAd>& loaded);
+    // Destroys and forgets the held ad, if any.
+    void DropAd();
 };

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "ads/AdEvents.h"
+#include "ads/ServiceCall.h"
 #include "analytics/FirebaseManager.h"
 #include "core/Timer.h"
 #include "platform/Log.h"
@@ -39,12 +40,14 @@ void AdmobManager::PrintStatus(const std::string& message) { pw::Log::Info(messa
 void AdmobManager::RequestAndLoadInterstitialAd() {
     DestroyInterstitialAd();
     pw::Ref<AdmobManager> self = this;
-    pw::Services::AdNetwork().LoadInterstitial(
-        _adUnitId_inter, pw::AdRequest{},
-        [self](std::shared_ptr<pw::NetworkFullScreenAd> ad, const pw::AdError* error) {
-            if (AdmobManager* m = self.Get()) m->OnInterstitialLoaded(std::move(ad), error);
-            else if (ad) ad->Destroy();
-        });
+    ServiceCall::Try("Loading a network interstitial", [&] {
+        pw::Services::AdNetwork().LoadInterstitial(
+            _adUnitId_inter, pw::AdRequest{},
+            [self](std::shared_ptr<pw::NetworkFullScreenAd> ad, const pw::AdError* error) {
+                if (AdmobManager* m = self.Get()) m->OnInterstitialLoaded(std::move(ad), error);
+                else if (ad) ServiceCall::Try("Dropping a network interstitial", [&] { ad->Destroy(); });
+            });
+    });
 }
 
 void AdmobManager::OnInterstitialLoaded(std::shared_ptr<pw::NetworkFullScreenAd> ad, const pw::AdError* error) {
@@ -55,10 +58,12 @@ void AdmobManager::OnInterstitialLoaded(std::shared_ptr<pw::NetworkFullScreenAd>
         Timer::Schedule(this, InterstitialRetryDelay(interstitialRetryAttempt), [this] { RequestAndLoadInterstitialAd(); });
         return;
     }
-    pw::Log::Info("Interstitial ad loaded with response : " + ad->ResponseInfo());
+    std::string response;
+    ServiceCall::Try("Reading a network interstitial", [&] { response = ad->ResponseInfo(); });
+    pw::Log::Info("Interstitial ad loaded with response : " + response);
     interstitialRetryAttempt = 0;
     // Only one interstitial is kept: a load that overtook another replaces it.
-    if (interstitialAd && interstitialAd != ad) interstitialAd->Destroy();
+    if (interstitialAd && interstitialAd != ad) DestroyInterstitialAd();
     interstitialAd = ad;
     RegisterEventHandlers(ad);
     if (FirebaseManager* fb = Firebase()) fb->E_InterLoaded();
@@ -94,7 +99,7 @@ void AdmobManager::RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullSc
         m->RequestAndLoadInterstitialAd();
         if (FirebaseManager* fb = Firebase()) fb->ads_inter_display_fail_admob();
     };
-    ad->SetEvents(std::move(events));
+    ServiceCall::Try("Subscribing to a network interstitial", [&] { ad->SetEvents(std::move(events)); });
 }
 
 void AdmobManager::ReportRevenue(const char* format, int64_t valueMicros) {
@@ -112,6 +117,8 @@ void AdmobManager::ShowInterstitialAd(Callback OnFinish) {
     if (interstitialAd && interstitialAd->CanShowAd()) {
         AdEvents::Get().ResetTimeWatchAds();
         _onInter_Finish = std::move(OnFinish);
+        // A failure of the show is left to the caller, the mediation adapter, which catches it
+        // and still runs the interstitial's finish step.
         interstitialAd->Show();
         return;
     }
@@ -119,12 +126,17 @@ void AdmobManager::ShowInterstitialAd(Callback OnFinish) {
     PrintStatus("Interstitial ad is not ready yet.");
 }
 
-bool AdmobManager::IsInterReady() { return interstitialAd && interstitialAd->CanShowAd(); }
+bool AdmobManager::IsInterReady() {
+    bool ready = false;
+    ServiceCall::Try("Asking for a network interstitial", [&] { ready = interstitialAd && interstitialAd->CanShowAd(); });
+    return ready;
+}
 
 void AdmobManager::DestroyInterstitialAd() {
     if (!interstitialAd) return;
-    interstitialAd->Destroy();
+    std::shared_ptr<pw::NetworkFullScreenAd> ad = std::move(interstitialAd);
     interstitialAd.reset();
+    ServiceCall::Try("Destroying a network interstitial", [&] { ad->Destroy(); });
 }
 
 // --- Banner ---
@@ -142,18 +154,22 @@ void AdmobManager::ShowBanner() {
 void AdmobManager::LoadBannerAd() {
     if (_bannerView) {
         pw::Log::Info("Destroying banner view.");
-        _bannerView->Destroy();
+        std::shared_ptr<pw::NetworkBannerView> old = std::move(_bannerView);
         _bannerView.reset();
+        ServiceCall::Try("Destroying the banner view", [&] { old->Destroy(); });
     }
-    pw::AdNetworkClient& client = pw::Services::AdNetwork();
-    const pw::AdSize size = client.AnchoredAdaptiveBannerSize(client.ScreenWidthDp());
-    _bannerView = client.CreateBannerView(_adUnitId_banner, size, pw::AdPosition::BottomCenter);
-    if (!_bannerView) return;
-    pw::AdRequest request;
-    pw::Log::Info("Loading banner ad.");
-    if (!AdEvents::Get().isUseMrec()) request.extras["collapsible"] = "bottom";
-    RegisterBannerEvents(_bannerView);
-    _bannerView->Load(request);
+    // The retry timer calls this too, so a failure is caught here rather than by ShowBanner.
+    ServiceCall::Try("Loading a network banner", [this] {
+        pw::AdNetworkClient& client = pw::Services::AdNetwork();
+        const pw::AdSize size = client.AnchoredAdaptiveBannerSize(client.ScreenWidthDp());
+        _bannerView = client.CreateBannerView(_adUnitId_banner, size, pw::AdPosition::BottomCenter);
+        if (!_bannerView) return;
+        pw::AdRequest request;
+        pw::Log::Info("Loading banner ad.");
+        if (!AdEvents::Get().isUseMrec()) request.extras["collapsible"] = "bottom";
+        RegisterBannerEvents(_bannerView);
+        _bannerView->Load(request);
+    });
 }
 
 void AdmobManager::RegisterBannerEvents(const std::shared_ptr<pw::NetworkBannerView>& view) {
@@ -163,8 +179,10 @@ void AdmobManager::RegisterBannerEvents(const std::shared_ptr<pw::NetworkBannerV
     events.onLoaded = [self, weakView] {
         auto v = weakView.lock();
         if (!self || !v) return;
-        pw::Log::Info("Banner view loaded an ad with response : " + v->ResponseInfo());
-        v->Show();
+        ServiceCall::Try("Showing the network banner", [&] {
+            pw::Log::Info("Banner view loaded an ad with response : " + v->ResponseInfo());
+            v->Show();
+        });
         AdEvents::Get().ResetTimeWatchAdsBanner();
     };
     events.onLoadFailed = [self](const pw::AdError& error) {

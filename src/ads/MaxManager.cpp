@@ -6,6 +6,7 @@
 
 #include "ads/AdEvents.h"
 #include "ads/AdmobManager.h"
+#include "ads/ServiceCall.h"
 #include "analytics/FirebaseManager.h"
 #include "core/Timer.h"
 #include "platform/Log.h"
@@ -81,14 +82,17 @@ float MaxManager::RewardedRetryDelay(int attempt) {
 // --- Set-up ---
 
 void MaxManager::Setup() {
-    pw::MediationClient& client = pw::Services::Mediation();
     pw::Ref<MaxManager> self = this;
-    client.SetInitializedCallback([self](const pw::MediationConfiguration& configuration) {
-        if (MaxManager* m = self.Get()) m->OnSdkInitialized(configuration);
-    });
     // The account key is a setting and a secret: it goes to the library and nowhere else.
     const pw::Settings* settings = pw::Settings::Instance();
-    client.Initialize(settings ? settings->GetString("ads.mediation_key", "") : "");
+    const std::string key = settings ? settings->GetString("ads.mediation_key", "") : "";
+    ServiceCall::Try("Starting the mediation service", [&] {
+        pw::MediationClient& client = pw::Services::Mediation();
+        client.SetInitializedCallback([self](const pw::MediationConfiguration& configuration) {
+            if (MaxManager* m = self.Get()) m->OnSdkInitialized(configuration);
+        });
+        client.Initialize(key);
+    });
 }
 
 void MaxManager::OnSdkInitialized(const pw::MediationConfiguration&) {
@@ -107,7 +111,8 @@ void MaxManager::InitializeInterstitialAds() {
     events.onClicked = Bind(this, &MaxManager::OnInterstitialClickedEvent);
     events.onRevenuePaid = Bind(this, &MaxManager::OnRevenuePaidEvent);
     events.onDisplayed = Bind(this, &MaxManager::OnInterstitialDisplayedEvent);
-    pw::Services::Mediation().SetInterstitialEvents(std::move(events));
+    ServiceCall::Try("Subscribing to mediation interstitials",
+                     [&] { pw::Services::Mediation().SetInterstitialEvents(std::move(events)); });
     LoadInterstitial();
 }
 
@@ -121,14 +126,12 @@ void MaxManager::InitializeRewardedAds() {
     events.onHidden = Bind(this, &MaxManager::OnRewardedAdHiddenEvent);
     events.onRewardReceived = Bind(this, &MaxManager::OnRewardedAdReceivedRewardEvent);
     events.onRevenuePaid = Bind(this, &MaxManager::OnRevenuePaidEvent);
-    pw::Services::Mediation().SetRewardedEvents(std::move(events));
+    ServiceCall::Try("Subscribing to rewarded ads", [&] { pw::Services::Mediation().SetRewardedEvents(std::move(events)); });
     LoadRewardedAd();
 }
 
 void MaxManager::InitializeMRecAds() {
     isMrecLoaded = false;
-    pw::MediationClient& client = pw::Services::Mediation();
-    client.CreateMRec(MrecUnit(), pw::AdPosition::BottomCenter);
     pw::MediationAdEvents events;
     events.onLoaded = Bind(this, &MaxManager::OnMRecAdLoadedEvent);
     events.onLoadFailed = Bind(this, &MaxManager::OnMRecAdLoadFailedEvent);
@@ -136,32 +139,43 @@ void MaxManager::InitializeMRecAds() {
     events.onRevenuePaid = Bind(this, &MaxManager::OnMRecAdRevenuePaidEvent);
     events.onExpanded = [](const std::string&, const pw::AdInfo&) {};
     events.onCollapsed = [](const std::string&, const pw::AdInfo&) {};
-    client.SetMrecEvents(std::move(events));
-    client.LoadMRec(MrecUnit());
+    ServiceCall::Try("Creating the MREC", [&] {
+        pw::MediationClient& client = pw::Services::Mediation();
+        client.CreateMRec(MrecUnit(), pw::AdPosition::BottomCenter);
+        client.SetMrecEvents(std::move(events));
+        client.LoadMRec(MrecUnit());
+    });
 }
 
 void MaxManager::InitializeBannerAds() {
-    pw::MediationClient& client = pw::Services::Mediation();
-    client.CreateBanner(BannerUnit(), pw::AdPosition::BottomCenter);
-    client.SetBannerExtraParameter(BannerUnit(), "adaptive_banner", "true");
-    client.SetBannerBackgroundColor(BannerUnit(), pw::AdColor{0, 0, 0, 1});
-    client.LoadBanner(BannerUnit());
     // Setting the events replaces the earlier set, so a re-created banner never doubles them.
     pw::MediationAdEvents events;
     events.onRevenuePaid = Bind(this, &MaxManager::OnRevenuePaidEvent);
     events.onLoaded = Bind(this, &MaxManager::OnBannerAdLoadedEvent);
     events.onLoadFailed = Bind(this, &MaxManager::OnBannerAdLoadFailedEvent);
-    client.SetBannerEvents(std::move(events));
+    ServiceCall::Try("Creating the mediation banner", [&] {
+        pw::MediationClient& client = pw::Services::Mediation();
+        client.CreateBanner(BannerUnit(), pw::AdPosition::BottomCenter);
+        client.SetBannerExtraParameter(BannerUnit(), "adaptive_banner", "true");
+        client.SetBannerBackgroundColor(BannerUnit(), pw::AdColor{0, 0, 0, 1});
+        client.LoadBanner(BannerUnit());
+        client.SetBannerEvents(std::move(events));
+    });
 }
 
 // --- Interstitial ---
 
 void MaxManager::LoadInterstitial() {
     if (AdEvents::Get().isNoAds() || !pw::Services::Device().IsReachable()) return;
-    pw::Services::Mediation().LoadInterstitial(InterUnit());
+    ServiceCall::Try("Loading a mediation interstitial", [this] { pw::Services::Mediation().LoadInterstitial(InterUnit()); });
 }
 
-bool MaxManager::IsLoadInterstitial() { return pw::Services::Mediation().IsInterstitialReady(InterUnit()); }
+bool MaxManager::IsLoadInterstitial() {
+    bool ready = false;
+    ServiceCall::Try("Asking for a mediation interstitial",
+                     [&] { ready = pw::Services::Mediation().IsInterstitialReady(InterUnit()); });
+    return ready;
+}
 
 void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnFinish) {
     IAdsEvents& ads = AdEvents::Get();
@@ -243,9 +257,15 @@ void MaxManager::OnInterstitialDisplayedEvent(const std::string&, const pw::AdIn
 
 // --- Rewarded ---
 
-void MaxManager::LoadRewardedAd() { pw::Services::Mediation().LoadRewardedAd(RewardedUnit()); }
+void MaxManager::LoadRewardedAd() {
+    ServiceCall::Try("Loading a rewarded ad", [this] { pw::Services::Mediation().LoadRewardedAd(RewardedUnit()); });
+}
 
-bool MaxManager::isRewardedAvailable() { return pw::Services::Mediation().IsRewardedAdReady(RewardedUnit()); }
+bool MaxManager::isRewardedAvailable() {
+    bool ready = false;
+    ServiceCall::Try("Asking for a rewarded ad", [&] { ready = pw::Services::Mediation().IsRewardedAdReady(RewardedUnit()); });
+    return ready;
+}
 
 bool MaxManager::ShowRewardedAd(const std::string& placement, Callback OnFinish, Callback OnFail) {
     pw::Log::Info("Call reward");
@@ -341,7 +361,8 @@ void MaxManager::OnMRecAdRevenuePaidEvent(const std::string&, const pw::AdInfo& 
     data.NetworkName = adInfo.networkName;
     data.Placement = adInfo.placement;
     data.Revenue = adInfo.revenue;
-    data.CountryCode = pw::Services::Mediation().Configuration().countryCode;
+    ServiceCall::Try("Reading the mediation country",
+                     [&] { data.CountryCode = pw::Services::Mediation().Configuration().countryCode; });
     if (FirebaseManager* fb = Firebase()) fb->ADS_RevenuePain(data);
 }
 
@@ -378,12 +399,12 @@ void MaxManager::ShowBanner() {
     }
 }
 
-void MaxManager::HideBanner() { pw::Services::Mediation().HideBanner(BannerUnit()); }
-
-void MaxManager::OnBannerAdLoadedEvent(const std::string&, const pw::AdInfo&) {
-    // A freshly loaded banner stays hidden until ShowBanner.
-    pw::Services::Mediation().HideBanner(BannerUnit());
+void MaxManager::HideBanner() {
+    ServiceCall::Try("Hiding the mediation banner", [this] { pw::Services::Mediation().HideBanner(BannerUnit()); });
 }
+
+// A freshly loaded banner stays hidden until ShowBanner.
+void MaxManager::OnBannerAdLoadedEvent(const std::string&, const pw::AdInfo&) { HideBanner(); }
 
 void MaxManager::OnBannerAdLoadFailedEvent(const std::string&, const pw::AdError&) {
     if (FirebaseManager* fb = Firebase()) fb->LogEvent("load_banner_max");

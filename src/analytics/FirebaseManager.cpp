@@ -17,6 +17,20 @@ namespace {
 
 constexpr double kSessionTimeoutSeconds = 30 * 60;
 
+// Runs one call into the analytics client; a failure it raises is logged and ignored here.
+template <class F>
+bool TryClient(const char* what, F&& call) {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& e) {
+        pw::Log::Warning(std::string("[FirebaseManager] ") + what + " failed (" + e.what() + "); the game goes on without it.");
+    } catch (...) {
+        pw::Log::Warning(std::string("[FirebaseManager] ") + what + " failed; the game goes on without it.");
+    }
+    return false;
+}
+
 std::string FirstWinKey(int level) { return "first_win_level_" + std::to_string(level); }
 
 }  // namespace
@@ -65,10 +79,10 @@ void FirebaseManager::OnDependencies(pw::DependencyStatus status) {
     pw::Log::Info("[FirebaseManager] Firebase dependencies available; starting remote settings.");
     app = true;
     pw::AnalyticsClient& client = pw::Services::Analytics();
-    client.SetReportUncaughtExceptionsAsFatal(true);
+    TryClient("Switching on crash reports", [&] { client.SetReportUncaughtExceptionsAsFatal(true); });
     // No in-service defaults: after a fetch each field takes whatever the service answers.
-    client.SetDefaults({}, nullptr);
-    client.SetSessionTimeout(kSessionTimeoutSeconds);
+    TryClient("Clearing the remote defaults", [&] { client.SetDefaults({}, nullptr); });
+    TryClient("Setting the session time-out", [&] { client.SetSessionTimeout(kSessionTimeoutSeconds); });
     FetchDataAsync();
 }
 
@@ -95,11 +109,17 @@ void FirebaseManager::OnFetched(pw::FetchStatus status) {
     // The values are read once activation has finished; reading before it would see the
     // previous launch's values (or none) on a service that activates asynchronously.
     pw::Ref<FirebaseManager> self = this;
-    pw::Services::Analytics().Activate([self](bool) {
-        if (!self) return;
-        self->FetchComplete();
-        self->_isRemoteDone = true;
+    const bool started = TryClient("Activating the fetched remote values", [&] {
+        pw::Services::Analytics().Activate([self](bool) {
+            if (!self) return;
+            self->FetchComplete();
+            self->_isRemoteDone = true;
+        });
     });
+    if (started) return;
+    // Without activation the values read are the current ones; the fetch still counts as done.
+    FetchComplete();
+    _isRemoteDone = true;
 }
 
 void FirebaseManager::FetchComplete() {

@@ -1,6 +1,25 @@
 #include "notifications/NotificationSupport.h"
 
+#include <exception>
+
+#include "platform/Log.h"
 #include "platform/services/Services.h"
+
+namespace {
+
+// Runs one call into the notification service; a failure it raises is logged and ignored here.
+template <class F>
+void TryService(const char* what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        pw::Log::Warning(std::string("[notifications] ") + what + " failed (" + e.what() + "); the reminder is skipped.");
+    } catch (...) {
+        pw::Log::Warning(std::string("[notifications] ") + what + " failed; the reminder is skipped.");
+    }
+}
+
+}  // namespace
 
 pw::LocalDateTime NotificationSupport::Now() {
     // Whole seconds: the clock's reading without any fraction.
@@ -23,7 +42,9 @@ pw::NotificationChannel NotificationSupport::Channel() {
     return channel;
 }
 
-void NotificationSupport::RegisterChannel() { pw::Services::Notifications().RegisterChannel(Channel()); }
+void NotificationSupport::RegisterChannel() {
+    TryService("Registering the channel", [] { pw::Services::Notifications().RegisterChannel(Channel()); });
+}
 
 int NotificationSupport::CreateNotification(const std::string& content, const pw::LocalDateTime& time_fire) {
     pw::LocalNotification notification;
@@ -35,7 +56,9 @@ int NotificationSupport::CreateNotification(const std::string& content, const pw
     notification.largeIcon = "large_icon";
     notification.showTimestamp = true;
     notification.style = 2;
-    return pw::Services::Notifications().Schedule(notification, channel_id);
+    int id = -1;
+    TryService("Scheduling a reminder", [&] { id = pw::Services::Notifications().Schedule(notification, channel_id); });
+    return id;
 }
 
 int NotificationSupport::CreateNotifycation(const std::string& content, int time) {
@@ -50,10 +73,14 @@ void NotificationSupport::CreateNotificationDayZ(const std::string& content, int
     if (fire >= now) CreateNotification(content, fire);
 }
 
-void NotificationSupport::CancelScheduleNotification(int id) { pw::Services::Notifications().Cancel(id); }
+void NotificationSupport::CancelScheduleNotification(int id) {
+    TryService("Cancelling a reminder", [id] { pw::Services::Notifications().Cancel(id); });
+}
 
 void NotificationSupport::CancelAllScheduledNotifications() {
-    pw::NotificationClient& client = pw::Services::Notifications();
-    client.CancelAll();
-    client.DeleteChannel(channel_id);
+    TryService("Cancelling every reminder", [] {
+        pw::NotificationClient& client = pw::Services::Notifications();
+        client.CancelAll();
+        client.DeleteChannel(channel_id);
+    });
 }

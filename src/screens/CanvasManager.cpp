@@ -6,6 +6,7 @@
 #include "core/Timer.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
+#include "screens/Panel_AdsBlock.h"
 
 pw::Ref<pw::GameObject>* CanvasManager::NamedField(PanelKind kind) {
     switch (kind) {
@@ -35,11 +36,17 @@ void CanvasManager::SetPanelActive(PanelKind kind, bool active) {
     if (pw::GameObject* panel = GetPanel(kind)) panel->SetActive(active);
 }
 
+pw::GameObject* CanvasManager::AdsSplashObject() const {
+    // The overlay field wins, so an overlay set without RegisterPanel still shows.
+    if (Panel_AdsBlock* splash = objAdsSplash.Get()) return splash->gameObject();
+    return GetPanel(PanelKind::AdsSplash);
+}
+
 void CanvasManager::ShowAdsSplash(Callback c, float waitTime) {
-    ShowPanel(PanelKind::AdsSplash);
+    if (pw::GameObject* splash = AdsSplashObject()) splash->SetActive(true);
     // The callback carries the interstitial's finish step, so it runs even without an overlay.
     Timer::Schedule(this, waitTime, [this, c = std::move(c)] {
-        HidePanel(PanelKind::AdsSplash);
+        if (pw::GameObject* splash = AdsSplashObject()) splash->SetActive(false);
         if (c) c();
     });
 }

@@ -62,5 +62,6 @@ public:
 
 private:
     pw::Ref<pw::GameObject>* NamedField(PanelKind kind);
+    pw::GameObject* AdsSplashObject() const;
     std::array<pw::Ref<pw::GameObject>, size_t(PanelKind::Count)> panelObjects_;
 };

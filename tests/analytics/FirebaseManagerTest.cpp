@@ -357,6 +357,21 @@ struct ThrowingAnalytics : pwtest::FakeAnalyticsClient {
     }
 };
 
+struct RefusingActivation : pwtest::FakeAnalyticsClient {
+    void Activate(std::function<void(bool)>) override { throw std::runtime_error("activation refused"); }
+};
+
+TEST_F(AnalyticsFixture, AnActivationThatThrowsStillReadsTheValuesAndEndsTheFetch) {
+    RefusingActivation refusing;
+    refusing.remote = {{"inter_time", "40"}};
+    pw::Services::SetAnalytics(&refusing);
+    EXPECT_NO_THROW(firebase->Setup());
+    EXPECT_TRUE(firebase->_isRemoteDone);
+    EXPECT_TRUE(world.log.Contains("fetchTasking"));
+    EXPECT_TRUE(world.log.Contains("Activating the fetched remote values failed (activation refused)"));
+    pw::Services::SetAnalytics(&services.analytics);
+}
+
 TEST_F(AnalyticsFixture, AFailingClientNeverStopsTheGame) {
     ThrowingAnalytics throwing;
     pw::Services::SetAnalytics(&throwing);

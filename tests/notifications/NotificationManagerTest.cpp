@@ -2,6 +2,8 @@
 // the come-back reminder around pauses and quits.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "notifications/NotificationManager.h"
 #include "notifications/NotificationSupport.h"
 #include "support/FakeServices.h"
@@ -130,6 +132,21 @@ TEST_F(ComeBack, LeavingTwiceKeepsOnlyTheLatestReminder) {
     ASSERT_EQ(reminders.size(), 1u);
     EXPECT_EQ(reminders[0].notification.fireTime, (LocalDateTime{2024, 1, 10, 15, 5, 0}));
     EXPECT_EQ(reminders[0].id, manager->_shortNotiId);
+}
+
+struct RefusingNotifications : pwtest::FakeNotificationClient {
+    int Schedule(const pw::LocalNotification&, const std::string&) override { throw std::runtime_error("refused"); }
+    void CancelAll() override { throw std::runtime_error("refused"); }
+};
+
+TEST_F(ComeBack, AServiceThatThrowsLeavesNoReminderAndNoFailure) {
+    RefusingNotifications refusing;
+    pw::Services::SetNotifications(&refusing);
+    EXPECT_NO_THROW(manager->Init());
+    EXPECT_NO_THROW(manager->SendShortNoti(60));
+    EXPECT_EQ(manager->_shortNotiId, -1);
+    EXPECT_TRUE(world.log.Contains("[notifications] Scheduling a reminder failed (refused)"));
+    pw::Services::SetNotifications(&services.notifications);
 }
 
 TEST_F(ComeBack, TooFewTextsSkipThatReminderWithAWarning) {

@@ -5,6 +5,7 @@
 #include "analytics/RemoteValues.h"
 #include "platform/store/PreferenceStore.h"
 #include "screens/CanvasManager.h"
+#include "screens/Panel_AdsBlock.h"
 #include "screens/UINavigation.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
@@ -86,6 +87,15 @@ TEST_F(CanvasFixture, AdsSplashStaysUpForItsWaitOfGameTimeThenHidesAndRunsTheCal
     EXPECT_FALSE(splash->activeSelf());
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(shownWhenCalled);
+}
+
+TEST_F(CanvasFixture, AdsSplashShowsTheOverlayFieldEvenWhenItWasNotRegistered) {
+    pw::GameObject* splash = Panel("AdsSplash");
+    canvas->objAdsSplash = splash->AddComponent<Panel_AdsBlock>();
+    canvas->ShowAdsSplash(nullptr, 1);
+    EXPECT_TRUE(splash->activeSelf());
+    world.StepSeconds(1.1);
+    EXPECT_FALSE(splash->activeSelf());
 }
 
 TEST_F(CanvasFixture, AdsSplashWithoutOverlayStillRunsTheCallback) {
