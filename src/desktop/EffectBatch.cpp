@@ -29,9 +29,9 @@ void EffectBatch::Draw() {
     if (count_ == 0 || !vao_) return;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // Orphan the old contents so the upload never waits for the previous frame's draw.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(cpu_.size() * sizeof(EffectVertex)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(size_t(count_) * sizeof(EffectVertex)), cpu_.data());
+    // New storage of just the used size, so the upload never waits for the previous frame's draw
+    // and never touches (or clears) the whole capacity.
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t(count_) * sizeof(EffectVertex)), cpu_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, count_);
     glBindVertexArray(0);
 }

@@ -22,7 +22,6 @@
 namespace pw {
 namespace {
 
-constexpr int kWaterGrid = 128;
 constexpr int kMaxEffectVertices = 96 * 1024;
 constexpr int kSweepEveryFrames = 300;
 
@@ -35,6 +34,41 @@ void SetColor3(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
 
 Color Mix(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// The x/z box of the part of a camera's view that lies between two heights (a slab around the
+// water): its corners are the view box's corners inside the slab and its edges' crossings of the
+// slab's planes. False when the view does not reach the slab.
+struct Footprint {
+    float minX = 1e30f, maxX = -1e30f, minZ = 1e30f, maxZ = -1e30f;
+    void Add(const glm::vec3& p) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minZ = std::min(minZ, p.z);
+        maxZ = std::max(maxZ, p.z);
+    }
+    bool empty() const { return minX > maxX; }
+};
+
+Footprint ViewFootprint(const glm::mat4& viewProj, float low, float high) {
+    const glm::mat4 inv = glm::inverse(viewProj);
+    glm::vec3 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 c = inv * glm::vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
+        corners[i] = glm::vec3(c) / c.w;
+    }
+    Footprint f;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3& p = corners[i];
+        if (p.y >= low && p.y <= high) f.Add(p);
+        for (int bit = 1; bit < 8; bit <<= 1) {
+            if (i & bit) continue;
+            const glm::vec3& q = corners[i | bit];
+            for (float y : {low, high})
+                if ((p.y - y) * (q.y - y) < 0) f.Add(p + (q - p) * ((y - p.y) / (q.y - p.y)));
+        }
+    }
+    return f;
 }
 
 }  // namespace
@@ -257,7 +291,6 @@ void SceneRenderer::SetLighting(GLuint program, const FrameLight& light, const R
     SetColor3(loc("uAmbient"), rs.ambient);
     glUniform1f(loc("uShadowStrength"), light.shadowStrength);
     glUniform1i(loc("uShadowMap"), 0);
-    glUniform2f(loc("uShadowTexel"), 1.0f / float(kShadowMapSize), 1.0f / float(kShadowMapSize));
     glUniform1i(loc("uShadowsOn"), light.shadows ? 1 : 0);
     glUniform3f(loc("uCameraPos"), cameraPos.x, cameraPos.y, cameraPos.z);
     glUniform4f(loc("uFog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f, 0);
@@ -306,11 +339,25 @@ void SceneRenderer::DrawWater(const Camera& camera, const glm::mat4& viewProj) {
     const Vec3 camPos = camera.transform()->position();
     for (const WaterSurface* water : RenderWorld::Instance().water) {
         if (!camera.Draws(water->gameObject()->layer())) continue;
+        // Only the grid rows and columns under the camera's view are drawn; a view entirely above
+        // or below the waves (a corner preview) draws none.
+        const float reach = 2 * std::abs(water->waveStrength);
+        const Footprint seen = ViewFootprint(viewProj, water->level() - reach, water->level() + reach);
+        if (seen.empty()) continue;
         // The grid moves with the camera in whole cells so the waves stay put in the world.
-        float cell = water->extent * 2 / float(kWaterGrid);
-        float cx = std::floor(camPos.x / cell) * cell, cz = std::floor(camPos.z / cell) * cell;
+        const float size = water->extent * 2, cell = size / float(kWaterGrid);
+        const float cx = std::floor(camPos.x / cell) * cell, cz = std::floor(camPos.z / cell) * cell;
+        auto cellAt = [&](float v, float centre) { return int(std::floor((v - centre) / cell)) + kWaterGrid / 2; };
+        const int c0 = std::max(cellAt(seen.minX, cx), 0), c1 = std::min(cellAt(seen.maxX, cx), kWaterGrid - 1);
+        const int r0 = std::max(cellAt(seen.minZ, cz), 0), r1 = std::min(cellAt(seen.maxZ, cz), kWaterGrid - 1);
+        if (c0 > c1 || r0 > r1) continue;
+        int rows = 0;
+        for (int r = r0; r <= r1; ++r, ++rows) {
+            waterCounts_[size_t(rows)] = GLsizei((c1 - c0 + 1) * 6);
+            waterOffsets_[size_t(rows)] = reinterpret_cast<const void*>(size_t((r * kWaterGrid + c0) * 6) * sizeof(uint32_t));
+        }
         glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(cx, water->level(), cz)) *
-                          glm::scale(glm::mat4(1.0f), glm::vec3(water->extent * 2, 1, water->extent * 2));
+                          glm::scale(glm::mat4(1.0f), glm::vec3(size, 1, size));
         glUniformMatrix4fv(prog.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
         glUniformMatrix4fv(prog.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniform1f(prog.Uniform("uTime"), float(std::fmod(now * water->waveSpeed, 10000.0)));
@@ -322,7 +369,7 @@ void SceneRenderer::DrawWater(const Camera& camera, const glm::mat4& viewProj) {
         glDisable(GL_CULL_FACE);
         const GlMesh& gl = meshes_.Get(waterGrid_);
         glBindVertexArray(gl.vao);
-        glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
+        glMultiDrawElements(GL_TRIANGLES, waterCounts_.data(), GL_UNSIGNED_INT, waterOffsets_.data(), rows);
         glBindVertexArray(0);
         glDisable(GL_BLEND);
         glEnable(GL_CULL_FACE);

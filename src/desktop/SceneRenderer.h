@@ -3,6 +3,7 @@
 // colour, draws opaque meshes lit by the sun with soft shadows, the water, transparent meshes
 // back to front, trail ribbons and particle billboards; then hands the frame to the UI pass.
 // It reads the scene and never changes it.
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,7 +24,8 @@ struct RenderSettings;
 
 class SceneRenderer {
 public:
-    static constexpr int kShadowMapSize = 1024;
+    static constexpr int kShadowMapSize = 512;
+    static constexpr int kWaterGrid = 128;  // cells along each side of the water square
 
     SceneRenderer();
     ~SceneRenderer();
@@ -63,6 +65,9 @@ private:
     bool shadowsReady_ = false;
     EffectBatch trailBatch_, particleBatch_;
     std::shared_ptr<const Mesh> waterGrid_;
+    // One index range per grid row the camera sees (sized once: no allocation per frame).
+    std::array<GLsizei, kWaterGrid> waterCounts_{};
+    std::array<const void*, kWaterGrid> waterOffsets_{};
     GLuint emptyVao_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<std::pair<float, MeshRenderer*>> transparent_;

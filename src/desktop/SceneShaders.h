@@ -10,7 +10,6 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
 uniform int uShadowsOn;
 uniform vec3 uCameraPos;
 uniform vec4 uFog;           // start, end, on, unused
@@ -21,13 +20,8 @@ float ShadowAt(vec4 lightPos, float ndotl) {
     vec3 p = lightPos.xyz / lightPos.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * (1.0 - clamp(ndotl, 0.0, 1.0));
-    // Four filtered taps (each already blends 2 x 2 texels) give a soft edge cheaply.
-    vec2 o = uShadowTexel * 0.75;
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias))
-              + texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z - bias))
-              + texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z - bias))
-              + texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z - bias));
-    return lit * 0.25;
+    // One filtered tap blends 2 x 2 texels of a coarse map: a soft edge for a single lookup.
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
 
 vec3 Shade(vec3 base, vec3 n, vec3 worldPos, vec4 lightPos, float specular, int receive) {
@@ -99,19 +93,23 @@ void main() { fragColor = vec4(1.0); }
 )";
 
 // A full-screen triangle; the gradient follows the view ray's height (or the screen row for
-// orthographic cameras, whose rays are all parallel).
+// orthographic cameras, whose rays are all parallel). The ray from the near to the far plane is
+// linear over the screen, so it is found per corner and only normalised per pixel.
 inline constexpr const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform int uOrtho;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+    vRay = uOrtho != 0 ? vec3(0.0, mix(-0.15, 0.85, p.y * 0.5 + 0.5), 0.0) : b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 0.999999, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform int uOrtho;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
@@ -119,14 +117,7 @@ uniform vec3 uBottom;
 uniform float uSharpness;
 out vec4 fragColor;
 void main() {
-    float e;
-    if (uOrtho != 0) {
-        e = mix(-0.15, 0.85, vNdc.y * 0.5 + 0.5);
-    } else {
-        vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-        vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-        e = normalize(b.xyz / b.w - a.xyz / a.w).y;
-    }
+    float e = uOrtho != 0 ? vRay.y : vRay.y * inversesqrt(dot(vRay, vRay));
     float t = pow(clamp(abs(e), 0.0, 1.0), 1.0 / uSharpness);
     vec3 c = mix(uHorizon, e >= 0.0 ? uTop : uBottom, t);
     fragColor = vec4(c, 1.0);

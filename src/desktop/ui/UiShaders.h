@@ -2,6 +2,9 @@
 // GLSL bodies of the UI pass (GlProgram adds the version header). Every UI shape, icon and text
 // quad is one parallelogram in pixels; the fragment shader draws the shape as a signed distance
 // so edges stay smooth at any size. Only what OpenGL ES 3.00 also accepts.
+// The fragment shader is built in variants, one per form of quad (UI_FORM, UI_SHAPE, UI_FILL
+// defined in front of it): a software renderer runs both sides of every branch, so each variant
+// holds only the code its quads need.
 namespace pw::shaders {
 
 inline constexpr const char* kUiVertex = R"(
@@ -18,11 +21,11 @@ void main() {
 }
 )";
 
-// Shape ids match UiShape in UiShapeDrawer.h.
+// Forms match UiForm in UiShapeDrawer.h, icon shape ids match UiShape there; UI_FILL is the
+// fill method plus one (0: not filled).
 inline constexpr const char* kUiFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
-uniform int uShape;
 uniform vec2 uSize;        // quad size in pixels
 uniform vec4 uColor;
 uniform vec4 uColor2;      // gradient end, text outline, icon detail
@@ -31,7 +34,8 @@ uniform float uThickness;  // ring or frame width, pixels; 0 = filled
 uniform vec4 uFill;        // method (-1 none, 0 horizontal, 1 vertical, 2 radial), amount, origin, clockwise
 uniform sampler2D uTex;
 uniform vec2 uTexel;       // one texel of uTex in uv
-uniform float uOutline;    // text outline in texels, 0 = none
+uniform float uOutline;    // text outline in texels
+uniform vec2 uGradient;    // (0, 1) vertical, (1, 0) horizontal, (0, 0) a single colour
 
 const float PI = 3.14159265;
 
@@ -124,8 +128,7 @@ vec2 Icon(int shape, vec2 u, float m) {
 }
 
 float FillMask(vec2 p) {
-    int method = int(uFill.x);
-    if (method < 0) return 1.0;
+    const int method = UI_FILL - 1;
     float amount = uFill.y;
     bool flip = uFill.z > 0.5;
     if (method == 0) {
@@ -147,7 +150,9 @@ float FillMask(vec2 p) {
 vec4 Text() {
     vec2 uv = vec2(vUv.x, 1.0 - vUv.y);
     float a = texture(uTex, uv).r * uColor.a;
-    if (uOutline <= 0.0) return vec4(uColor.rgb, a);
+#if UI_FORM == 5
+    return vec4(uColor.rgb, a);
+#else
     float o = 0.0;
     for (int i = 0; i < 8; ++i) {
         float ang = float(i) * PI * 0.25;
@@ -158,33 +163,43 @@ vec4 Text() {
     float alpha = a + oa * (1.0 - a);
     vec3 rgb = alpha > 0.0 ? (uColor.rgb * a + uColor2.rgb * oa * (1.0 - a)) / alpha : uColor.rgb;
     return vec4(rgb, alpha);
+#endif
 }
 
 void main() {
+#if UI_FORM == 5 || UI_FORM == 6
+    vec4 c = Text();
+#else
     vec2 hs = uSize * 0.5;
     vec2 p = (vUv - 0.5) * uSize;
     vec4 c = uColor;
     float cover = 1.0;
-    if (uShape == 5) {
-        c = Text();
-    } else if (uShape <= 1 || uShape == 4 || uShape == 6) {
-        float r = min(uRadius, min(hs.x, hs.y));
-        float d = Box(p, hs, r);
-        if (uThickness > 0.0) d = max(d, -Box(p, hs - uThickness, max(r - uThickness, 0.0)));
-        cover = Cover(d);
-        if (uShape == 4 || uShape == 6) c = mix(uColor, uColor2, uShape == 6 ? vUv.x : vUv.y);
-    } else if (uShape == 2) {
-        cover = Cover(Ellipse(p, hs));
-    } else if (uShape == 3) {
-        float t = min(uThickness, min(hs.x, hs.y));
-        cover = Cover(abs(Ellipse(p, hs - t * 0.5)) - t * 0.5);
-    } else {
-        float m = min(hs.x, hs.y);
-        vec2 k = Icon(uShape, p / m, m);
-        cover = k.x;
-        c.rgb = mix(c.rgb, uColor2.rgb, k.y * uColor2.a);
-    }
-    c.a *= cover * FillMask(p);
+#if UI_FORM == 1 || UI_FORM == 2
+    float r = min(uRadius, min(hs.x, hs.y));
+    float d = Box(p, hs, r);
+#if UI_FORM == 2
+    d = max(d, -Box(p, hs - uThickness, max(r - uThickness, 0.0)));
+#endif
+    cover = Cover(d);
+#elif UI_FORM == 3
+    cover = Cover(Ellipse(p, hs));
+#elif UI_FORM == 4
+    float t = min(uThickness, min(hs.x, hs.y));
+    cover = Cover(abs(Ellipse(p, hs - t * 0.5)) - t * 0.5);
+#elif UI_FORM == 7
+    float m = min(hs.x, hs.y);
+    vec2 k = Icon(UI_SHAPE, p / m, m);
+    cover = k.x;
+    c.rgb = mix(c.rgb, uColor2.rgb, k.y * uColor2.a);
+#endif
+#if UI_FORM <= 2
+    c = mix(uColor, uColor2, dot(vUv, uGradient));
+#endif
+#if UI_FILL > 0
+    cover *= FillMask(p);
+#endif
+    c.a *= cover;
+#endif
     if (c.a <= 0.0) discard;
     fragColor = c;
 }

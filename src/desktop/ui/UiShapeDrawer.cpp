@@ -1,8 +1,30 @@
 #include "desktop/ui/UiShapeDrawer.h"
 
+#include <algorithm>
+#include <string>
+
 #include "desktop/ui/UiShaders.h"
+#include "platform/Log.h"
 
 namespace pw {
+namespace {
+
+UiForm FormOf(const UiQuad& q) {
+    switch (q.shape) {
+        case UiShape::Text: return q.outlineTexels > 0 ? UiForm::TextOutline : UiForm::Text;
+        case UiShape::Circle: return UiForm::Ellipse;
+        case UiShape::Ring: return UiForm::Ring;
+        case UiShape::Rect:
+        case UiShape::RoundedRect:
+        case UiShape::GradientVertical:
+        case UiShape::GradientHorizontal:
+            if (q.thickness > 0) return UiForm::BoxFrame;
+            return q.radius > 0 ? UiForm::Box : UiForm::Solid;
+        default: return UiForm::Icon;
+    }
+}
+
+}  // namespace
 
 UiShapeDrawer::~UiShapeDrawer() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
@@ -11,17 +33,20 @@ UiShapeDrawer::~UiShapeDrawer() {
 
 void UiShapeDrawer::Abandon() {
     vao_ = vbo_ = 0;
-    static_cast<void>(program_.release());  // its context is gone: deleting would call into nothing
+    // Their context is gone: deleting would call into nothing.
+    for (Variant& v : variants_) static_cast<void>(v.program.release());
+}
+
+int UiShapeDrawer::VariantOf(const UiQuad& q) {
+    const UiForm form = FormOf(q);
+    const int family = form == UiForm::Icon ? int(UiForm::Icon) + int(q.shape) - int(UiShape::Coin) : int(form);
+    const bool filled = form != UiForm::Text && form != UiForm::TextOutline && q.fillMethod >= 0;
+    return family * 4 + (filled ? std::min(q.fillMethod, 2) + 1 : 0);
 }
 
 bool UiShapeDrawer::Init() {
-    program_ = std::make_unique<GlProgram>();
-    if (!program_->Build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
-    const GlProgram& p = *program_;
-    u_ = {p.Uniform("uScreen"), p.Uniform("uOrigin"), p.Uniform("uAxisX"),     p.Uniform("uAxisY"),
-          p.Uniform("uShape"),  p.Uniform("uSize"),   p.Uniform("uColor"),     p.Uniform("uColor2"),
-          p.Uniform("uRadius"), p.Uniform("uThickness"), p.Uniform("uFill"),  p.Uniform("uTex"),
-          p.Uniform("uTexel"),  p.Uniform("uOutline")};
+    // The plain rect is built up front, so a driver that cannot take the shader says so at once.
+    if (!Ensure(VariantOf(UiQuad{}))) return false;
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -34,29 +59,71 @@ bool UiShapeDrawer::Init() {
     return true;
 }
 
+bool UiShapeDrawer::Build(Variant& v, int slot) {
+    const int family = slot / 4, fill = slot % 4;
+    const int form = std::min(family, int(UiForm::Icon));
+    const int shape = family >= int(UiForm::Icon) ? int(UiShape::Coin) + family - int(UiForm::Icon) : 0;
+    const std::string fs = "#define UI_FORM " + std::to_string(form) + "\n#define UI_SHAPE " + std::to_string(shape) +
+                           "\n#define UI_FILL " + std::to_string(fill) + "\n" + shaders::kUiFragment;
+    v.program = std::make_unique<GlProgram>();
+    if (!v.program->Build("ui", shaders::kUiVertex, fs.c_str())) {
+        v.program.reset();
+        return false;
+    }
+    const GlProgram& p = *v.program;
+    v.u = {p.Uniform("uScreen"), p.Uniform("uOrigin"),    p.Uniform("uAxisX"), p.Uniform("uAxisY"),
+           p.Uniform("uSize"),   p.Uniform("uColor"),     p.Uniform("uColor2"), p.Uniform("uRadius"),
+           p.Uniform("uThickness"), p.Uniform("uFill"),   p.Uniform("uTex"),   p.Uniform("uTexel"),
+           p.Uniform("uOutline"), p.Uniform("uGradient")};
+    return true;
+}
+
+const UiShapeDrawer::Variant* UiShapeDrawer::Ensure(int slot) {
+    Variant& v = variants_[size_t(slot)];
+    if (v.program) return &v;
+    if (v.failed) return nullptr;
+    if (!Build(v, slot)) {
+        v.failed = true;  // tried once: a broken variant must not recompile every frame
+        Log::Error("[ui] a UI shader variant did not build; shapes of that kind are not drawn.");
+        return nullptr;
+    }
+    return &v;
+}
+
 void UiShapeDrawer::Begin(int width, int height) {
-    program_->Use();
+    width_ = width;
+    height_ = height;
+    current_ = -1;
     glBindVertexArray(vao_);
-    glUniform2f(u_.screen, float(width), float(height));
-    glUniform1i(u_.tex, 0);
     glActiveTexture(GL_TEXTURE0);
 }
 
 void UiShapeDrawer::Draw(const UiQuad& q) {
-    glUniform2f(u_.origin, q.origin.x, q.origin.y);
-    glUniform2f(u_.axisX, q.axisX.x, q.axisX.y);
-    glUniform2f(u_.axisY, q.axisY.x, q.axisY.y);
-    glUniform1i(u_.shape, int(q.shape));
-    glUniform2f(u_.size, q.axisX.Magnitude(), q.axisY.Magnitude());
-    glUniform4f(u_.color, q.color.r, q.color.g, q.color.b, q.color.a);
-    glUniform4f(u_.color2, q.color2.r, q.color2.g, q.color2.b, q.color2.a);
-    glUniform1f(u_.radius, q.radius);
-    glUniform1f(u_.thickness, q.thickness);
-    glUniform4f(u_.fill, float(q.fillMethod), q.fillAmount, float(q.fillOrigin), q.fillClockwise ? 1.0f : 0.0f);
+    const int slot = VariantOf(q);
+    const Variant* v = Ensure(slot);
+    if (!v) return;
+    const Uniforms& u = v->u;
+    if (slot != current_) {
+        current_ = slot;
+        v->program->Use();
+        glUniform2f(u.screen, float(width_), float(height_));
+        glUniform1i(u.tex, 0);
+    }
+    glUniform2f(u.origin, q.origin.x, q.origin.y);
+    glUniform2f(u.axisX, q.axisX.x, q.axisX.y);
+    glUniform2f(u.axisY, q.axisY.x, q.axisY.y);
+    glUniform2f(u.size, q.axisX.Magnitude(), q.axisY.Magnitude());
+    glUniform4f(u.color, q.color.r, q.color.g, q.color.b, q.color.a);
+    glUniform4f(u.color2, q.color2.r, q.color2.g, q.color2.b, q.color2.a);
+    glUniform1f(u.radius, q.radius);
+    glUniform1f(u.thickness, q.thickness);
+    glUniform4f(u.fill, float(q.fillMethod), q.fillAmount, float(q.fillOrigin), q.fillClockwise ? 1.0f : 0.0f);
+    glUniform2f(u.gradient, q.shape == UiShape::GradientHorizontal ? 1.0f : 0.0f,
+                q.shape == UiShape::GradientVertical ? 1.0f : 0.0f);
     if (q.shape == UiShape::Text) {
         glBindTexture(GL_TEXTURE_2D, q.texture);
-        glUniform2f(u_.texel, 1.0f / float(q.textureWidth), 1.0f / float(q.textureHeight));
-        glUniform1f(u_.outline, q.outlineTexels);
+        glUniform2f(u.texel, 1.0f / float(q.textureWidth), 1.0f / float(q.textureHeight));
+        glUniform1f(u.outline, q.outlineTexels);
     }
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Draws one UI quad with the UI shader: a shape, an icon or a text texture, placed as a
-// parallelogram in pixels (screen rects, and 3D labels projected from the world).
+// parallelogram in pixels (screen rects, and 3D labels projected from the world). Each form of
+// quad has its own shader variant, built the first time a quad of that form is drawn.
 #include <epoxy/gl.h>
 
+#include <array>
 #include <memory>
 
 #include "desktop/GlProgram.h"
@@ -18,6 +20,9 @@ enum class UiShape : int {
     Coin = 10, Gear = 11, Close = 12, Play = 13, Lock = 14, Star = 15, AdBadge = 16,
     EmojiHappy = 17, EmojiSad = 18, EmojiNeutral = 19, Unknown = 20,
 };
+
+// The shader variant families (UI_FORM in UiShaders.h).
+enum class UiForm : int { Solid = 0, Box = 1, BoxFrame = 2, Ellipse = 3, Ring = 4, Text = 5, TextOutline = 6, Icon = 7 };
 
 struct UiQuad {
     UiShape shape = UiShape::Rect;
@@ -61,12 +66,27 @@ public:
     // Forgets GL objects without deleting them (the context is already gone).
     void Abandon();
 
+    // The variant slot a quad is drawn with: its form (each icon its own), times four fill methods.
+    static int VariantOf(const UiQuad& q);
+
 private:
+    static constexpr int kIconCount = int(UiShape::Unknown) - int(UiShape::Coin) + 1;
+    static constexpr int kVariants = (int(UiForm::Icon) + kIconCount) * 4;
     struct Uniforms {
-        GLint screen, origin, axisX, axisY, shape, size, color, color2, radius, thickness, fill, tex, texel, outline;
+        GLint screen, origin, axisX, axisY, size, color, color2, radius, thickness, fill, tex, texel, outline, gradient;
     };
-    std::unique_ptr<GlProgram> program_;
-    Uniforms u_{};
+    struct Variant {
+        std::unique_ptr<GlProgram> program;
+        Uniforms u{};
+        bool failed = false;
+    };
+    // Builds the variant of that slot once; null when it does not compile.
+    const Variant* Ensure(int slot);
+    bool Build(Variant& v, int slot);
+
+    std::array<Variant, kVariants> variants_;
+    int current_ = -1;
+    int width_ = 0, height_ = 0;
     GLuint vao_ = 0, vbo_ = 0;
 };
 
