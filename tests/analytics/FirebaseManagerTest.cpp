@@ -242,14 +242,10 @@ TEST_F(AnalyticsFixture, CreationWritesTheStoredDefaultsOnlyWhenAbsent) {
 TEST(FirebaseManagerScenes, TheFirstInstanceSurvivesSceneLoadsAndALaterOneDoesNot) {
     pwtest::FakeServices services;
     pwtest::TestWorld world;
-    world.runtime().RegisterScene("Loading", nullptr);
-    world.runtime().RegisterScene("Main", nullptr);
-    world.runtime().LoadScene("Loading");
-    world.Step();
+    world.StartInLoadingScene();
     pw::Ref<FirebaseManager> first = world.Create("First")->AddComponent<FirebaseManager>();
     pw::Ref<FirebaseManager> second = world.Create("Second")->AddComponent<FirebaseManager>();
-    world.runtime().LoadScene("Main");
-    world.Step(2);
+    world.ReloadMain(2);
     EXPECT_TRUE(first);
     EXPECT_FALSE(second);
     EXPECT_EQ(FirebaseManager::ins, first);

@@ -212,13 +212,9 @@ TEST_F(SoundFixture, ASecondControllerDestroysItsOwnObject) {
 TEST(SoundControllerScenes, TheControllerSurvivesSceneLoads) {
     pwtest::FakeServices services;
     pwtest::TestWorld world;
-    world.runtime().RegisterScene("Loading", nullptr);
-    world.runtime().RegisterScene("Main", nullptr);
-    world.runtime().LoadScene("Loading");
-    world.Step();
+    world.StartInLoadingScene();
     pw::Ref<SoundController> sound = world.Create("Sound")->AddComponent<SoundController>();
-    world.runtime().LoadScene("Main");
-    world.Step(2);
+    world.ReloadMain(2);
     ASSERT_TRUE(sound);
     EXPECT_TRUE(sound->BackgroundSound);
 }

@@ -163,16 +163,12 @@ namespace {
 TEST(NotificationManagerScenes, TheManagerSurvivesSceneLoadsAndSchedulesOnlyOnce) {
     pwtest::FakeServices services;
     pwtest::TestWorld world;
-    world.runtime().RegisterScene("Loading", nullptr);
-    world.runtime().RegisterScene("Main", nullptr);
-    world.runtime().LoadScene("Loading");
-    world.Step();
+    world.StartInLoadingScene();
     services.device.now = {2024, 1, 10, 13, 0, 0};
     pw::Ref<NotificationManager> manager = world.Create("Notifications")->AddComponent<NotificationManager>();
     world.Step();
     services.notifications.cancelled.clear();
-    world.runtime().LoadScene("Main");
-    world.Step(2);
+    world.ReloadMain(2);
     ASSERT_TRUE(manager);
     EXPECT_EQ(NotificationManager::ins, manager);
     EXPECT_EQ(services.notifications.Scheduled().size(), 29u);

@@ -35,15 +35,11 @@ struct CanvasFixture : ::testing::Test {
 TEST(CanvasManagerScenes, RegistersItselfAndSurvivesSceneLoadsWithItsPanels) {
     pwtest::FakeServices services;
     pwtest::TestWorld world;
-    world.runtime().RegisterScene("Loading", nullptr);
-    world.runtime().RegisterScene("Main", nullptr);
-    world.runtime().LoadScene("Loading");
-    world.Step();
+    world.StartInLoadingScene();
     pw::Ref<CanvasManager> canvas = world.Create("Canvas")->AddComponent<CanvasManager>();
     pw::GameObject* home = world.Create("Home", canvas->transform());
     canvas->RegisterPanel(PanelKind::Home, home);
-    world.runtime().LoadScene("Main");
-    world.Step(2);
+    world.ReloadMain(2);
     ASSERT_TRUE(canvas);
     EXPECT_EQ(CanvasManager::ins, canvas);
     EXPECT_EQ(canvas->GetPanel(PanelKind::Home), home);

@@ -26,6 +26,18 @@ void TestWorld::Step(int frames, double frameTime) {
     for (int i = 0; i < frames; ++i) runtime_->Frame(frameTime);
 }
 
+void TestWorld::StartInLoadingScene() {
+    runtime_->RegisterScene("Loading", nullptr);
+    runtime_->RegisterScene("Main", nullptr);
+    runtime_->LoadScene("Loading");
+    Step();
+}
+
+void TestWorld::ReloadMain(int frames) {
+    runtime_->LoadScene("Main");
+    Step(frames);
+}
+
 void TestWorld::StepSeconds(double seconds, double frameTime) {
     double end = runtime_->realtimeSinceStartup() + seconds;
     while (runtime_->realtimeSinceStartup() + 1e-9 < end) runtime_->Frame(frameTime);

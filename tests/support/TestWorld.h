@@ -32,6 +32,10 @@ public:
         return runtime_->CreateObject(std::move(name), parent);
     }
     void Step(int frames = 1, double frameTime = kFrame);
+    // Registers empty "Loading" and "Main" scenes and enters "Loading", as the app starts;
+    // ReloadMain() then loads "Main" the way every level does.
+    void StartInLoadingScene();
+    void ReloadMain(int frames = 1);
     // Steps frames until the given game time has passed.
     void StepSeconds(double seconds, double frameTime = kFrame);
 
