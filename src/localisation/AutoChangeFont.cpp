@@ -11,15 +11,12 @@ void AutoChangeFont::Start() {
         return;
     }
     df_font = text->font;
-    if (GameLanguage* language = GameLanguage::Instance())
-        subscription_ = language->evtChangeFont.add([this] { ChangeFont(); });
+    subscription_.Subscribe([this] { ChangeFont(); });
     ChangeFont();
 }
 
 void AutoChangeFont::OnDestroy() {
-    if (GameLanguage* language = GameLanguage::Instance(); language && subscription_)
-        language->evtChangeFont.remove(subscription_);
-    subscription_ = 0;
+    subscription_.Release();
 }
 
 void AutoChangeFont::ChangeFont() {

@@ -3,6 +3,7 @@
 // left alone), at its first frame and whenever a language is applied.
 #include <string>
 
+#include "localisation/FontChangeSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -18,5 +19,5 @@ public:
     void Reset() {}
 
 private:
-    int subscription_ = 0;
+    FontChangeSubscription subscription_;
 };

@@ -3,6 +3,7 @@
 // the other text components it applies the language's 3D font in the default language too.
 #include <string>
 
+#include "localisation/FontChangeSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/TextMesh.h"
@@ -17,5 +18,5 @@ public:
     void ChangeFont();
 
 private:
-    int subscription_ = 0;
+    FontChangeSubscription subscription_;
 };

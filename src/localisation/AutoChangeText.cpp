@@ -11,16 +11,13 @@ void AutoChangeText::Start() {
         return;
     }
     df_font = text->font;
-    if (GameLanguage* language = GameLanguage::Instance())
-        subscription_ = language->evtChangeFont.add([this] { ChangeFont(); });
+    subscription_.Subscribe([this] { ChangeFont(); });
     ChangeFont();
     text->text = GameLanguage::Get(id_text);
 }
 
 void AutoChangeText::OnDestroy() {
-    if (GameLanguage* language = GameLanguage::Instance(); language && subscription_)
-        language->evtChangeFont.remove(subscription_);
-    subscription_ = 0;
+    subscription_.Release();
 }
 
 void AutoChangeText::ChangeFont() {

@@ -7,16 +7,13 @@ void AutoChangeTextTM::Start() {
     text = GetComponent<pw::TextMesh>();
     if (!text) return;
     df_font = text->font;
-    if (GameLanguage* language = GameLanguage::Instance())
-        subscription_ = language->evtChangeFont.add([this] { ChangeFont(); });
+    subscription_.Subscribe([this] { ChangeFont(); });
     ChangeFont();
     text->text = GameLanguage::Get(id_text);
 }
 
 void AutoChangeTextTM::OnDestroy() {
-    if (GameLanguage* language = GameLanguage::Instance(); language && subscription_)
-        language->evtChangeFont.remove(subscription_);
-    subscription_ = 0;
+    subscription_.Release();
 }
 
 void AutoChangeTextTM::ChangeFont() {

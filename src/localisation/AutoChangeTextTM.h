@@ -3,6 +3,7 @@
 // label of its scene object, at its first frame and whenever a language is applied.
 #include <string>
 
+#include "localisation/FontChangeSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/TextMesh.h"
@@ -18,5 +19,5 @@ public:
     void ChangeFont();
 
 private:
-    int subscription_ = 0;
+    FontChangeSubscription subscription_;
 };
