@@ -12,7 +12,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderWorld.h"
@@ -71,6 +70,55 @@ Footprint ViewFootprint(const glm::mat4& viewProj, float low, float high) {
     return f;
 }
 
+// Lines of a grid square `half` cells from its centre to each edge: one cell apart out to
+// `fine`, then each gap about a third wider than the one before, since far cells cover few
+// pixels and lie deep in the fog.
+std::vector<float> WaterLines(int half, int fine) {
+    std::vector<float> side{0};
+    for (int at = 0, step = 1; at < half;) {
+        if (at >= fine) step = std::max(step + 1, int(std::lround(float(step) * 1.35f)));
+        at = std::min(at + step, half);
+        side.push_back(float(at));
+    }
+    std::vector<float> lines;
+    for (auto it = side.rbegin(); it != side.rend(); ++it)
+        if (*it > 0) lines.push_back(-*it);
+    lines.insert(lines.end(), side.begin(), side.end());
+    return lines;
+}
+
+// A flat grid through `lines` on both axes, indexed row by row (z), six indices per cell.
+std::shared_ptr<const Mesh> WaterGridMesh(const std::vector<float>& lines) {
+    auto m = std::make_shared<Mesh>();
+    const auto n = uint32_t(lines.size());
+    for (float z : lines)
+        for (float x : lines) m->vertices.push_back({Vec3{x, 0, z}, Vec3::Up()});
+    for (uint32_t r = 0; r + 1 < n; ++r)
+        for (uint32_t c = 0; c + 1 < n; ++c) {
+            const uint32_t a = r * n + c, b = a + 1, d = a + n, e = d + 1;
+            m->indices.insert(m->indices.end(), {a, d, e, a, e, b});
+        }
+    m->RecalculateBounds();
+    return m;
+}
+
+// The cell of `lines` that holds v: -1 before the first line, the cell count past the last.
+int CellOf(const std::vector<float>& lines, float v) {
+    return int(std::upper_bound(lines.begin(), lines.end(), v) - lines.begin()) - 1;
+}
+
+// How far the far side of a mesh's bounds is from `from`. Sorting by it puts a wide floor,
+// which lies behind what stands on it, after those things.
+float FarSide(const MeshRenderer& r, const Vec3& from) {
+    const glm::mat4& model = r.transform()->localToWorldMatrix();
+    const Vec3 lo = r.mesh->boundsMin(), hi = r.mesh->boundsMax();
+    const glm::vec3 centre = model * glm::vec4((lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2, 1);
+    const glm::vec3 half((hi.x - lo.x) / 2, (hi.y - lo.y) / 2, (hi.z - lo.z) / 2);
+    const glm::mat3 m(model);
+    const glm::vec3 extent = glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z;
+    return glm::distance(centre, glm::vec3(from.x, from.y, from.z)) + glm::length(extent);
+}
+
 }  // namespace
 
 struct SceneRenderer::Programs {
@@ -118,10 +166,14 @@ bool SceneRenderer::Init() {
     shadowsReady_ = shadow_.Create(kShadowMapSize);
     trailBatch_.Create(kMaxEffectVertices);
     particleBatch_.Create(kMaxEffectVertices);
-    waterGrid_ = MeshFactory::Plane(1, 1, kWaterGrid);
+    waterLines_ = WaterLines(kWaterGrid / 2, kWaterFineCells);
+    waterGrid_ = WaterGridMesh(waterLines_);
+    waterCounts_.resize(waterLines_.size());
+    waterOffsets_.resize(waterLines_.size());
     glGenVertexArrays(1, &emptyVao_);
     cameras_.reserve(16);
     transparent_.reserve(1024);
+    opaque_.reserve(1024);
     return true;
 }
 
@@ -300,12 +352,17 @@ void SceneRenderer::SetLighting(GLuint program, const FrameLight& light, const R
 
 void SceneRenderer::DrawMeshes(const Camera& camera, const glm::mat4&, bool transparent, const RenderSettings& rs) {
     const auto& all = RenderWorld::Instance().meshRenderers;
+    const Vec3 camPos = camera.transform()->position();
     if (!transparent) {
+        // Nearest first, so the depth test turns hidden pixels away before they are shaded.
+        opaque_.clear();
         for (const MeshRenderer* r : all)
-            if (r->mesh && !r->material.transparent && camera.Draws(r->gameObject()->layer())) DrawMesh(*r, rs);
+            if (r->mesh && !r->material.transparent && camera.Draws(r->gameObject()->layer()))
+                opaque_.emplace_back(FarSide(*r, camPos), r);
+        std::sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [dist, r] : opaque_) DrawMesh(*r, rs);
         return;
     }
-    const Vec3 camPos = camera.transform()->position();
     transparent_.clear();
     for (MeshRenderer* r : all)
         if (r->mesh && r->material.transparent && camera.Draws(r->gameObject()->layer()))
@@ -344,20 +401,21 @@ void SceneRenderer::DrawWater(const Camera& camera, const glm::mat4& viewProj) {
         const float reach = 2 * std::abs(water->waveStrength);
         const Footprint seen = ViewFootprint(viewProj, water->level() - reach, water->level() + reach);
         if (seen.empty()) continue;
-        // The grid moves with the camera in whole cells so the waves stay put in the world.
-        const float size = water->extent * 2, cell = size / float(kWaterGrid);
+        // The grid moves with the camera in whole finest cells so the waves stay put in the world.
+        const float cell = water->extent * 2 / float(kWaterGrid);
         const float cx = std::floor(camPos.x / cell) * cell, cz = std::floor(camPos.z / cell) * cell;
-        auto cellAt = [&](float v, float centre) { return int(std::floor((v - centre) / cell)) + kWaterGrid / 2; };
-        const int c0 = std::max(cellAt(seen.minX, cx), 0), c1 = std::min(cellAt(seen.maxX, cx), kWaterGrid - 1);
-        const int r0 = std::max(cellAt(seen.minZ, cz), 0), r1 = std::min(cellAt(seen.maxZ, cz), kWaterGrid - 1);
+        const int last = int(waterLines_.size()) - 2;
+        auto cellAt = [&](float v, float centre) { return CellOf(waterLines_, (v - centre) / cell); };
+        const int c0 = std::max(cellAt(seen.minX, cx), 0), c1 = std::min(cellAt(seen.maxX, cx), last);
+        const int r0 = std::max(cellAt(seen.minZ, cz), 0), r1 = std::min(cellAt(seen.maxZ, cz), last);
         if (c0 > c1 || r0 > r1) continue;
         int rows = 0;
         for (int r = r0; r <= r1; ++r, ++rows) {
             waterCounts_[size_t(rows)] = GLsizei((c1 - c0 + 1) * 6);
-            waterOffsets_[size_t(rows)] = reinterpret_cast<const void*>(size_t((r * kWaterGrid + c0) * 6) * sizeof(uint32_t));
+            waterOffsets_[size_t(rows)] = reinterpret_cast<const void*>(size_t((r * (last + 1) + c0) * 6) * sizeof(uint32_t));
         }
         glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(cx, water->level(), cz)) *
-                          glm::scale(glm::mat4(1.0f), glm::vec3(size, 1, size));
+                          glm::scale(glm::mat4(1.0f), glm::vec3(cell, 1, cell));
         glUniformMatrix4fv(prog.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
         glUniformMatrix4fv(prog.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniform1f(prog.Uniform("uTime"), float(std::fmod(now * water->waveSpeed, 10000.0)));

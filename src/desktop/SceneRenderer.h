@@ -3,7 +3,6 @@
 // colour, draws opaque meshes lit by the sun with soft shadows, the water, transparent meshes
 // back to front, trail ribbons and particle billboards; then hands the frame to the UI pass.
 // It reads the scene and never changes it.
-#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,7 +24,10 @@ struct RenderSettings;
 class SceneRenderer {
 public:
     static constexpr int kShadowMapSize = 512;
-    static constexpr int kWaterGrid = 128;  // cells along each side of the water square
+    // The water's finest cell is this fraction of its square's side; that size holds within
+    // kWaterFineCells of the camera and the cells widen from there out to the square's edge.
+    static constexpr int kWaterGrid = 128;
+    static constexpr int kWaterFineCells = 12;
 
     SceneRenderer();
     ~SceneRenderer();
@@ -65,9 +67,12 @@ private:
     bool shadowsReady_ = false;
     EffectBatch trailBatch_, particleBatch_;
     std::shared_ptr<const Mesh> waterGrid_;
+    // The grid's lines across x and z, in finest cells from its centre.
+    std::vector<float> waterLines_;
     // One index range per grid row the camera sees (sized once: no allocation per frame).
-    std::array<GLsizei, kWaterGrid> waterCounts_{};
-    std::array<const void*, kWaterGrid> waterOffsets_{};
+    std::vector<GLsizei> waterCounts_;
+    std::vector<const void*> waterOffsets_;
+    std::vector<std::pair<float, const MeshRenderer*>> opaque_;
     GLuint emptyVao_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<std::pair<float, MeshRenderer*>> transparent_;

@@ -1,5 +1,7 @@
 #include "desktop/SdlAudioDevice.h"
 
+#include <dlfcn.h>
+
 #include <string>
 
 #include "platform/Log.h"
@@ -12,6 +14,22 @@ void NoDevice() {
     Log::Warning(std::string("[audio] no sound device (") + SDL_GetError() + "); playing silently");
 }
 
+// alsa-lib's error hook; its type is declared here so no ALSA headers are needed.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card alsa-lib prints several lines of its own to stderr while SDL probes it;
+// our one-line warning says all that matters. The library stays loaded (SDL opens the same
+// one), so the quiet handler holds for SDL's calls too.
+void QuietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
+}
+
 }  // namespace
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -20,6 +38,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioSystem& audio) {
+    QuietAlsa();
     if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         NoDevice();
         return nullptr;
