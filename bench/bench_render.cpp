@@ -6,6 +6,7 @@
 
 #include "content/ShowcaseScene.h"
 #include "desktop/DesktopApp.h"
+#include "desktop/ui/UiRenderer.h"
 #include "platform/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
@@ -22,11 +23,13 @@ void RunFrames(benchmark::State& state, bool showcase) {
     opt.audio = false;
     opt.vsync = false;
     opt.targetFps = 0;
+    pw::UiRenderer ui;  // outlives the window
     pw::DesktopApp app(opt);
     if (!app.Open(rt)) {
         state.SkipWithError("no X display or OpenGL 3.3; run under xvfb-run -a -s \"-screen 0 1280x1024x24\"");
         return;
     }
+    app.SetUiPass(&ui);
     app.renderer().SetTimingSync(true);
     if (showcase) {
         pw::ShowcaseScene::Register(rt);
