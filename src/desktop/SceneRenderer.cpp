@@ -1,6 +1,7 @@
 #include "desktop/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -23,6 +24,11 @@ namespace {
 
 constexpr int kMaxEffectVertices = 96 * 1024;
 constexpr int kSweepEveryFrames = 300;
+// Bits of a lit shader variant (the #defines in SceneShaders.h).
+constexpr int kVariantShadows = 1, kVariantSpecular = 2, kVariantEmissive = 4, kVariantUnlit = 8;
+constexpr int kMeshVariants = 16;
+// The sky's grid: rows about ten pixels tall on a phone-sized view keep the gradient smooth.
+constexpr int kSkyColumns = 4, kSkyRows = 96;
 
 double NowMs() {
     using namespace std::chrono;
@@ -121,10 +127,61 @@ float FarSide(const MeshRenderer& r, const Vec3& from) {
 
 }  // namespace
 
+// A lit program (a mesh or water variant) with its uniforms looked up once.
+struct SceneRenderer::LitProgram {
+    GlProgram program;
+    GLint lightDir = -1, lightColor = -1, ambient = -1, shadowStrength = -1, shadowMap = -1, cameraPos = -1;
+    GLint fog = -1, fogColor = -1, lightViewProj = -1;
+    GLint model = -1, normalMat = -1, viewProj = -1, color = -1, emissive = -1, specular = -1;
+
+    bool Build(const char* name, const char* vertex, const char* fragmentMain, int variant) {
+        std::string defines;
+        if (variant & kVariantShadows) defines += "#define PW_SHADOWS\n";
+        if (variant & kVariantSpecular) defines += "#define PW_SPECULAR\n";
+        if (variant & kVariantEmissive) defines += "#define PW_EMISSIVE\n";
+        if (variant & kVariantUnlit) defines += "#define PW_UNLIT\n";
+        const std::string fs = defines + shaders::kLighting + fragmentMain;
+        if (!program.Build(name, vertex, fs.c_str())) return false;
+        const GlProgram& p = program;
+        lightDir = p.Uniform("uLightDir");
+        lightColor = p.Uniform("uLightColor");
+        ambient = p.Uniform("uAmbient");
+        shadowStrength = p.Uniform("uShadowStrength");
+        shadowMap = p.Uniform("uShadowMap");
+        cameraPos = p.Uniform("uCameraPos");
+        fog = p.Uniform("uFog");
+        fogColor = p.Uniform("uFogColor");
+        lightViewProj = p.Uniform("uLightViewProj");
+        model = p.Uniform("uModel");
+        normalMat = p.Uniform("uNormalMat");
+        viewProj = p.Uniform("uViewProj");
+        color = p.Uniform("uColor");
+        emissive = p.Uniform("uEmissive");
+        specular = p.Uniform("uSpecular");
+        return true;
+    }
+    bool built() const { return program.id() != 0; }
+};
+
+namespace {
+
+// The shortest variant that draws this mesh as its material says.
+int MeshVariantOf(const MeshRenderer& r, bool shadowsOn) {
+    const Material& m = r.material;
+    const bool glows = m.emissive.r > 0 || m.emissive.g > 0 || m.emissive.b > 0;
+    if (m.unlit) return kVariantUnlit | (glows ? kVariantEmissive : 0);
+    return (shadowsOn && r.receiveShadows ? kVariantShadows : 0) | (m.specular > 0 ? kVariantSpecular : 0) |
+           (glows ? kVariantEmissive : 0);
+}
+
+}  // namespace
+
 struct SceneRenderer::Programs {
-    GlProgram mesh, depth, sky, water, effect;
-    // The mesh program runs once per object: its uniforms are looked up once.
-    GLint model = -1, normalMat = -1, viewProj = -1, color = -1, emissive = -1, specular = -1, unlit = -1, receive = -1;
+    // Mesh variants by the bits of MeshVariantOf; an unlit one has no shadow or highlight bits.
+    std::array<LitProgram, kMeshVariants> mesh;
+    // Water without and with shadows.
+    std::array<LitProgram, 2> water;
+    GlProgram depth, sky, effect;
     GLint depthModel = -1, depthLightViewProj = -1;
 };
 
@@ -144,22 +201,16 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init() {
     Programs& p = *programs_;
-    std::string meshFs = std::string(shaders::kLighting) + shaders::kMeshFragmentMain;
-    std::string waterFs = std::string(shaders::kLighting) + shaders::kWaterFragmentMain;
-    bool ok = p.mesh.Build("mesh", shaders::kMeshVertex, meshFs.c_str()) &&
-              p.depth.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) &&
+    bool ok = p.depth.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) &&
               p.sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) &&
-              p.water.Build("water", shaders::kWaterVertex, waterFs.c_str()) &&
               p.effect.Build("effects", shaders::kEffectVertex, shaders::kEffectFragment);
+    for (int v = 0; ok && v < kMeshVariants; ++v)
+        if (!(v & kVariantUnlit) || !(v & (kVariantShadows | kVariantSpecular)))
+            ok = p.mesh[size_t(v)].Build("mesh", shaders::kMeshVertex, shaders::kMeshFragmentMain, v);
+    for (int v = 0; ok && v < 2; ++v)
+        ok = p.water[size_t(v)].Build("water", shaders::kWaterVertex, shaders::kWaterFragmentMain,
+                                      kVariantSpecular | (v ? kVariantShadows : 0));
     if (!ok) return false;
-    p.model = p.mesh.Uniform("uModel");
-    p.normalMat = p.mesh.Uniform("uNormalMat");
-    p.viewProj = p.mesh.Uniform("uViewProj");
-    p.color = p.mesh.Uniform("uColor");
-    p.emissive = p.mesh.Uniform("uEmissive");
-    p.specular = p.mesh.Uniform("uSpecular");
-    p.unlit = p.mesh.Uniform("uUnlit");
-    p.receive = p.mesh.Uniform("uReceiveShadows");
     p.depthModel = p.depth.Uniform("uModel");
     p.depthLightViewProj = p.depth.Uniform("uLightViewProj");
 
@@ -269,7 +320,14 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     glDepthMask(GL_TRUE);
     const glm::mat4 viewProj = camera.ProjectionMatrix(float(w) / float(h)) * camera.ViewMatrix();
     switch (camera.clearFlags) {
-    case CameraClear::Sky: glClear(GL_DEPTH_BUFFER_BIT); break;  // the sky fills what meshes leave
+    case CameraClear::Sky: {
+        // The sky fills what meshes and water leave. The water is drawn before it and hides it,
+        // so the colour the water blends over is the sky's low colour, cleared here.
+        const Color under = Mix(rs.sky.horizon, rs.sky.bottom, 0.5f);
+        glClearColor(under.r, under.g, under.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    }
     case CameraClear::SolidColor:
         glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -285,26 +343,24 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
 
-    p.mesh.Use();
-    SetLighting(p.mesh.id(), light, rs, camPos);
-    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    for (LitProgram& lp : p.mesh)
+        if (lp.built()) SetLighting(lp, light, rs, camPos, viewProj);
+    for (LitProgram& lp : p.water) SetLighting(lp, light, rs, camPos, viewProj);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // left-handed view: outward faces appear clockwise on screen
     glDisable(GL_BLEND);
-    DrawMeshes(camera, viewProj, false, rs);
-    // After the opaque meshes, so only the pixels they leave uncovered are shaded.
+    DrawMeshes(camera, false, light.shadows, rs);
+    // The water writes depth, so the sky after it shades only the pixels both leave uncovered.
+    p.water[light.shadows ? 1 : 0].program.Use();
+    glDepthMask(GL_TRUE);
+    DrawWater(camera, viewProj, light.shadows);
     if (camera.clearFlags == CameraClear::Sky) DrawSky(camera, viewProj, rs);
 
-    p.water.Use();
-    SetLighting(p.water.id(), light, rs, camPos);
-    DrawWater(camera, viewProj);
-
-    p.mesh.Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawMeshes(camera, viewProj, true, rs);
+    DrawMeshes(camera, true, light.shadows, rs);
 
     glDisable(GL_CULL_FACE);
     p.effect.Use();
@@ -320,6 +376,7 @@ void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProj, con
     sky.Use();
     glUniformMatrix4fv(sky.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
     glUniform1i(sky.Uniform("uOrtho"), camera.orthographic ? 1 : 0);
+    glUniform2f(sky.Uniform("uGrid"), float(kSkyColumns), float(kSkyRows));
     SetColor3(sky.Uniform("uTop"), rs.sky.top);
     SetColor3(sky.Uniform("uHorizon"), rs.sky.horizon);
     SetColor3(sky.Uniform("uBottom"), rs.sky.bottom);
@@ -330,27 +387,29 @@ void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProj, con
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }
 
-void SceneRenderer::SetLighting(GLuint program, const FrameLight& light, const RenderSettings& rs, const Vec3& cameraPos) {
-    auto loc = [program](const char* n) { return glGetUniformLocation(program, n); };
-    glUniform3f(loc("uLightDir"), light.towardsLight.x, light.towardsLight.y, light.towardsLight.z);
-    SetColor3(loc("uLightColor"), light.color);
-    SetColor3(loc("uAmbient"), rs.ambient);
-    glUniform1f(loc("uShadowStrength"), light.shadowStrength);
-    glUniform1i(loc("uShadowMap"), 0);
-    glUniform1i(loc("uShadowsOn"), light.shadows ? 1 : 0);
-    glUniform3f(loc("uCameraPos"), cameraPos.x, cameraPos.y, cameraPos.z);
-    glUniform4f(loc("uFog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f, 0);
-    SetColor3(loc("uFogColor"), rs.fogColor);
-    glUniformMatrix4fv(loc("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(light.viewProj));
+void SceneRenderer::SetLighting(LitProgram& lp, const FrameLight& light, const RenderSettings& rs, const Vec3& cameraPos,
+                                const glm::mat4& viewProj) {
+    lp.program.Use();
+    glUniform3f(lp.lightDir, light.towardsLight.x, light.towardsLight.y, light.towardsLight.z);
+    SetColor3(lp.lightColor, light.color);
+    SetColor3(lp.ambient, rs.ambient);
+    glUniform1f(lp.shadowStrength, light.shadowStrength);
+    glUniform1i(lp.shadowMap, 0);
+    glUniform3f(lp.cameraPos, cameraPos.x, cameraPos.y, cameraPos.z);
+    glUniform4f(lp.fog, rs.fogStart, 1.0f / std::max(rs.fogEnd - rs.fogStart, 0.001f), rs.fog ? 1.0f : 0.0f, 0);
+    SetColor3(lp.fogColor, rs.fogColor);
+    glUniformMatrix4fv(lp.lightViewProj, 1, GL_FALSE, glm::value_ptr(light.viewProj));
+    glUniformMatrix4fv(lp.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
 }
 
-void SceneRenderer::DrawMeshes(const Camera& camera, const glm::mat4&, bool transparent, const RenderSettings& rs) {
+void SceneRenderer::DrawMeshes(const Camera& camera, bool transparent, bool shadowsOn, const RenderSettings& rs) {
+    currentVariant_ = -1;
     const auto& all = RenderWorld::Instance().meshRenderers;
     const Vec3 camPos = camera.transform()->position();
     if (!transparent) {
@@ -360,7 +419,7 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const glm::mat4&, bool tran
             if (r->mesh && !r->material.transparent && camera.Draws(r->gameObject()->layer()))
                 opaque_.emplace_back(FarSide(*r, camPos), r);
         std::sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [dist, r] : opaque_) DrawMesh(*r, rs);
+        for (const auto& [dist, r] : opaque_) DrawMesh(*r, rs, shadowsOn);
         return;
     }
     transparent_.clear();
@@ -368,11 +427,16 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const glm::mat4&, bool tran
         if (r->mesh && r->material.transparent && camera.Draws(r->gameObject()->layer()))
             transparent_.emplace_back((r->transform()->position() - camPos).SqrMagnitude(), r);
     std::sort(transparent_.begin(), transparent_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [dist, r] : transparent_) DrawMesh(*r, rs);
+    for (const auto& [dist, r] : transparent_) DrawMesh(*r, rs, shadowsOn);
 }
 
-void SceneRenderer::DrawMesh(const MeshRenderer& r, const RenderSettings& rs) {
-    const Programs& p = *programs_;
+void SceneRenderer::DrawMesh(const MeshRenderer& r, const RenderSettings& rs, bool shadowsOn) {
+    const int variant = MeshVariantOf(r, shadowsOn);
+    const LitProgram& p = programs_->mesh[size_t(variant)];
+    if (variant != currentVariant_) {
+        currentVariant_ = variant;
+        p.program.Use();
+    }
     const glm::mat4& model = r.transform()->localToWorldMatrix();
     const glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(model));
     const Material& m = r.material;
@@ -382,16 +446,15 @@ void SceneRenderer::DrawMesh(const MeshRenderer& r, const RenderSettings& rs) {
     glUniform4f(p.color, c.r, c.g, c.b, m.transparent ? c.a : 1.0f);
     SetColor3(p.emissive, m.emissive);
     glUniform1f(p.specular, m.specular);
-    glUniform1i(p.unlit, m.unlit ? 1 : 0);
-    glUniform1i(p.receive, r.receiveShadows ? 1 : 0);
     const GlMesh& gl = meshes_.Get(r.mesh);
     glBindVertexArray(gl.vao);
     glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawWater(const Camera& camera, const glm::mat4& viewProj) {
-    GlProgram& prog = programs_->water;
+void SceneRenderer::DrawWater(const Camera& camera, const glm::mat4& viewProj, bool shadowsOn) {
+    const LitProgram& lit = programs_->water[shadowsOn ? 1 : 0];
+    const GlProgram& prog = lit.program;
     const double now = Runtime::Current() ? Runtime::Current()->time() : 0.0;
     const Vec3 camPos = camera.transform()->position();
     for (const WaterSurface* water : RenderWorld::Instance().water) {
@@ -416,11 +479,10 @@ void SceneRenderer::DrawWater(const Camera& camera, const glm::mat4& viewProj) {
         }
         glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(cx, water->level(), cz)) *
                           glm::scale(glm::mat4(1.0f), glm::vec3(cell, 1, cell));
-        glUniformMatrix4fv(prog.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix4fv(prog.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(model));
         glUniform1f(prog.Uniform("uTime"), float(std::fmod(now * water->waveSpeed, 10000.0)));
         glUniform1f(prog.Uniform("uWave"), water->waveStrength);
-        glUniform4f(prog.Uniform("uColor"), water->color.r, water->color.g, water->color.b, water->color.a);
+        glUniform4f(lit.color, water->color.r, water->color.g, water->color.b, water->color.a);
         SetColor3(prog.Uniform("uHighlight"), water->highlight);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -47,6 +47,7 @@ public:
     size_t uploadedMeshes() const { return meshes_.size(); }
 
 private:
+    struct LitProgram;
     struct Programs;
     struct FrameLight;
     void SortCameras();
@@ -54,10 +55,11 @@ private:
     void DrawShadows(const Camera& camera, float aspect, const Light& sun, const RenderSettings& rs);
     void DrawCamera(const Camera& camera, int width, int height, const FrameLight& light, const RenderSettings& rs);
     void DrawSky(const Camera& camera, const glm::mat4& viewProj, const RenderSettings& rs);
-    void SetLighting(GLuint program, const FrameLight& light, const RenderSettings& rs, const Vec3& cameraPos);
-    void DrawMeshes(const Camera& camera, const glm::mat4& viewProj, bool transparent, const RenderSettings& rs);
-    void DrawMesh(const MeshRenderer& r, const RenderSettings& rs);
-    void DrawWater(const Camera& camera, const glm::mat4& viewProj);
+    void SetLighting(LitProgram& lp, const FrameLight& light, const RenderSettings& rs, const Vec3& cameraPos,
+                     const glm::mat4& viewProj);
+    void DrawMeshes(const Camera& camera, bool transparent, bool shadowsOn, const RenderSettings& rs);
+    void DrawMesh(const MeshRenderer& r, const RenderSettings& rs, bool shadowsOn);
+    void DrawWater(const Camera& camera, const glm::mat4& viewProj, bool shadowsOn);
     void DrawTrails(const Camera& camera, const glm::mat4& viewProj);
     void DrawParticles(const Camera& camera, const glm::mat4& viewProj);
 
@@ -76,6 +78,7 @@ private:
     GLuint emptyVao_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<std::pair<float, MeshRenderer*>> transparent_;
+    int currentVariant_ = -1;  // the mesh variant in use, so a run of alike meshes binds it once
     bool timingSync_ = false;
     double sceneMs_ = 0, uiMs_ = 0;
     int framesSinceSweep_ = 0;

@@ -3,43 +3,58 @@
 // stays within what OpenGL ES 3.00 also accepts.
 namespace pw::shaders {
 
-// Sun, ambient, soft shadows and fog, shared by meshes and water.
+// Sun, ambient, soft shadows and fog, shared by meshes and water. A software renderer runs both
+// sides of every branch, so the optional parts are switched by #define in front of this text
+// (PW_SHADOWS, PW_SPECULAR, PW_EMISSIVE, PW_UNLIT): each variant holds only the work it needs.
 inline constexpr const char* kLighting = R"(
 uniform vec3 uLightDir;      // towards the sun
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadowsOn;
-uniform vec3 uCameraPos;
-uniform vec4 uFog;           // start, end, on, unused
+uniform vec4 uFog;           // start, 1 / (end - start), on (0 or 1), unused
 uniform vec3 uFogColor;
 
-float ShadowAt(vec4 lightPos, float ndotl) {
-    if (uShadowsOn == 0) return 1.0;
-    vec3 p = lightPos.xyz / lightPos.w * 0.5 + 0.5;
-    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+// lightUv: the point in the shadow map's texture space (the light's box is orthographic, so the
+// vertex shader's value interpolates exactly).
+float ShadowAt(vec3 lightUv, float ndotl) {
+#ifdef PW_SHADOWS
     float bias = 0.0015 + 0.003 * (1.0 - clamp(ndotl, 0.0, 1.0));
     // One filtered tap blends 2 x 2 texels of a coarse map: a soft edge for a single lookup.
-    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+    float s = texture(uShadowMap, vec3(lightUv.xy, lightUv.z - bias));
+    // Outside the light's box nothing is shadowed.
+    vec3 out3 = step(vec3(1.0), lightUv) + step(lightUv, vec3(0.0));
+    return max(s, min(out3.x + out3.y + out3.z, 1.0));
+#else
+    return 1.0;
+#endif
 }
 
-vec3 Shade(vec3 base, vec3 n, vec3 worldPos, vec4 lightPos, float specular, int receive) {
+// The way to the camera from a surface: its direction and its length, from one square root.
+struct Eye { vec3 dir; float dist; };
+Eye EyeOf(vec3 toCamera) {
+    float d2 = dot(toCamera, toCamera);
+    float inv = inversesqrt(max(d2, 1e-12));
+    return Eye(toCamera * inv, d2 * inv);
+}
+
+vec3 Shade(vec3 base, vec3 n, Eye eye, vec3 lightUv, float specular) {
     float ndotl = dot(n, uLightDir);
     float diffuse = max(ndotl, 0.0);
-    float shadow = receive != 0 ? ShadowAt(lightPos, ndotl) : 1.0;
-    float lit = mix(1.0 - uShadowStrength, 1.0, shadow);
+    float lit = mix(1.0 - uShadowStrength, 1.0, ShadowAt(lightUv, ndotl));
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 v = normalize(uCameraPos - worldPos);
-    vec3 h = normalize(v + uLightDir);
-    float spec = pow(max(dot(n, h), 0.0), 32.0) * specular * step(0.0, ndotl);
-    return base * (ambient + uLightColor * diffuse * lit) + uLightColor * spec * lit;
+    vec3 c = base * (ambient + uLightColor * diffuse * lit);
+#ifdef PW_SPECULAR
+    vec3 h = normalize(eye.dir + uLightDir);
+    float s = max(dot(n, h), 0.0);
+    s *= s; s *= s; s *= s; s *= s; s *= s;  // the 32nd power without exp and log
+    c += uLightColor * (s * specular * step(0.0, ndotl) * lit);
+#endif
+    return c;
 }
 
-vec3 Fog(vec3 color, vec3 worldPos) {
-    if (uFog.z < 0.5) return color;
-    float d = distance(uCameraPos, worldPos);
-    float f = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+vec3 Fog(vec3 color, Eye eye) {
+    float f = clamp((eye.dist - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
     return mix(color, uFogColor, f);
 }
 )";
@@ -51,32 +66,38 @@ uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-out vec3 vWorld;
+uniform vec3 uCameraPos;
+out vec3 vEye;
 out vec3 vNormal;
-out vec4 vLightPos;
+out vec3 vLightUv;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
+    vEye = uCameraPos - w.xyz;
     vNormal = uNormalMat * aNormal;
-    vLightPos = uLightViewProj * w;
+    vLightUv = (uLightViewProj * w).xyz * 0.5 + 0.5;
     gl_Position = uViewProj * w;
 }
 )";
 
 inline constexpr const char* kMeshFragmentMain = R"(
-in vec3 vWorld;
+in vec3 vEye;
 in vec3 vNormal;
-in vec4 vLightPos;
+in vec3 vLightUv;
 uniform vec4 uColor;
 uniform vec3 uEmissive;
 uniform float uSpecular;
-uniform int uUnlit;
-uniform int uReceiveShadows;
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 c = uUnlit != 0 ? uColor.rgb : Shade(uColor.rgb, n, vWorld, vLightPos, uSpecular, uReceiveShadows);
-    fragColor = vec4(Fog(c + uEmissive, vWorld), uColor.a);
+    Eye eye = EyeOf(vEye);
+#ifdef PW_UNLIT
+    vec3 c = uColor.rgb;
+#else
+    vec3 c = Shade(uColor.rgb, normalize(vNormal), eye, vLightUv, uSpecular);
+#endif
+#ifdef PW_EMISSIVE
+    c += uEmissive;
+#endif
+    fragColor = vec4(Fog(c, eye), uColor.a);
 }
 )";
 
@@ -92,36 +113,39 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-// A full-screen triangle; the gradient follows the view ray's height (or the screen row for
-// orthographic cameras, whose rays are all parallel). The ray from the near to the far plane is
-// linear over the screen, so it is found per corner and only normalised per pixel.
+// A screen-covering grid (cells numbered by gl_VertexID, six vertices each). The gradient follows
+// the view ray's height (or the screen row for orthographic cameras, whose rays are all parallel);
+// it is found at the grid's corners and interpolated, which at rows a few pixels tall matches
+// the per-pixel curve while the pixels themselves only copy a colour.
 inline constexpr const char* kSkyVertex = R"(
 uniform mat4 uInvViewProj;
 uniform int uOrtho;
-out vec3 vRay;
+uniform vec2 uGrid;          // columns, rows
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform float uSharpness;
+out vec3 vColor;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    const ivec2 kCorner[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
+    int cell = gl_VertexID / 6;
+    int columns = int(uGrid.x);
+    ivec2 at = ivec2(cell - (cell / columns) * columns, cell / columns) + kCorner[gl_VertexID - cell * 6];
+    vec2 p = vec2(at) / uGrid * 2.0 - 1.0;
     vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
     vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
-    vRay = uOrtho != 0 ? vec3(0.0, mix(-0.15, 0.85, p.y * 0.5 + 0.5), 0.0) : b.xyz / b.w - a.xyz / a.w;
+    vec3 ray = b.xyz / b.w - a.xyz / a.w;
+    float e = uOrtho != 0 ? mix(-0.15, 0.85, p.y * 0.5 + 0.5) : ray.y * inversesqrt(dot(ray, ray));
+    float t = pow(clamp(abs(e), 0.0, 1.0), 1.0 / uSharpness);
+    vColor = mix(uHorizon, e >= 0.0 ? uTop : uBottom, t);
     gl_Position = vec4(p, 0.999999, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(
-in vec3 vRay;
-uniform int uOrtho;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uBottom;
-uniform float uSharpness;
+in vec3 vColor;
 out vec4 fragColor;
-void main() {
-    float e = uOrtho != 0 ? vRay.y : vRay.y * inversesqrt(dot(vRay, vRay));
-    float t = pow(clamp(abs(e), 0.0, 1.0), 1.0 / uSharpness);
-    vec3 c = mix(uHorizon, e >= 0.0 ? uTop : uBottom, t);
-    fragColor = vec4(c, 1.0);
-}
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 inline constexpr const char* kWaterVertex = R"(
@@ -129,11 +153,12 @@ layout(location = 0) in vec3 aPos;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform vec3 uCameraPos;
 uniform float uTime;
 uniform float uWave;
-out vec3 vWorld;
+out vec3 vEye;
 out vec3 vNormal;
-out vec4 vLightPos;
+out vec3 vLightUv;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     float k1 = 0.35, k2 = 0.23;
@@ -142,26 +167,27 @@ void main() {
     vec3 dx = vec3(1.0, uWave * (k1 * cos(p1) + 0.6 * 0.4 * k2 * cos(p2)), 0.0);
     vec3 dz = vec3(0.0, uWave * 0.6 * k2 * cos(p2), 1.0);
     vNormal = normalize(vec3(-dx.y, 1.0, -dz.y));
-    vWorld = w.xyz;
-    vLightPos = uLightViewProj * w;
+    vEye = uCameraPos - w.xyz;
+    vLightUv = (uLightViewProj * w).xyz * 0.5 + 0.5;
     gl_Position = uViewProj * w;
 }
 )";
 
 inline constexpr const char* kWaterFragmentMain = R"(
-in vec3 vWorld;
+in vec3 vEye;
 in vec3 vNormal;
-in vec4 vLightPos;
+in vec3 vLightUv;
 uniform vec4 uColor;
 uniform vec3 uHighlight;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 v = normalize(uCameraPos - vWorld);
-    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 3.0);
-    vec3 c = Shade(uColor.rgb, n, vWorld, vLightPos, 0.8, 1);
+    Eye eye = EyeOf(vEye);
+    float k = 1.0 - max(dot(n, eye.dir), 0.0);
+    float fresnel = k * k * k;
+    vec3 c = Shade(uColor.rgb, n, eye, vLightUv, 0.8);
     c = mix(c, uHighlight, fresnel * 0.5);
-    fragColor = vec4(Fog(c, vWorld), mix(uColor.a, 1.0, fresnel * 0.6));
+    fragColor = vec4(Fog(c, eye), mix(uColor.a, 1.0, fresnel * 0.6));
 }
 )";
 

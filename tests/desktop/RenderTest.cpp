@@ -13,6 +13,7 @@
 #include "desktop/DesktopApp.h"
 #include "desktop/ui/UiRenderer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
 #include "support/TestWorld.h"
@@ -84,6 +85,24 @@ TEST_F(ShowcaseRender, TowerShadowIsDarkerThanTheSameSnowInTheSun) {
     Color inShadow = At(shadow), inSun = At(lit);
     EXPECT_GT(Luma(inSun), 0.75f) << "sunlit snow is bright";
     EXPECT_LT(Luma(inShadow), Luma(inSun) * 0.85f) << "the tower's shadow darkens the snow";
+}
+
+TEST_F(ShowcaseRender, WaterShowsBeyondTheGroundsFarEdge) {
+    // Well past the ground's far edge, on the water's level and nearer than the fog.
+    Color water = At({0, -0.35f, ShowcaseScene::kGroundHalfDepth + 18});
+    EXPECT_GT(water.b, water.g) << "the water is blue, not the sky's pale haze";
+    EXPECT_GT(water.b, water.r + 0.2f);
+}
+
+TEST_F(ShowcaseRender, UnlitMaterialShowsItsColourAsItStands) {
+    auto* box = world_.runtime().Find("Box")->GetComponent<MeshRenderer>();
+    box->material.unlit = true;
+    box->material.color = Color(0.2f, 0.6f, 0.3f, 1);
+    world_.runtime().Frame(1.0 / 60.0);
+    Color top = At(ShowcaseScene::kRedBoxPosition + Vec3{0, 0.5f, 0});
+    EXPECT_NEAR(top.r, 0.2f, 0.02f);
+    EXPECT_NEAR(top.g, 0.6f, 0.02f);
+    EXPECT_NEAR(top.b, 0.3f, 0.02f);
 }
 
 TEST_F(ShowcaseRender, CornerCameraDrawsOverTheMainView) {
