@@ -15,9 +15,9 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    void ChangeFont();
+    virtual void ChangeFont();
     void Reset() {}
 
-private:
+protected:
     FontChangeSubscription subscription_;
 };

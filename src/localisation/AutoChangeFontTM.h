@@ -15,8 +15,8 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    void ChangeFont();
+    virtual void ChangeFont();
 
-private:
+protected:
     FontChangeSubscription subscription_;
 };

@@ -3,21 +3,11 @@
 // scene object, at its first frame and whenever a language is applied.
 #include <string>
 
-#include "localisation/FontChangeSubscription.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/Text.h"
+#include "localisation/AutoChangeFont.h"
 
-class AutoChangeText : public pw::Component {
+class AutoChangeText : public AutoChangeFont {
 public:
     std::string id_text;
-    pw::Ref<pw::Text> text;
-    std::string df_font;
 
-    void Start() override;
-    void OnDestroy() override;
-    void ChangeFont();
-
-private:
-    FontChangeSubscription subscription_;
+    void ChangeFont() override;
 };
