@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/ShowcaseScene.h"
+#include "RenderBenchWindow.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/ui/UiRenderer.h"
 #include "platform/Log.h"
@@ -19,14 +20,10 @@ constexpr double kBudgetMs = 1000.0 / 60.0;
 void RunFrames(benchmark::State& state, bool showcase) {
     pw::Log::SetEcho(false);
     pw::Runtime rt;
-    pw::DesktopOptions opt;
-    opt.audio = false;
-    opt.vsync = false;
-    opt.targetFps = 0;
     pw::UiRenderer ui;  // outlives the window
-    pw::DesktopApp app(opt);
+    pw::DesktopApp app(renderbench::UnpacedOptions());
     if (!app.Open(rt)) {
-        state.SkipWithError("no X display or OpenGL 3.3; run under xvfb-run -a -s \"-screen 0 1280x1024x24\"");
+        state.SkipWithError(renderbench::kNoDisplay);
         return;
     }
     app.SetUiPass(&ui);

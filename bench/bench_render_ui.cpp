@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/ShowcaseScene.h"
+#include "RenderBenchWindow.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/ui/UiRenderer.h"
 #include "platform/Log.h"
@@ -24,13 +25,9 @@ enum class Mode {
 void RunUiFrames(benchmark::State& state, Mode mode) {
     pw::Log::SetEcho(false);
     pw::Runtime rt;
-    pw::DesktopOptions opt;
-    opt.audio = false;
-    opt.vsync = false;
-    opt.targetFps = 0;
-    pw::DesktopApp app(opt);
+    pw::DesktopApp app(renderbench::UnpacedOptions());
     if (!app.Open(rt)) {
-        state.SkipWithError("no X display or OpenGL 3.3; run under xvfb-run -a -s \"-screen 0 1280x1024x24\"");
+        state.SkipWithError(renderbench::kNoDisplay);
         return;
     }
     pw::UiRenderer ui;
