@@ -12,7 +12,7 @@
 
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/core/Runtime.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -96,7 +96,7 @@ void AddColliders(Runtime& rt) {
 void RunFrames(benchmark::State& state, Load load) {
     Log::SetEcho(false);
     Random::Seed(7);
-    Runtime rt;
+    FrameLoop rt;
     if (load.tweens) AddTweens(rt);
     if (load.sequences) AddSequences(rt);
     if (load.physics) AddColliders(rt);

@@ -3,7 +3,7 @@
 // trigger zones the bodies pass through.
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/core/Runtime.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -71,7 +71,7 @@ private:
         return box;
     }
 
-    pw::Runtime runtime_;
+    pw::FrameLoop runtime_;
     std::vector<pw::Transform*> movers_;
     std::vector<pw::Rigidbody*> balls_;
     int step_ = 0;

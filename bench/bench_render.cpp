@@ -9,7 +9,7 @@
 #include "desktop/DesktopApp.h"
 #include "desktop/ui/UiRenderer.h"
 #include "platform/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/render/Camera.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr double kBudgetMs = 1000.0 / 60.0;
 // Draws frames of `scene` (empty: a camera over the sky only) and reports the split.
 void RunFrames(benchmark::State& state, bool showcase) {
     pw::Log::SetEcho(false);
-    pw::Runtime rt;
+    pw::FrameLoop rt;
     pw::UiRenderer ui;  // outlives the window
     pw::DesktopApp app(renderbench::UnpacedOptions());
     if (!app.Open(rt)) {

@@ -9,7 +9,7 @@
 #include "desktop/DesktopApp.h"
 #include "desktop/ui/UiRenderer.h"
 #include "platform/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -24,7 +24,7 @@ enum class Mode {
 
 void RunUiFrames(benchmark::State& state, Mode mode) {
     pw::Log::SetEcho(false);
-    pw::Runtime rt;
+    pw::FrameLoop rt;
     pw::DesktopApp app(renderbench::UnpacedOptions());
     if (!app.Open(rt)) {
         state.SkipWithError(renderbench::kNoDisplay);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
@@ -66,7 +66,7 @@ void StartTweens(pw::Runtime& runtime, int count) {
 
 void BM_TweenUpdate(benchmark::State& state) {
     pw::Log::SetEcho(false);
-    pw::Runtime runtime;
+    pw::FrameLoop runtime;
     const int count = int(state.range(0));
     StartTweens(runtime, count);
     pw::TweenManager& tweens = runtime.tweens();
@@ -91,7 +91,7 @@ BENCHMARK(BM_TweenUpdate)->Arg(200)->Arg(1000);
 // Starting and killing tweens, as knock-downs and rides do: the pool makes it cheap.
 void BM_TweenStartAndKill(benchmark::State& state) {
     pw::Log::SetEcho(false);
-    pw::Runtime runtime;
+    pw::FrameLoop runtime;
     pw::Transform* t = runtime.CreateObject("target")->transform();
     for (auto _ : state) {
         pw::Tweens::Move(t, {1, 2, 3}, 1.0f).OnComplete([] {});

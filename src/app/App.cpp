@@ -7,14 +7,16 @@
 
 #include "app/CommandLine.h"
 #include "content/Scenes.h"
+#include "content/ShowcaseScene.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
-#include "platform/core/Runtime.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/services/Services.h"
-#include "platform/services/local/LocalDevice.h"
-#include "platform/services/local/LocalNotifications.h"
+#include "platform/local/LocalDevice.h"
+#include "platform/local/LocalServices.h"
+#include "platform/local/LocalNotifications.h"
 #include "platform/store/PreferenceStore.h"
 
 #ifdef PW_HAS_DESKTOP
@@ -42,7 +44,7 @@ void ApplyFlagsToSettings(const CommandLine& cl, pw::Settings& settings) {
 // Everything that lives for the app run: settings, the save store, the runtime.
 class AppSession {
 public:
-    explicit AppSession(const CommandLine& cl) : cl_(cl) {}
+    explicit AppSession(const CommandLine& cl) : cl_(cl) { services_.Install(); }
 
     bool Start() {
         if (!settings_.Load()) {
@@ -61,7 +63,8 @@ public:
         });
         runtime_->SetQuitHook([this] { store_.Flush(); });
         content::RegisterScenes(*runtime_, {cl_.previewAd});
-        runtime_->LoadScene(0);
+        pw::ShowcaseScene::Register(*runtime_);
+        runtime_->LoadScene(cl_.showcase ? pw::ShowcaseScene::kName : "Loading");
         return true;
     }
 
@@ -80,7 +83,6 @@ public:
         }
         opt.screenshotPath = cl_.screenshot;
         if (cl_.frames >= 0) opt.screenshotFrame = int(cl_.frames);
-        opt.showcase = cl_.showcase;
         opt.vsync = !cl_.noVsync;
         if (cl_.fps > 0) opt.targetFps = cl_.fps;
         pw::UiRenderer ui;
@@ -96,6 +98,7 @@ public:
     ~AppSession() {
         runtime_->Quit();
         runtime_.reset();  // teardown hooks may still write progress
+        services_.Reset();  // workers stop and join before the store and settings go
         store_.Close();
         pw::PreferenceStore::SetInstance(nullptr);
         pw::Settings::SetInstance(nullptr);
@@ -105,7 +108,8 @@ private:
     const CommandLine& cl_;
     pw::Settings settings_;
     pw::PreferenceStore store_;
-    std::unique_ptr<pw::Runtime> runtime_ = std::make_unique<pw::Runtime>();
+    pw::LocalServices services_;
+    std::unique_ptr<pw::FrameLoop> runtime_ = std::make_unique<pw::FrameLoop>();
 };
 
 }  // namespace

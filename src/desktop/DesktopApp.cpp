@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "content/ShowcaseScene.h"
 #include "desktop/DesktopHaptics.h"
 #include "desktop/Screenshot.h"
 #include "desktop/SdlAudioDevice.h"
@@ -29,7 +28,7 @@ DesktopApp::~DesktopApp() {
     if (sdlStarted_) SDL_Quit();
 }
 
-bool DesktopApp::Open(Runtime& rt) {
+bool DesktopApp::Open(FrameLoop& rt) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("[window] cannot open a window (") + SDL_GetError() +
                    "); set DISPLAY to a running X server or Wayland session, or run with --headless");
@@ -227,15 +226,11 @@ bool DesktopApp::SaveScreenshot(const std::string& path) const { return Screensh
 
 // ---------------------------------------------------------------- entry
 
-int RunWindowed(Runtime& rt, const DesktopOptions& options, UiPass* uiPass, LocalDevice* device) {
+int RunWindowed(FrameLoop& rt, const DesktopOptions& options, UiPass* uiPass, LocalDevice* device) {
     DesktopApp app(options);
     if (!app.Open(rt)) return 1;
     app.SetUiPass(uiPass);
     if (device) device->SetHooks(app.MakeDeviceHooks());
-    if (options.showcase) {
-        ShowcaseScene::Register(rt);
-        rt.LoadScene(ShowcaseScene::kName);
-    }
     const int code = app.Run();
     if (device) device->SetHooks({});
     return code;

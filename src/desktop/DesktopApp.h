@@ -11,8 +11,8 @@
 #include "desktop/DesktopOptions.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/UiPass.h"
-#include "platform/core/Runtime.h"
-#include "platform/services/local/LocalDevice.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/local/LocalDevice.h"
 #include "platform/ui/Color.h"
 
 namespace pw {
@@ -26,7 +26,7 @@ public:
 
     // Opens the window, the GL context, the renderer, the sound device and the input devices
     // for this runtime. Logs and returns false when there is no display or no OpenGL 3.3.
-    bool Open(Runtime& rt);
+    bool Open(FrameLoop& rt);
     // Runs frames until the runtime quits (window closed, or the screenshot was taken).
     // Returns the process exit code: 0, or 1 when a requested screenshot could not be saved.
     int Run();
@@ -68,7 +68,7 @@ private:
     void WaitForNextFrame(uint64_t frameStart);
 
     DesktopOptions options_;
-    Runtime* rt_ = nullptr;
+    FrameLoop* rt_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_GLContext gl_ = nullptr;
     std::unique_ptr<SceneRenderer> renderer_;  // released while the GL context still exists
@@ -83,9 +83,8 @@ private:
     uint64_t framesDrawn_ = 0;
 };
 
-// Opens a window for the runtime and plays until it quits. With options.showcase the render
-// showcase scene is loaded instead of whatever the runtime holds. Returns the exit code.
+// Opens a window for the frame loop and plays until it quits. Returns the exit code.
 // When a device is given, its window-bound switches act on this window while it is open.
-int RunWindowed(Runtime& rt, const DesktopOptions& options, UiPass* uiPass = nullptr, LocalDevice* device = nullptr);
+int RunWindowed(FrameLoop& rt, const DesktopOptions& options, UiPass* uiPass = nullptr, LocalDevice* device = nullptr);
 
 }  // namespace pw

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Runtime.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
 
@@ -39,7 +39,7 @@ void DesktopInput::SetWindowSize(int windowW, int windowH, int pixelW, int pixel
     scaleY_ = windowH > 0 ? float(pixelH) / float(windowH) : 1;
 }
 
-bool DesktopInput::Handle(const SDL_Event& e, Runtime& rt) {
+bool DesktopInput::Handle(const SDL_Event& e, FrameLoop& rt) {
     Input& in = rt.input();
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -77,7 +77,7 @@ bool DesktopInput::Handle(const SDL_Event& e, Runtime& rt) {
     }
 }
 
-bool DesktopInput::HandleKey(const SDL_KeyboardEvent& k, Runtime& rt) {
+bool DesktopInput::HandleKey(const SDL_KeyboardEvent& k, FrameLoop& rt) {
     UiSystem& ui = rt.ui();
     const bool pressed = k.type == SDL_KEYDOWN;
     const bool editing = ui.isEditingText();
@@ -117,7 +117,7 @@ bool DesktopInput::HandleKey(const SDL_KeyboardEvent& k, Runtime& rt) {
     return true;
 }
 
-bool DesktopInput::HandleButton(const SDL_ControllerButtonEvent& b, Runtime& rt) {
+bool DesktopInput::HandleButton(const SDL_ControllerButtonEvent& b, FrameLoop& rt) {
     UiSystem& ui = rt.ui();
     switch (b.button) {
     case SDL_CONTROLLER_BUTTON_DPAD_UP: ui.Navigate(NavDirection::Up); break;
@@ -132,7 +132,7 @@ bool DesktopInput::HandleButton(const SDL_ControllerButtonEvent& b, Runtime& rt)
     return true;
 }
 
-void DesktopInput::UpdateSticks(Runtime& rt) {
+void DesktopInput::UpdateSticks(FrameLoop& rt) {
     Joystick& stick = rt.input().joystick();
     stick.SetDigitalStick(float(int(right_) - int(left_)), float(int(up_) - int(down_)));
     float x = 0, y = 0;
@@ -145,7 +145,7 @@ void DesktopInput::UpdateSticks(Runtime& rt) {
     SyncTextInput(rt);
 }
 
-void DesktopInput::ReleaseAll(Runtime& rt) {
+void DesktopInput::ReleaseAll(FrameLoop& rt) {
     left_ = right_ = up_ = down_ = false;
     rt.input().CancelAll();
     rt.input().joystick().SetDigitalStick(0, 0);
@@ -174,7 +174,7 @@ void DesktopInput::CloseController(SDL_JoystickID id) {
         }
 }
 
-void DesktopInput::SyncTextInput(Runtime& rt) {
+void DesktopInput::SyncTextInput(FrameLoop& rt) {
     const bool want = rt.ui().isEditingText();
     if (want == textInputOn_) return;
     textInputOn_ = want;

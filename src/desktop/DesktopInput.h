@@ -8,7 +8,7 @@
 
 namespace pw {
 
-class Runtime;
+class FrameLoop;
 
 class DesktopInput {
 public:
@@ -20,11 +20,11 @@ public:
     // The window's size in points and its drawable size in pixels (they differ on HiDPI).
     void SetWindowSize(int windowW, int windowH, int pixelW, int pixelH);
     // Returns true when the event was used.
-    bool Handle(const SDL_Event& e, Runtime& rt);
+    bool Handle(const SDL_Event& e, FrameLoop& rt);
     // Once per frame after the events: the keyboard and pad stick drive the joystick.
-    void UpdateSticks(Runtime& rt);
+    void UpdateSticks(FrameLoop& rt);
     // Lifts every finger and key (the window lost focus).
-    void ReleaseAll(Runtime& rt);
+    void ReleaseAll(FrameLoop& rt);
     // A short light rumble on every open gamepad.
     void Rumble();
 
@@ -32,11 +32,11 @@ public:
     static DesktopInput* Instance();
 
 private:
-    bool HandleKey(const SDL_KeyboardEvent& k, Runtime& rt);
-    bool HandleButton(const SDL_ControllerButtonEvent& b, Runtime& rt);
+    bool HandleKey(const SDL_KeyboardEvent& k, FrameLoop& rt);
+    bool HandleButton(const SDL_ControllerButtonEvent& b, FrameLoop& rt);
     void OpenController(int deviceIndex);
     void CloseController(SDL_JoystickID id);
-    void SyncTextInput(Runtime& rt);
+    void SyncTextInput(FrameLoop& rt);
     float PointX(float x) const { return x * scaleX_; }
     float PointY(float y) const { return float(pixelH_) - y * scaleY_; }
 

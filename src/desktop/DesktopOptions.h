@@ -9,7 +9,6 @@ struct DesktopOptions {
     bool fullscreen = false;
     std::string screenshotPath;     // non-empty: save frame `screenshotFrame` as PNG, then quit
     int screenshotFrame = 5;
-    bool showcase = false;          // draw the render showcase instead of the game
     bool vsync = true;
     int targetFps = 60;             // <= 0: no cap
     bool audio = true;

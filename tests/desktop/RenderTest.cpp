@@ -124,8 +124,9 @@ TEST(RunWindowed, SavesTheRequestedFrameAsPngThenQuits) {
     const std::string path = "/tmp/pw_runwindowed_" + std::to_string(::getpid()) + ".png";
     std::filesystem::remove(path);
     pwtest::TestWorld world;
+    ShowcaseScene::Register(world.runtime());
+    world.runtime().LoadScene(ShowcaseScene::kName);
     DesktopOptions opt;
-    opt.showcase = true;
     opt.screenshotPath = path;
     opt.screenshotFrame = 3;
     opt.audio = false;
@@ -165,7 +166,7 @@ bool Near(const Color& a, const Color& b, float tolerance) {
 }
 
 TEST_F(ShowcaseRender, UiButtonIsDrawn) {
-    Runtime& rt = world_.runtime();
+    FrameLoop& rt = world_.runtime();
     GameObject* play = rt.Find("BtnPlay");
     ASSERT_NE(play, nullptr);
     const Color orange = Color::FromBytes(240, 120, 30);
@@ -185,7 +186,7 @@ TEST_F(ShowcaseRender, UiButtonIsDrawn) {
 }
 
 TEST_F(ShowcaseRender, EveryLanguageLineShowsGlyphs) {
-    Runtime& rt = world_.runtime();
+    FrameLoop& rt = world_.runtime();
     UiRenderer ui;
     app_->SetUiPass(&ui);
     rt.Frame(1.0 / 60.0);

@@ -121,7 +121,7 @@ TEST_F(AppStartFixture, LoadingSceneBringsUpTheAdLayerWithTheRemoteCappingAndLog
     ASSERT_TRUE(server.bound());
     {
         pwtest::TestWorld world;
-        pw::Runtime& rt = world.runtime();
+        pw::FrameLoop& rt = world.runtime();
         rt.SetEndOfFrameHook([this] { store.EndFrame(); });
         rt.RegisterScene("Loading", content::BuildAppManagers);
         rt.RegisterScene("Main", [](pw::Runtime& r) { r.CreateObject("Level"); });

@@ -1,6 +1,20 @@
 #include "support/TestWorld.h"
 
+#include "platform/local/LocalServices.h"
+
 namespace pwtest {
+
+namespace {
+// Tests that set no fake get the local implementations, as the app does.
+pw::LocalServices& TestServices() {
+    static pw::LocalServices services;
+    return services;
+}
+const bool kServicesInstalled = [] {
+    TestServices().Install();
+    return true;
+}();
+}  // namespace
 
 LogCapture::LogCapture() {
     pw::Log::SetEcho(false);
@@ -18,7 +32,7 @@ int LogCapture::Count(std::string_view text) const {
     return n;
 }
 
-TestWorld::TestWorld() : runtime_(std::make_unique<pw::Runtime>()) {}
+TestWorld::TestWorld() : runtime_(std::make_unique<pw::FrameLoop>()) {}
 
 TestWorld::~TestWorld() { runtime_.reset(); }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/loop/FrameLoop.h"
 
 namespace pwtest {
 
@@ -27,7 +27,7 @@ public:
     TestWorld();
     ~TestWorld();
 
-    pw::Runtime& runtime() { return *runtime_; }
+    pw::FrameLoop& runtime() { return *runtime_; }
     pw::GameObject* Create(std::string name, pw::Transform* parent = nullptr) {
         return runtime_->CreateObject(std::move(name), parent);
     }
@@ -42,7 +42,7 @@ public:
     LogCapture log;
 
 private:
-    std::unique_ptr<pw::Runtime> runtime_;
+    std::unique_ptr<pw::FrameLoop> runtime_;
 };
 
 }  // namespace pwtest

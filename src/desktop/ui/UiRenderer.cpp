@@ -97,7 +97,7 @@ void UiRenderer::Draw(int width, int height) {
     shapes_.Begin(width, height);
     // Labels belong to the world: the canvas covers them.
     DrawLabels(width, height);
-    rt->ui().CollectDrawList(items_);
+    if (UiSystem* ui = UiSystem::Current()) ui->CollectDrawList(items_);
     for (const UiDrawItem& item : items_) {
         if (item.image) DrawImage(item);
         else if (item.text) DrawText(item);

@@ -10,7 +10,7 @@
 #include "desktop/GlProgram.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
-#include "platform/ui/Vec2.h"
+#include "platform/Vec2.h"
 
 namespace pw {
 

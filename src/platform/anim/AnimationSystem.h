@@ -4,13 +4,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Ref.h"
 
 namespace pw {
 
 class Animator;
 
-class AnimationSystem {
+class AnimationSystem : public CurrentInstance<AnimationSystem> {
 public:
     AnimationSystem();
     ~AnimationSystem();

@@ -7,7 +7,6 @@
 #include "platform/Log.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
 
 namespace pw {
 
@@ -19,7 +18,7 @@ float ClipLength(const AnimatorController::State& s) { return s.clip ? s.clip->l
 }  // namespace
 
 void Animator::Awake() {
-    if (Runtime* rt = Runtime::Current()) rt->animation().Add(this);
+    if (AnimationSystem* system = AnimationSystem::Current()) system->Add(this);
 }
 
 void Animator::OnDestroy() { receivers_.clear(); }

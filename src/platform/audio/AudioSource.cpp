@@ -4,14 +4,13 @@
 
 #include "platform/Log.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Runtime.h"
 
 namespace pw {
 
 void AudioSource::Awake() {
-    Runtime* rt = Runtime::Current();
-    if (!rt) return;
-    mixer_ = &rt->audio().mixer();
+    AudioSystem* audio = AudioSystem::Current();
+    if (!audio) return;
+    mixer_ = &audio->mixer();
     channel_ = mixer_->Open();
     mixer_->SetClip(channel_, clip_);
     mixer_->SetVolume(channel_, volume_);

@@ -4,12 +4,13 @@
 // global pause and master volume.
 #include <memory>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
 
 namespace pw {
 
-class AudioSystem {
+class AudioSystem : public CurrentInstance<AudioSystem> {
 public:
     AudioSystem();
     ~AudioSystem();

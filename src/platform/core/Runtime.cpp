@@ -3,13 +3,6 @@
 #include <algorithm>
 
 #include "platform/Log.h"
-#include "platform/anim/AnimationSystem.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/services/Services.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/UiSystem.h"
 
 namespace pw {
 namespace {
@@ -20,46 +13,24 @@ Runtime* Runtime::Current() { return gCurrent; }
 
 Runtime::Runtime() : templates_(*this), previous_(gCurrent) {
     gCurrent = this;
-    physics_ = std::make_unique<PhysicsWorld>();
-    tweens_ = std::make_unique<TweenManager>();
-    animation_ = std::make_unique<AnimationSystem>();
-    audio_ = std::make_unique<AudioSystem>();
-    input_ = std::make_unique<Input>();
-    ui_ = std::make_unique<UiSystem>();
     behaviours_.reserve(1024);
     objects_.reserve(1024);
 }
 
 Runtime::~Runtime() {
-    // Tear down the way a quitting app does: every object goes, its hooks run.
+    TearDown();
+    gCurrent = previous_;
+}
+
+void Runtime::TearDown() {
+    // The way a quitting app goes: every object goes, its hooks run.
     DestroyRoots([](const GameObject&) { return true; });
     sequences_.StopAll();
     graveyard_.clear();
     objects_.clear();
-    ui_.reset();
-    input_.reset();
-    audio_.reset();
-    animation_.reset();
-    tweens_.reset();
-    physics_.reset();
-    gCurrent = previous_;
 }
 
-// ---------------------------------------------------------------- frame loop
-
-void Runtime::Frame(double realDelta) {
-    AdvanceClocks(realDelta);
-    ReadInput();
-    RunPhysicsSteps();
-    RunUpdate();
-    sequences_.ResumeFrameWaits();
-    UpdateTweensAndAnimation();
-    RunLateUpdate();
-    Render();
-    sequences_.ResumeEndOfFrameWaits();
-    FlushDestroyed();
-    FinishFrame();
-}
+// ---------------------------------------------------------------- frame phases
 
 void Runtime::AdvanceClocks(double realDelta) {
     ++frameCount_;
@@ -70,27 +41,16 @@ void Runtime::AdvanceClocks(double realDelta) {
     sequences_.SetClocks(gameTime_, realTime_, frameCount_);
 }
 
-void Runtime::ReadInput() {
-    Services::MainThread().Drain();  // service callbacks reach the game on the frame loop
-    input_->BeginFrame();
-    if (frontEnd_) frontEnd_->PollInput();
-    ui_->RoutePointer(*input_);
+void Runtime::BeginFixedStep() {
+    ++physicsSteps_;
+    StartPending();
+    inFixedStep_ = true;
+    ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
 }
 
-void Runtime::RunPhysicsSteps() {
-    fixedAccumulator_ += gameDelta_;
-    constexpr double kSlack = 1e-6;  // float sums of 1/60 must not lose a step
-    while (fixedAccumulator_ + kSlack >= kFixedStep) {
-        fixedAccumulator_ -= kFixedStep;
-        ++physicsSteps_;
-        StartPending();
-        inFixedStep_ = true;
-        ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
-        physics_->Simulate(kFixedStep);
-        physics_->DispatchContacts();
-        inFixedStep_ = false;
-        sequences_.ResumePhysicsStepWaits();
-    }
+void Runtime::EndFixedStep() {
+    inFixedStep_ = false;
+    sequences_.ResumePhysicsStepWaits();
 }
 
 void Runtime::RunUpdate() {
@@ -98,18 +58,8 @@ void Runtime::RunUpdate() {
     ForEachBehaviour([](Component* c) { c->Update(); });
 }
 
-void Runtime::UpdateTweensAndAnimation() {
-    tweens_->Update(gameDelta_, realDelta_);
-    animation_->Update(gameDelta_, realDelta_);
-    audio_->Update(realDelta_);
-}
-
 void Runtime::RunLateUpdate() {
     ForEachBehaviour([](Component* c) { c->LateUpdate(); });
-}
-
-void Runtime::Render() {
-    if (frontEnd_) frontEnd_->Render();
 }
 
 template <class Fn>
@@ -145,9 +95,9 @@ void Runtime::FinishFrame() {
         SwitchScene(scene);
     }
     FlushDestroyed();  // scene hooks may have asked for more
-    if (endOfFrameHook_) endOfFrameHook_();
-    graveyard_.clear();
 }
+
+void Runtime::ReleaseDestroyed() { graveyard_.clear(); }
 
 // ---------------------------------------------------------------- objects
 

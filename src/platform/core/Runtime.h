@@ -1,6 +1,7 @@
 #pragma once
-// The runtime: owns every scene object, the scenes, the templates, the clocks and the
-// subsystems, and runs the frame loop in its fixed order.
+// The object world: owns every scene object and component with their lifecycle, the scenes,
+// the templates, the timed sequences and the clocks. It runs no frame by itself: the frame loop
+// (platform/loop/FrameLoop.h) drives its phases in the written order, with the systems between.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,21 +14,6 @@
 #include "platform/core/TemplateRegistry.h"
 
 namespace pw {
-
-class PhysicsWorld;
-class TweenManager;
-class AnimationSystem;
-class AudioSystem;
-class Input;
-class UiSystem;
-
-// What a window supplies: device input at the start of a frame and drawing near its end.
-class FrontEnd {
-public:
-    virtual ~FrontEnd() = default;
-    virtual void PollInput() = 0;
-    virtual void Render() = 0;
-};
 
 // A scene load started in the background.
 struct AsyncOperation {
@@ -43,7 +29,7 @@ public:
     static constexpr int kDontDestroyScene = -1;
 
     Runtime();
-    ~Runtime();
+    virtual ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
@@ -87,18 +73,7 @@ public:
     TemplateRegistry& templates() { return templates_; }
     TagsAndLayers& tagsAndLayers() { return tagsAndLayers_; }
     SequenceScheduler& sequences() { return sequences_; }
-    PhysicsWorld& physics() { return *physics_; }
-    TweenManager& tweens() { return *tweens_; }
-    AnimationSystem& animation() { return *animation_; }
-    AudioSystem& audio() { return *audio_; }
-    Input& input() { return *input_; }
-    UiSystem& ui() { return *ui_; }
 
-    // --- Frame loop ---
-    void Frame(double realDelta);
-    void SetFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
-    // Runs once at the end of every frame, after deferred destruction (the store commits here).
-    void SetEndOfFrameHook(std::function<void()> hook) { endOfFrameHook_ = std::move(hook); }
     // Runs after the components' pause or quit hooks (the app flushes the store here).
     void SetPauseHook(std::function<void(bool paused)> hook) { pauseHook_ = std::move(hook); }
     void SetQuitHook(std::function<void()> hook) { quitHook_ = std::move(hook); }
@@ -124,19 +99,29 @@ public:
     void OnActiveChanged(GameObject* object);
     void OnEnabledChanged(Component* component);
 
+protected:
+    // --- Frame phases, in the order the frame loop calls them ---
+    void AdvanceClocks(double realDelta);
+    // Starts components waiting for their first frame, then calls every FixedUpdate with
+    // deltaTime reading the fixed step.
+    void BeginFixedStep();
+    void EndFixedStep();
+    void RunUpdate();
+    void RunLateUpdate();
+    // Deferred destruction of the frame.
+    void FlushDestroyed();
+    // The pending scene switch, destruction asked for by scene hooks.
+    void FinishFrame();
+    // Frees the memory of objects destroyed this frame (nothing may use them after this).
+    void ReleaseDestroyed();
+    float gameDelta() const { return gameDelta_; }
+    // Destroys every object (their hooks run) and ends every sequence; the destructor does it
+    // too, but a frame loop must do it while its systems still exist.
+    void TearDown();
+
 private:
     friend class GameObject;
-    void AdvanceClocks(double realDelta);
-    void ReadInput();
-    void RunPhysicsSteps();
-    void RunUpdate();
-    void UpdateTweensAndAnimation();
-    void RunLateUpdate();
-    void Render();
-    void FlushDestroyed();
     void CompactLists();
-    void FinishFrame();
-
     void StartPending();
     void Wake(Component* c);
     void EnableComponent(Component* c);
@@ -175,18 +160,10 @@ private:
     TemplateRegistry templates_;
     TagsAndLayers tagsAndLayers_;
     SequenceScheduler sequences_;
-    std::unique_ptr<PhysicsWorld> physics_;
-    std::unique_ptr<TweenManager> tweens_;
-    std::unique_ptr<AnimationSystem> animation_;
-    std::unique_ptr<AudioSystem> audio_;
-    std::unique_ptr<Input> input_;
-    std::unique_ptr<UiSystem> ui_;
-    FrontEnd* frontEnd_ = nullptr;
-    std::function<void()> endOfFrameHook_;
     std::function<void(bool)> pauseHook_;
     std::function<void()> quitHook_;
 
-    double gameTime_ = 0, realTime_ = 0, fixedAccumulator_ = 0;
+    double gameTime_ = 0, realTime_ = 0;
     float gameDelta_ = 0, realDelta_ = 0, timeScale_ = 1;
     bool inFixedStep_ = false;
     uint64_t frameCount_ = 0, physicsSteps_ = 0;

@@ -6,12 +6,13 @@
 // front-end's PollInput show up as this frame's edges and are cleared at the next frame's start.
 #include <array>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/input/Joystick.h"
-#include "platform/ui/Vec2.h"
+#include "platform/Vec2.h"
 
 namespace pw {
 
-class Input {
+class Input : public CurrentInstance<Input> {
 public:
     Input();
     ~Input();

@@ -3,7 +3,7 @@
 // its base under the finger; the handle follows the finger within `radius` canvas units and the
 // deflection (Horizontal, Vertical, each −1..1, y up) is the handle offset over the radius. The
 // arrow keys/WASD (digital) and a gamepad stick (analog) drive the same deflection and held state.
-#include "platform/ui/Vec2.h"
+#include "platform/Vec2.h"
 
 namespace pw {
 

@@ -1,22 +1,21 @@
 #include "platform/input/Screen.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 
 namespace pw {
 
 int Screen::width() {
-    Runtime* rt = Runtime::Current();
-    return rt ? rt->input().screenWidth() : kDefaultWidth;
+    Input* input = Input::Current();
+    return input ? input->screenWidth() : kDefaultWidth;
 }
 
 int Screen::height() {
-    Runtime* rt = Runtime::Current();
-    return rt ? rt->input().screenHeight() : kDefaultHeight;
+    Input* input = Input::Current();
+    return input ? input->screenHeight() : kDefaultHeight;
 }
 
 void Screen::SetSize(int w, int h) {
-    if (Runtime* rt = Runtime::Current()) rt->input().SetScreenSize(w, h);
+    if (Input* input = Input::Current()) input->SetScreenSize(w, h);
 }
 
 }  // namespace pw

@@ -6,7 +6,6 @@
 
 #include "platform/Log.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -42,7 +41,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    if (Runtime* runtime = Runtime::Current()) runtime->physics().AddCollider(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->AddCollider(*this);
 }
 
 void Collider::OnDisable() {

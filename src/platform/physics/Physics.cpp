@@ -1,16 +1,15 @@
 #include "platform/physics/Physics.h"
 
 #include "platform/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace pw {
 namespace {
 
 PhysicsWorld* World() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) Log::Error("[physics] no runtime is running; create the runtime before using physics");
-    return runtime ? &runtime->physics() : nullptr;
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!world) Log::Error("[physics] no frame loop is running; create the frame loop before using physics");
+    return world;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/RaycastHit.h"
@@ -28,7 +29,7 @@ class Component;
 class Rigidbody;
 class GameObject;
 
-class PhysicsWorld {
+class PhysicsWorld : public CurrentInstance<PhysicsWorld> {
 public:
     PhysicsWorld();
     ~PhysicsWorld();

@@ -9,7 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace pw {
@@ -21,7 +21,7 @@ Vec3 ToPw(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())
 // Bullet damps by (1 - d)^dt; drag here loses velocity as v / (1 + drag * dt) per physics step.
 btScalar DampingFor(float drag) {
     if (!(drag > 0)) return 0;
-    const float step = Runtime::kFixedStep;
+    const float step = Time::fixedDeltaTime();
     float keep = std::pow(1.0f / (1.0f + drag * step), 1.0f / step);
     return std::clamp(1.0f - keep, 0.0f, 1.0f);
 }
@@ -35,7 +35,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-    if (Runtime* runtime = Runtime::Current()) runtime->physics().AddBody(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->AddBody(*this);
 }
 
 void Rigidbody::OnDisable() {

@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
-#include "platform/ui/Vec2.h"
+#include "platform/Vec2.h"
 
 namespace pw {
 

@@ -1,34 +1,30 @@
 #include "platform/services/Services.h"
 
-#include "platform/services/local/HouseAdNetwork.h"
-#include "platform/services/local/HouseMediationClient.h"
-#include "platform/services/local/HouseNetworkClient.h"
-#include "platform/services/local/LocalAnalytics.h"
-#include "platform/services/local/LocalDevice.h"
-#include "platform/services/local/LocalNotifications.h"
+#include <cstdlib>
+
+#include "platform/Log.h"
 
 namespace pw {
 
 namespace {
 
-// The registered clients and the defaults made on first use; this is the registry's one
-// instance, reached only through Services.
+// The registered clients; this is the registry's one instance, reached only through Services.
 struct Registry {
     MediationClient* mediation = nullptr;
     AdNetworkClient* adNetwork = nullptr;
     AnalyticsClient* analytics = nullptr;
     NotificationClient* notifications = nullptr;
     pw::Device* device = nullptr;
-
-    std::unique_ptr<HouseAdNetwork> house;
-    std::unique_ptr<LocalAnalytics> localAnalytics;
-    std::unique_ptr<LocalNotifications> localNotifications;
-    std::unique_ptr<LocalDevice> localDevice;
+    ServiceProvider* provider = nullptr;
     MainThreadQueue queue;
 
-    HouseAdNetwork& House() {
-        if (!house) house = std::make_unique<HouseAdNetwork>(queue);
-        return *house;
+    ServiceProvider& Provider() {
+        if (!provider) {
+            Log::Error("[services] no service provider is installed; install pw::LocalServices at start "
+                       "(the app does), or set every client the code uses (tests: pwtest::FakeServices)");
+            std::abort();
+        }
+        return *provider;
     }
 };
 
@@ -41,37 +37,33 @@ Registry& R() {
 
 MediationClient& Services::Mediation() {
     Registry& r = R();
-    return r.mediation ? *r.mediation : r.House().mediation();
+    return r.mediation ? *r.mediation : r.Provider().Mediation();
 }
 
 AdNetworkClient& Services::AdNetwork() {
     Registry& r = R();
-    return r.adNetwork ? *r.adNetwork : r.House().network();
+    return r.adNetwork ? *r.adNetwork : r.Provider().AdNetwork();
 }
 
 AnalyticsClient& Services::Analytics() {
     Registry& r = R();
-    if (r.analytics) return *r.analytics;
-    if (!r.localAnalytics) r.localAnalytics = std::make_unique<LocalAnalytics>(r.queue);
-    return *r.localAnalytics;
+    return r.analytics ? *r.analytics : r.Provider().Analytics();
 }
 
 NotificationClient& Services::Notifications() {
     Registry& r = R();
-    if (r.notifications) return *r.notifications;
-    if (!r.localNotifications) r.localNotifications = std::make_unique<LocalNotifications>();
-    return *r.localNotifications;
+    return r.notifications ? *r.notifications : r.Provider().Notifications();
 }
 
 pw::Device& Services::Device() {
     Registry& r = R();
-    if (r.device) return *r.device;
-    if (!r.localDevice) r.localDevice = std::make_unique<LocalDevice>();
-    return *r.localDevice;
+    return r.device ? *r.device : r.Provider().Device();
 }
 
 MainThreadQueue& Services::MainThread() { return R().queue; }
 
+void Services::SetProvider(ServiceProvider* provider) { R().provider = provider; }
+ServiceProvider* Services::Provider() { return R().provider; }
 void Services::SetMediation(MediationClient* client) { R().mediation = client; }
 void Services::SetAdNetwork(AdNetworkClient* client) { R().adNetwork = client; }
 void Services::SetAnalytics(AnalyticsClient* client) { R().analytics = client; }
@@ -86,10 +78,7 @@ void Services::Reset() {
     r.notifications = nullptr;
     r.device = nullptr;
     r.queue.Clear();
-    r.house.reset();
-    r.localAnalytics.reset();
-    r.localNotifications.reset();
-    r.localDevice.reset();
+    if (r.provider) r.provider->Reset();
     r.queue.Clear();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The registry of the current service clients, so game code reaches them in one place and
-// tests swap in fakes. Until a client is set, the local desktop implementation is created
-// on first use. The registry does not own clients passed by pointer.
+// tests swap in fakes. A client not set comes from the installed provider (the app installs
+// its local implementations at start). The registry owns neither clients nor provider.
 #include <memory>
 
 #include "platform/services/AdNetworkClient.h"
@@ -10,6 +10,7 @@
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/MediationClient.h"
 #include "platform/services/NotificationClient.h"
+#include "platform/services/ServiceProvider.h"
 
 namespace pw {
 
@@ -23,14 +24,18 @@ public:
     // The queue every client delivers its callbacks through; drained once a frame.
     static MainThreadQueue& MainThread();
 
-    // nullptr puts back the default (local) client on next use.
+    // Where clients not set come from; nullptr removes it.
+    static void SetProvider(ServiceProvider* provider);
+    static ServiceProvider* Provider();
+
+    // nullptr puts back the provider's client.
     static void SetMediation(MediationClient* client);
     static void SetAdNetwork(AdNetworkClient* client);
     static void SetAnalytics(AnalyticsClient* client);
     static void SetNotifications(NotificationClient* client);
     static void SetDevice(pw::Device* device);
 
-    // Drops every client set and every default created, and clears the queue.
+    // Drops every client set, resets the provider's clients, and clears the queue.
     static void Reset();
 };
 

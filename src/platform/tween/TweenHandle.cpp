@@ -1,14 +1,13 @@
 #include "platform/tween/TweenHandle.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/tween/TweenManager.h"
 
 namespace pw {
 
 Tween* TweenHandle::Resolve() const {
     if (id_ == 0) return nullptr;
-    Runtime* runtime = Runtime::Current();
-    return runtime ? runtime->tweens().Find(slot_, id_) : nullptr;
+    TweenManager* tweens = TweenManager::Current();
+    return tweens ? tweens->Find(slot_, id_) : nullptr;
 }
 
 TweenHandle TweenHandle::SetEase(EaseType ease) const {
@@ -78,7 +77,7 @@ TweenHandle TweenHandle::OnKill(std::function<void()> fn) const {
 }
 
 void TweenHandle::Kill(bool complete) const {
-    if (Tween* t = Resolve()) Runtime::Current()->tweens().Kill(*t, complete);
+    if (Tween* t = Resolve()) TweenManager::Current()->Kill(*t, complete);
 }
 
 void TweenHandle::Pause() const {

@@ -6,12 +6,13 @@
 #include <deque>
 #include <vector>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace pw {
 
-class TweenManager {
+class TweenManager : public CurrentInstance<TweenManager> {
 public:
     TweenManager();
     ~TweenManager();

@@ -1,7 +1,6 @@
 #include "platform/tween/Tweens.h"
 
 #include "platform/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TweenManager.h"
 
@@ -19,13 +18,13 @@ Vec3 OnAxis(uint8_t axis, float value) {
 // runtime or the target is missing; a missing target makes the call do nothing.
 Tween* Start(Object* target, bool needsTarget, float duration, TweenHandle& handle) {
     handle = {};
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) {
-        Log::Error("[tween] no runtime is running; create the runtime before starting tweens");
+    TweenManager* tweens = TweenManager::Current();
+    if (!tweens) {
+        Log::Error("[tween] no frame loop is running; create the frame loop before starting tweens");
         return nullptr;
     }
     if ((needsTarget && !target) || (target && !target->IsAlive())) return nullptr;
-    Tween& t = runtime->tweens().Create(handle);
+    Tween& t = tweens->Create(handle);
     t.duration = duration < 0 ? 0 : duration;
     return &t;
 }
@@ -141,13 +140,13 @@ TweenHandle Tweens::To(Object* target, std::function<Vec3()> get, std::function<
 }
 
 int Tweens::KillTweensOf(const Object* target, bool complete) {
-    Runtime* runtime = Runtime::Current();
-    return runtime ? runtime->tweens().KillTweensOf(target, complete) : 0;
+    TweenManager* tweens = TweenManager::Current();
+    return tweens ? tweens->KillTweensOf(target, complete) : 0;
 }
 
 int Tweens::ActiveCount() {
-    Runtime* runtime = Runtime::Current();
-    return runtime ? runtime->tweens().ActiveCount() : 0;
+    TweenManager* tweens = TweenManager::Current();
+    return tweens ? tweens->ActiveCount() : 0;
 }
 
 }  // namespace pw

@@ -1,6 +1,5 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiSystem.h"
@@ -19,11 +18,11 @@ Rect Canvas::canvasRect() const {
 }
 
 void Canvas::OnEnable() {
-    if (Runtime* rt = Runtime::Current()) rt->ui().Register(this);
+    if (UiSystem* ui = UiSystem::Current()) ui->Register(this);
 }
 
 void Canvas::OnDisable() {
-    if (Runtime* rt = Runtime::Current()) rt->ui().Unregister(this);
+    if (UiSystem* ui = UiSystem::Current()) ui->Unregister(this);
 }
 
 }  // namespace pw

@@ -2,7 +2,7 @@
 // Scales a canvas with the screen size: canvas units become pixels by a factor that follows
 // the screen's width, its height, or a blend of both (matchWidthOrHeight 0 = width, 1 = height).
 #include "platform/core/GameObject.h"
-#include "platform/ui/Vec2.h"
+#include "platform/Vec2.h"
 
 namespace pw {
 

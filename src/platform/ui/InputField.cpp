@@ -1,6 +1,5 @@
 #include "platform/ui/InputField.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Utf8.h"
 
@@ -24,7 +23,7 @@ void InputField::ActivateInputField() {
     if (!IsInteractable() || editing_) return;
     editing_ = true;
     caret_ = text_.size();
-    if (Runtime* rt = Runtime::Current()) rt->ui().OnFieldActivated(this);
+    if (UiSystem* ui = UiSystem::Current()) ui->OnFieldActivated(this);
 }
 
 void InputField::DeactivateInputField() { editing_ = false; }

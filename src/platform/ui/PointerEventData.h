@@ -1,7 +1,7 @@
 #pragma once
 // What a pointer handler is told: where the pointer is and was pressed (screen pixels,
 // bottom-left origin, y up) and how far it moved since the last event.
-#include "platform/ui/Vec2.h"
+#include "platform/Vec2.h"
 
 namespace pw {
 

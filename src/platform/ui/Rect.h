@@ -1,6 +1,6 @@
 #pragma once
 // An axis-aligned rectangle: x, y is the bottom-left corner (y up), in pixels or canvas units.
-#include "platform/ui/Vec2.h"
+#include "platform/Vec2.h"
 
 namespace pw {
 

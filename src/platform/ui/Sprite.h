@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/ui/Color.h"
-#include "platform/ui/Vec2.h"
+#include "platform/Vec2.h"
 
 namespace pw {
 

@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UiDrawItem.h"
-#include "platform/ui/Vec2.h"
+#include "platform/Vec2.h"
 
 namespace pw {
 
@@ -23,7 +24,7 @@ class Component;
 
 enum class NavDirection { Up, Down, Left, Right, Next, Previous };
 
-class UiSystem {
+class UiSystem : public CurrentInstance<UiSystem> {
 public:
     UiSystem();
     ~UiSystem();

@@ -12,7 +12,7 @@ namespace {
 struct PointerProbe : Component {
     std::vector<std::string> frames;
     void Update() override {
-        Input& in = Runtime::Current()->input();
+        Input& in = *Input::Current();
         frames.push_back(std::string(in.GetPointerDown() ? "D" : "") + (in.GetPointer() ? "H" : "") +
                          (in.GetPointerUp() ? "U" : ""));
     }

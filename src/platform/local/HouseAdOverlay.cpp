@@ -1,0 +1,99 @@
+#include "platform/local/HouseAdOverlay.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/Runtime.h"
+#include "platform/local/HouseAdArt.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace pw {
+
+HouseAdOverlay* HouseAdOverlay::Open(AdFormat format, double seconds, int promo, ClosedCallback onClosed) {
+    Runtime* runtime = Runtime::Current();
+    if (!runtime) return nullptr;
+    Canvas* canvas = UiBuilder::CreateCanvas(std::string("HouseAd_") + AdFormatName(format), HouseAdArt::kFullScreenOrder);
+    GameObject* root = canvas->gameObject();
+    runtime->DontDestroyOnLoad(root);
+    // Opaque backing that catches every press, so nothing of the game beneath can be touched.
+    Image* shield = UiBuilder::CreateImage("Shield", root->transform(), Sprite::Plain(), Color::Black());
+    RectTransform::Of(shield->gameObject())->StretchToParent();
+    HouseAdArt::BuildFullScreenCard(root->transform(), format, promo);
+
+    auto* overlay = root->AddComponent<HouseAdOverlay>();
+    overlay->format_ = format;
+    overlay->seconds_ = seconds < 0 ? 0 : seconds;
+    overlay->onClosed_ = std::move(onClosed);
+
+    Ref<HouseAdOverlay> self = overlay;
+    Button* close = UiBuilder::CreateButton("Close", root->transform(), "", [self] {
+        if (self) self->Close();
+    });
+    RectTransform::Of(close->gameObject())->AnchorAt({1, 1}, {300, 110}, {-180, -90});
+    Text* label = UiBuilder::CreateText("Label", close->gameObject()->transform(), "", 40, Color::Black());
+    RectTransform::Of(label->gameObject())->StretchToParent();
+    overlay->closeButton_ = close;
+    overlay->closeLabel_ = label;
+
+    Text* countdown = UiBuilder::CreateText("Countdown", root->transform(), "", 56, Color::White());
+    RectTransform::Of(countdown->gameObject())->AnchorAt({0.5f, 0}, {900, 100}, {0, 260});
+    overlay->countdown_ = countdown;
+    if (format == AdFormat::Rewarded) {
+        Image* track = UiBuilder::CreateImage("ProgressTrack", root->transform(), Sprite::Rounded(20),
+                                              Color(1, 1, 1, 0.25f));
+        RectTransform::Of(track->gameObject())->AnchorAt({0.5f, 0}, {900, 40}, {0, 180});
+        Image* fill = UiBuilder::CreateImage("Progress", track->gameObject()->transform(), Sprite::Rounded(20),
+                                             Color::FromBytes(255, 200, 60));
+        RectTransform::Of(fill->gameObject())->StretchToParent();
+        fill->type = ImageType::Filled;
+        fill->fillMethod = FillMethod::Horizontal;
+        fill->fillAmount = 0;
+        overlay->progress_ = fill;
+    }
+    overlay->Refresh();
+    return overlay;
+}
+
+bool HouseAdOverlay::canClose() const {
+    // A rewarded ad may always be left; leaving early forfeits the reward.
+    return format_ == AdFormat::Rewarded || elapsed_ >= seconds_;
+}
+
+void HouseAdOverlay::Update() {
+    if (closed_) return;
+    if (Runtime* runtime = Runtime::Current()) elapsed_ += runtime->unscaledDeltaTime();
+    Refresh();
+}
+
+void HouseAdOverlay::Refresh() {
+    const double left = std::max(0.0, seconds_ - elapsed_);
+    const int second = int(std::ceil(left));
+    if (Button* b = closeButton_.Get()) b->interactable = canClose();
+    if (Image* p = progress_.Get()) p->SetFillAmount(seconds_ > 0 ? float(std::min(1.0, elapsed_ / seconds_)) : 1.f);
+    if (second == shownSecond_) return;
+    // Texts change once a second, not every frame.
+    shownSecond_ = second;
+    if (Text* c = countdown_.Get()) {
+        if (format_ == AdFormat::Rewarded)
+            c->text = second > 0 ? "Reward in " + std::to_string(second) + " s" : "Reward earned!";
+        else
+            c->text = second > 0 ? "You can close this ad in " + std::to_string(second) + " s" : "";
+    }
+    if (Text* l = closeLabel_.Get()) {
+        if (format_ == AdFormat::Rewarded) l->text = second > 0 ? "Skip (no reward)" : "Close";
+        else l->text = second > 0 ? std::to_string(second) : "Close X";
+    }
+}
+
+bool HouseAdOverlay::Close() {
+    if (closed_ || !canClose()) return false;
+    closed_ = true;
+    const bool watched = watchedToEnd();
+    ClosedCallback done = std::move(onClosed_);
+    onClosed_ = nullptr;
+    Object::Destroy(gameObject());
+    if (done) done(watched);
+    return true;
+}
+
+}  // namespace pw

@@ -1,0 +1,45 @@
+#pragma once
+// The local implementations of every service client: the house-ad network (mediation and direct
+// network), analytics to a file, notifications in the save database and the device facilities.
+// Each is made on first use. Installing it makes it the registry's provider; it removes itself
+// when destroyed, after joining its workers, while the registry's queue still exists.
+#include <memory>
+
+#include "platform/services/ServiceProvider.h"
+
+namespace pw {
+
+class HouseAdNetwork;
+class LocalAnalytics;
+class LocalNotifications;
+class LocalDevice;
+class MainThreadQueue;
+
+class LocalServices : public ServiceProvider {
+public:
+    LocalServices();
+    ~LocalServices() override;
+    LocalServices(const LocalServices&) = delete;
+    LocalServices& operator=(const LocalServices&) = delete;
+
+    // Makes this the registry's provider.
+    void Install();
+
+    MediationClient& Mediation() override;
+    AdNetworkClient& AdNetwork() override;
+    AnalyticsClient& Analytics() override;
+    NotificationClient& Notifications() override;
+    pw::Device& Device() override;
+    void Reset() override;
+
+private:
+    HouseAdNetwork& House();
+
+    MainThreadQueue& queue_;
+    std::unique_ptr<HouseAdNetwork> house_;
+    std::unique_ptr<LocalAnalytics> analytics_;
+    std::unique_ptr<LocalNotifications> notifications_;
+    std::unique_ptr<LocalDevice> device_;
+};
+
+}  // namespace pw

@@ -1,0 +1,83 @@
+#include "platform/local/RemoteConfigFetcher.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/services/MainThreadQueue.h"
+#include "platform/local/HttpAddress.h"
+
+namespace pw {
+
+RemoteConfigFetcher::RemoteConfigFetcher(MainThreadQueue& queue, double timeoutSeconds)
+    : queue_(queue), timeoutSeconds_(timeoutSeconds) {}
+
+RemoteConfigFetcher::~RemoteConfigFetcher() {
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard lock(mutex_);
+        workers.swap(workers_);
+    }
+    for (auto& w : workers) w.join();
+}
+
+void RemoteConfigFetcher::Fetch(std::string url, std::filesystem::path file, std::function<void(Result)> done) {
+    std::weak_ptr<bool> alive = alive_;
+    MainThreadQueue* queue = &queue_;
+    const double timeout = timeoutSeconds_;
+    std::lock_guard lock(mutex_);
+    workers_.emplace_back([url = std::move(url), file = std::move(file), done = std::move(done), alive, queue, timeout] {
+        Result result = url.empty() ? ReadFile(file) : Get(url, timeout);
+        // The owner joins its workers before it dies, so the queue outlives this post.
+        queue->Post([alive, done, result = std::move(result)] {
+            if (alive.lock() && done) done(result);
+        });
+    });
+}
+
+RemoteConfigFetcher::Result RemoteConfigFetcher::ReadFile(const std::filesystem::path& file) {
+    Result r;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        r.error = "cannot read " + file.string();
+        return r;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    r.ok = true;
+    r.body = text.str();
+    return r;
+}
+
+RemoteConfigFetcher::Result RemoteConfigFetcher::Get(const std::string& url, double timeoutSeconds) {
+    Result r;
+    const auto address = HttpAddress::Parse(url);
+    if (!address) {
+        r.error = "remote_config.url is not an http(s) address";
+        return r;
+    }
+    httplib::Client client(address->origin);
+    if (!client.is_valid()) {
+        r.error = "cannot reach " + address->origin + " (https needs a build with TLS)";
+        return r;
+    }
+    const auto sec = static_cast<time_t>(timeoutSeconds);
+    const auto usec = static_cast<time_t>((timeoutSeconds - double(sec)) * 1e6);
+    client.set_connection_timeout(sec, usec);
+    client.set_read_timeout(sec, usec);
+    auto res = client.Get(address->path);
+    if (!res) {
+        r.error = "request to " + address->origin + " failed: " + httplib::to_string(res.error());
+        return r;
+    }
+    if (res->status != 200) {
+        r.error = "request to " + address->origin + " answered " + std::to_string(res->status);
+        return r;
+    }
+    r.ok = true;
+    r.body = res->body;
+    return r;
+}
+
+}  // namespace pw

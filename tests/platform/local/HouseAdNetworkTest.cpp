@@ -1,0 +1,211 @@
+#include "platform/local/HouseAdNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/local/ServiceTestSupport.h"
+#include "platform/local/HouseAdOverlay.h"
+#include "platform/local/HouseMediationClient.h"
+#include "platform/local/HouseNetworkClient.h"
+#include "support/FakeServices.h"
+#include "support/TestWorld.h"
+
+namespace pwtest {
+namespace {
+
+// Records the app's pause hooks as a phone app would see them.
+class PauseProbe : public pw::Component {
+public:
+    std::vector<bool> events;
+    void OnApplicationPause(bool paused) override { events.push_back(paused); }
+};
+
+class HouseAdNetworkTest : public ::testing::Test {
+public:
+    HouseAdNetworkTest() {
+        cfg.settings.Set("ads.house.latency_ms.interstitial", 500);
+        cfg.settings.Set("ads.house.latency_ms.rewarded", 500);
+        cfg.settings.Set("ads.house.latency_ms.banner", 100);
+        cfg.settings.Set("ads.house.show_s.rewarded", 10);
+        cfg.settings.Set("ads.house.show_s.interstitial", 3);
+        cfg.settings.Set("ads.house.revenue", 0.002);
+        queue.SetClock([this] { return world.runtime().realtimeSinceStartup(); });
+        probe = world.Create("Probe")->AddComponent<PauseProbe>();
+        house = std::make_unique<pw::HouseAdNetwork>(queue);
+        pw::MediationAdEvents events;
+        events.onLoaded = [this](const std::string&, const pw::AdInfo&) { calls.push_back("loaded"); };
+        events.onLoadFailed = [this](const std::string&, const pw::AdError& e) {
+            calls.push_back("failed " + std::to_string(e.code));
+        };
+        events.onDisplayed = [this](const std::string&, const pw::AdInfo&) { calls.push_back("displayed"); };
+        events.onHidden = [this](const std::string&, const pw::AdInfo&) { calls.push_back("hidden"); };
+        events.onRewardReceived = [this](const std::string&, const std::string&, int, const pw::AdInfo&) {
+            calls.push_back("reward");
+        };
+        events.onRevenuePaid = [this](const std::string&, const pw::AdInfo& info) { revenue += info.revenue; };
+        med().SetInterstitialEvents(events);
+        med().SetRewardedEvents(events);
+    }
+    ~HouseAdNetworkTest() override { house.reset(); }
+
+    pw::HouseMediationClient& med() { return house->mediation(); }
+    // Frames with the queue drained where the integrator drains it (start of the frame).
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += TestWorld::kFrame) {
+            queue.Drain();
+            world.Step();
+        }
+        queue.Drain();
+    }
+    bool Called(const std::string& what) const { return std::find(calls.begin(), calls.end(), what) != calls.end(); }
+
+    FakeServices fakes;
+    ScopedSettings cfg;
+    TestWorld world;
+    pw::MainThreadQueue queue;
+    PauseProbe* probe = nullptr;
+    std::unique_ptr<pw::HouseAdNetwork> house;
+    std::vector<std::string> calls;
+    double revenue = 0;
+};
+
+TEST_F(HouseAdNetworkTest, LoadAnswersAfterItsLatency) {
+    med().LoadInterstitial("inter");
+    Run(0.45);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(med().IsInterstitialReady("inter"));
+    Run(0.1);
+    EXPECT_EQ(calls, std::vector<std::string>{"loaded"});
+    EXPECT_TRUE(med().IsInterstitialReady("inter"));
+}
+
+struct FailCase {
+    const char* name;
+    std::function<void(HouseAdNetworkTest&)> arrange;
+    int code;
+};
+
+class HouseLoadFailure : public HouseAdNetworkTest, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(HouseLoadFailure, LoadFailsWithItsCode) {
+    GetParam().arrange(*this);
+    med().LoadInterstitial("inter");
+    Run(0.6);
+    EXPECT_EQ(calls, std::vector<std::string>{"failed " + std::to_string(GetParam().code)});
+    EXPECT_FALSE(med().IsInterstitialReady("inter"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HouseLoadFailure,
+    ::testing::Values(
+        FailCase{"NoFill", [](HouseAdNetworkTest& fx) { fx.cfg.settings.Set("ads.house.fill_rate.interstitial", 0.0); }, 204},
+        FailCase{"ForcedBySetting",
+                 [](HouseAdNetworkTest& fx) { fx.cfg.settings.Set("ads.house.force_fail.interstitial", true); }, -5001},
+        FailCase{"ForcedByTest", [](HouseAdNetworkTest& fx) { fx.house->ForceFailure(pw::AdFormat::Interstitial, true); },
+                 -5001},
+        FailCase{"Offline",
+                 [](HouseAdNetworkTest& fx) { fx.fakes.device.reachability = pw::NetworkReachability::NotReachable; },
+                 -1009}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(HouseAdNetworkTest, FillRateIsHonouredOverManyLoads) {
+    cfg.settings.Set("ads.house.fill_rate.rewarded", 0.3);
+    cfg.settings.Set("ads.house.latency_ms.rewarded", 0);
+    int filled = 0;
+    for (int i = 0; i < 400; ++i) {
+        med().LoadRewardedAd("r" + std::to_string(i));
+        queue.Drain();
+    }
+    for (const auto& c : calls) filled += c == "loaded";
+    EXPECT_GT(filled, 80);
+    EXPECT_LT(filled, 160);
+}
+
+TEST_F(HouseAdNetworkTest, RewardedClosedEarlyForfeitsTheReward) {
+    med().LoadRewardedAd("rw");
+    Run(0.6);
+    med().ShowRewardedAd("rw");
+    ASSERT_NE(house->overlay(), nullptr);
+    Run(0.1);
+    EXPECT_EQ(probe->events, std::vector<bool>{true}) << "the app pauses under the ad";
+    EXPECT_TRUE(Called("displayed"));
+    EXPECT_DOUBLE_EQ(revenue, 0.002);
+    Run(4);
+    EXPECT_TRUE(house->overlay()->canClose());
+    EXPECT_FALSE(house->overlay()->watchedToEnd());
+    house->overlay()->closeButton()->Press();
+    Run(0.1);
+    EXPECT_FALSE(Called("reward"));
+    EXPECT_TRUE(Called("hidden"));
+    EXPECT_EQ(probe->events, (std::vector<bool>{true, false}));
+}
+
+TEST_F(HouseAdNetworkTest, RewardedWatchedToTheEndRewardsBeforeItCloses) {
+    med().LoadRewardedAd("rw");
+    Run(0.6);
+    med().ShowRewardedAd("rw");
+    Run(10.1);
+    ASSERT_TRUE(house->overlay()->watchedToEnd());
+    house->overlay()->Close();
+    Run(0.1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"loaded", "displayed", "reward", "hidden"}));
+    EXPECT_FALSE(med().IsRewardedAdReady("rw")) << "a shown ad is used up";
+}
+
+TEST_F(HouseAdNetworkTest, InterstitialClosesOnlyAfterItsCountdown) {
+    med().LoadInterstitial("inter");
+    Run(0.6);
+    med().ShowInterstitial("inter");
+    Run(1);
+    EXPECT_FALSE(house->overlay()->Close());
+    Run(2.1);
+    EXPECT_TRUE(house->overlay()->Close());
+    Run(0.1);
+    EXPECT_TRUE(Called("hidden"));
+}
+
+TEST_F(HouseAdNetworkTest, NetworkBannerShowsAtTheBottomAndPaysOncePerLoad) {
+    pw::HouseNetworkClient& net = house->network();
+    auto view = net.CreateBannerView("banner", net.AnchoredAdaptiveBannerSize(360), pw::AdPosition::BottomCenter);
+    int loaded = 0;
+    std::vector<int64_t> paid;
+    view->SetEvents({.onLoaded = [&] { loaded++; }, .onPaid = [&](const pw::AdValue& v) { paid.push_back(v.valueMicros); }});
+    view->Load({});
+    Run(0.2);
+    ASSERT_EQ(loaded, 1);
+    view->Show();
+    Run(0.1);
+    EXPECT_TRUE(view->visible());
+    view->Hide();
+    view->Show();
+    Run(0.1);
+    EXPECT_EQ(paid, std::vector<int64_t>{2000});
+    view->Destroy();
+    EXPECT_FALSE(view->visible());
+}
+
+TEST_F(HouseAdNetworkTest, NetworkAppOpenAdOpensPaysAndCloses) {
+    std::shared_ptr<pw::NetworkFullScreenAd> ad;
+    house->network().LoadAppOpenAd("aoa", {}, [&](std::shared_ptr<pw::NetworkFullScreenAd> a, const pw::AdError*) { ad = a; });
+    Run(0.5);
+    ASSERT_TRUE(ad);
+    std::vector<std::string> seen;
+    ad->SetEvents({.onPaid = [&](const pw::AdValue&) { seen.push_back("paid"); },
+                   .onOpened = [&] { seen.push_back("opened"); },
+                   .onClosed = [&] { seen.push_back("closed"); }});
+    ad->Show();
+    EXPECT_FALSE(ad->CanShowAd());
+    Run(1.1);
+    house->overlay()->Close();
+    Run(0.1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"opened", "paid", "closed"}));
+}
+
+TEST_F(HouseAdNetworkTest, MediationViewNeverCreatedIsRefusedWithAWarning) {
+    med().LoadBanner("never-created");
+    med().ShowBanner("never-created");
+    EXPECT_TRUE(world.log.Contains("it was never created"));
+    EXPECT_FALSE(med().IsViewVisible("never-created"));
+}
+
+}  // namespace
+}  // namespace pwtest

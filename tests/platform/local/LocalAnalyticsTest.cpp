@@ -1,0 +1,224 @@
+#include "platform/local/LocalAnalytics.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/local/ServiceTestSupport.h"
+#include "support/FakeServices.h"
+#include "support/TestWorld.h"
+
+namespace pwtest {
+namespace {
+
+class LocalAnalyticsTest : public ::testing::Test {
+protected:
+    pw::LocalAnalytics::Options Options() {
+        pw::LocalAnalytics::Options o;
+        o.eventsFile = dir / "analytics.jsonl";
+        o.remoteFile = dir / "remote_config.json";
+        o.crashFile = dir / "crash.log";
+        o.upload.flushSeconds = 0.05;
+        o.upload.firstRetrySeconds = 0.02;
+        return o;
+    }
+    // Fetches and activates; returns whether the fetch succeeded.
+    bool FetchAndActivate(pw::LocalAnalytics& a) {
+        std::optional<bool> result;
+        a.FetchAndActivate([&](bool ok) { result = ok; });
+        EXPECT_TRUE(DrainUntil(queue, [&] { return result.has_value(); }));
+        return result.value_or(false);
+    }
+
+    FakeServices fakes;  // the device: clock and reachability
+    ScratchDir dir;
+    pw::MainThreadQueue queue;
+    LogCapture log;
+};
+
+TEST_F(LocalAnalyticsTest, EachEventIsOneJsonLineWithTypedParametersAndLocalTime) {
+    pw::LocalAnalytics analytics(queue, Options());
+    analytics.LogEvent("level_start", {{"level", "3"}, {"stage-quit", 2}, {"value", 0.0015}});
+    analytics.LogEvent("open_app");
+    const auto lines = ReadLines(dir / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 2u);
+    const auto e = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(e["name"], "level_start");
+    EXPECT_EQ(e["time"], "2024-01-10 09:00:00");
+    ASSERT_EQ(e["params"].size(), 3u);
+    EXPECT_EQ(e["params"][0], (nlohmann::json{{"name", "level"}, {"type", "string"}, {"value", "3"}}));
+    EXPECT_EQ(e["params"][1]["type"], "long");
+    EXPECT_EQ(e["params"][1]["value"], 2);
+    EXPECT_EQ(e["params"][2]["type"], "double");
+    EXPECT_DOUBLE_EQ(e["params"][2]["value"].get<double>(), 0.0015);
+    EXPECT_TRUE(nlohmann::json::parse(lines[1])["params"].empty());
+}
+
+TEST_F(LocalAnalyticsTest, UnwritableFileIsReportedOnceAndPlayGoesOn) {
+    WriteFile(dir / "blocker", "not a directory");
+    auto o = Options();
+    o.eventsFile = dir / "blocker" / "analytics.jsonl";
+    pw::LocalAnalytics analytics(queue, o);
+    for (int i = 0; i < 3; ++i) analytics.LogEvent("level_start", {{"level", "1"}});
+    EXPECT_EQ(log.Count("[analytics] Cannot write events"), 1);
+}
+
+TEST_F(LocalAnalyticsTest, DependencyCheckFollowsTheSetting) {
+    for (bool available : {true, false}) {
+        auto o = Options();
+        o.available = available;
+        pw::LocalAnalytics analytics(queue, o);
+        std::optional<pw::DependencyStatus> status;
+        analytics.CheckAndFixDependencies([&](pw::DependencyStatus s) { status = s; });
+        EXPECT_FALSE(status) << "answers on the frame loop, not inside the call";
+        queue.Drain();
+        EXPECT_EQ(status, available ? pw::DependencyStatus::Available : pw::DependencyStatus::UnavailableOther);
+    }
+}
+
+TEST_F(LocalAnalyticsTest, RemoteValuesFromTheConfigFile) {
+    WriteFile(dir / "remote_config.json", R"({"inter_time": 40, "isNoel": true, "name": "winter"})");
+    pw::LocalAnalytics analytics(queue, Options());
+    EXPECT_EQ(analytics.GetValue("inter_time").source(), pw::RemoteValue::Source::Static);
+    ASSERT_TRUE(FetchAndActivate(analytics));
+    EXPECT_EQ(analytics.GetValue("inter_time").AsLong(), 40);
+    EXPECT_TRUE(analytics.GetValue("isNoel").AsBool());
+    EXPECT_EQ(analytics.GetValue("name").AsString(), "winter");
+    EXPECT_EQ(analytics.GetValue("LEVEL_SHOW_RATE").AsLong(), 0) << "an unset key reads as the static value";
+}
+
+struct BadDocument {
+    const char* name;
+    const char* body;
+    bool fetchOk;
+};
+
+class RemoteBadDocument : public LocalAnalyticsTest, public ::testing::WithParamInterface<BadDocument> {};
+
+TEST_P(RemoteBadDocument, KeepsTheDefaultsAndWarns) {
+    WriteFile(dir / "remote_config.json", GetParam().body);
+    pw::LocalAnalytics analytics(queue, Options());
+    bool installed = false;
+    analytics.SetDefaults({{"inter_time", int64_t{25}}, {"isNoel", false}}, [&](bool ok) { installed = ok; });
+    queue.Drain();
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(FetchAndActivate(analytics), GetParam().fetchOk);
+    EXPECT_EQ(analytics.GetValue("inter_time").AsLong(), 25);
+    EXPECT_TRUE(log.Contains("[remote]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemoteBadDocument,
+                         ::testing::Values(BadDocument{"NotJson", "{inter_time: 40", false},
+                                           BadDocument{"NotAnObject", "[40]", false},
+                                           BadDocument{"WrongType", R"({"inter_time": "forty", "isNoel": true})", true},
+                                           BadDocument{"NestedValue", R"({"inter_time": {"v": 40}})", true}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(LocalAnalyticsTest, WrongTypedValueIsDroppedButTheRestApply) {
+    WriteFile(dir / "remote_config.json", R"({"inter_time": "forty", "isNoel": true})");
+    pw::LocalAnalytics analytics(queue, Options());
+    analytics.SetDefaults({{"inter_time", int64_t{25}}, {"isNoel", false}}, nullptr);
+    ASSERT_TRUE(FetchAndActivate(analytics));
+    EXPECT_EQ(analytics.GetValue("inter_time").source(), pw::RemoteValue::Source::Default);
+    EXPECT_TRUE(analytics.GetValue("isNoel").AsBool());
+}
+
+TEST_F(LocalAnalyticsTest, NoNetworkFailsTheFetch) {
+    WriteFile(dir / "remote_config.json", R"({"inter_time": 40})");
+    fakes.device.reachability = pw::NetworkReachability::NotReachable;
+    pw::LocalAnalytics analytics(queue, Options());
+    EXPECT_FALSE(FetchAndActivate(analytics));
+    EXPECT_EQ(analytics.GetValue("inter_time").AsLong(), 0);
+}
+
+TEST_F(LocalAnalyticsTest, MissingFileFailsTheFetch) {
+    pw::LocalAnalytics analytics(queue, Options());
+    EXPECT_FALSE(FetchAndActivate(analytics));
+    EXPECT_TRUE(log.Contains("[remote] Fetch failed"));
+}
+
+// A loopback server for one test, on a free port of 127.0.0.1.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        port_ = server.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LoopbackServer() {
+        server.stop();
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    httplib::Server server;
+
+private:
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(LocalAnalyticsTest, RemoteValuesFromAnAddress) {
+    LoopbackServer http;
+    http.server.Get("/rc", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"inter_time": 33, "isUseMrec": true})", "application/json");
+    });
+    auto o = Options();
+    o.remoteUrl = http.Url("/rc");
+    pw::LocalAnalytics analytics(queue, o);
+    ASSERT_TRUE(FetchAndActivate(analytics));
+    EXPECT_EQ(analytics.GetValue("inter_time").AsLong(), 33);
+    EXPECT_TRUE(analytics.GetValue("isUseMrec").AsBool());
+}
+
+TEST_F(LocalAnalyticsTest, ServerErrorFailsTheFetch) {
+    LoopbackServer http;
+    http.server.Get("/rc", [](const httplib::Request&, httplib::Response& res) { res.status = 503; });
+    auto o = Options();
+    o.remoteUrl = http.Url("/rc");
+    pw::LocalAnalytics analytics(queue, o);
+    EXPECT_FALSE(FetchAndActivate(analytics));
+}
+
+TEST_F(LocalAnalyticsTest, EventsArePostedInBatchesWithRetry) {
+    LoopbackServer http;
+    std::mutex mutex;
+    std::vector<std::string> bodies;
+    int calls = 0;
+    http.server.Post("/collect", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex);
+        // The first attempt fails, so the batch must be retried.
+        if (calls++ == 0) {
+            res.status = 500;
+            return;
+        }
+        bodies.push_back(req.body);
+    });
+    auto o = Options();
+    o.collectorUrl = http.Url("/collect");
+    o.upload.batchSize = 2;
+    pw::LocalAnalytics analytics(queue, o);
+    analytics.LogEvent("level_start", {{"level", "1"}});
+    analytics.LogEvent("level_complete", {{"level", "1"}});
+    ASSERT_TRUE(DrainUntil(queue, [&] { return analytics.uploader()->delivered() == 2; }));
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(bodies.size(), 1u);
+    const auto batch = nlohmann::json::parse(bodies[0]);
+    ASSERT_EQ(batch["events"].size(), 2u);
+    EXPECT_EQ(batch["events"][0]["name"], "level_start");
+    EXPECT_EQ(batch["events"][1]["name"], "level_complete");
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(LocalAnalyticsTest, RecordedExceptionsGoToTheCrashLog) {
+    pw::LocalAnalytics analytics(queue, Options());
+    analytics.RecordException("bad skin id 99");
+    analytics.CrashLog("shop opened");
+    const auto lines = ReadLines(dir / "crash.log");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "2024-01-10 09:00:00 EXCEPTION bad skin id 99");
+    EXPECT_EQ(lines[1], "2024-01-10 09:00:00 LOG shop opened");
+}
+
+}  // namespace
+}  // namespace pwtest
