@@ -1,3 +1,10 @@
+// The scene renderer. Sections, in order:
+//   helpers          colour mixing, view footprints, the water grid, sort keys
+//   programs         the lit shader variants per material and the shared programs
+//   frame            Render: cameras in depth order, each with its shadow map, sky, opaque
+//                    meshes nearest first, water, transparent meshes, trails, particles, then the UI
+//   per camera       DrawShadows, DrawCamera, DrawSky, SetLighting, DrawMeshes, DrawMesh
+//   effects          DrawWater, DrawTrails, DrawParticles
 #include "desktop/SceneRenderer.h"
 
 #include <algorithm>

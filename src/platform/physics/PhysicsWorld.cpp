@@ -1,3 +1,12 @@
+// The physics world on Bullet. Sections, in order:
+//   helpers          typed back-pointers from Bullet objects, shape and vector conversion
+//   construction     the Bullet world, its dispatcher and the trigger pairing callback
+//   settings         gravity, the layer matrix
+//   pairing rules    which colliders may touch (layers, triggers, own body)
+//   membership       adding and removing colliders and bodies, syncing moved transforms
+//   the step         simulate one fixed step, then collect the contacts of the step
+//   hooks            trigger enter/exit and collision enter, delivered to live components
+//   queries          ray casts against a layer mask
 #include "platform/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
