@@ -1,9 +1,11 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "content/Scenes.h"
@@ -55,6 +57,7 @@ public:
         pw::Settings::SetInstance(&settings_);
         if (cl_.offline)
             if (pw::LocalDevice* device = LocalDevice()) device->SetOffline(true);
+        if (cl_.headless && !cl_.realtime) Simulate();
         store_.Open();
         pw::PreferenceStore::SetInstance(&store_);
         runtime_->SetEndOfFrameHook([this] { store_.EndFrame(); });
@@ -69,8 +72,14 @@ public:
     }
 
     int RunHeadless() {
-        for (long i = 0; (cl_.frames < 0 || i < cl_.frames) && !runtime_->quitRequested(); ++i)
+        using Clock = std::chrono::steady_clock;
+        auto next = Clock::now();
+        for (long i = 0; (cl_.frames < 0 || i < cl_.frames) && !runtime_->quitRequested(); ++i) {
             runtime_->Frame(kHeadlessFrame);
+            if (!cl_.realtime) continue;
+            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kHeadlessFrame));
+            std::this_thread::sleep_until(next);
+        }
         return 0;
     }
 
@@ -93,10 +102,21 @@ public:
 #endif
     }
 
+    // A headless run is a simulation: the services answer on the frame loop's own clock, at the
+    // frame their latency ends, and the device does not look at this machine's network.
+    void Simulate() {
+        pw::MainThreadQueue& queue = pw::Services::MainThread();
+        queue.SetClock([rt = runtime_.get()] { return rt->realtimeSinceStartup(); });
+        queue.SetSimulated(true);
+        if (pw::LocalDevice* device = LocalDevice()) device->SetSimulated(true);
+    }
+
     static pw::LocalDevice* LocalDevice() { return dynamic_cast<pw::LocalDevice*>(&pw::Services::Device()); }
 
     ~AppSession() {
         runtime_->Quit();
+        pw::Services::MainThread().SetClock(nullptr);  // the frame loop's clock goes with it
+        pw::Services::MainThread().SetSimulated(false);
         runtime_.reset();  // teardown hooks may still write progress
         services_.Reset();  // workers stop and join before the store and settings go
         store_.Close();

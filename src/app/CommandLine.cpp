@@ -43,6 +43,8 @@ std::string CommandLine::HelpText() {
            "Headless and tools:\n"
            "  --headless           run the game loop without a window or sound device\n"
            "  --frames N           stop after N frames\n"
+           "  --realtime           pace a headless run to the wall clock (by default it is a\n"
+           "                       simulation: both clocks advance one frame step per frame)\n"
            "  --notifications      print the scheduled reminders (id, local fire time, title, text)\n"
            "  --offline            treat the network as unreachable\n"
            "  --preview-ad FORMAT  once the ad layer is up, show one house ad: interstitial,\n"
@@ -70,6 +72,7 @@ bool CommandLine::Parse(int argc, char** argv) {
         if (a == "--help" || a == "-h") help = true;
         else if (a == "--version") version = true;
         else if (a == "--headless") headless = true;
+        else if (a == "--realtime") realtime = true;
         else if (a == "--showcase") showcase = true;
         else if (a == "--no-vsync") noVsync = true;
         else if (a == "--notifications") notifications = true;

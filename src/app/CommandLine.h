@@ -6,7 +6,7 @@
 namespace pelliwick {
 
 struct CommandLine {
-    bool help = false, version = false, headless = false;
+    bool help = false, version = false, headless = false, realtime = false;
     long frames = -1;
     std::string dataDir, configDir, assetDir;
     bool seedGiven = false;

@@ -15,6 +15,20 @@ fail() { echo "FAIL: $*"; exit 1; }
 [ -f "$dir/data/prefs.db" ] || fail "the save store is not in the data dir"
 grep -q '"open_app"' "$dir/data/analytics.jsonl" 2>/dev/null || true  # start-up may not reach it in 30 frames
 
+# A headless run is a simulation: the same flags, seed and remote settings give the same log and
+# the same events (apart from their local time stamps), and the remote settings always arrive
+# within the start-up wait, so "open_app" lands every time.
+mkdir -p "$dir/rc"
+echo '{"inter_time": 40}' > "$dir/rc/remote_config.json"
+for i in 1 2; do
+  "$bin" --headless --frames 1800 --seed 3 --data-dir "$dir/rep$i" --config-dir "$dir/rc" 2>"$dir/rep$i.log" ||
+    fail "repeatable run $i"
+  sed 's/"time":"[^"]*"//' "$dir/rep$i/analytics.jsonl" > "$dir/rep$i.events"
+  grep -q '"open_app"' "$dir/rep$i.events" || fail "run $i did not log open_app"
+done
+cmp -s "$dir/rep1.log" "$dir/rep2.log" || fail "two runs with the same seed logged differently: $(diff "$dir/rep1.log" "$dir/rep2.log")"
+cmp -s "$dir/rep1.events" "$dir/rep2.events" || fail "two runs with the same seed sent different events"
+
 mkdir -p "$dir/bad"
 echo '{ "window": ' > "$dir/bad/settings.json"
 out=$("$bin" --headless --frames 1 --data-dir "$dir/data" --config-dir "$dir/bad" 2>&1)

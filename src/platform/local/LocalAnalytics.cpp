@@ -57,6 +57,7 @@ LocalAnalytics::Options LocalAnalytics::FromSettings() {
         o.upload.batchSize = size_t(std::max(1, s->GetInt("analytics.batch_size", int(o.upload.batchSize))));
         o.upload.attempts = std::max(1, s->GetInt("analytics.post_attempts", o.upload.attempts));
         o.remoteTimeoutSeconds = s->GetDouble("remote_config.timeout_s", o.remoteTimeoutSeconds);
+        o.remoteLatencySeconds = s->GetDouble("remote_config.latency_s", o.remoteLatencySeconds);
     }
     return o;
 }
@@ -65,7 +66,7 @@ LocalAnalytics::LocalAnalytics(MainThreadQueue& queue) : LocalAnalytics(queue, F
 
 LocalAnalytics::LocalAnalytics(MainThreadQueue& queue, Options options)
     : queue_(queue), options_(std::move(options)), file_(options_.eventsFile),
-      fetcher_(queue, options_.remoteTimeoutSeconds) {
+      fetcher_(queue, options_.remoteTimeoutSeconds, options_.remoteLatencySeconds) {
     if (!options_.collectorUrl.empty()) {
         if (auto address = HttpAddress::Parse(options_.collectorUrl))
             uploader_ = std::make_unique<AnalyticsUploader>(*address, options_.upload);

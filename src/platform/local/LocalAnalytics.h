@@ -30,6 +30,8 @@ public:
         bool available = true;             // analytics.available
         AnalyticsUploader::Options upload;
         double remoteTimeoutSeconds = 5.0;
+        // How long the fetch takes in a headless run (its simulated clock).
+        double remoteLatencySeconds = 0.3;
     };
     // The files in Paths::DataDir()/ConfigDir(), the rest from Settings.
     static Options FromSettings();

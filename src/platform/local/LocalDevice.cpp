@@ -24,6 +24,7 @@ LocalDevice::LocalDevice() {
 
 NetworkReachability LocalDevice::Reachability() const {
     if (offline_) return NetworkReachability::NotReachable;
+    if (simulated_) return NetworkReachability::ReachableViaLocalAreaNetwork;
     return NetworkState::Probe();
 }
 

@@ -23,6 +23,9 @@ public:
 
     void SetHooks(DeviceHooks hooks) { hooks_ = std::move(hooks); }
     void SetOffline(bool offline) { offline_ = offline; }
+    // A simulated run (headless) does not look at this machine's network: it is online unless
+    // set offline, so a run does the same on every machine.
+    void SetSimulated(bool simulated) { simulated_ = simulated; }
     bool offline() const { return offline_; }
     void SetDevelopmentHost(bool on) { developmentHost_ = on; }
 
@@ -53,6 +56,7 @@ public:
 private:
     DeviceHooks hooks_;
     bool offline_ = false;
+    bool simulated_ = false;
     bool developmentHost_ = false;
     bool keepScreenOn_ = false;
     int targetFrameRate_ = -1;

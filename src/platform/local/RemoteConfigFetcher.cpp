@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "platform/services/MainThreadQueue.h"
@@ -10,8 +11,8 @@
 
 namespace pw {
 
-RemoteConfigFetcher::RemoteConfigFetcher(MainThreadQueue& queue, double timeoutSeconds)
-    : queue_(queue), timeoutSeconds_(timeoutSeconds) {}
+RemoteConfigFetcher::RemoteConfigFetcher(MainThreadQueue& queue, double timeoutSeconds, double latencySeconds)
+    : queue_(queue), timeoutSeconds_(timeoutSeconds), latencySeconds_(latencySeconds) {}
 
 RemoteConfigFetcher::~RemoteConfigFetcher() {
     std::vector<std::thread> workers;
@@ -24,15 +25,16 @@ RemoteConfigFetcher::~RemoteConfigFetcher() {
 
 void RemoteConfigFetcher::Fetch(std::string url, std::filesystem::path file, std::function<void(Result)> done) {
     std::weak_ptr<bool> alive = alive_;
-    MainThreadQueue* queue = &queue_;
+    auto result = std::make_shared<Result>();
+    auto finished = std::make_shared<std::promise<void>>();
+    queue_.PostWhenDone(finished->get_future().share(), latencySeconds_, [alive, done = std::move(done), result] {
+        if (alive.lock() && done) done(*result);
+    });
     const double timeout = timeoutSeconds_;
     std::lock_guard lock(mutex_);
-    workers_.emplace_back([url = std::move(url), file = std::move(file), done = std::move(done), alive, queue, timeout] {
-        Result result = url.empty() ? ReadFile(file) : Get(url, timeout);
-        // The owner joins its workers before it dies, so the queue outlives this post.
-        queue->Post([alive, done, result = std::move(result)] {
-            if (alive.lock() && done) done(result);
-        });
+    workers_.emplace_back([url = std::move(url), file = std::move(file), result, finished, timeout] {
+        *result = url.empty() ? ReadFile(file) : Get(url, timeout);
+        finished->set_value();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Fetches the remote-settings document on a worker thread, from an HTTP address or else from
-// a local file, and hands the result to the frame loop.
+// a local file, and hands the result to the frame loop (on a simulated clock, after the
+// simulated latency).
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,7 +22,7 @@ public:
         std::string error;  // why it failed, for the log
     };
 
-    explicit RemoteConfigFetcher(MainThreadQueue& queue, double timeoutSeconds = 5.0);
+    explicit RemoteConfigFetcher(MainThreadQueue& queue, double timeoutSeconds = 5.0, double latencySeconds = 0.3);
     ~RemoteConfigFetcher();
     RemoteConfigFetcher(const RemoteConfigFetcher&) = delete;
     RemoteConfigFetcher& operator=(const RemoteConfigFetcher&) = delete;
@@ -35,6 +36,7 @@ public:
 private:
     MainThreadQueue& queue_;
     double timeoutSeconds_;
+    double latencySeconds_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::mutex mutex_;
     std::vector<std::thread> workers_;

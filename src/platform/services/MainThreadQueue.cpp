@@ -23,13 +23,26 @@ void MainThreadQueue::PostDelayed(double seconds, Task task) {
     entries_.push_back({due, nextOrder_++, std::move(task)});
 }
 
+void MainThreadQueue::PostWhenDone(std::shared_future<void> done, double latency, Task task) {
+    if (!task || !done.valid()) return;
+    std::lock_guard lock(mutex_);
+    const double due = clock_() + (latency > 0 ? latency : 0);
+    entries_.push_back({due, nextOrder_++, std::move(task), std::move(done)});
+}
+
+bool MainThreadQueue::Ready(const Entry& e, double now) const {
+    if (!e.done.valid()) return e.due <= now;
+    if (simulated_) return e.due <= now;
+    return e.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 int MainThreadQueue::Drain() {
     {
         std::lock_guard lock(mutex_);
         if (entries_.empty()) return 0;
         const double now = clock_();
         auto split = std::stable_partition(entries_.begin(), entries_.end(),
-                                           [now](const Entry& e) { return e.due <= now; });
+                                           [this, now](const Entry& e) { return Ready(e, now); });
         ready_.clear();
         std::move(entries_.begin(), split, std::back_inserter(ready_));
         entries_.erase(entries_.begin(), split);
@@ -40,7 +53,10 @@ int MainThreadQueue::Drain() {
     });
     std::vector<Entry> running;
     running.swap(ready_);
-    for (Entry& e : running) e.task();
+    for (Entry& e : running) {
+        if (e.done.valid()) e.done.wait();  // a simulated latency ended before the worker did
+        e.task();
+    }
     return static_cast<int>(running.size());
 }
 
@@ -65,6 +81,16 @@ double MainThreadQueue::Now() const {
 void MainThreadQueue::SetClock(Clock clock) {
     std::lock_guard lock(mutex_);
     clock_ = clock ? std::move(clock) : Clock(SteadySeconds);
+}
+
+void MainThreadQueue::SetSimulated(bool simulated) {
+    std::lock_guard lock(mutex_);
+    simulated_ = simulated;
+}
+
+bool MainThreadQueue::simulated() const {
+    std::lock_guard lock(mutex_);
+    return simulated_;
 }
 
 }  // namespace pw

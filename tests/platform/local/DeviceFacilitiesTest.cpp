@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "platform/services/Device.h"
 #include "platform/services/LocalDateTime.h"
 #include "platform/services/MainThreadQueue.h"
@@ -119,6 +123,46 @@ TEST(MainThreadQueueTest, TaskPostedWhileDrainingWaitsForTheNextDrain) {
     EXPECT_EQ(queue.Drain(), 1);
     EXPECT_EQ(runs, 2);
     queue.Clear();
+}
+
+// A worker's answer on a simulated clock comes exactly at the end of its latency, whether the
+// worker is faster (it waits in the queue) or slower (the frame waits for it); on a real clock
+// it comes as soon as the worker is done.
+TEST(MainThreadQueueTest, WorkerAnswerOnASimulatedClockComesAtItsLatency) {
+    for (bool workerFirst : {true, false}) {
+        SCOPED_TRACE(workerFirst ? "worker done early" : "worker still busy at the latency");
+        pw::MainThreadQueue queue;
+        double now = 0;
+        queue.SetClock([&] { return now; });
+        queue.SetSimulated(true);
+        std::promise<void> finished;
+        int answers = 0;
+        queue.PostWhenDone(finished.get_future().share(), 0.5, [&] { ++answers; });
+        std::thread worker;
+        if (workerFirst) finished.set_value();
+        now = 0.49;
+        EXPECT_EQ(queue.Drain(), 0);
+        if (!workerFirst)
+            worker = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                finished.set_value();
+            });
+        now = 0.5;
+        EXPECT_EQ(queue.Drain(), 1);
+        EXPECT_EQ(answers, 1);
+        if (worker.joinable()) worker.join();
+    }
+}
+
+TEST(MainThreadQueueTest, WorkerAnswerOnARealClockComesWhenTheWorkerIsDone) {
+    pw::MainThreadQueue queue;
+    std::promise<void> finished;
+    int answers = 0;
+    queue.PostWhenDone(finished.get_future().share(), 10.0, [&] { ++answers; });
+    EXPECT_EQ(queue.Drain(), 0);
+    finished.set_value();
+    EXPECT_EQ(queue.Drain(), 1);
+    EXPECT_EQ(answers, 1);
 }
 
 }  // namespace
