@@ -40,6 +40,7 @@ void ApplyPaths(const CommandLine& cl) {
 
 void ApplyFlagsToSettings(const CommandLine& cl, pw::Settings& settings) {
     if (cl.devHost) settings.Set("dev_host", true);
+    if (cl.headless) settings.Set("ads.house.auto_close", true);  // no one is there to close an ad
     if (cl.offline) settings.Set("offline", true);
 }
 

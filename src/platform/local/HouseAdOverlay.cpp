@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/Settings.h"
 #include "platform/core/Runtime.h"
 #include "platform/local/HouseAdArt.h"
 #include "platform/ui/UiBuilder.h"
@@ -23,6 +24,7 @@ HouseAdOverlay* HouseAdOverlay::Open(AdFormat format, double seconds, int promo,
     auto* overlay = root->AddComponent<HouseAdOverlay>();
     overlay->format_ = format;
     overlay->seconds_ = seconds < 0 ? 0 : seconds;
+    if (const Settings* settings = Settings::Instance()) overlay->autoClose_ = settings->GetBool("ads.house.auto_close", false);
     overlay->onClosed_ = std::move(onClosed);
 
     Ref<HouseAdOverlay> self = overlay;
@@ -63,6 +65,7 @@ void HouseAdOverlay::Update() {
     if (closed_) return;
     if (Runtime* runtime = Runtime::Current()) elapsed_ += runtime->unscaledDeltaTime();
     Refresh();
+    if (autoClose_ && watchedToEnd()) Close();
 }
 
 void HouseAdOverlay::Refresh() {

@@ -2,7 +2,9 @@
 // A full-screen house ad on screen: the card, a countdown, and the close control. An
 // interstitial can be closed once its countdown ends; a rewarded ad can be closed at any time
 // but earns its reward only when watched to the end (a progress bar shows how far); an
-// app-open ad can be closed after a moment. Time runs in real seconds.
+// app-open ad can be closed after a moment. Time runs in real seconds. With the setting
+// ads.house.auto_close (headless runs set it) the ad closes by itself once its time is up, so a
+// run played by a bot never waits for a person.
 #include <functional>
 
 #include "platform/core/Component.h"
@@ -40,6 +42,7 @@ private:
     double seconds_ = 0;
     double elapsed_ = 0;
     bool closed_ = false;
+    bool autoClose_ = false;
     ClosedCallback onClosed_;
     Ref<Button> closeButton_;
     Ref<Text> closeLabel_;

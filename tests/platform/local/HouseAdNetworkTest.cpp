@@ -163,6 +163,24 @@ TEST_F(HouseAdNetworkTest, InterstitialClosesOnlyAfterItsCountdown) {
     EXPECT_TRUE(Called("hidden"));
 }
 
+// Headless runs set auto_close: a full-screen ad closes by itself once its time is up, and a
+// rewarded ad then counts as watched.
+TEST_F(HouseAdNetworkTest, AutoCloseEndsFullScreenAdsAfterTheirTime) {
+    cfg.settings.Set("ads.house.auto_close", true);
+    med().LoadInterstitial("inter");
+    med().LoadRewardedAd("rw");
+    Run(0.6);
+    med().ShowInterstitial("inter");
+    Run(2.9);
+    EXPECT_FALSE(Called("hidden")) << "not before its countdown";
+    Run(0.2);
+    EXPECT_TRUE(Called("hidden"));
+    calls.clear();
+    med().ShowRewardedAd("rw");
+    Run(10.1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"displayed", "reward", "hidden"}));
+}
+
 TEST_F(HouseAdNetworkTest, NetworkBannerShowsAtTheBottomAndPaysOncePerLoad) {
     pw::HouseNetworkClient& net = house->network();
     auto view = net.CreateBannerView("banner", net.AnchoredAdaptiveBannerSize(360), pw::AdPosition::BottomCenter);
