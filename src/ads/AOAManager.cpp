@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "ads/AdEvents.h"
 #include "ads/AdmobManager.h"
+#include "ads/AdsManager.h"
 #include "ads/MaxManager.h"
 #include "ads/ServiceCall.h"
 #include "analytics/FirebaseManager.h"
@@ -104,7 +104,8 @@ void AOAManager::DropAd() {
 }
 
 void AOAManager::ShowAdIfAvailable() {
-    if (pw::Services::Device().IsDevelopmentHost() || !ad || isShowingAd || !AdEvents::Get().AOA_IsShow()) return;
+    const AdsManager* ads = AdsManager::ins.Get();
+    if (pw::Services::Device().IsDevelopmentHost() || !ad || isShowingAd || (ads && !ads->AOA_IsShow)) return;
     isShowingAd = true;
     if (!ServiceCall::Try("Showing the app-open ad", [this] { ad->Show(); })) {
         // As when the ad fails to open: the next one is loaded and the flag is cleared, so a

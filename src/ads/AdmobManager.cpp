@@ -4,7 +4,8 @@
 #include <cmath>
 #include <exception>
 
-#include "ads/AdEvents.h"
+#include "ads/AdsManager.h"
+#include "ads/AdsSDK.h"
 #include "ads/ServiceCall.h"
 #include "analytics/FirebaseManager.h"
 #include "core/Timer.h"
@@ -115,7 +116,7 @@ void AdmobManager::ReportRevenue(const char* format, int64_t valueMicros) {
 
 void AdmobManager::ShowInterstitialAd(Callback OnFinish) {
     if (interstitialAd && interstitialAd->CanShowAd()) {
-        AdEvents::Get().ResetTimeWatchAds();
+        if (AdsManager* ads = AdsManager::ins.Get()) ads->_timeWatchAdsLastest = 0;
         _onInter_Finish = std::move(OnFinish);
         // A failure of the show is left to the caller, the mediation adapter, which catches it
         // and still runs the interstitial's finish step.
@@ -142,8 +143,7 @@ void AdmobManager::DestroyInterstitialAd() {
 // --- Banner ---
 
 void AdmobManager::ShowBanner() {
-    IAdsEvents& ads = AdEvents::Get();
-    if (ads.isNoAds() || ads.isMkt()) return;
+    if (AdsSDK::NoAdsActive() || AdsSDK::MarketingBuild()) return;
     try {
         LoadBannerAd();
     } catch (const std::exception&) {
@@ -166,7 +166,7 @@ void AdmobManager::LoadBannerAd() {
         if (!_bannerView) return;
         pw::AdRequest request;
         pw::Log::Info("Loading banner ad.");
-        if (!AdEvents::Get().isUseMrec()) request.extras["collapsible"] = "bottom";
+        if (!AdsSDK::isUseMrec()) request.extras["collapsible"] = "bottom";
         RegisterBannerEvents(_bannerView);
         _bannerView->Load(request);
     });
@@ -183,7 +183,7 @@ void AdmobManager::RegisterBannerEvents(const std::shared_ptr<pw::NetworkBannerV
             pw::Log::Info("Banner view loaded an ad with response : " + v->ResponseInfo());
             v->Show();
         });
-        AdEvents::Get().ResetTimeWatchAdsBanner();
+        if (AdsManager* ads = AdsManager::ins.Get()) ads->_timeWatchAdsLastest_banner = 0;
     };
     events.onLoadFailed = [self](const pw::AdError& error) {
         AdmobManager* m = self.Get();
@@ -199,7 +199,7 @@ void AdmobManager::RegisterBannerEvents(const std::shared_ptr<pw::NetworkBannerV
         AdmobManager* m = self.Get();
         if (!m) return;
         m->ReportRevenue("bannerView", value.valueMicros);
-        if (FirebaseManager* fb = Firebase()) fb->E_BannerShow(AdEvents::Get().levelIndex() + 1);
+        if (FirebaseManager* fb = Firebase()) fb->E_BannerShow(AdsManager::CurrentLevelIndex() + 1);
     };
     events.onImpressionRecorded = [] { pw::Log::Info("Banner view recorded an impression."); };
     events.onClicked = [] { pw::Log::Info("Banner view was clicked."); };

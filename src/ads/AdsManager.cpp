@@ -1,7 +1,6 @@
 #include "ads/AdsManager.h"
 
 #include "ads/AdmobManager.h"
-#include "ads/AdsBridge.h"
 #include "ads/AdsSDK.h"
 #include "ads/MaxManager.h"
 #include "analytics/RemoteValues.h"
@@ -12,15 +11,6 @@
 #include "platform/core/Time.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
-#include "screens/CanvasManager.h"
-
-namespace {
-// Stateless: it reads the registered instances, so it can never outlive what it answers for.
-AdsBridge& Bridge() {
-    static AdsBridge bridge;
-    return bridge;
-}
-}  // namespace
 
 int AdsManager::RateInLevel() const { return RemoteValues::Instance().RateInLevel; }
 void AdsManager::SetRateInLevel(int level) { RemoteValues::Instance().RateInLevel = level; }
@@ -28,7 +18,6 @@ void AdsManager::SetRateInLevel(int level) { RemoteValues::Instance().RateInLeve
 void AdsManager::Awake() {
     if (!ins) {
         ins = this;
-        AdEvents::Set(&Bridge());
         if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(gameObject());
     }
     pw::Device& device = pw::Services::Device();
@@ -42,8 +31,10 @@ void AdsManager::Awake() {
     }
 }
 
-void AdsManager::OnDestroy() {
-    if (ins.Get() == this) AdEvents::Set(nullptr);
+int AdsManager::CurrentLevelIndex() {
+    if (AdsManager* m = ins.Get(); m && m->levelIndex) return m->levelIndex();
+    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    return store ? store->GetInt("Level", 0) : 0;
 }
 
 void AdsManager::Update() {
@@ -54,18 +45,16 @@ void AdsManager::Update() {
 }
 
 void AdsManager::ShowInterstitial(Callback /*callback*/, bool isScaleTime) {
-    AdsSDK* sdk = AdsSDK::ins.Get();
-    const float capping = sdk ? sdk->timeAdsCapping() : RemoteValues::Instance().timeAdsCapping;
-    if (_timeWatchAdsLastest < capping) return;
+    if (_timeWatchAdsLastest < AdsSDK::timeAdsCapping()) return;
     pw::Ref<AdsManager> self = this;
     auto afterSplash = [self, isScaleTime] {
         if (AdsManager* m = self.Get()) m->ShowInterstitialAfterSplash(isScaleTime);
     };
-    if (CanvasManager* canvas = CanvasManager::ins.Get()) {
-        canvas->ShowAdsSplash(afterSplash, kSplashSeconds);
-    } else {
+    if (!showAdsSplash || !showAdsSplash(afterSplash, kSplashSeconds)) {
         // Without a canvas there is no overlay, but the request keeps its timing and finish step.
-        pw::Log::Warning("[ads] no CanvasManager: the pre-ad overlay is skipped. Create the canvas in the loading scene.");
+        pw::Log::Warning(
+            "[ads] no pre-ad overlay is set (AdsManager::showAdsSplash): the overlay is skipped. Create the "
+            "CanvasManager in the loading scene after the AdsManager.");
         Timer::Schedule(this, kSplashSeconds, afterSplash);
     }
 }
@@ -103,9 +92,7 @@ bool AdsManager::IsRewardReady() const {
 }
 
 void AdsManager::ShowBanner() {
-    AdsSDK* sdk = AdsSDK::ins.Get();
-    const float capping = sdk ? sdk->timeAdsCapping_banner() : RemoteValues::Instance().timeAdsCapping_banner;
-    if (_timeWatchAdsLastest_banner < capping) return;
+    if (_timeWatchAdsLastest_banner < AdsSDK::timeAdsCapping_banner()) return;
     if (AdmobManager* admob = AdmobManager::ins.Get()) admob->ShowBanner();
 }
 
@@ -115,7 +102,7 @@ void AdsManager::HideBanner() {
 
 void AdsManager::ShowMrec() {
     MaxManager* max = MaxManager::ins.Get();
-    if (max && max->isMrecLoaded && RemoteValues::Instance().isUseMrec) {
+    if (max && max->isMrecLoaded && AdsSDK::isUseMrec()) {
         max->ShowMrec();
         if (MrecBanner* close = mrecBanner.Get()) close->gameObject()->SetActive(true);
         HideBanner();

@@ -1,7 +1,8 @@
 #pragma once
 // The ad facade every screen and racer calls: paced interstitials behind a one-second overlay,
 // rewarded ads, and the bottom banner or medium rectangle. It owns the two pacing timers and
-// picks the adapter that serves each request.
+// picks the adapter that serves each request; the adapters read its fields directly. What it
+// needs from the layers above (the overlay, the level) comes through hooks they set.
 #include <functional>
 #include <string>
 
@@ -28,9 +29,16 @@ public:
     bool isIOS = false;
     float _timeWatchAdsLastest = 0;          // seconds since the last full-screen ad
     float _timeWatchAdsLastest_banner = 100; // seconds since the last banner load; lets the first one through
-    // The match's 0-based level index for the ad reports; the match controller sets it, and it
-    // reads 0 while no match exists.
+    // The match's 0-based level index for the ad reports; the match controller sets it. Until
+    // then the stored "Level" answers.
     std::function<int()> levelIndex;
+    // Shows the pre-ad overlay for the given seconds of game time and then runs the callback;
+    // the canvas sets it. False when no overlay can be shown (its canvas is gone): without
+    // one, the callback still runs after the same wait.
+    std::function<bool(Callback, float)> showAdsSplash;
+
+    // The level index of the registered manager (see levelIndex), or the stored "Level".
+    static int CurrentLevelIndex();
 
     // The rating threshold is a remote value, kept with the others in RemoteValues.
     int RateInLevel() const;
@@ -38,7 +46,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
     // `callback` is accepted for the callers' sake and never invoked.
     void ShowInterstitial(Callback callback, bool isScaleTime);

@@ -12,12 +12,12 @@
 #include "platform/Log.h"
 #include "platform/store/PreferenceStore.h"
 
-float AdsSDK::timeAdsCapping() const { return RemoteValues::Instance().timeAdsCapping; }
+float AdsSDK::timeAdsCapping() { return RemoteValues::Instance().timeAdsCapping; }
 void AdsSDK::SetTimeAdsCapping(float seconds) { RemoteValues::Instance().timeAdsCapping = seconds; }
-float AdsSDK::timeAdsCapping_banner() const { return RemoteValues::Instance().timeAdsCapping_banner; }
-bool AdsSDK::isNoel() const { return RemoteValues::Instance().isNoel; }
-bool AdsSDK::isUseMrec() const { return RemoteValues::Instance().isUseMrec; }
-bool AdsSDK::isCheckInternet() const { return RemoteValues::Instance().isCheckInternet; }
+float AdsSDK::timeAdsCapping_banner() { return RemoteValues::Instance().timeAdsCapping_banner; }
+bool AdsSDK::isNoel() { return RemoteValues::Instance().isNoel; }
+bool AdsSDK::isUseMrec() { return RemoteValues::Instance().isUseMrec; }
+bool AdsSDK::isCheckInternet() { return RemoteValues::Instance().isCheckInternet; }
 
 void AdsSDK::Start() { StartCoroutine(ie_Setup()); }
 

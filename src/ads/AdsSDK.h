@@ -21,13 +21,17 @@ public:
     bool _remoteWaitOver = false;  // the start-up's wait for remote values has run out
 
     // The remote-set values are kept in RemoteValues, where a late fetch still lands; these
-    // read and set them there.
-    float timeAdsCapping() const;
-    void SetTimeAdsCapping(float seconds);
-    float timeAdsCapping_banner() const;
-    bool isNoel() const;
-    bool isUseMrec() const;
-    bool isCheckInternet() const;
+    // read and set them there, with or without an instance.
+    static float timeAdsCapping();
+    static void SetTimeAdsCapping(float seconds);
+    static float timeAdsCapping_banner();
+    static bool isNoel();
+    static bool isUseMrec();
+    static bool isCheckInternet();
+
+    // The flags of the registered instance, as the ad adapters read them; off while none is.
+    static bool NoAdsActive() { return ins && ins->isNoAds; }
+    static bool MarketingBuild() { return ins && ins->isMkt; }
 
     void Start() override;
 

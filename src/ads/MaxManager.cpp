@@ -4,8 +4,9 @@
 #include <cmath>
 #include <exception>
 
-#include "ads/AdEvents.h"
 #include "ads/AdmobManager.h"
+#include "ads/AdsManager.h"
+#include "ads/AdsSDK.h"
 #include "ads/ServiceCall.h"
 #include "analytics/FirebaseManager.h"
 #include "core/Timer.h"
@@ -23,6 +24,13 @@ std::string UnitSetting(const char* network, const char* format) {
 FirebaseManager* Firebase() { return FirebaseManager::ins.Get(); }
 
 bool DevelopmentHost() { return pw::Services::Device().IsDevelopmentHost(); }
+
+bool IosUnits() { return AdsManager::ins && AdsManager::ins->isIOS; }
+
+// A closed rewarded ad holds the next interstitial back for a full capping.
+void RestartAdPacing() {
+    if (AdsManager* ads = AdsManager::ins.Get()) ads->_timeWatchAdsLastest = 0;
+}
 
 // Binds a service callback to a method of the live instance; a callback that arrives after
 // the instance is gone does nothing.
@@ -50,15 +58,15 @@ void MaxManager::Awake() {
 }
 
 const std::string& MaxManager::InterUnit() const {
-    return AdEvents::Get().isIOS() ? InterstitialAdUnitId_IOS : _InterstitialAdUnitId;
+    return IosUnits() ? InterstitialAdUnitId_IOS : _InterstitialAdUnitId;
 }
 const std::string& MaxManager::RewardedUnit() const {
-    return AdEvents::Get().isIOS() ? RewardedAdUnitId_IOS : _RewardedAdUnitId;
+    return IosUnits() ? RewardedAdUnitId_IOS : _RewardedAdUnitId;
 }
 const std::string& MaxManager::BannerUnit() const {
-    return AdEvents::Get().isIOS() ? BannerAdUnitId_IOS : _BannerAdUnitId;
+    return IosUnits() ? BannerAdUnitId_IOS : _BannerAdUnitId;
 }
-const std::string& MaxManager::MrecUnit() const { return AdEvents::Get().isIOS() ? MrecAdUnitId_IOS : _MrecAdUnitId; }
+const std::string& MaxManager::MrecUnit() const { return IosUnits() ? MrecAdUnitId_IOS : _MrecAdUnitId; }
 
 void MaxManager::Run(const Callback& callback) {
     Callback copy = callback;
@@ -166,7 +174,7 @@ void MaxManager::InitializeBannerAds() {
 // --- Interstitial ---
 
 void MaxManager::LoadInterstitial() {
-    if (AdEvents::Get().isNoAds() || !pw::Services::Device().IsReachable()) return;
+    if (AdsSDK::NoAdsActive() || !pw::Services::Device().IsReachable()) return;
     ServiceCall::Try("Loading a mediation interstitial", [this] { pw::Services::Mediation().LoadInterstitial(InterUnit()); });
 }
 
@@ -178,8 +186,11 @@ bool MaxManager::IsLoadInterstitial() {
 }
 
 void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnFinish) {
-    IAdsEvents& ads = AdEvents::Get();
-    if (DevelopmentHost() || ads.isNoAds() || ads.isMkt() || ads.timeWatchAdsLastest() < ads.timeAdsCapping()) {
+    AdsManager* ads = AdsManager::ins.Get();
+    const AdsSDK* sdk = AdsSDK::ins.Get();
+    const bool adsOff = sdk && (sdk->isNoAds || sdk->isMkt);
+    const bool capped = ads && ads->_timeWatchAdsLastest < AdsSDK::timeAdsCapping();
+    if (DevelopmentHost() || adsOff || capped) {
         Run(OnFinish);
         return;
     }
@@ -188,11 +199,11 @@ void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnF
         if (FirebaseManager* fb = Firebase()) fb->LogEvent("inter_attemp");
         pw::MediationClient& client = pw::Services::Mediation();
         if (client.IsInterstitialReady(InterUnit())) {
-            ads.ResetTimeWatchAds();
+            if (ads) ads->_timeWatchAdsLastest = 0;
             client.ShowInterstitial(InterUnit());
             showingVideoAds = true;
             if (FirebaseManager* fb = Firebase()) {
-                fb->E_InterShow(AdEvents::Get().levelIndex() + 1);
+                fb->E_InterShow(AdsManager::CurrentLevelIndex() + 1);
                 fb->LogEvent("inter_max");
             }
             return;
@@ -204,7 +215,7 @@ void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnF
             admob->ShowInterstitialAd(OnFinish);
             if (FirebaseManager* fb = Firebase()) {
                 fb->LogEvent("inter_admob");
-                fb->E_InterShow(AdEvents::Get().levelIndex() + 1);
+                fb->E_InterShow(AdsManager::CurrentLevelIndex() + 1);
             }
         } else {
             if (OnFinish) Run(OnInter_Finish);
@@ -240,7 +251,7 @@ void MaxManager::OnInterstitialDisplayFailedEvent(const std::string&, const pw::
 }
 
 void MaxManager::OnInterstitialHiddenEvent(const std::string&, const pw::AdInfo&) {
-    AdEvents::Get().ResetTimeWatchAds();
+    // The pacing restarted when the ad went up and restarts again in the finish step below.
     LoadInterstitial();
     Run(OnInter_Finish);
     pw::Log::Info("Interstitial dismissed");
@@ -330,13 +341,13 @@ void MaxManager::OnRewardedAdHiddenEvent(const std::string&, const pw::AdInfo&) 
     LoadRewardedAd();
     if (recieveReward) {
         recieveReward = false;
-        AdEvents::Get().ResetTimeWatchAds();
+        RestartAdPacing();
         // The request is over: its failure callback must not fire on a later stray event.
         OnRewardAds_Fail = nullptr;
         RunAndClear(OnRewardAds_Complete);
         if (FirebaseManager* fb = Firebase()) fb->E_RewardComplete(_rewardPlacement, 0);
     } else {
-        AdEvents::Get().ResetTimeWatchAds();
+        RestartAdPacing();
         OnRewardAds_Complete = nullptr;
         RunAndClear(OnRewardAds_Fail);
     }
@@ -367,7 +378,7 @@ void MaxManager::OnMRecAdRevenuePaidEvent(const std::string&, const pw::AdInfo& 
 }
 
 void MaxManager::ShowMrec() {
-    if (DevelopmentHost() || AdEvents::Get().isNoAds()) return;
+    if (DevelopmentHost() || AdsSDK::NoAdsActive()) return;
     try {
         pw::Services::Mediation().ShowMRec(MrecUnit());
     } catch (const std::exception& e) {
@@ -376,7 +387,7 @@ void MaxManager::ShowMrec() {
 }
 
 void MaxManager::HideMrec() {
-    if (DevelopmentHost() || AdEvents::Get().isNoAds()) return;
+    if (DevelopmentHost() || AdsSDK::NoAdsActive()) return;
     try {
         Timer::Schedule(this, 1.0f, [this] { ShowBanner(); });
         pw::Services::Mediation().HideMRec(MrecUnit());
@@ -388,7 +399,7 @@ void MaxManager::HideMrec() {
 // --- Mediation banner ---
 
 void MaxManager::ShowBanner() {
-    if (DevelopmentHost() || AdEvents::Get().isMkt()) return;
+    if (DevelopmentHost() || AdsSDK::MarketingBuild()) return;
     pw::Log::Warning("Call Show banner");
     try {
         pw::MediationClient& client = pw::Services::Mediation();

@@ -2,11 +2,30 @@
 
 #include <utility>
 
+#include "ads/AdsManager.h"
 #include "analytics/RemoteValues.h"
 #include "core/Timer.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
 #include "screens/Panel_AdsBlock.h"
+
+void CanvasManager::Awake() {
+    SingletonComponent<CanvasManager>::Awake();
+    AdsManager* ads = AdsManager::ins.Get();
+    if (!ads) return;
+    pw::Ref<CanvasManager> self = this;
+    ads->showAdsSplash = [self](Callback c, float waitTime) {
+        CanvasManager* canvas = self.Get();
+        if (canvas) canvas->ShowAdsSplash(std::move(c), waitTime);
+        return canvas != nullptr;
+    };
+}
+
+void CanvasManager::OnDestroy() {
+    // A newer canvas has taken the overlay over; otherwise the ad manager goes without it.
+    if (ins.Get() != this) return;
+    if (AdsManager* ads = AdsManager::ins.Get()) ads->showAdsSplash = nullptr;
+}
 
 pw::Ref<pw::GameObject>* CanvasManager::NamedField(PanelKind kind) {
     switch (kind) {

@@ -41,6 +41,10 @@ public:
 
     CanvasManager() { isDontDestroy = true; }
 
+    // Registers itself and serves the ad manager's pre-ad overlay (the ad manager wakes first).
+    void Awake() override;
+    void OnDestroy() override;
+
     // Registers the scene object of a panel kind (a null object clears it).
     void RegisterPanel(PanelKind kind, pw::GameObject* panel);
     // Sets a typed panel field and registers its scene object in one step.

@@ -60,7 +60,7 @@ class AOAResumeTest : public AOAManagerTest, public ::testing::WithParamInterfac
 TEST_P(AOAResumeTest, ResumeRule) {
     const ResumeCase c = GetParam();
     Load();
-    ads.aoaIsShow = c.aoaIsShow;
+    ads->AOA_IsShow = c.aoaIsShow;
     max->showingVideoAds = c.fromMediationAd;
     LeaveFor(c.awaySeconds);
     EXPECT_EQ(ad->shows, c.shown ? 1 : 0);

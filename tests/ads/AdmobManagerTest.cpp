@@ -30,7 +30,7 @@ TEST_F(AdmobManagerTest, ClosedInterstitialRunsFinishAndLoadsTheNext) {
     int finished = 0;
     admob->ShowInterstitialAd([&] { finished++; });
     EXPECT_EQ(ad->shows, 1);
-    EXPECT_EQ(ads.interResets, 1);
+    EXPECT_EQ(ads->_timeWatchAdsLastest, 0);
     ad->FirePaid(2500);
     const auto* paid = fakes.analytics.Last("ad_impression");
     ASSERT_NE(paid, nullptr);
@@ -52,7 +52,7 @@ TEST_F(AdmobManagerTest, FailedToOpenLoadsAtOnceAndDoesNotRunFinish) {
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(n().pendingLoads(pw::AdFormat::Interstitial), 1);
     EXPECT_EQ(fakes.analytics.Count("ads_inter_display_fail_admob"), 1);
-    EXPECT_EQ(ads.interResets, 1) << "the capping restarted when the show began";
+    EXPECT_EQ(ads->_timeWatchAdsLastest, 0) << "the capping restarted when the show began";
 }
 
 TEST_F(AdmobManagerTest, ShowWithoutReadyAdReportsAndSkipsFinish) {
@@ -69,7 +69,7 @@ TEST_F(AdmobManagerTest, BannerPaidValueIsReportedInCurrencyUnitsAndCountsAsShow
     auto& banner = *n().banners[0];
     banner.events.onLoaded();
     EXPECT_TRUE(banner.visible());
-    EXPECT_EQ(ads.bannerResets, 1);
+    EXPECT_EQ(ads->_timeWatchAdsLastest_banner, 0);
     banner.events.onPaid(pw::AdValue{1500, "USD", 1});
     const auto* e = fakes.analytics.Last("ad_impression");
     ASSERT_NE(e, nullptr);
@@ -82,17 +82,17 @@ TEST_F(AdmobManagerTest, BannerPaidValueIsReportedInCurrencyUnitsAndCountsAsShow
 TEST_F(AdmobManagerTest, CollapsibleExtraOnlyWithoutMrec) {
     admob->ShowBanner();
     EXPECT_EQ(n().banners.back()->requests.at(0).extras.at("collapsible"), "bottom");
-    ads.useMrec = true;
+    RemoteValues::Instance().isUseMrec = true;
     admob->ShowBanner();
     EXPECT_TRUE(n().banners[0]->destroyed) << "each show replaces the banner";
     EXPECT_TRUE(n().banners.back()->requests.at(0).extras.empty());
 }
 
 TEST_F(AdmobManagerTest, NoAdsOrMarketingBuildCreatesNoBanner) {
-    ads.noAds = true;
+    sdk->isNoAds = true;
     admob->ShowBanner();
-    ads.noAds = false;
-    ads.mkt = true;
+    sdk->isNoAds = false;
+    sdk->isMkt = true;
     admob->ShowBanner();
     EXPECT_TRUE(n().banners.empty());
 }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "ads/AdEvents.h"
 #include "ads/AdmobManager.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsSDK.h"
@@ -27,15 +26,16 @@ struct AdsFixture : ::testing::Test {
     AdsFixture() {
         pw::PreferenceStore::SetInstance(&store);
         RemoteValues::ResetKey();
-        pw::Canvas* ui = pw::UiBuilder::CreateCanvas("Canvas");
-        canvas = ui->gameObject()->AddComponent<CanvasManager>();
-        canvas->RegisterPanel(PanelKind::AdsSplash, canvas->objAdsSplash, Panel_AdsBlock::Create(ui->transform()));
         pw::GameObject* go = world.Create("Ads");
         firebase = go->AddComponent<FirebaseManager>();
         ads = go->AddComponent<AdsManager>();
         sdk = go->AddComponent<AdsSDK>();  // its start-up waits for an app-open manager that never comes
         max = go->AddComponent<MaxManager>();
         admob = go->AddComponent<AdmobManager>();
+        // The canvas after the ad manager, as the loading scene builds them: it serves the overlay.
+        pw::Canvas* ui = pw::UiBuilder::CreateCanvas("Canvas");
+        canvas = ui->gameObject()->AddComponent<CanvasManager>();
+        canvas->RegisterPanel(PanelKind::AdsSplash, canvas->objAdsSplash, Panel_AdsBlock::Create(ui->transform()));
         ads->mrecBanner = close = MrecBanner::Create(ui->transform());
         world.Step();
         services.mediation.CompleteInitialization();
@@ -183,6 +183,30 @@ INSTANTIATE_TEST_SUITE_P(
                       NoAdCase{"NothingLoaded", [](AdsFixture& f) { f.services.mediation.inter.ready = false; },
                                "inter_lost"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The overlay is the canvas's; once the canvas is gone the request still waits its second and
+// finishes, rather than waiting on a hook that no longer answers.
+TEST_F(AdsFixture, InterstitialFinishesAfterTheCanvasIsGone) {
+    ASSERT_TRUE(ads->showAdsSplash);
+    pw::Object::Destroy(canvas->gameObject());
+    world.Step();
+    CappingElapsed();
+    ads->ShowInterstitial(nullptr, false);
+    world.StepSeconds(0.9);
+    EXPECT_EQ(store.GetInt("ads_show_resume"), 7);
+    world.StepSeconds(0.2);
+    EXPECT_EQ(store.GetInt("ads_show_resume"), 0);
+    EXPECT_LT(ads->_timeWatchAdsLastest, 0.2f);
+}
+
+// Before the match sets its level hook, the ad reports carry the stored level.
+TEST_F(AdsFixture, AdReportsFallBackToTheStoredLevel) {
+    store.SetInt("Level", 6);
+    ads->ShowBanner();
+    ASSERT_EQ(NetworkBanners(), 1u);
+    services.network.banners.back()->events.onPaid(pw::AdValue{1500, "USD", 1});
+    EXPECT_EQ(std::get<std::string>(services.analytics.Last("ad_banner_show")->Find("level")->value), "7");
+}
 
 TEST_F(AdsFixture, NetworkInterstitialStandsInWhenMediationHasNone) {
     services.network.CompleteInitialization();
@@ -343,10 +367,10 @@ TEST(AdsManagerAlone, InterstitialWithoutCanvasOrAdaptersStillFinishesAfterOneSe
         world.StepSeconds(0.2);
         EXPECT_EQ(store.GetInt("ads_show_resume"), 0);
         EXPECT_LT(ads->_timeWatchAdsLastest, 0.2f);
-        EXPECT_LT(AdEvents::Get().timeWatchAdsLastest(), 0.2f);  // the adapters see the same timer
+        EXPECT_EQ(AdsManager::ins.Get(), ads);  // the adapters read this same timer
     }
-    // Gone with its manager: the adapters fall back to the defaults instead of a dead instance.
-    EXPECT_EQ(AdEvents::Get().timeWatchAdsLastest(), IAdsEvents().timeWatchAdsLastest());
+    // Gone with its manager: the adapters see none (and use the defaults) instead of a dead instance.
+    EXPECT_FALSE(AdsManager::ins);
     pw::PreferenceStore::SetInstance(nullptr);
 }
 

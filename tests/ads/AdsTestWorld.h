@@ -1,41 +1,31 @@
 #pragma once
-// A test world for the ad adapters: fake services, a live analytics gateway, and a bridge
-// standing in for the ad orchestration whose pacing values the test sets.
+// A test world for the ad adapters: fake services, a live analytics gateway, and the ad
+// orchestration (AdsManager, AdsSDK) whose pacing values and flags the test sets. The ad
+// configuration's own start-up is left out: it would drive the adapters itself.
 #include <gtest/gtest.h>
 
-#include "ads/AdEvents.h"
+#include "ads/AdsManager.h"
+#include "ads/AdsSDK.h"
 #include "analytics/FirebaseManager.h"
+#include "analytics/RemoteValues.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 
 namespace pwtest {
 
-struct TestAdsBridge : IAdsEvents {
-    bool ios = false, aoaIsShow = true, noAds = false, mkt = false, useMrec = false;
-    float timeWatch = 100, capping = 25;
-    int level = 2;
-    int interResets = 0, bannerResets = 0;
-
-    bool isIOS() const override { return ios; }
-    bool AOA_IsShow() const override { return aoaIsShow; }
-    float timeWatchAdsLastest() const override { return timeWatch; }
-    void ResetTimeWatchAds() override { interResets++, timeWatch = 0; }
-    void ResetTimeWatchAdsBanner() override { bannerResets++; }
-    bool isNoAds() const override { return noAds; }
-    bool isMkt() const override { return mkt; }
-    bool isUseMrec() const override { return useMrec; }
-    float timeAdsCapping() const override { return capping; }
-    int levelIndex() const override { return level; }
-};
-
 class AdsTest : public ::testing::Test {
 protected:
     AdsTest() {
-        AdEvents::Set(&ads);
+        RemoteValues::ResetKey();
         firebase = world.Create("Firebase")->AddComponent<FirebaseManager>();
         firebase->_isRemoteDone = true;
+        ads = world.Create("Ads")->AddComponent<AdsManager>();
+        ads->_timeWatchAdsLastest = 100;  // past any capping
+        ads->levelIndex = [] { return 2; };
+        sdk = world.Create("AdsSDK")->AddComponent<AdsSDK>();
+        sdk->SetEnabled(false);  // flags only
     }
-    ~AdsTest() override { AdEvents::Set(nullptr); }
+    ~AdsTest() override { RemoteValues::ResetKey(); }
 
     template <class T>
     T* Make(const char* name) {
@@ -60,8 +50,9 @@ protected:
 
     FakeServices fakes;
     TestWorld world;
-    TestAdsBridge ads;
     FirebaseManager* firebase = nullptr;
+    AdsManager* ads = nullptr;
+    AdsSDK* sdk = nullptr;
 };
 
 }  // namespace pwtest

@@ -77,7 +77,7 @@ TEST_P(MaxRewardTest, RewardIsGrantedOnlyOnTheCloseThatFollowsTheRewardCallback)
     EXPECT_EQ(completes, c.completes);
     EXPECT_EQ(fails, c.fails);
     EXPECT_EQ(fakes.analytics.Count("ads_reward_complete"), c.rewardEvents);
-    EXPECT_EQ(ads.interResets, 1) << "either way the interstitial capping restarts";
+    EXPECT_EQ(ads->_timeWatchAdsLastest, 0) << "either way the interstitial capping restarts";
     EXPECT_EQ(m().rewarded.loads, 2) << "a closed rewarded ad loads the next";
     if (c.rewardEvents) {
         const auto* e = fakes.analytics.Last("ads_reward_complete");
@@ -121,7 +121,7 @@ TEST_F(MaxManagerTest, ReadyMediationInterstitialIsShownAndReported) {
     max->ShowInterstitial("", [&] { finished++; });
     EXPECT_EQ(m().inter.shows, 1);
     EXPECT_TRUE(max->showingVideoAds);
-    EXPECT_EQ(ads.interResets, 1);
+    EXPECT_EQ(ads->_timeWatchAdsLastest, 0);
     EXPECT_EQ(fakes.analytics.Count("inter_attemp"), 1);
     EXPECT_EQ(fakes.analytics.Count("inter_max"), 1);
     const auto* show = fakes.analytics.Last("ad_inter_show");
@@ -134,7 +134,7 @@ TEST_F(MaxManagerTest, ReadyMediationInterstitialIsShownAndReported) {
 }
 
 TEST_F(MaxManagerTest, InterstitialInsideCappingOnlyFinishes) {
-    ads.timeWatch = 10;
+    ads->_timeWatchAdsLastest = 10;
     int finished = 0;
     m().CompleteLoad(m().inter);
     max->ShowInterstitial("", [&] { finished++; });
@@ -229,7 +229,7 @@ TEST_F(MaxManagerTest, BannerLoadFailureRecreatesItWithoutDoublingItsCallbacks) 
 TEST_F(MaxManagerTest, IosUnitsAreUsedWhenTheOrchestrationSaysIos) {
     max->_InterstitialAdUnitId = "android-inter";
     max->InterstitialAdUnitId_IOS = "ios-inter";
-    ads.ios = true;
+    ads->isIOS = true;
     max->LoadInterstitial();
     EXPECT_EQ(m().inter.lastUnit, "ios-inter");
 }
