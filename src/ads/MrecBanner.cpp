@@ -15,7 +15,7 @@ MrecBanner* MrecBanner::Create(pw::Transform* canvas) {
     pw::RectTransform::Of(button->gameObject())->AnchorAt({0.5f, 0}, {80, 80}, {kMrecHalfWidth, kMrecTop});
     auto* close = button->gameObject()->AddComponent<MrecBanner>();
     pw::Ref<MrecBanner> self = close;
-    button->onClick.AddListener([self] {
+    button->onClick.Subscribe([self] {
         if (MrecBanner* m = self.Get()) m->OnClose();
     });
     button->gameObject()->SetActive(false);

@@ -3,13 +3,13 @@
 // It announces itself on its first frame and on its destruction.
 #include <any>
 
-#include "core/EventSlot.h"
+#include "platform/Event.h"
 #include "core/SingletonComponent.h"
 
 class GlobalEventManager : public SingletonComponent<GlobalEventManager> {
 public:
-    EventSlot<const std::any&, const std::any&> GlobalEvent;
-    EventSlot<> UpdateProperties;
+    pw::Event<const std::any&, const std::any&> GlobalEvent;
+    pw::Event<> UpdateProperties;
 
     void Start() override;
     void OnUpdateProperties();

@@ -14,10 +14,10 @@ public:
 
     void Subscribe(std::function<void()> onChange) {
         Release();
-        if (GameLanguage* language = GameLanguage::Instance()) id_ = language->evtChangeFont.add(std::move(onChange));
+        if (GameLanguage* language = GameLanguage::Instance()) id_ = language->evtChangeFont.Subscribe(std::move(onChange));
     }
     void Release() {
-        if (GameLanguage* language = GameLanguage::Instance(); language && id_) language->evtChangeFont.remove(id_);
+        if (GameLanguage* language = GameLanguage::Instance(); language && id_) language->evtChangeFont.Unsubscribe(id_);
         id_ = 0;
     }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "localisation/FontChangeEvent.h"
+#include "platform/Event.h"
 #include "localisation/LanguageAsset.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -24,7 +24,7 @@ public:
     std::vector<LanguageAsset> langs = DefaultLanguages();
     std::string default_code = "EN";
     std::string crr_lang_code;
-    FontChangeEvent evtChangeFont;
+    pw::Event<> evtChangeFont;
 
     void Awake() override;
 

@@ -15,10 +15,10 @@ TEST(SingletonGlobalEventManager, AnnouncesAtFirstFrameAndOnDestroyThenDropsSubs
     auto* events = w.Create("Events")->AddComponent<GlobalEventManager>();
     std::vector<std::string> seen;
     int updates = 0;
-    events->GlobalEvent.Add([&](const std::any& a, const std::any& b) {
+    events->GlobalEvent.Subscribe([&](const std::any& a, const std::any& b) {
         seen.push_back(std::any_cast<std::string>(a) + (b.has_value() ? "+" : ""));
     });
-    events->UpdateProperties.Add([&] { ++updates; });
+    events->UpdateProperties.Subscribe([&] { ++updates; });
     w.runtime().EndBuild();
     w.Step();
     EXPECT_EQ(seen, std::vector<std::string>{"Events"});

@@ -204,7 +204,7 @@ TEST_F(LanguageFixture, DefaultLanguageKeepsTheElementsOwnFontAndReappliesOnTheE
     EXPECT_EQ(text->font, "Own Font");
 
     pw::Object::DestroyImmediate(label);
-    EXPECT_EQ(language->evtChangeFont.Count(), 0u);
+    EXPECT_EQ(language->evtChangeFont.size(), 0u);
 }
 
 TEST_F(LanguageFixture, TextComponentWithoutTextElementLogsAndStaysInert) {
@@ -212,7 +212,7 @@ TEST_F(LanguageFixture, TextComponentWithoutTextElementLogsAndStaysInert) {
     world.Create("Bare")->AddComponent<AutoChangeText>()->id_text = "play";
     world.Step();
     EXPECT_TRUE(world.log.Contains("Object: Bare not include text"));
-    EXPECT_EQ(GameLanguage::Instance()->evtChangeFont.Count(), 0u);
+    EXPECT_EQ(GameLanguage::Instance()->evtChangeFont.size(), 0u);
 }
 
 TEST_F(LanguageFixture, ShippedTableHasEveryLanguageForEveryKey) {

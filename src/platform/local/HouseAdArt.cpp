@@ -64,7 +64,7 @@ Canvas* HouseAdArt::BuildBanner(const std::string& name, int promo, bool collaps
         RectTransform::Of(collapse->gameObject())->AnchorAt({1, 1}, {72, 72}, {-50, -50});
         Ref<RectTransform> strip = RectTransform::Of(back->gameObject());
         Ref<GameObject> button = collapse->gameObject();
-        collapse->onClick.AddListener([strip, button] {
+        collapse->onClick.Subscribe([strip, button] {
             if (strip) strip->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 170);
             if (button) button->SetActive(false);
         });

@@ -7,7 +7,7 @@ void Button::OnPointerClick(const PointerEventData&) { Press(); }
 void Button::OnSubmit() { Press(); }
 
 void Button::Press() {
-    if (IsInteractable()) onClick.Invoke();
+    if (IsInteractable()) onClick.Raise();
 }
 
 }  // namespace pw

@@ -1,14 +1,14 @@
 #pragma once
 // A clickable control: onClick runs when a press is released over it, or when it has focus and
 // Submit is pressed. A button that is not interactable still catches the pointer but never clicks.
+#include "platform/Event.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiEvent.h"
 
 namespace pw {
 
 class Button : public Selectable {
 public:
-    UiEvent<> onClick;
+    Event<> onClick;
 
     void OnPointerClick(const PointerEventData&) override;
     void OnSubmit() override;

@@ -59,7 +59,7 @@ void InputField::MoveCaret(int codePoints) {
 void InputField::Submit() {
     if (!editing_) return;
     editing_ = false;
-    onEndEdit.Invoke(text_);
+    onEndEdit.Raise(text_);
 }
 
 void InputField::Start() { Refresh(); }
@@ -80,7 +80,7 @@ void InputField::OnSubmit() {
 
 void InputField::Changed(bool notify) {
     Refresh();
-    if (notify) onValueChanged.Invoke(text_);
+    if (notify) onValueChanged.Raise(text_);
 }
 
 void InputField::Refresh() {

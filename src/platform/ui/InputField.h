@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Event.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiEvent.h"
 
 namespace pw {
 
@@ -18,8 +18,8 @@ public:
     Ref<Text> placeholder;
     // Maximum number of code points; 0 means no limit.
     int characterLimit = 0;
-    UiEvent<const std::string&> onValueChanged;
-    UiEvent<const std::string&> onEndEdit;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
     // Replaces the text (cut to the limit), puts the caret at the end, notifies onValueChanged.

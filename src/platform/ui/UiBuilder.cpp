@@ -52,7 +52,7 @@ Button* UiBuilder::CreateButton(std::string name, Transform* parent, std::string
     }
     auto* button = go->AddComponent<Button>();
     button->targetGraphic = image;
-    if (onClick) button->onClick.AddListener(std::move(onClick));
+    if (onClick) button->onClick.Subscribe(std::move(onClick));
     return button;
 }
 

@@ -13,8 +13,8 @@ struct FieldFixture : pwtest::UiTestCanvas {
     std::vector<std::string> changes, ends;
     FieldFixture() {
         RectTransform::Of(field->gameObject())->AnchorAt({0.5f, 0.5f}, {600, 120});
-        field->onValueChanged.AddListener([this](const std::string& t) { changes.push_back(t); });
-        field->onEndEdit.AddListener([this](const std::string& t) { ends.push_back(t); });
+        field->onValueChanged.Subscribe([this](const std::string& t) { changes.push_back(t); });
+        field->onEndEdit.Subscribe([this](const std::string& t) { ends.push_back(t); });
         w.Step();
     }
 };

@@ -190,7 +190,7 @@ TEST(UiPointer, ClickThatDestroysItsOwnPanelIsSafe) {
     RectTransform* panel = UiBuilder::CreatePanel("Panel", f.root());
     int clicks = 0;
     Button* close = f.MakeButton("Close", 500, 500, 200, 200, &clicks, panel->transform());
-    close->onClick.AddListener([&] { Object::DestroyImmediate(panel->gameObject()); });
+    close->onClick.Subscribe([&] { Object::DestroyImmediate(panel->gameObject()); });
     f.Click(500, 500);
     EXPECT_EQ(clicks, 1);
     f.Click(500, 500);
