@@ -1,5 +1,6 @@
 #include "ads/AdmobManager.h"
 #include "ads/AdsTestWorld.h"
+#include "analytics/RemoteValues.h"
 
 namespace pwtest {
 namespace {

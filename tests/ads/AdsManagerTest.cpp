@@ -18,14 +18,13 @@
 #include "screens/CanvasManager.h"
 #include "screens/Panel_AdsBlock.h"
 #include "support/FakeServices.h"
+#include "support/StoreFixture.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-struct AdsFixture : ::testing::Test {
+struct AdsFixture : pwtest::StoreFixture {
     AdsFixture() {
-        pw::PreferenceStore::SetInstance(&store);
-        RemoteValues::ResetKey();
         pw::GameObject* go = world.Create("Ads");
         firebase = go->AddComponent<FirebaseManager>();
         ads = go->AddComponent<AdsManager>();
@@ -42,18 +41,12 @@ struct AdsFixture : ::testing::Test {
         firebase->_isRemoteDone = true;
         store.SetInt("ads_show_resume", 7);
     }
-    ~AdsFixture() override {
-        RemoteValues::ResetKey();
-        pw::PreferenceStore::SetInstance(nullptr);
-    }
-
     bool Overlay() const { return canvas->objAdsSplash->gameObject()->activeSelf(); }
     // Lets the interstitial timer pass any capping.
     void CappingElapsed() { ads->_timeWatchAdsLastest = 1000; }
     size_t NetworkBanners() const { return services.network.banners.size(); }
 
     pwtest::FakeServices services;
-    pw::PreferenceStore store;
     pwtest::TestWorld world;
     CanvasManager* canvas = nullptr;
     FirebaseManager* firebase = nullptr;
@@ -351,11 +344,10 @@ INSTANTIATE_TEST_SUITE_P(Ads, BannerReportGates,
                                            GateCase{"RemoteNotDone", false, false, 1, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST(AdsManagerAlone, InterstitialWithoutCanvasOrAdaptersStillFinishesAfterOneSecond) {
+using AdsManagerAlone = pwtest::StoreFixture;
+
+TEST_F(AdsManagerAlone, InterstitialWithoutCanvasOrAdaptersStillFinishesAfterOneSecond) {
     pwtest::FakeServices services;
-    pw::PreferenceStore store;
-    pw::PreferenceStore::SetInstance(&store);
-    RemoteValues::ResetKey();
     {
         pwtest::TestWorld world;
         AdsManager* ads = world.Create("Ads")->AddComponent<AdsManager>();
@@ -371,7 +363,6 @@ TEST(AdsManagerAlone, InterstitialWithoutCanvasOrAdaptersStillFinishesAfterOneSe
     }
     // Gone with its manager: the adapters see none (and use the defaults) instead of a dead instance.
     EXPECT_FALSE(AdsManager::ins);
-    pw::PreferenceStore::SetInstance(nullptr);
 }
 
 }  // namespace

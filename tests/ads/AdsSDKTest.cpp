@@ -12,19 +12,14 @@
 #include "analytics/RemoteValues.h"
 #include "platform/store/PreferenceStore.h"
 #include "support/FakeServices.h"
+#include "support/StoreFixture.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-struct SdkFixture : ::testing::Test {
+struct SdkFixture : pwtest::StoreFixture {
     SdkFixture() {
-        pw::PreferenceStore::SetInstance(&store);
-        RemoteValues::ResetKey();
         sdk = world.Create("AdsSDK")->AddComponent<AdsSDK>();
-    }
-    ~SdkFixture() override {
-        RemoteValues::ResetKey();
-        pw::PreferenceStore::SetInstance(nullptr);
     }
     void AddManagers() {
         pw::GameObject* go = world.Create("Managers");
@@ -37,7 +32,6 @@ struct SdkFixture : ::testing::Test {
     int Today() const { return int(services.device.now.ToEpochSeconds() / 86400); }
 
     pwtest::FakeServices services;
-    pw::PreferenceStore store;
     pwtest::TestWorld world;
     AdsSDK* sdk = nullptr;
     AdsManager* ads = nullptr;

@@ -1,22 +1,22 @@
 #pragma once
-// A test world for the ad adapters: fake services, a live analytics gateway, and the ad
-// orchestration (AdsManager, AdsSDK) whose pacing values and flags the test sets. The ad
-// configuration's own start-up is left out: it would drive the adapters itself.
+// A test world for the ad adapters: a store and fresh remote values, fake services, a live
+// analytics gateway, and the ad orchestration (AdsManager, AdsSDK) whose pacing values and
+// flags the test sets. The ad configuration's own start-up is left out: it would drive the
+// adapters itself.
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
 #include "ads/AdsSDK.h"
 #include "analytics/FirebaseManager.h"
-#include "analytics/RemoteValues.h"
 #include "support/FakeServices.h"
+#include "support/StoreFixture.h"
 #include "support/TestWorld.h"
 
 namespace pwtest {
 
-class AdsTest : public ::testing::Test {
+class AdsTest : public StoreFixture {
 protected:
     AdsTest() {
-        RemoteValues::ResetKey();
         firebase = world.Create("Firebase")->AddComponent<FirebaseManager>();
         firebase->_isRemoteDone = true;
         ads = world.Create("Ads")->AddComponent<AdsManager>();
@@ -25,8 +25,6 @@ protected:
         sdk = world.Create("AdsSDK")->AddComponent<AdsSDK>();
         sdk->SetEnabled(false);  // flags only
     }
-    ~AdsTest() override { RemoteValues::ResetKey(); }
-
     template <class T>
     T* Make(const char* name) {
         T* t = world.Create(name)->AddComponent<T>();

@@ -9,22 +9,17 @@
 #include "analytics/RemoteValues.h"
 #include "platform/store/PreferenceStore.h"
 #include "support/FakeServices.h"
+#include "support/StoreFixture.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-struct WatchFixture : ::testing::Test {
+struct WatchFixture : pwtest::StoreFixture {
     WatchFixture() {
-        pw::PreferenceStore::SetInstance(&store);
-        RemoteValues::ResetKey();
         pw::GameObject* go = world.Create("Managers");
         go->AddComponent<AdsSDK>();  // its own start-up waits for managers that never come
         firebase = go->AddComponent<FirebaseManager>();
         check = CheckInternet::Create(100);
-    }
-    ~WatchFixture() override {
-        RemoteValues::ResetKey();
-        pw::PreferenceStore::SetInstance(nullptr);
     }
     bool PanelShown() const { return check->objPanel->activeSelf(); }
     void Offline(bool offline) {
@@ -33,7 +28,6 @@ struct WatchFixture : ::testing::Test {
     }
 
     pwtest::FakeServices services;
-    pw::PreferenceStore store;
     pwtest::TestWorld world;
     FirebaseManager* firebase = nullptr;
     CheckInternet* check = nullptr;

@@ -9,19 +9,14 @@
 #include "analytics/RemoteValues.h"
 #include "platform/store/PreferenceStore.h"
 #include "support/FakeServices.h"
+#include "support/StoreFixture.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-struct AnalyticsFixture : ::testing::Test {
+struct AnalyticsFixture : pwtest::StoreFixture {
     AnalyticsFixture() {
-        pw::PreferenceStore::SetInstance(&store);
-        RemoteValues::ResetKey();
         firebase = world.Create("Firebase")->AddComponent<FirebaseManager>();
-    }
-    ~AnalyticsFixture() override {
-        RemoteValues::ResetKey();
-        pw::PreferenceStore::SetInstance(nullptr);
     }
     const pwtest::FakeAnalyticsClient::Event* Only(const char* name) {
         EXPECT_EQ(services.analytics.Count(name), 1) << name;
@@ -29,7 +24,6 @@ struct AnalyticsFixture : ::testing::Test {
     }
 
     pwtest::FakeServices services;
-    pw::PreferenceStore store;
     pwtest::TestWorld world;
     FirebaseManager* firebase = nullptr;
 };

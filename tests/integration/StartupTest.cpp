@@ -24,7 +24,7 @@
 #include "platform/Settings.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
-#include "platform/store/TempDir.h"
+#include "support/ScratchDir.h"
 #include "screens/CanvasManager.h"
 #include "screens/Panel_AdsBlock.h"
 #include "support/FakeServices.h"
@@ -72,13 +72,13 @@ int Occurrences(const std::string& text, const std::string& what) {
 // Everything an app session sets up around the runtime, pointed at a temporary directory.
 struct AppStartFixture : ::testing::Test {
     AppStartFixture() {
-        pw::Paths::SetDataDir(dir.Path() / "data");
-        pw::Paths::SetConfigDir(dir.Path() / "config");
-        std::filesystem::create_directories(dir.Path() / "data");
-        settings.Load(pw::Paths::AssetDir() / "settings.json", dir.Path() / "config" / "settings.json");
+        pw::Paths::SetDataDir(dir.path() / "data");
+        pw::Paths::SetConfigDir(dir.path() / "config");
+        std::filesystem::create_directories(dir.path() / "data");
+        settings.Load(pw::Paths::AssetDir() / "settings.json", dir.path() / "config" / "settings.json");
         settings.Set("remote_config.url", server.url());
         pw::Settings::SetInstance(&settings);
-        store.Open(dir.Path() / "data" / "prefs.db");
+        store.Open(dir.path() / "data" / "prefs.db");
         pw::PreferenceStore::SetInstance(&store);
         RemoteValues::ResetKey();
         pw::Services::Reset();
@@ -110,7 +110,7 @@ struct AppStartFixture : ::testing::Test {
         return false;
     }
 
-    pw::test::TempDir dir;
+    pwtest::ScratchDir dir;
     RemoteSettingsServer server{R"({"inter_time": 40})"};
     pw::Settings settings;
     pw::PreferenceStore store;
@@ -150,7 +150,7 @@ TEST_F(AppStartFixture, LoadingSceneBringsUpTheAdLayerWithTheRemoteCappingAndLog
         EXPECT_TRUE(rt.FindObjectOfType<CheckInternet>());
         EXPECT_EQ(store.GetInt("FirstGame"), 1);
     }
-    const std::string events = ReadAll(dir.Path() / "data" / "analytics.jsonl");
+    const std::string events = ReadAll(dir.path() / "data" / "analytics.jsonl");
     EXPECT_EQ(Occurrences(events, "\"open_app\""), 1) << events;
 }
 

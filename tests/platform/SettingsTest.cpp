@@ -1,7 +1,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
-#include "store/TempDir.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ protected:
     }
     static void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
-    test::TempDir dir;
+    pwtest::ScratchDir dir;
     std::filesystem::path shipped = dir / "settings.json";
     std::filesystem::path user = dir / "user.json";
     std::vector<std::string> errors;
@@ -143,8 +143,8 @@ TEST_F(SettingsTest, SecretsAreMaskedInTheDump) {
 }
 
 TEST(SettingsShippedTest, TheShippedSettingsLoadThroughThePaths) {
-    test::TempDir config;
-    Paths::SetConfigDir(config.Path());
+    pwtest::ScratchDir config;
+    Paths::SetConfigDir(config.path());
     Settings s;
     bool loaded = s.Load();
     Paths::SetConfigDir({});

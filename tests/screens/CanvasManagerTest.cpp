@@ -8,17 +8,15 @@
 #include "screens/Panel_AdsBlock.h"
 #include "screens/UINavigation.h"
 #include "support/FakeServices.h"
+#include "support/StoreFixture.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-struct CanvasFixture : ::testing::Test {
+struct CanvasFixture : pwtest::StoreFixture {
     CanvasFixture() {
-        pw::PreferenceStore::SetInstance(&store);
-        RemoteValues::ResetKey();
         canvas = world.Create("Canvas")->AddComponent<CanvasManager>();
     }
-    ~CanvasFixture() override { pw::PreferenceStore::SetInstance(nullptr); }
 
     pw::GameObject* Panel(const char* name, bool active = false) {
         pw::GameObject* panel = world.Create(name, canvas->transform());
@@ -27,7 +25,6 @@ struct CanvasFixture : ::testing::Test {
     }
 
     pwtest::FakeServices services;
-    pw::PreferenceStore store;
     pwtest::TestWorld world;
     CanvasManager* canvas = nullptr;
 };

@@ -1,9 +1,6 @@
 #pragma once
-// Helpers for the local service tests: a scratch directory, settings installed for one test,
+// Helpers for the local service tests: the scratch folder, settings installed for one test,
 // and waiting on the main-thread queue for work finished by worker threads.
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,30 +12,9 @@
 
 #include "platform/Settings.h"
 #include "platform/services/MainThreadQueue.h"
+#include "support/ScratchDir.h"
 
 namespace pwtest {
-
-class ScratchDir {
-public:
-    ScratchDir() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("pw_services_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Installs its own Settings as the instance for its lifetime.
 class ScopedSettings {

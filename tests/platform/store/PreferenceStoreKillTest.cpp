@@ -2,7 +2,7 @@
 // is always sound and holds exactly the state at the end of some frame the writer reached.
 #include "platform/Log.h"
 #include "platform/store/PreferenceStore.h"
-#include "TempDir.h"
+#include "support/ScratchDir.h"
 #include "WriterFrame.h"
 
 #include <fcntl.h>
@@ -109,7 +109,7 @@ void ExpectEmpty(const PreferenceStore& store) {
 TEST(PreferenceStoreKillTest, KilledWriterLeavesASoundFileHoldingOneWholeFrame) {
     auto helper = FindHelper();
     if (helper.empty()) GTEST_SKIP() << "pw_store_writer not found (set PW_TEST_BIN_DIR to the build directory)";
-    TempDir dir;
+    pwtest::ScratchDir dir;
     auto db = dir / "prefs.db";
     auto progressFile = dir / "progress";
     std::ofstream(progressFile, std::ios::binary) << std::string(sizeof(WriterProgress), '\0');
@@ -154,7 +154,7 @@ TEST(PreferenceStoreKillTest, KilledWriterLeavesASoundFileHoldingOneWholeFrame) 
     }
     Log::RemoveListener(id);
     EXPECT_EQ(warnings, 0) << "reopening after a kill must never find the file damaged";
-    for (auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    for (auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos);
     // The test means nothing if the writer never got anything on disk.
     EXPECT_GT(roundsThatAdvanced, rounds / 4) << "frames reached: " << lastFrame;
@@ -165,7 +165,7 @@ TEST(PreferenceStoreKillTest, KilledWriterLeavesASoundFileHoldingOneWholeFrame) 
 TEST(PreferenceStoreKillTest, AFailingDiskIsReportedOnceAndPlayGoesOn) {
     auto helper = FindHelper();
     if (helper.empty()) GTEST_SKIP() << "pw_store_writer not found (set PW_TEST_BIN_DIR to the build directory)";
-    TempDir dir;
+    pwtest::ScratchDir dir;
     auto db = dir / "prefs.db";
     auto errFile = dir / "stderr.txt";
     pid_t pid = Spawn({helper.string(), "--disk-full", db.string()}, errFile);

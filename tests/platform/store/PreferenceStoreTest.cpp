@@ -1,7 +1,7 @@
 #include "platform/Log.h"
 #include "platform/store/PreferenceDatabase.h"
 #include "platform/store/PreferenceStore.h"
-#include "TempDir.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -58,7 +58,7 @@ class PreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { Log::SetEcho(false); }
     void TearDown() override { Log::SetEcho(true); }
-    test::TempDir dir;
+    pwtest::ScratchDir dir;
     std::filesystem::path file = dir / "prefs.db";
 };
 
@@ -167,7 +167,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir caseDir;
+        pwtest::ScratchDir caseDir;
         auto db = caseDir / "prefs.db";
         std::ofstream(db, std::ios::binary) << c.bytes;
         std::ofstream(caseDir / "prefs.db-wal", std::ios::binary) << "not a wal";
@@ -185,7 +185,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_NE(warnings[0].find("[store]"), std::string::npos);
         EXPECT_NE(warnings[0].find(db.string()), std::string::npos);
         std::filesystem::path moved;
-        for (auto& entry : std::filesystem::directory_iterator(caseDir.Path())) {
+        for (auto& entry : std::filesystem::directory_iterator(caseDir.path())) {
             std::string name = entry.path().filename().string();
             if (name.find(".broken-") != std::string::npos && !name.ends_with("-wal")) moved = entry.path();
         }
