@@ -1,0 +1,53 @@
+#include "racers/HandleInput.h"
+
+#include "core/IElement.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "racers/InputManager.h"
+
+void HandleInput::Start() {
+    if (!manager) manager = InputManager::ins;
+    InputManager* m = manager.Get();
+    if (!m) return;
+    touchId_ = m->OnTouch.Add([this](pw::Vec3 p) { HandleTouch(p); });
+    startDragId_ = m->OnStartDrag.Add([this] { HandleStartDrag(); });
+    dragingId_ = m->OnDraging.Add([this](pw::Vec3 p) { HandleDraging(p); });
+    finishDragId_ = m->OnFinishDrag.Add([this](pw::Vec3 p) { HandleFinishDrag(p); });
+    tapId_ = m->OnTap.Add([this](pw::Vec3 p) { HandleTap(p); });
+    isActive = true;
+}
+
+void HandleInput::OnDestroy() {
+    InputManager* m = manager.Get();
+    if (!m) return;
+    m->OnTouch.Remove(touchId_);
+    m->OnStartDrag.Remove(startDragId_);
+    m->OnDraging.Remove(dragingId_);
+    m->OnFinishDrag.Remove(finishDragId_);
+    m->OnTap.Remove(tapId_);
+}
+
+void HandleInput::HandleTouch(pw::Vec3 pos) {
+    if (!isActive) return;
+    const pw::Input* in = pw::Input::Current();
+    if (in && in->IsPointerOverUI()) return;  // a button or a popup took this press
+    PressElementAt(pos);
+}
+
+void HandleInput::PressElementAt(pw::Vec3 pos) {
+    const pw::Camera* cam = pw::Camera::main();
+    const pw::Input* in = pw::Input::Current();
+    pw::Runtime* rt = pw::Runtime::Current();
+    if (!cam || !in || !rt) return;
+    pw::Vec3 origin, direction;
+    cam->ScreenPointToRay({pos.x, pos.y}, in->screenWidth(), in->screenHeight(), origin, direction);
+    const uint32_t mask = rt->tagsAndLayers().GetMask({kElementLayer});
+    pw::RaycastHit hit;
+    if (!pw::Physics::Raycast(origin, direction, pw::Physics::kInfinity, mask, hit) || !hit.collider) return;
+    if (!hit.collider->CompareTag(kElementTag)) return;
+    if (IElement* element = hit.collider->gameObject()->GetComponent<IElement>()) element->Press();
+}

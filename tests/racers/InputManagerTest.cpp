@@ -1,0 +1,159 @@
+// The gesture layer: taps and drags from the pointer, the popup flag ending gestures, the
+// single instance across scenes, and the scene handler pressing the element under the finger.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Element.h"
+#include "platform/input/Input.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "racers/HandleInput.h"
+#include "racers/InputManager.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+struct GestureFixture : ::testing::Test {
+    GestureFixture() {
+        world.runtime().BeginBuild();
+        manager = world.Create("InputManager")->AddComponent<InputManager>();
+        manager->dragThreshold = 0;
+        manager->isShowPopup = [this] { return popup; };
+        world.runtime().EndBuild();
+        manager->OnTouch.Add([this](pw::Vec3 p) { Note("touch", p); });
+        manager->OnTap.Add([this](pw::Vec3 p) { Note("tap", p); });
+        manager->OnStartDrag.Add([this] { seen.push_back("start"); });
+        manager->OnDraging.Add([this](pw::Vec3 p) { Note("drag", p); });
+        manager->OnFinishDrag.Add([this](pw::Vec3 p) { Note("finish", p); });
+        world.Step();
+    }
+    ~GestureFixture() override { InputManager::ins = nullptr; }
+    void Note(const char* what, pw::Vec3 p) { seen.push_back(std::string(what) + "@" + std::to_string(int(p.x))); }
+    pw::Input& in() { return *pw::Input::Current(); }
+
+    pwtest::TestWorld world;
+    InputManager* manager = nullptr;
+    bool popup = false;
+    std::vector<std::string> seen;
+};
+
+using Seen = std::vector<std::string>;
+
+TEST_F(GestureFixture, ThresholdZeroDragsOnAnyMoveAndTapsWithoutOne) {
+    in().PointerDown(10, 10);
+    world.Step();
+    in().PointerUp(10, 10);
+    world.Step();
+    EXPECT_EQ(seen, (Seen{"touch@10", "tap@10"}));
+    EXPECT_EQ(manager->inputState, InputManager::INPUT_STATE::FREE);
+
+    seen.clear();
+    in().PointerDown(10, 10);
+    world.Step();
+    in().PointerMove(11, 10);
+    world.Step();  // leaves the (empty) threshold circle
+    world.Step();
+    in().PointerUp(12, 10);
+    world.Step();
+    EXPECT_EQ(seen, (Seen{"touch@10", "start", "drag@11", "drag@12", "finish@12"}));
+}
+
+TEST_F(GestureFixture, PressAndReleaseInOneFrameTouchesThenTaps) {
+    in().PointerDown(5, 5);
+    in().PointerUp(5, 5);
+    world.Step();
+    EXPECT_EQ(seen, (Seen{"touch@5", "tap@5"}));
+}
+
+TEST_F(GestureFixture, PopupFlagEndsADragOnceAndEveryNewPressOnTheNextFrame) {
+    in().PointerDown(10, 10);
+    world.Step();
+    in().PointerMove(30, 10);
+    world.Step(2);
+    ASSERT_EQ(manager->inputState, InputManager::INPUT_STATE::DRAG);
+    seen.clear();
+    popup = true;
+    world.Step(3);
+    EXPECT_EQ(seen, (Seen{"finish@30"}));
+    EXPECT_EQ(manager->inputState, InputManager::INPUT_STATE::FREE);
+
+    in().PointerUp(30, 10);
+    world.Step();
+    seen.clear();
+    in().PointerDown(40, 40);
+    world.Step();
+    world.Step();
+    EXPECT_EQ(seen, (Seen{"touch@40", "tap@40"}));
+}
+
+TEST_F(GestureFixture, ASecondManagerRemovesItselfAndTheFirstKeepsWorking) {
+    pw::GameObject* later = world.Create("InputManager (later scene)");
+    later->AddComponent<InputManager>();
+    world.Step();
+    EXPECT_FALSE(later->IsAlive());
+    EXPECT_EQ(InputManager::ins.Get(), manager);
+    in().PointerDown(7, 7);
+    world.Step();
+    EXPECT_EQ(seen, (Seen{"touch@7"}));
+}
+
+// A pressable element in front of the main camera, and the scene's handler.
+struct PressCounter : Element {
+    int presses = 0;
+    void callback() override { ++presses; }
+};
+
+struct ElementFixture : GestureFixture {
+    ElementFixture() {
+        pw::GameObject* cam = world.Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->AddComponent<pw::Camera>();
+        pw::GameObject* go = world.Create("Snowman");
+        go->transform()->SetPosition({0, 0, 10});
+        go->SetLayer(HandleInput::kElementLayer);
+        go->SetTag(HandleInput::kElementTag);
+        go->AddComponent<pw::SphereCollider>(1.0f);
+        element = go->AddComponent<PressCounter>();
+        handler = world.Create("HandleInput")->AddComponent<HandleInput>();
+        world.Step(2);
+    }
+    void TapCentre() {
+        float x = float(in().screenWidth()) / 2, y = float(in().screenHeight()) / 2;
+        in().PointerDown(x, y);
+        in().PointerUp(x, y);
+        world.Step();
+    }
+    PressCounter* element = nullptr;
+    HandleInput* handler = nullptr;
+};
+
+TEST_F(ElementFixture, TouchPressesTheElementUnderTheFingerOnlyWithLayerTagAndActiveHandler) {
+    ASSERT_TRUE(handler->isActive);
+    TapCentre();
+    EXPECT_EQ(element->presses, 1);
+
+    handler->Deactive();
+    TapCentre();
+    EXPECT_EQ(element->presses, 1);
+    handler->Active();
+
+    element->gameObject()->SetTag("Untagged");
+    TapCentre();
+    EXPECT_EQ(element->presses, 1);
+    element->gameObject()->SetTag(HandleInput::kElementTag);
+    element->gameObject()->SetLayer("Default");
+    world.Step();
+    TapCentre();
+    EXPECT_EQ(element->presses, 1);
+}
+
+TEST_F(ElementFixture, HandlerLeavesTheEventsWhenDestroyed) {
+    size_t before = manager->OnTouch.size();
+    world.runtime().DestroyNow(handler->gameObject());
+    EXPECT_EQ(manager->OnTouch.size(), before - 1);
+    EXPECT_EQ(manager->OnTap.size(), 1u);
+}
+
+}  // namespace
