@@ -64,6 +64,16 @@ void BasePopup::Show(Callback showCompleted, bool overlayOthers, Callback hideCo
         RunMethod(wait, [this] { AnimateShow(); });
 }
 
+void BasePopup::Queue(Callback action) {
+    InitAction = std::move(action);
+    if (PopupManager* m = manager_.Get()) m->OderPopup(this);
+}
+
+void BasePopup::ActivePopup() {
+    if (InitAction) InitAction();
+    Show({}, true, {});
+}
+
 void BasePopup::ForceHideAllCurrent(float& waitTime) {
     Stack* stack = refStacks();
     while (stack && !stack->empty()) {
