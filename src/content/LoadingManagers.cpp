@@ -9,6 +9,7 @@
 #include "ads/MrecBanner.h"
 #include "analytics/FirebaseManager.h"
 #include "audio/SoundController.h"
+#include "content/TouchAndPopups.h"
 #include "localisation/GameLanguage.h"
 #include "notifications/NotificationManager.h"
 #include "platform/core/Runtime.h"
@@ -56,6 +57,7 @@ void BuildAppManagers(pw::Runtime& rt) {
     AddManager<NotificationManager>(rt, root, "NotificationManager");
 
     BuildCanvas(rt, ads);
+    BuildTouchAndPopups(rt, root);
     rt.DontDestroyOnLoad(CheckInternet::Create(kNoInternetCanvasOrder)->gameObject());
     rt.EndBuild();
 }

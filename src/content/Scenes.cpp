@@ -2,6 +2,8 @@
 
 #include "content/AdPreview.h"
 #include "content/LoadingManagers.h"
+#include "content/Snowman.h"
+#include "content/TouchAndPopups.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -14,7 +16,8 @@ namespace {
 
 using pw::Color;
 
-// The winter look every scene starts from: sky, sun and sea, seen by the main camera.
+// The winter look every scene starts from: sky, sun and sea, seen by the main camera, and the
+// snowman on its mound, which cheers when tapped.
 void BuildWinterView(pw::Runtime& rt) {
     pw::RenderSettings& rs = pw::RenderWorld::Instance().settings;
     rs = pw::RenderSettings{};
@@ -35,6 +38,9 @@ void BuildWinterView(pw::Runtime& rt) {
     pw::GameObject* water = rt.CreateObject("Water");
     water->transform()->SetPosition({0, -0.5f, 0});
     water->AddComponent<pw::WaterSurface>();
+
+    Snowman::Build(rt, {-2.2f, 0, 4});
+    BuildSceneTouchHandler(rt);
 }
 
 void BuildLoading(pw::Runtime& rt, const SceneOptions& options) {
