@@ -13,22 +13,22 @@ void HandleInput::Start() {
     if (!manager) manager = InputManager::ins;
     InputManager* m = manager.Get();
     if (!m) return;
-    touchId_ = m->OnTouch.Add([this](pw::Vec3 p) { HandleTouch(p); });
-    startDragId_ = m->OnStartDrag.Add([this] { HandleStartDrag(); });
-    dragingId_ = m->OnDraging.Add([this](pw::Vec3 p) { HandleDraging(p); });
-    finishDragId_ = m->OnFinishDrag.Add([this](pw::Vec3 p) { HandleFinishDrag(p); });
-    tapId_ = m->OnTap.Add([this](pw::Vec3 p) { HandleTap(p); });
+    touchId_ = m->OnTouch.Subscribe([this](pw::Vec3 p) { HandleTouch(p); });
+    startDragId_ = m->OnStartDrag.Subscribe([this] { HandleStartDrag(); });
+    dragingId_ = m->OnDraging.Subscribe([this](pw::Vec3 p) { HandleDraging(p); });
+    finishDragId_ = m->OnFinishDrag.Subscribe([this](pw::Vec3 p) { HandleFinishDrag(p); });
+    tapId_ = m->OnTap.Subscribe([this](pw::Vec3 p) { HandleTap(p); });
     isActive = true;
 }
 
 void HandleInput::OnDestroy() {
     InputManager* m = manager.Get();
     if (!m) return;
-    m->OnTouch.Remove(touchId_);
-    m->OnStartDrag.Remove(startDragId_);
-    m->OnDraging.Remove(dragingId_);
-    m->OnFinishDrag.Remove(finishDragId_);
-    m->OnTap.Remove(tapId_);
+    m->OnTouch.Unsubscribe(touchId_);
+    m->OnStartDrag.Unsubscribe(startDragId_);
+    m->OnDraging.Unsubscribe(dragingId_);
+    m->OnFinishDrag.Unsubscribe(finishDragId_);
+    m->OnTap.Unsubscribe(tapId_);
 }
 
 void HandleInput::HandleTouch(pw::Vec3 pos) {

@@ -4,8 +4,8 @@
 // While the popup flag holds, any gesture in progress is ended every frame.
 #include <functional>
 
-#include "core/EventSlot.h"
 #include "core/SingletonComponent.h"
+#include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/core/Ref.h"
 
@@ -21,8 +21,8 @@ public:
     pw::Ref<HandleInput> input;  // the handler in the scene
     INPUT_STATE inputState = INPUT_STATE::FREE;
 
-    EventSlot<> OnStartDrag;
-    EventSlot<pw::Vec3> OnTouch, OnTap, OnDraging, OnFinishDrag;
+    pw::Event<> OnStartDrag;
+    pw::Event<pw::Vec3> OnTouch, OnTap, OnDraging, OnFinishDrag;
 
     float dragThreshold = kDefaultDragThreshold;
     float dragThresholdSqr = 0;

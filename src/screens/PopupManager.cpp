@@ -38,10 +38,10 @@ void PopupManager::Awake() {
     if (pw::Canvas* c = canvas.Get()) defaultSortingOrder = c->sortingOrder;
     // Subscribed at once rather than at the first frame: a manager made on first use may see
     // its first popup open and close before then.
-    closeHandlerId_ = EvtPopupClose.Add([this](BasePopup* p) { HandlePopupClose(p); });
+    closeHandlerId_ = EvtPopupClose.Subscribe([this](BasePopup* p) { HandlePopupClose(p); });
 }
 
-void PopupManager::OnDestroy() { EvtPopupClose.Remove(closeHandlerId_); }
+void PopupManager::OnDestroy() { EvtPopupClose.Unsubscribe(closeHandlerId_); }
 
 void PopupManager::OderPopup(BasePopup* popup) {
     if (!popup) return;

@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/EventSlot.h"
+#include "platform/Event.h"
 #include "platform/Log.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -24,7 +24,7 @@ struct Template;
 
 namespace PopupSystem {
 
-using PopupEvent = EventSlot<BasePopup*>;
+using PopupEvent = pw::Event<BasePopup*>;
 
 // A popup template and the popup kind its copies carry.
 struct PopupTemplate {

@@ -22,11 +22,11 @@ struct GestureFixture : ::testing::Test {
         manager->dragThreshold = 0;
         manager->isShowPopup = [this] { return popup; };
         world.runtime().EndBuild();
-        manager->OnTouch.Add([this](pw::Vec3 p) { Note("touch", p); });
-        manager->OnTap.Add([this](pw::Vec3 p) { Note("tap", p); });
-        manager->OnStartDrag.Add([this] { seen.push_back("start"); });
-        manager->OnDraging.Add([this](pw::Vec3 p) { Note("drag", p); });
-        manager->OnFinishDrag.Add([this](pw::Vec3 p) { Note("finish", p); });
+        manager->OnTouch.Subscribe([this](pw::Vec3 p) { Note("touch", p); });
+        manager->OnTap.Subscribe([this](pw::Vec3 p) { Note("tap", p); });
+        manager->OnStartDrag.Subscribe([this] { seen.push_back("start"); });
+        manager->OnDraging.Subscribe([this](pw::Vec3 p) { Note("drag", p); });
+        manager->OnFinishDrag.Subscribe([this](pw::Vec3 p) { Note("finish", p); });
         world.Step();
     }
     ~GestureFixture() override { InputManager::ins = nullptr; }

@@ -72,7 +72,7 @@ struct PopupFixture : ::testing::Test {
             return canvas->gameObject();
         });
         manager = PopupManager::Instance();
-        manager->EvtPopupOpen.Add([this](BasePopup* p) { opened += p->gameObject()->name + " "; });
+        manager->EvtPopupOpen.Subscribe([this](BasePopup* p) { opened += p->gameObject()->name + " "; });
     }
     pw::Transform* Backdrop() const { return manager->mTransparentTrans.Get(); }
     bool BackdropShown() const { return Backdrop()->gameObject()->activeSelf(); }
