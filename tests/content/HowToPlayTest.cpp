@@ -7,9 +7,11 @@
 #include "content/Scenes.h"
 #include "content/Snowman.h"
 #include "content/TouchAndPopups.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/ui/CanvasGroup.h"
 #include "racers/InputManager.h"
 #include "screens/PopupManager.h"
 #include "support/TestWorld.h"
@@ -47,9 +49,15 @@ TEST_F(HowToPlayFixture, OpensOnceTheScreenIsUpAndTheRatingPromptHasGone) {
     EXPECT_FALSE(Open());
     EXPECT_EQ(store.GetInt(HowToPlayLauncher::kShownKey), 0);
 
+    pw::Time::SetTimeScale(0);  // a paused game: the card still animates in real time
     rateUp = false;
     world.Step(2);
     ASSERT_TRUE(Open());
+    auto* group = HowToPlayPopup::_instance->GetComponent<pw::CanvasGroup>();
+    EXPECT_LT(group->alpha, 1.0f);
+    world.Step(int(HowToPlayPopup::kShowSeconds * 60) + 2);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(HowToPlayPopup::_instance->transform()->localScale().x, 1.0f);
     EXPECT_EQ(store.GetInt(HowToPlayLauncher::kShownKey), 1);
     EXPECT_TRUE(PopupSystem::PopupManager::Preload()->hasPopupShowing);
 
