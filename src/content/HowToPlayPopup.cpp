@@ -31,8 +31,8 @@ pw::Text* LocalisedText(const char* name, pw::Transform* parent, const char* key
 }
 
 void AddStep(pw::Transform* card, const Step& step, float y) {
-    pw::Image* badge = pw::UiBuilder::CreateImage(std::string("Badge") + step.number, card,
-                                                  pw::Sprite::CircleShape(), kBadge);
+    pw::Image* badge =
+        pw::UiBuilder::CreateImage(std::string("Badge") + step.number, card, pw::Sprite::CircleShape(), kBadge);
     pw::RectTransform::Of(badge->gameObject())->AnchorAt({0, 1}, {96, 96}, {60, y - 37});
     pw::Text* digit = pw::UiBuilder::CreateText("txtNumber", badge->transform(), step.number, 56);
     digit->fontStyle = pw::FontStyle::Bold;
@@ -46,8 +46,10 @@ void AddStep(pw::Transform* card, const Step& step, float y) {
 }
 
 std::shared_ptr<pw::AnimatorController> Clips(HowToPlayPopup& popup) {
-    popup.showAnimationClip = std::make_shared<pw::AnimationClip>("HowToPlay_Show", HowToPlayPopup::kShowSeconds, false);
-    popup.hideAnimationClip = std::make_shared<pw::AnimationClip>("HowToPlay_Hide", HowToPlayPopup::kHideSeconds, false);
+    popup.showAnimationClip =
+        std::make_shared<pw::AnimationClip>("HowToPlay_Show", HowToPlayPopup::kShowSeconds, false);
+    popup.hideAnimationClip =
+        std::make_shared<pw::AnimationClip>("HowToPlay_Hide", HowToPlayPopup::kHideSeconds, false);
     auto controller = std::make_shared<pw::AnimatorController>();
     controller->AddState("HowToPlay_Idle", std::make_shared<pw::AnimationClip>("HowToPlay_Idle", 1.0f, true));
     controller->AddState(popup.showAnimationClip->name, popup.showAnimationClip);
@@ -76,8 +78,8 @@ pw::GameObject* HowToPlayPopup::Build(pw::Runtime&) {
     pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {680, 130}, {0, -50});  // clear of the close button
     for (int i = 0; i < 3; ++i) AddStep(card->transform(), kSteps[i], -220.0f - 190.0f * float(i));
 
-    pw::Button* ok = pw::UiBuilder::CreateButton("btnOk", card->transform(), "", [popup] { popup->OnCloseClick(); },
-                                                 pw::Sprite::Rounded(48));
+    pw::Button* ok = pw::UiBuilder::CreateButton(
+        "btnOk", card->transform(), "", [popup] { popup->OnCloseClick(); }, pw::Sprite::Rounded(48));
     ok->GetComponent<pw::Image>()->color = kButton;
     pw::RectTransform::Of(ok->gameObject())->AnchorAt({0.5f, 0}, {520, 140}, {0, 60});
     pw::Text* label = LocalisedText("txtOk", ok->transform(), "got_it", 60, pw::Color::White());
@@ -87,8 +89,8 @@ pw::GameObject* HowToPlayPopup::Build(pw::Runtime&) {
     label->maxSize = 60;
     pw::RectTransform::Of(label->gameObject())->StretchToParent(20, 0, 20, 0);
 
-    pw::Button* close = pw::UiBuilder::CreateButton("btnClose", card->transform(), "",
-                                                    [popup] { popup->OnCloseClick(); }, pw::Sprite::NamedIcon("close"));
+    pw::Button* close = pw::UiBuilder::CreateButton(
+        "btnClose", card->transform(), "", [popup] { popup->OnCloseClick(); }, pw::Sprite::NamedIcon("close"));
     close->GetComponent<pw::Image>()->color = kInk;
     pw::RectTransform::Of(close->gameObject())->AnchorAt({1, 1}, {80, 80}, {-30, -30});
     return go;

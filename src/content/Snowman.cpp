@@ -84,7 +84,8 @@ void Snowman::Update() {
         t->SetLocalEulerAngles({0, t->localEulerAngles().y, 0});
         return;
     }
-    float hop = cheerTime_ < kHopSeconds ? kHopHeight * std::sin(std::numbers::pi_v<float> * cheerTime_ / kHopSeconds) : 0.0f;
+    float hop =
+        cheerTime_ < kHopSeconds ? kHopHeight * std::sin(std::numbers::pi_v<float> * cheerTime_ / kHopSeconds) : 0.0f;
     float fade = 1.0f - cheerTime_ / kWobbleSeconds;
     float tilt = kWobbleDegrees * fade * std::sin(cheerTime_ * 22.0f);
     t->SetLocalPosition(restPosition_ + pw::Vec3{0, hop, 0});

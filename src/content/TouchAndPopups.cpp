@@ -18,7 +18,8 @@ pw::GameObject* BuildPopupManager(pw::Runtime& rt) {
     pw::Canvas* canvas = pw::UiBuilder::CreateCanvas("PopupCanvas", kPopupCanvasOrder);
     pw::RectTransform* container = pw::UiBuilder::CreatePanel("Popups", canvas->transform());
     // The backdrop catches the pointer, so nothing under an open popup can be pressed.
-    pw::Image* backdrop = pw::UiBuilder::CreateImage("Backdrop", container->transform(), pw::Sprite::Plain(), kBackdrop);
+    pw::Image* backdrop =
+        pw::UiBuilder::CreateImage("Backdrop", container->transform(), pw::Sprite::Plain(), kBackdrop);
     pw::RectTransform::Of(backdrop->gameObject())->StretchToParent();
     backdrop->gameObject()->SetActive(false);
     auto* manager = canvas->gameObject()->AddComponent<PopupSystem::PopupManager>();

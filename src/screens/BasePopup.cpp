@@ -55,7 +55,8 @@ void BasePopup::Show(Callback showCompleted, bool overlayOthers, Callback hideCo
     if (!overlay && stack && !stack->empty()) ForceHideAllCurrent(wait);
     if (stack) {
         // Drawn right above the popup that was on top.
-        if (!stack->empty() && stack->back().Get() && stack->back() != this) ChangeSortOrder(stack->back()->mSortOrder + 1);
+        if (!stack->empty() && stack->back().Get() && stack->back() != this)
+            ChangeSortOrder(stack->back()->mSortOrder + 1);
         if (!Contains(*stack, this)) stack->push_back(this);
     }
     if (wait == 0)
@@ -225,7 +226,8 @@ void BasePopup::PlayShowMotion(float seconds) {
     pw::Tweens::Scale(t, pw::Vec3{kShownScale, kShownScale, 1}, seconds).SetEase(pw::EaseType::OutBack).SetUpdate(true);
     if (group) {
         group->alpha = 0;
-        pw::Tweens::To(t, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f, seconds)
+        pw::Tweens::To(
+            t, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f, seconds)
             .SetUpdate(true);
     }
 }
@@ -235,9 +237,12 @@ void BasePopup::PlayHideMotion(float seconds) {
     auto* group = GetComponent<pw::CanvasGroup>();
     pw::Tweens::KillTweensOf(t);
     if (seconds <= 0) return;
-    pw::Tweens::Scale(t, pw::Vec3{kHiddenScale, kHiddenScale, 1}, seconds).SetEase(pw::EaseType::InQuad).SetUpdate(true);
+    pw::Tweens::Scale(t, pw::Vec3{kHiddenScale, kHiddenScale, 1}, seconds)
+        .SetEase(pw::EaseType::InQuad)
+        .SetUpdate(true);
     if (group)
-        pw::Tweens::To(t, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, seconds)
+        pw::Tweens::To(
+            t, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, seconds)
             .SetUpdate(true);
 }
 

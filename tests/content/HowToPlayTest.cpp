@@ -81,7 +81,9 @@ TEST(WinterView, TappingTheSnowmanMakesItCheerButNotThroughAnOpenPopup) {
     pw::PreferenceStore::SetInstance(&store);
     content::RegisterPopupLayer(world.runtime());
     auto* input = world.Create("InputManager")->AddComponent<InputManager>();
-    input->isShowPopup = [] { return PopupSystem::PopupManager::Preload() && PopupSystem::PopupManager::Preload()->hasPopupShowing; };
+    input->isShowPopup = [] {
+        return PopupSystem::PopupManager::Preload() && PopupSystem::PopupManager::Preload()->hasPopupShowing;
+    };
     content::RegisterScenes(world.runtime());
     world.runtime().LoadScene("Main");
     world.Step(3);
