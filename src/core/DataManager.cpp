@@ -1,0 +1,38 @@
+#include "core/DataManager.h"
+
+#include "platform/Log.h"
+#include "platform/store/PreferenceStore.h"
+
+void DataManager::LoadData() {
+    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    std::string text = store ? store->GetString(kKey, "") : std::string();
+    if (!text.empty()) {
+        if (std::optional<PlayerData> stored = PlayerData::FromJson(text)) {
+            playerData = *stored;
+        } else {
+            KeepAside(text);
+        }
+    }
+    if (playerData.skinCollected.empty()) playerData.skinCollected.push_back(PlayerSkin::Skin_0);
+}
+
+// The unreadable text is the player's only copy of their progress: the next save would
+// overwrite it, so it moves to a key of its own first.
+void DataManager::KeepAside(const std::string& text) {
+    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    std::string key = kUnreadableKey;
+    for (int n = 1; store->HasKey(key); ++n) key = std::string(kUnreadableKey) + "." + std::to_string(n);
+    store->SetString(key, text);
+    pw::Log::Warning("[store] the stored progress record could not be read; starting from the new-player record. "
+                     "The unreadable text was kept under \"" + key + "\"");
+}
+
+void DataManager::SaveData() {
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetString(kKey, playerData.ToJson());
+}
+
+void DataManager::OnApplicationPause(bool pause) {
+    if (pause) SaveData();
+}
+
+void DataManager::OnApplicationQuit() { SaveData(); }

@@ -1,0 +1,28 @@
+#pragma once
+// Loads and saves the player's progress record under "PlayerData"; the live record stays here
+// for the whole app run and is saved whole on every change, on pause and on quit.
+#include <string>
+
+#include "core/PlayerData.h"
+#include "core/SingletonComponent.h"
+#include "core/SkinRegister.h"
+
+class DataManager : public SingletonComponent<DataManager> {
+public:
+    static constexpr const char* kKey = "PlayerData";
+    // A stored text that is not a record is kept under this key (then ".1", ".2"...).
+    static constexpr const char* kUnreadableKey = "PlayerData.unreadable";
+
+    // Before LoadData: the starting record of a new player (scene data).
+    PlayerData playerData;
+    SkinRegister skinRegister;
+
+    void LoadData();
+    void SaveData();
+
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationQuit() override;
+
+private:
+    static void KeepAside(const std::string& text);
+};

@@ -1,0 +1,7 @@
+#include "core/DontDestroy.h"
+
+#include "platform/core/Runtime.h"
+
+void DontDestroy::Awake() {
+    if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(gameObject());
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Keeps its object (and its children) alive across scene loads.
+#include "platform/core/Component.h"
+
+class DontDestroy : public pw::Component {
+public:
+    void Awake() override;
+};

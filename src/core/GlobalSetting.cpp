@@ -1,0 +1,23 @@
+#include "core/GlobalSetting.h"
+
+#include <vector>
+
+#include "platform/core/Runtime.h"
+#include "platform/services/Services.h"
+#include "platform/store/PreferenceStore.h"
+
+void GlobalSetting::Awake() {
+    pw::Runtime* runtime = pw::Runtime::Current();
+    std::vector<GlobalSetting*> all;
+    if (runtime) runtime->FindObjectsOfType(all);
+    // Only a later holder gives way: two created together would otherwise both remove themselves.
+    if (all.size() > 1 && ins && ins.Get() != this) {
+        pw::Object::Destroy(gameObject());
+        return;
+    }
+    ins = this;
+    pw::Services::Device().SetKeepScreenOn(true);
+    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    canShowAds = (store ? store->GetInt("show_ads", 1) : 1) == 1;
+    if (runtime) runtime->DontDestroyOnLoad(gameObject());
+}

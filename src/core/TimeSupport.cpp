@@ -1,0 +1,5 @@
+#include "core/TimeSupport.h"
+
+#include "core/GameHelper.h"
+
+int TimeSupport::CurrentTimeInSecond() { return GameHelper::CurrentTimeInSecond(); }
