@@ -1,0 +1,13 @@
+#pragma once
+// The ice slide: the racer climbs a ramp and slides down to the next island.
+#include <vector>
+
+#include "bridges/TransportBridge.h"
+
+class Bridge_IceLand : public TransportBridge {
+public:
+    Bridge_IceLand() { type = BridgeType::Ice_Bridge; }
+
+    // Entries 0 to 3 the climb, 4 to the last the slide.
+    std::vector<pw::Ref<pw::Transform>> listPosRay;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// A snow-filled bridge over lava: racers ride on top of their ball.
+#include "bridges/SnowBridge.h"
+
+class Bridge_Lava : public SnowBridge {
+public:
+    Bridge_Lava() {
+        type = BridgeType::Lava;
+        measureAlongZ_ = true;
+    }
+};

@@ -1,0 +1,14 @@
+#pragma once
+// A snow-filled bridge that climbs: stair blocks appear as the racer's trigger point reaches them.
+#include <vector>
+
+#include "bridges/SnowBridge.h"
+#include "platform/core/GameObject.h"
+
+class Bridge_NormalStair : public SnowBridge {
+public:
+    Bridge_NormalStair() { type = BridgeType::Normal_Stair; }
+
+    std::vector<pw::Ref<pw::GameObject>> listCube;  // inactive in the template
+    pw::Ref<pw::Transform> trigger;
+};

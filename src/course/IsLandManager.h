@@ -1,0 +1,49 @@
+#pragma once
+// An island of the course: its named points (next element's start, way points, boss spawn
+// points, the end island's ball track and firework), the booster and the season decorations.
+// It draws paths for computer racers and animals and spawns bosses with a rising chance.
+#include <functional>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+
+class IsLandManager : public pw::Component {
+public:
+    static constexpr int kBaseBossChance = 30;   // percent
+    static constexpr int kBossChanceStep = 10;   // added after every eligible island without a boss
+
+    std::vector<pw::Ref<pw::Transform>> listPos;          // way points
+    std::vector<pw::Ref<pw::Transform>> listPathEndgame;  // end island: the ball track
+    pw::Ref<pw::Transform> FireworkEnd;                   // end island: the big firework
+    pw::Ref<pw::Transform> posEnd;                        // where the next element starts
+    pw::Ref<pw::GameObject> objBooster;
+    std::vector<pw::Ref<pw::Transform>> listPosBoss;
+    bool isBossIsland = false;
+    int index = 0;
+    pw::Ref<pw::GameObject> normalDeco;
+    pw::Ref<pw::GameObject> noelDeco;
+    pw::Ref<pw::Transform> transFollow;
+
+    // Extra boss chance in percentage points; one value for the whole app run.
+    static inline int addRatio = 0;
+
+    void OnEnable() override;
+    void ShowBooster(bool b);
+    void SpawnBoss(int indx, bool isShould);
+    void SpawnAnimalBoss(int indxIsland);
+    void SpawnRainbowBoss(int indxIsland);
+    // startPos, numNode distinct way points in the order drawn, endPos.
+    std::vector<pw::Vec3> GetPath(pw::Vec3 startPos, pw::Vec3 endPos, int numNode) const;
+    std::vector<pw::Vec3> GetPathEnd(pw::Vec3 startPos, pw::Vec3 endBrigde) const { return {startPos, endBrigde}; }
+    // startPos, then numNode distinct way points.
+    std::vector<pw::Vec3> GetPathAnimal(pw::Vec3 startPos, int numNode) const;
+    pw::Sequence ie_MoveFolowPos(int indxIsland);
+
+private:
+    void AppendWayPoints(std::vector<pw::Vec3>& path, int numNode) const;
+    void PlaceBoss(int indxIsland, const std::function<const struct AnimalInfo*()>& pickInfo);
+};

@@ -1,0 +1,84 @@
+#pragma once
+// The match controller of the game scene: reads the saved level, has the course built, waits
+// for the screens and the course, then holds the match ready until start. It owns the match
+// flags, counts the play time, numbers the computer racers and spawns coins and smoke.
+// Calls to the screens go through the hooks, which the screens' side sets.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "hazards/AnimalInfo.h"
+#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+#include "racers/HumanName.h"
+
+namespace pw {
+struct Template;
+class Transform;
+}  // namespace pw
+class CharacterBase;
+class MapManager;
+class PlayerController;
+
+class GameManager : public pw::Component {
+public:
+    static inline pw::Ref<GameManager> ins;
+
+    const pw::Template* fx_firework = nullptr;
+    const pw::Template* fx_SnowBreak = nullptr;
+    const pw::Template* fx_Smoke = nullptr;
+    bool isGamePlaying = false;
+    HumanName humanName;
+    pw::Ref<PlayerController> player;
+    std::vector<pw::Ref<CharacterBase>> listAllPlayer;
+    pw::Ref<pw::Transform> mapParent;
+    std::vector<const pw::Template*> listMap;  // the prepared courses
+    pw::Ref<MapManager> mapGen;
+    const pw::Template* objCoin = nullptr;
+    int level = 0;
+    int idChar = 1;
+    bool isSetupDone = false;
+    float timeplay = 0;
+
+    // Plays this 0-based level instead of the stored one (a developer's start level); the
+    // stored level is not touched.
+    std::optional<int> levelOverride;
+
+    // --- The screens' side ---
+    // True once the panel registry exists; unset means there is none to wait for.
+    std::function<bool()> isCanvasReady;
+    std::function<void()> onShowRate;         // the one-time rating prompt
+    std::function<void()> onOpenInGame;       // open the in-match panel
+    std::function<void()> onHideHome;         // hide the home panel
+    std::function<void()> onHideInGame;       // hide the in-match panel's object
+    std::function<void(int, CharacterBase*)> onEndGame;  // the end panel's Setup(id, character)
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+    void StartGame();
+    int GetIdChar() { return idChar++; }
+    void SetEndGame(int id, CharacterBase* character);
+    void TestEndgame();
+
+    const AnimalInfo* GetAnimal(AnimalName name) const;
+    const AnimalInfo* GetAnimalNormal() const { return RandomAnimalOf(AnimalType::Normal); }
+    const AnimalInfo* GetAnimalBoss() const { return RandomAnimalOf(AnimalType::Boss); }
+    const AnimalInfo* GetRainbowBoss() const { return RandomAnimalOf(AnimalType::RainbowBoss); }
+
+    void SpawnCoin(int numCoin, pw::Vec3 pos);
+    void SpawnSmoke(pw::Vec3 pos, pw::Vec3 scale, float timeAlice);
+
+    pw::Sequence ie_Start();
+
+private:
+    void BuildCourse();
+    void PlacePreparedCourse();
+    bool IsReady() const;
+    // A uniformly drawn catalogue entry of that type; null when there is none.
+    const AnimalInfo* RandomAnimalOf(AnimalType type) const;
+};

@@ -1,0 +1,125 @@
+// Islands: the rising boss chance and its reset, forced bosses and the animal switch, paths of
+// distinct way points (and a request for more than the island has), the season decoration.
+#include <gtest/gtest.h>
+
+#include "analytics/RemoteValues.h"
+#include "course/CourseKit.h"
+#include "platform/Random.h"
+
+namespace {
+
+struct IslandFixture : ::testing::Test {
+    IslandFixture() {
+        kit.game->SetEnabled(false);
+        IsLandManager::addRatio = 0;
+        island = world.runtime().templates().Instantiate("Island_1")->GetComponent<IsLandManager>();
+    }
+    ~IslandFixture() override { IsLandManager::addRatio = 0; }
+
+    int Bosses() const {
+        std::vector<Animal*> animals;
+        island->gameObject()->GetComponentsInChildren(animals);
+        return int(animals.size());
+    }
+
+    pwtest::FakeServices services;
+    pwtest::TestWorld world;
+    pwtest::CourseKit kit{world};
+    IsLandManager* island = nullptr;
+};
+
+TEST_F(IslandFixture, BossChanceRisesByTenAfterEveryMissAndFallsBackAfterABoss) {
+    pw::Random::Seed(7);
+    for (int base : {0, 10, 20}) {
+        const int trials = 2000;
+        int hits = 0;
+        for (int t = 0; t < trials; ++t) {
+            IsLandManager::addRatio = base;
+            int before = Bosses();
+            island->SpawnBoss(3, false);
+            bool boss = Bosses() == before + 1;
+            hits += boss;
+            EXPECT_EQ(IsLandManager::addRatio, boss ? 0 : base + 10);
+        }
+        EXPECT_NEAR(double(hits) / trials, (30 + base) / 100.0, 0.03) << "addRatio " << base;
+    }
+}
+
+TEST_F(IslandFixture, SpawnedBossSitsNearABossPointFacingAWholeYaw) {
+    island->SpawnBoss(3, true);
+    std::vector<Animal*> animals;
+    island->gameObject()->GetComponentsInChildren(animals);
+    ASSERT_EQ(animals.size(), 1u);
+    EXPECT_EQ(animals[0]->_islandIndex, 3);
+    pw::Vec3 p = animals[0]->transform()->position();
+    pw::Vec3 point = island->listPosBoss[0]->position();
+    EXPECT_FLOAT_EQ(p.x, point.x);
+    EXPECT_LE(std::abs(p.z - point.z), 5.0f);
+    float yaw = animals[0]->transform()->eulerAngles().y;
+    EXPECT_NEAR(yaw, std::round(yaw), 1e-3f);
+    EXPECT_EQ(IsLandManager::addRatio, 0);  // a forced boss leaves the chance alone
+}
+
+TEST_F(IslandFixture, AnimalsOffMeansNoBossForcedOrNotButRainbowBossesStill) {
+    kit.config->enableAnimalMode = false;
+    kit.config->animalRegister.listAnimalRegister.push_back(
+        {AnimalName::Rainbow_Blue, AnimalType::RainbowBoss, 2, world.runtime().templates().Find("Boss")});
+    IsLandManager::addRatio = 40;
+    island->SpawnBoss(1, true);
+    island->SpawnBoss(1, false);
+    EXPECT_EQ(Bosses(), 0);
+    EXPECT_EQ(IsLandManager::addRatio, 40);
+
+    kit.builder->isSpecialSetup = true;
+    kit.builder->mapRegister = {{MapElementType::Island},
+                                {MapElementType::Island, BridgeType::Normal, IslandType::Normal, true, true},
+                                {MapElementType::EndGame}};
+    kit.builder->GenMap();
+    std::vector<Animal*> animals;
+    kit.builder->listIsland[1]->gameObject()->GetComponentsInChildren(animals);
+    ASSERT_EQ(animals.size(), 1u);  // the rainbow boss only
+    EXPECT_EQ(animals[0]->_islandIndex, 1);
+}
+
+TEST_F(IslandFixture, RainbowBossWithoutOneInTheCatalogueSpawnsNothing) {
+    EXPECT_EQ(kit.game->GetRainbowBoss(), nullptr);
+    island->SpawnRainbowBoss(2);
+    EXPECT_EQ(Bosses(), 0);
+}
+
+TEST_F(IslandFixture, PathsTakeDistinctWayPoints) {
+    const pw::Vec3 s{0, 0, -9}, e{0, 0, 9};
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        pw::Random::Seed(seed);
+        std::vector<pw::Vec3> path = island->GetPath(s, e, 2);
+        ASSERT_EQ(path.size(), 4u);
+        EXPECT_EQ(path.front(), s);
+        EXPECT_EQ(path.back(), e);
+        EXPECT_NE(path[1], path[2]);
+        std::vector<pw::Vec3> all = island->GetPathAnimal(s, 3);
+        ASSERT_EQ(all.size(), 4u);
+        EXPECT_TRUE(all[1] != all[2] && all[2] != all[3] && all[1] != all[3]);
+    }
+    EXPECT_EQ(island->GetPathEnd(s, e), (std::vector<pw::Vec3>{s, e}));
+}
+
+TEST_F(IslandFixture, AskingForMoreWayPointsThanTheIslandHasStopsWithAnError) {
+    std::vector<pw::Vec3> path = island->GetPath({}, {1, 1, 1}, 5);
+    EXPECT_EQ(path.size(), 5u);  // start, the three way points, end
+    EXPECT_TRUE(world.log.Contains("asked for 5 distinct way points but has 3"));
+    EXPECT_EQ(island->GetPathAnimal({}, 9).size(), 4u);
+}
+
+TEST_F(IslandFixture, SeasonFlagShowsOnlyTheWinterHolidayDecoration) {
+    RemoteValues::ResetKey();
+    RemoteValues::Instance().isNoel = true;
+    island->normalDeco = world.Create("normal", island->transform());
+    island->noelDeco = world.Create("noel", island->transform());
+    island->gameObject()->SetActive(false);
+    island->gameObject()->SetActive(true);
+    EXPECT_FALSE(island->normalDeco->activeSelf());
+    EXPECT_TRUE(island->noelDeco->activeSelf());
+    RemoteValues::ResetKey();
+}
+
+}  // namespace
