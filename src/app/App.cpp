@@ -1,10 +1,13 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 #include <thread>
 
 #include "app/CommandLine.h"
@@ -66,7 +69,7 @@ public:
             if (paused) store_.Flush();
         });
         runtime_->SetQuitHook([this] { store_.Flush(); });
-        content::RegisterScenes(*runtime_, {cl_.previewAd});
+        content::RegisterScenes(*runtime_, {cl_.previewAd, cl_.level - 1});
         pw::ShowcaseScene::Register(*runtime_);
         runtime_->LoadScene(cl_.showcase ? pw::ShowcaseScene::kName : "Loading");
         return true;
@@ -110,6 +113,21 @@ public:
         queue.SetClock([rt = runtime_.get()] { return rt->realtimeSinceStartup(); });
         queue.SetSimulated(true);
         if (pw::LocalDevice* device = LocalDevice()) device->SetSimulated(true);
+    }
+
+    // key, type and value of every stored key, one a line, sorted by key; after the quit hooks,
+    // so what a run saves on quit is shown too.
+    void PrintPrefs() {
+        runtime_->Quit();
+        std::vector<std::pair<std::string, pw::PreferenceValue>> rows(store_.Values().begin(), store_.Values().end());
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [key, v] : rows) {
+            switch (v.type) {
+                case pw::PreferenceType::Int: std::printf("%s\tint\t%d\n", key.c_str(), v.i); break;
+                case pw::PreferenceType::Float: std::printf("%s\tfloat\t%g\n", key.c_str(), double(v.f)); break;
+                case pw::PreferenceType::String: std::printf("%s\tstring\t%s\n", key.c_str(), v.s.c_str()); break;
+            }
+        }
     }
 
     static pw::LocalDevice* LocalDevice() { return dynamic_cast<pw::LocalDevice*>(&pw::Services::Device()); }
@@ -160,6 +178,11 @@ int RunApp(int argc, char** argv) {
     }
     if (cl.printSettings) {
         std::puts(pw::Settings::Instance()->Dump().c_str());
+        return 0;
+    }
+    if (cl.prefs) {
+        if (cl.headless && cl.frames >= 0) session.RunHeadless();
+        session.PrintPrefs();
         return 0;
     }
     if (cl.headless) return session.RunHeadless();

@@ -39,13 +39,16 @@ std::string CommandLine::HelpText() {
            "  --fps N              frame-rate cap (default 60)\n"
            "  --no-vsync           switch vertical sync off\n"
            "  --screenshot FILE    save frame N (see --frames, default 5) as a PNG and exit\n"
-           "  --showcase           open the renderer showcase instead of the game\n\n"
+           "  --showcase           open the renderer showcase instead of the game\n"
+           "  --level N            go straight to level N (from 1); the stored level is not changed\n\n"
            "Headless and tools:\n"
            "  --headless           run the game loop without a window or sound device\n"
            "  --frames N           stop after N frames\n"
            "  --realtime           pace a headless run to the wall clock (by default it is a\n"
            "                       simulation: both clocks advance one frame step per frame)\n"
            "  --notifications      print the scheduled reminders (id, local fire time, title, text)\n"
+           "  --prefs              print every stored key with its type and value (after the run\n"
+           "                       when --headless --frames N is given, else at once) and exit\n"
            "  --offline            treat the network as unreachable\n"
            "  --preview-ad FORMAT  once the ad layer is up, show one house ad: interstitial,\n"
            "                       rewarded, banner, mrec or app_open\n"
@@ -79,12 +82,16 @@ bool CommandLine::Parse(int argc, char** argv) {
         else if (a == "--offline") offline = true;
         else if (a == "--dev-host") devHost = true;
         else if (a == "--print-settings") printSettings = true;
+        else if (a == "--prefs") prefs = true;
         else if (a == "--frames") {
             if (!value()) return false;
             if (!ParseNumber(v, frames) || frames < 0) return fail("needs a whole number >= 0");
         } else if (a == "--fps") {
             if (!value()) return false;
             if (!ParseNumber(v, fps) || fps < 1 || fps > 1000) return fail("needs a whole number from 1 to 1000");
+        } else if (a == "--level") {
+            if (!value()) return false;
+            if (!ParseNumber(v, level) || level < 1 || level > 100000) return fail("needs a whole number from 1");
         } else if (a == "--seed") {
             if (!value()) return false;
             if (!ParseNumber(v, seed)) return fail("needs a whole number");

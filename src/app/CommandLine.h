@@ -18,7 +18,8 @@ struct CommandLine {
     bool showcase = false, noVsync = false;
     int fps = 0;
     // Services and tools.
-    bool notifications = false, offline = false, devHost = false, printSettings = false;
+    bool notifications = false, offline = false, devHost = false, printSettings = false, prefs = false;
+    int level = 0;  // 1-based level to start at (0: the stored one)
     std::string error;
 
     bool Parse(int argc, char** argv);

@@ -10,6 +10,8 @@
 #include "analytics/FirebaseManager.h"
 #include "audio/SoundController.h"
 #include "content/TouchAndPopups.h"
+#include "core/DataManager.h"
+#include "core/GlobalSetting.h"
 #include "localisation/GameLanguage.h"
 #include "notifications/NotificationManager.h"
 #include "platform/core/Runtime.h"
@@ -36,6 +38,14 @@ CanvasManager* BuildCanvas(pw::Runtime& rt, AdsManager* ads) {
     return manager;
 }
 
+// The skin catalogue (the skins' models come with the shop); the new player's record is the
+// default one until the scene sets its starting balance.
+void BuildDataManager(pw::Runtime& rt, pw::GameObject* root) {
+    auto* manager = AddManager<DataManager>(rt, root, "DataManager");
+    for (int i = 0; i <= int(PlayerSkin::Skin_7); ++i)
+        manager->skinRegister.listSkin.push_back({PlayerSkin(i), "skin_" + std::to_string(i), nullptr});
+}
+
 }  // namespace
 
 void BuildAppManagers(pw::Runtime& rt) {
@@ -55,6 +65,8 @@ void BuildAppManagers(pw::Runtime& rt) {
     AddManager<SoundController>(rt, root, "SoundController");
     AddManager<GameLanguage>(rt, root, "GameLanguage");
     AddManager<NotificationManager>(rt, root, "NotificationManager");
+    AddManager<GlobalSetting>(rt, root, "GlobalSetting");
+    BuildDataManager(rt, root);
 
     BuildCanvas(rt, ads);
     BuildTouchAndPopups(rt, root);

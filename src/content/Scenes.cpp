@@ -1,9 +1,15 @@
 #include "content/Scenes.h"
 
+#include <memory>
+
 #include "content/AdPreview.h"
+#include "content/CourseData.h"
+#include "content/LevelShortcut.h"
 #include "content/LoadingManagers.h"
+#include "content/MainScene.h"
 #include "content/Snowman.h"
 #include "content/TouchAndPopups.h"
+#include "core/DataManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -43,26 +49,27 @@ void BuildWinterView(pw::Runtime& rt) {
     BuildSceneTouchHandler(rt);
 }
 
-void BuildLoading(pw::Runtime& rt, const SceneOptions& options) {
+void BuildLoading(pw::Runtime& rt, const SceneOptions& options, const CourseData& data) {
     BuildWinterView(rt);
     BuildAppManagers(rt);
+    if (DataManager::ins) DataManager::ins->playerData.coinCollected = data.startCoins;
     if (!options.previewAd.empty()) {
         pw::GameObject* preview = rt.CreateObject("Ad Preview");
         rt.DontDestroyOnLoad(preview);
         preview->AddComponent<AdPreview>()->format = options.previewAd;
     }
-}
-
-void BuildMain(pw::Runtime& rt) {
-    BuildWinterView(rt);
-    rt.CreateObject("Level");
+    if (options.startLevel >= 0) rt.CreateObject("LevelShortcut")->AddComponent<LevelShortcut>();
 }
 
 }  // namespace
 
 void RegisterScenes(pw::Runtime& runtime, const SceneOptions& options) {
-    runtime.RegisterScene("Loading", [options](pw::Runtime& rt) { BuildLoading(rt, options); });
-    runtime.RegisterScene("Main", BuildMain);
+    // The designers' data is read once; every "Main" builds from it.
+    auto data = std::make_shared<const CourseData>(CourseData::Load());
+    RegisterMatchContent(runtime, *data);
+    runtime.RegisterScene("Loading", [options, data](pw::Runtime& rt) { BuildLoading(rt, options, *data); });
+    auto startLevel = std::make_shared<int>(options.startLevel);
+    runtime.RegisterScene("Main", [data, startLevel](pw::Runtime& rt) { BuildMainScene(rt, *data, *startLevel); });
 }
 
 }  // namespace content

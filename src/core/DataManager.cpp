@@ -14,6 +14,7 @@ void DataManager::LoadData() {
         }
     }
     if (playerData.skinCollected.empty()) playerData.skinCollected.push_back(PlayerSkin::Skin_0);
+    loaded_ = true;
 }
 
 // The unreadable text is the player's only copy of their progress: the next save would
@@ -28,6 +29,10 @@ void DataManager::KeepAside(const std::string& text) {
 }
 
 void DataManager::SaveData() {
+    if (!loaded_) {
+        pw::Log::Warning("[store] the progress record was not loaded yet; it is not saved, so the stored one stays");
+        return;
+    }
     if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetString(kKey, playerData.ToJson());
 }
 

@@ -18,11 +18,15 @@ public:
     SkinRegister skinRegister;
 
     void LoadData();
+    // Writes the record; before LoadData it writes nothing, so a stored record that was never
+    // read cannot be overwritten by the starting one.
     void SaveData();
+    bool isLoaded() const { return loaded_; }
 
     void OnApplicationPause(bool pause) override;
     void OnApplicationQuit() override;
 
 private:
     static void KeepAside(const std::string& text);
+    bool loaded_ = false;
 };

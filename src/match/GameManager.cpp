@@ -64,6 +64,8 @@ void GameManager::BuildCourse() {
         PlacePreparedCourse();
     } else if (mapGen) {
         mapGen->AutoGenMap();
+        pw::Log::Info("[match] level " + std::to_string(level + 1) + ": generated course of " +
+                      std::to_string(mapGen->listIsland.size()) + " islands");
     } else {
         pw::Log::Error("[match] the scene has no course generator (GameManager.mapGen); level " +
                        std::to_string(level + 1) + " has no course");
@@ -85,6 +87,7 @@ void GameManager::PlacePreparedCourse() {
     if (!copy) return;
     copy->transform()->SetPosition({0, 0, 0});
     if (auto* builder = copy->GetComponent<MapManager>()) builder->GenMap();
+    pw::Log::Info("[match] level " + std::to_string(level + 1) + ": prepared course " + std::to_string(((level % n) + n) % n + 1));
 }
 
 void GameManager::StartGame() {

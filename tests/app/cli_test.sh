@@ -38,4 +38,13 @@ echo "$out" | grep -q "$dir/bad/settings.json" || fail "the message must name th
 
 "$bin" --print-settings --data-dir "$dir/data" --config-dir "$dir/config" | grep -q '"mediation_key"' ||
   fail "--print-settings"
+# --level starts a run at that level without storing it; --prefs prints the store after the run.
+out=$("$bin" --headless --frames 60 --level 7 --prefs --data-dir "$dir/lv" --config-dir "$dir/config" 2>"$dir/lv.log") ||
+  fail "--level --prefs run"
+grep -q "level 7: generated course" "$dir/lv.log" || fail "--level 7 did not build level 7: $(cat "$dir/lv.log")"
+echo "$out" | grep -qP '^PlayerData\tstring\t\{"coinCollected":0,"skinUsed":0,"skinCollected":\[0\]\}$' ||
+  fail "--prefs does not show the progress record: $out"
+echo "$out" | grep -qP '^NoAds\tint\t0$' || fail "--prefs does not show int keys: $out"
+echo "$out" | grep -q '^Level' && fail "--level must not store the level"
+"$bin" --level 0 --headless --frames 1 >/dev/null 2>&1 && fail "--level 0 should be refused"
 echo "ok"

@@ -59,6 +59,7 @@ TEST_F(DataFixture, StoredRecordsLoadWithMissingMembersAtTheirDefaults) {
 }
 
 TEST_F(DataFixture, SavedRecordHasTheExactStoredForm) {
+    data->LoadData();
     data->playerData = PlayerData{150, PlayerSkin::Skin_2, {PlayerSkin::Skin_0, PlayerSkin::Skin_2}};
     data->SaveData();
     EXPECT_EQ(store.GetString("PlayerData"), R"({"coinCollected":150,"skinUsed":2,"skinCollected":[0,2]})");
@@ -87,13 +88,25 @@ TEST_F(DataFixture, UnreadableTextKeepsTheStartingRecordAndIsKeptAsideWithAWarni
 }
 
 TEST_F(DataFixture, AddGemSpendsWithoutACheckAndSavesAtOnce) {
+    data->LoadData();
+    data->playerData.skinCollected.clear();
     data->playerData.coinCollected = 15;
     data->playerData.AddGem(-20);
     EXPECT_EQ(data->playerData.coinCollected, -5);
     EXPECT_EQ(store.GetString("PlayerData"), R"({"coinCollected":-5,"skinUsed":0,"skinCollected":[]})");
 }
 
+TEST_F(DataFixture, NothingIsSavedBeforeTheRecordWasLoaded) {
+    store.SetString("PlayerData", R"({"coinCollected":900})");
+    data->playerData.AddGem(5);
+    world.runtime().Pause(true);
+    EXPECT_EQ(store.GetString("PlayerData"), R"({"coinCollected":900})");
+    data->LoadData();
+    EXPECT_EQ(data->playerData.coinCollected, 900);
+}
+
 TEST_F(DataFixture, PauseAndQuitSaveButResumeDoesNot) {
+    data->LoadData();
     world.runtime().Pause(false);
     EXPECT_FALSE(store.HasKey("PlayerData"));
     world.runtime().Pause(true);

@@ -42,6 +42,8 @@ public:
     std::string GetString(std::string_view key, std::string_view def = "") const;
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
+    // Every stored key with its value (no order).
+    const PreferenceMap& Values() const { return values_; }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

@@ -1,0 +1,23 @@
+#pragma once
+// The game scene "Main", loaded anew for every level: sun, sky and sea, the scene
+// configuration, the connector registry, the course generator, the prepared-course parent, the
+// match controller wired to the panels, the player's marker and the match camera rig.
+#include <memory>
+
+namespace pw {
+class Runtime;
+}
+
+namespace content {
+
+struct CourseData;
+
+// Where the match camera sits relative to its rig, and its downward pitch.
+constexpr float kCameraHeight = 22, kCameraBack = 11, kCameraPitch = 45, kCameraFov = 60;
+
+// `startLevel` (0-based, below 0: none) is played by the first "Main" only, then cleared.
+void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel);
+// The course templates and the game's tags and layers, registered once per runtime.
+void RegisterMatchContent(pw::Runtime& rt, const CourseData& data);
+
+}  // namespace content

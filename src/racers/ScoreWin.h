@@ -1,0 +1,10 @@
+#pragma once
+// A score zone of the end island's ball track; the last zone a ball enters sets the reward.
+#include "platform/core/Component.h"
+
+class ScoreWin : public pw::Component {
+public:
+    // The score of the last zone a ball entered; one value for the whole run.
+    static inline int score = 0;
+    int curScore = 0;
+};

@@ -1,0 +1,131 @@
+// The shipped scene data: island templates, the prepared courses and "Main" at the first
+// levels, built from data/ as the game builds them.
+#include <gtest/gtest.h>
+
+#include "bridges/Bridge.h"
+#include "content/CourseData.h"
+#include "content/GameLayers.h"
+#include "content/IslandTemplates.h"
+#include "content/Scenes.h"
+#include "course/ConnectorManager.h"
+#include "course/IsLandManager.h"
+#include "course/MapManager.h"
+#include "match/GameManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/store/PreferenceStore.h"
+#include "racers/ScoreWin.h"
+#include "support/FakeServices.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+struct SceneFixture : ::testing::Test {
+    SceneFixture() {
+        pw::PreferenceStore::SetInstance(&store);
+        content::RegisterScenes(world.runtime());
+    }
+    ~SceneFixture() override { pw::PreferenceStore::SetInstance(nullptr); }
+
+    // "Main" at a 1-based level, built by its first frame.
+    void PlayLevel(int level) {
+        store.SetInt("Level", level - 1);
+        world.runtime().LoadScene("Main");
+        world.Step(2);
+    }
+
+    pwtest::FakeServices services;
+    pw::PreferenceStore store;
+    pwtest::TestWorld world;
+};
+
+TEST_F(SceneFixture, IslandTemplatesCarryWhatRacersAndAnimalsNeed) {
+    for (int i = 0; i < content::kIslandTemplates; ++i) {
+        SCOPED_TRACE(content::IslandName(i));
+        pw::GameObject* go = world.runtime().templates().Instantiate(content::IslandName(i));
+        auto* island = go->GetComponent<IsLandManager>();
+        ASSERT_NE(island, nullptr);
+        EXPECT_GE(island->listPos.size(), 9u);
+        EXPECT_FALSE(island->listPosBoss.empty());
+        EXPECT_TRUE(island->objBooster && island->normalDeco && island->noelDeco && island->posEnd);
+        EXPECT_EQ(island->isBossIsland, i == 1 || i == 2 || i == 4);
+        pw::Transform* ground = go->transform()->Find("Ground");
+        ASSERT_NE(ground, nullptr);
+        EXPECT_TRUE(content::kPlayerGroundMask & (1u << ground->gameObject()->layer()));
+        EXPECT_NE(ground->gameObject()->GetComponent<pw::Collider>(), nullptr);
+    }
+}
+
+TEST_F(SceneFixture, PreparedCoursesKeepOneSnowFilledGroupPerGap) {
+    content::CourseData data = content::CourseData::Load();
+    ASSERT_EQ(data.courses.size(), 5u);
+    for (const content::PreparedCourse& course : data.courses) {
+        int snow = 0, transport = 0, islands = 0;
+        for (const MapInfo& e : course.layout) {
+            if (e.typeElement == MapElementType::Bridge) {
+                if (IsTransportBridge(e.typeBridge)) {
+                    EXPECT_EQ(snow, 1) << "a transport bridge follows its gap's snow-filled one";
+                    ++transport;
+                } else {
+                    ++snow;
+                }
+                continue;
+            }
+            if (islands > 0) {
+                EXPECT_EQ(snow, 1);
+                EXPECT_LE(transport, 1);
+            }
+            snow = transport = 0;
+            ++islands;
+        }
+        EXPECT_EQ(course.layout.back().typeElement, MapElementType::EndGame);
+    }
+}
+
+TEST_F(SceneFixture, EveryEarlyLevelBuildsACourseWithItsRegistryAndEndIsland) {
+    for (int level = 1; level <= 8; ++level) {
+        SCOPED_TRACE(level);
+        PlayLevel(level);
+        ASSERT_TRUE(MapManager::ins && ConnectorManager::ins && GameManager::ins);
+        EXPECT_EQ(GameManager::ins->level, level - 1);
+        const auto& islands = MapManager::ins->listIsland;
+        ASSERT_GE(islands.size(), 4u);
+        EXPECT_EQ(ConnectorManager::ins->connectorStage.size(), islands.size() - 1);
+        for (size_t k = 0; k + 1 < islands.size(); ++k)
+            for (int id = 0; id < 4; ++id) ASSERT_NE(ConnectorManager::ins->GetConnector(int(k), id), nullptr);
+        const IsLandManager* end = islands.back().Get();
+        EXPECT_GE(end->listPathEndgame.size(), 3u);
+        ASSERT_TRUE(end->FireworkEnd);
+        EXPECT_FALSE(end->FireworkEnd->gameObject()->activeSelf());
+        std::vector<ScoreWin*> zones;
+        end->gameObject()->GetComponentsInChildren(zones);
+        ASSERT_EQ(zones.size(), 10u);
+        EXPECT_EQ(zones.back()->curScore, 10);
+        EXPECT_EQ(store.GetInt("Level"), level - 1);  // building never writes the level
+    }
+}
+
+TEST_F(SceneFixture, OnlyThePlayersDecksStayOnItsGroundAfterTheFirstSecond) {
+    PlayLevel(2);
+    world.StepSeconds(1.1);
+    for (int id = 0; id < 4; ++id) {
+        Bridge* b = ConnectorManager::ins->GetConnector(0, id);
+        int layer = b->objLand->GetChild(0)->gameObject()->layer();
+        EXPECT_EQ((content::kPlayerGroundMask >> layer) & 1u, id == 0 ? 1u : 0u) << "racer " << id;
+    }
+}
+
+TEST_F(SceneFixture, StartLevelOptionPlaysThatLevelOnceWithoutTouchingTheStoredOne) {
+    pwtest::TestWorld other;
+    pw::PreferenceStore::SetInstance(&store);
+    store.SetInt("Level", 1);
+    content::RegisterScenes(other.runtime(), {"", 6});
+    other.runtime().LoadScene("Main");
+    other.Step(2);
+    EXPECT_EQ(GameManager::ins->level, 6);
+    other.runtime().LoadScene("Main");
+    other.Step(2);
+    EXPECT_EQ(GameManager::ins->level, 1);
+    EXPECT_EQ(store.GetInt("Level"), 1);
+}
+
+}  // namespace
