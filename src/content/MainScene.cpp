@@ -7,6 +7,7 @@
 #include "content/GameLayers.h"
 #include "content/IslandTemplates.h"
 #include "content/MatchTemplates.h"
+#include "content/Snowman.h"
 #include "content/TouchAndPopups.h"
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
@@ -25,6 +26,8 @@ namespace content {
 namespace {
 
 using pw::Color;
+
+constexpr pw::Vec3 kSnowmanSpot{-6.2f, 0, -2.6f};
 
 int Racers(const CourseData& data) { return std::clamp(data.racers, 3, 4); }
 
@@ -130,6 +133,8 @@ void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel) {
     WirePanels(gm);
 
     BuildCameraRig(rt, player->transform());
+    // The cheering snowman greets the racers in a corner of the start island, behind the start.
+    Snowman::Build(rt, kSnowmanSpot);
     BuildSceneTouchHandler(rt);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bridges/Bridge.h"
+#include "bridges/SnowBridge.h"
 #include "content/CourseData.h"
 #include "content/GameLayers.h"
 #include "content/IslandTemplates.h"
@@ -52,6 +53,22 @@ TEST_F(SceneFixture, IslandTemplatesCarryWhatRacersAndAnimalsNeed) {
         ASSERT_NE(ground, nullptr);
         EXPECT_TRUE(content::kPlayerGroundMask & (1u << ground->gameObject()->layer()));
         EXPECT_NE(ground->gameObject()->GetComponent<pw::Collider>(), nullptr);
+    }
+}
+
+TEST_F(SceneFixture, SnowFilledDecksGrowTowardsTheirEndPoint) {
+    for (const char* name : {"Bridge_Normal", "Bridge_Normal_Stair", "Bridge_Ice", "Bridge_Lava", "Bridge_Normal_x2"}) {
+        SCOPED_TRACE(name);
+        auto* b = world.runtime().templates().Instantiate(name)->GetComponent<SnowBridge>();
+        ASSERT_NE(b, nullptr);
+        EXPECT_GT(b->maxScale, 0);
+        EXPECT_GT(b->maxEnergy, 0);
+        // A deck built to its full length (local scale z = maxScale) reaches endPos.
+        b->objLand->SetLocalScale({1, 1, b->maxScale});
+        pw::Vec3 tip = b->objLand->TransformPoint({0, 0, 1});
+        pw::Vec3 end = b->endPos->position();
+        if (b->type == BridgeType::Ice || b->type == BridgeType::Lava) end.y = tip.y;  // measured along z only
+        EXPECT_LT(pw::Vec3::Distance(tip, end), 1e-3f);
     }
 }
 
