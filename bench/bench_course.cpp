@@ -34,7 +34,7 @@ void BM_BuildGeneratedCourse(benchmark::State& state) {
             auto start = std::chrono::steady_clock::now();
             loop.LoadScene("Main");  // the switch happens at the end of this frame
             loop.Frame(kFrame);
-            loop.Frame(kFrame);      // the match controller's first frame builds the course
+            loop.Frame(kFrame);  // the match controller's first frame builds the course
             totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             objects = loop.ObjectCount();
         }

@@ -49,14 +49,16 @@ void Trigger(pw::GameObject* go, Vec3 size, Vec3 centre) {
 
 // The deck that grows, its walkable first child, the lane-coloured rails and a faint guide of
 // the full length. `frame` carries the rails (pitched with the deck on a stair).
-void SnowDeck(pw::Runtime& rt, SnowBridge* b, float length, Vec3 end, const pw::Material& guide, const pw::Material& deckLook) {
+void SnowDeck(pw::Runtime& rt, SnowBridge* b, float length, Vec3 end, const pw::Material& guide,
+              const pw::Material& deckLook) {
     pw::Transform* root = b->transform();
     float pitch = -std::atan2(end.y, end.z) * pw::kRad2Deg;
     pw::GameObject* land = Point(rt, "Land", root, {0, 0, 0});
     land->transform()->SetLocalEulerAngles({pitch, 0, 0});
     land->transform()->SetLocalScale({1, 1, 0.001f});
     land->SetLayer(kBridgeLayer);
-    pw::GameObject* deck = Shape(rt, "Deck", land->transform(), MeshKind::Box, deckLook, {0, -0.15f, 0.5f}, {kDeckWidth, 0.3f, 1});
+    pw::GameObject* deck =
+        Shape(rt, "Deck", land->transform(), MeshKind::Box, deckLook, {0, -0.15f, 0.5f}, {kDeckWidth, 0.3f, 1});
     deck->SetLayer(kBridgeLayer);
     deck->AddComponent<pw::BoxCollider>();
     b->objLand = land->transform();
@@ -65,8 +67,8 @@ void SnowDeck(pw::Runtime& rt, SnowBridge* b, float length, Vec3 end, const pw::
     frame->transform()->SetLocalEulerAngles({pitch, 0, 0});
     Shape(rt, "Guide", frame->transform(), MeshKind::Box, guide, {0, -0.32f, length / 2}, {kDeckWidth, 0.04f, length});
     for (float x : {-kRailX, kRailX}) {
-        auto* rail = Shape(rt, "Rail", frame->transform(), MeshKind::RoundedBox, pal::Plain(pal::kSnow), {x, 0.12f, length / 2},
-                           {0.2f, 0.28f, length});
+        auto* rail = Shape(rt, "Rail", frame->transform(), MeshKind::RoundedBox, pal::Plain(pal::kSnow),
+                           {x, 0.12f, length / 2}, {0.2f, 0.28f, length});
         b->meshColor.emplace_back(rail->GetComponent<pw::MeshRenderer>());
         for (float z : {0.0f, length}) {
             auto* post = Shape(rt, "Post", frame->transform(), MeshKind::Cylinder, pal::Plain(pal::kSnow), {x, 0.2f, z},
@@ -91,8 +93,8 @@ pw::GameObject* SnowBridgeOf(pw::Runtime& rt, const char* name, const BridgeTuni
 pw::GameObject* Lava(pw::Runtime& rt, const char* name, const BridgeTuning& t) {
     pw::GameObject* go = SnowBridgeOf<Bridge_Lava>(rt, name, t, pal::Glass(pw::Color::FromBytes(255, 200, 160, 60)),
                                                    pal::Plain(pal::kSnow));
-    Shape(rt, "LavaFlow", go->transform(), MeshKind::Box, pal::Glow(pal::kLava, pal::kLavaGlow), {0, -0.55f, t.length / 2},
-          {3.8f, 0.2f, t.length});
+    Shape(rt, "LavaFlow", go->transform(), MeshKind::Box, pal::Glow(pal::kLava, pal::kLavaGlow),
+          {0, -0.55f, t.length / 2}, {3.8f, 0.2f, t.length});
     for (float x : {-2.1f, 2.1f})
         Shape(rt, "Bank", go->transform(), MeshKind::RoundedBox, pal::Plain(pw::Color::FromBytes(70, 60, 64)),
               {x, -0.5f, t.length / 2}, {0.6f, 0.6f, t.length});
@@ -100,15 +102,16 @@ pw::GameObject* Lava(pw::Runtime& rt, const char* name, const BridgeTuning& t) {
 }
 
 pw::GameObject* Stair(pw::Runtime& rt, const char* name, const BridgeTuning& t) {
-    pw::GameObject* go = SnowBridgeOf<Bridge_NormalStair>(rt, name, t, pal::Glass(pw::Color::FromBytes(255, 255, 255, 60)),
-                                                          pal::Plain(pal::kSnow));
+    pw::GameObject* go = SnowBridgeOf<Bridge_NormalStair>(
+        rt, name, t, pal::Glass(pw::Color::FromBytes(255, 255, 255, 60)), pal::Plain(pal::kSnow));
     auto* b = go->GetComponent<Bridge_NormalStair>();
     b->trigger = Point(rt, "trigger", b->objLand.Get(), {0, 0, 1})->transform();  // rides the deck's tip
     constexpr int kSteps = 6;
     for (int i = 0; i < kSteps; ++i) {
         float f = (float(i) + 0.5f) / kSteps;
-        pw::GameObject* step = Shape(rt, "Stair", go->transform(), MeshKind::RoundedBox, pal::Plain(pal::kSnowShade),
-                                     {0, t.rise * f - 0.25f, t.length * f}, {kDeckWidth - 0.2f, 0.5f, t.length / kSteps * 0.8f});
+        pw::GameObject* step =
+            Shape(rt, "Stair", go->transform(), MeshKind::RoundedBox, pal::Plain(pal::kSnowShade),
+                  {0, t.rise * f - 0.25f, t.length * f}, {kDeckWidth - 0.2f, 0.5f, t.length / kSteps * 0.8f});
         step->SetActive(false);
         b->listCube.emplace_back(step);
     }
@@ -117,7 +120,8 @@ pw::GameObject* Stair(pw::Runtime& rt, const char* name, const BridgeTuning& t) 
 
 void ColourVariants(pw::Runtime& rt, TransportBridge* b, pw::Transform* parent, Vec3 at, Vec3 size) {
     for (int id = 0; id < kVariants; ++id) {
-        auto* part = Shape(rt, "Colour_" + std::to_string(id), parent, MeshKind::RoundedBox, pw::Material::Racer(id), at, size);
+        auto* part =
+            Shape(rt, "Colour_" + std::to_string(id), parent, MeshKind::RoundedBox, pw::Material::Racer(id), at, size);
         b->meshColor.emplace_back(part->GetComponent<pw::MeshRenderer>());
     }
 }
@@ -127,13 +131,15 @@ pw::GameObject* Elevator(pw::Runtime& rt) {
     pw::GameObject* go = rt.CreateObject(BridgeTemplateName(BridgeType::Elevator));
     auto* b = go->AddComponent<Bridge_Elevator>();
     pw::Transform* root = go->transform();
-    pw::GameObject* floor = Shape(rt, "Floor", root, MeshKind::RoundedBox, pal::Plain(pal::kSnowShade), {0, -0.15f, 1.5f}, {3, 0.3f, 3});
+    pw::GameObject* floor =
+        Shape(rt, "Floor", root, MeshKind::RoundedBox, pal::Plain(pal::kSnowShade), {0, -0.15f, 1.5f}, {3, 0.3f, 3});
     floor->SetLayer(kBridgeLayer);
     floor->AddComponent<pw::BoxCollider>();
     b->objFloor = floor;
     Shape(rt, "Landing", root, MeshKind::RoundedBox, pal::Plain(pal::kSnowShade), {0, -0.15f, kEndZ}, {3, 0.3f, 3.6f});
     for (float x : {-0.6f, 0.6f})
-        Shape(rt, "Rail", root, MeshKind::Box, pal::Plain(pal::kMetal), {x, -0.35f, (kCabinZ + kEndZ) / 2}, {0.15f, 0.15f, kEndZ - kCabinZ});
+        Shape(rt, "Rail", root, MeshKind::Box, pal::Plain(pal::kMetal), {x, -0.35f, (kCabinZ + kEndZ) / 2},
+              {0.15f, 0.15f, kEndZ - kCabinZ});
     for (float z : {4.5f, 7.5f})
         Shape(rt, "Pillar", root, MeshKind::Cylinder, pal::Plain(pal::kMetal), {0, -2.4f, z}, {0.5f, 4, 0.5f});
 
@@ -144,10 +150,13 @@ pw::GameObject* Elevator(pw::Runtime& rt) {
         Shape(rt, "Wall", cabin->transform(), MeshKind::Box, pal::Glass(pal::kIce), {x, 1.2f, 0}, {0.1f, 2.4f, 2.6f});
     ColourVariants(rt, b, cabin->transform(), {0, 2.5f, 0}, {2.8f, 0.25f, 2.8f});
     pw::GameObject* door1Frame = Point(rt, "Door1Frame", cabin->transform(), {0, 1.2f, -1.3f});
-    pw::GameObject* door1 = Shape(rt, "Door1", door1Frame->transform(), MeshKind::Box, pal::Glass(pal::kIce), {0, 2.4f, 0}, {2.4f, 2.4f, 0.1f});
+    pw::GameObject* door1 = Shape(rt, "Door1", door1Frame->transform(), MeshKind::Box, pal::Glass(pal::kIce),
+                                  {0, 2.4f, 0}, {2.4f, 2.4f, 0.1f});
     b->Door1 = door1->transform();
     pw::GameObject* door2Frame = Point(rt, "Door2Frame", cabin->transform(), {0, 1.2f, 1.3f});
-    b->Door2 = Shape(rt, "Door2", door2Frame->transform(), MeshKind::Box, pal::Glass(pal::kIce), {0, 0, 0}, {2.4f, 2.4f, 0.1f})->transform();
+    b->Door2 =
+        Shape(rt, "Door2", door2Frame->transform(), MeshKind::Box, pal::Glass(pal::kIce), {0, 0, 0}, {2.4f, 2.4f, 0.1f})
+            ->transform();
 
     b->transEnd = Point(rt, "transEnd", root, {0, 0, kEndZ})->transform();
     b->endPos = Point(rt, "endPos", root, {0, 0, kLength})->transform();
@@ -158,17 +167,20 @@ pw::GameObject* Elevator(pw::Runtime& rt) {
 }
 
 pw::GameObject* IceSlide(pw::Runtime& rt) {
-    const std::array<Vec3, 9> points{Vec3{0, 0, 0.8f}, {0, 1.4f, 2.2f}, {0, 2.8f, 3.6f}, {0, 3.4f, 5.0f}, {0, 3.0f, 6.6f},
-                                     {0, 2.1f, 8.6f},  {0, 1.2f, 10.6f}, {0, 0.4f, 12.6f}, {0, 0.05f, 14.4f}};
+    const std::array<Vec3, 9> points{Vec3{0, 0, 0.8f}, {0, 1.4f, 2.2f},  {0, 2.8f, 3.6f},
+                                     {0, 3.4f, 5.0f},  {0, 3.0f, 6.6f},  {0, 2.1f, 8.6f},
+                                     {0, 1.2f, 10.6f}, {0, 0.4f, 12.6f}, {0, 0.05f, 14.4f}};
     pw::GameObject* go = rt.CreateObject(BridgeTemplateName(BridgeType::Ice_Bridge));
     auto* b = go->AddComponent<Bridge_IceLand>();
     pw::Transform* root = go->transform();
     for (const Vec3& p : points) b->listPosRay.emplace_back(Point(rt, "posRay", root, p)->transform());
     for (size_t i = 0; i + 1 < points.size(); ++i)
-        Beam(rt, "Ice", root, pal::Glass(pal::kIce), points[i] + Vec3{0, -0.25f, 0}, points[i + 1] + Vec3{0, -0.25f, 0}, 2.8f, 0.3f);
+        Beam(rt, "Ice", root, pal::Glass(pal::kIce), points[i] + Vec3{0, -0.25f, 0}, points[i + 1] + Vec3{0, -0.25f, 0},
+             2.8f, 0.3f);
     for (float x : {-1.5f, 1.5f})
         for (size_t i = 3; i + 1 < points.size(); ++i)
-            Beam(rt, "Edge", root, pal::Plain(pal::kSnow), points[i] + Vec3{x, 0, 0}, points[i + 1] + Vec3{x, 0, 0}, 0.2f, 0.35f);
+            Beam(rt, "Edge", root, pal::Plain(pal::kSnow), points[i] + Vec3{x, 0, 0}, points[i + 1] + Vec3{x, 0, 0},
+                 0.2f, 0.35f);
     Shape(rt, "Pole", root, MeshKind::Cylinder, pal::Plain(pal::kMetal), {1.5f, 4.6f, 5.0f}, {0.12f, 2.4f, 0.12f});
     ColourVariants(rt, b, root, {1.95f, 5.4f, 5.0f}, {0.9f, 0.6f, 0.08f});
     b->endPos = Point(rt, "endPos", root, {0, 0, 15})->transform();
@@ -183,13 +195,13 @@ pw::GameObject* CarBody(pw::Runtime& rt, const char* name, pw::Transform* parent
     Shape(rt, "Body", car->transform(), MeshKind::RoundedBox, pal::Plain(pal::kRed), {0, 0.45f, 0}, {2.2f, 0.9f, 2.6f});
     for (float x : {-0.9f, 0.9f})
         for (float z : {-0.8f, 0.8f})
-            Shape(rt, "Wheel", car->transform(), MeshKind::Cylinder, pal::Plain(pal::kMetal), {x, 0.05f, z}, {0.5f, 0.2f, 0.5f},
-                  {0, 0, 90});
+            Shape(rt, "Wheel", car->transform(), MeshKind::Cylinder, pal::Plain(pal::kMetal), {x, 0.05f, z},
+                  {0.5f, 0.2f, 0.5f}, {0, 0, 90});
     return car;
 }
 
 pw::GameObject* Ray(pw::Runtime& rt) {
-    const std::array<Vec3, 8> points{Vec3{0, 0, 0.5f}, {0, 0.3f, 1.5f}, {0, 2.0f, 4.0f}, {0, 3.0f, 6.5f},
+    const std::array<Vec3, 8> points{Vec3{0, 0, 0.5f}, {0, 0.3f, 1.5f},  {0, 2.0f, 4.0f},  {0, 3.0f, 6.5f},
                                      {0, 3.2f, 9.5f},  {0, 2.4f, 12.5f}, {0, 1.0f, 15.0f}, {0, 0.3f, 17.0f}};
     pw::GameObject* go = rt.CreateObject(BridgeTemplateName(BridgeType::Ray));
     auto* b = go->AddComponent<Bridge_Ray>();
@@ -197,9 +209,11 @@ pw::GameObject* Ray(pw::Runtime& rt) {
     for (const Vec3& p : points) b->listPosRay.emplace_back(Point(rt, "posRay", root, p)->transform());
     for (size_t i = 1; i + 1 < points.size(); ++i) {
         for (float x : {-0.8f, 0.8f})
-            Beam(rt, "Rail", root, pal::Plain(pal::kMetal), points[i] + Vec3{x, -0.1f, 0}, points[i + 1] + Vec3{x, -0.1f, 0}, 0.15f, 0.15f);
+            Beam(rt, "Rail", root, pal::Plain(pal::kMetal), points[i] + Vec3{x, -0.1f, 0},
+                 points[i + 1] + Vec3{x, -0.1f, 0}, 0.15f, 0.15f);
         float h = points[i].y + 3.0f;
-        Shape(rt, "Support", root, MeshKind::Cylinder, pal::Plain(pal::kMetal), {0, points[i].y - h / 2, points[i].z}, {0.3f, h, 0.3f});
+        Shape(rt, "Support", root, MeshKind::Cylinder, pal::Plain(pal::kMetal), {0, points[i].y - h / 2, points[i].z},
+              {0.3f, h, 0.3f});
     }
     pw::GameObject* car = CarBody(rt, "Car", root);
     car->transform()->SetLocalPosition(points[0]);
@@ -220,16 +234,18 @@ pw::GameObject* Arrow(pw::Runtime& rt) {
     pw::Material look = pal::Glow(pal::kGold, pw::Color::FromBytes(200, 150, 20));
     look.unlit = true;
     for (float side : {-1.0f, 1.0f})
-        Shape(rt, "Stroke", go->transform(), MeshKind::Box, look, {side * 0.38f, 0.03f, 0}, {0.3f, 0.05f, 1.2f}, {0, -side * 45, 0});
+        Shape(rt, "Stroke", go->transform(), MeshKind::Box, look, {side * 0.38f, 0.03f, 0}, {0.3f, 0.05f, 1.2f},
+              {0, -side * 45, 0});
     return go;
 }
 
 }  // namespace
 
 const char* BridgeTemplateName(BridgeType type) {
-    static constexpr std::array<const char*, 11> kNames{
-        "Bridge_Normal", "Bridge_Ice",      "Bridge_Normal_Stair", "Bridge_Ice_Bridge", "Bridge_Lava",       "Bridge_Elevator",
-        "Bridge_Ray",    "Bridge_Ice_Auto", "Bridge_Normal_x2",    "Bridge_Ice_x2",     "Bridge_Ice_Auto_x2"};
+    static constexpr std::array<const char*, 11> kNames{"Bridge_Normal",     "Bridge_Ice",        "Bridge_Normal_Stair",
+                                                        "Bridge_Ice_Bridge", "Bridge_Lava",       "Bridge_Elevator",
+                                                        "Bridge_Ray",        "Bridge_Ice_Auto",   "Bridge_Normal_x2",
+                                                        "Bridge_Ice_x2",     "Bridge_Ice_Auto_x2"};
     int i = int(type);
     return i >= 0 && i < int(kNames.size()) ? kNames[size_t(i)] : "Bridge_Normal";
 }
@@ -243,7 +259,9 @@ void RegisterBridgeTemplates(pw::Runtime& rt, const CourseData& data) {
         using Kind = std::remove_pointer_t<decltype(kind)>;
         const char* name = BridgeTemplateName(type);
         BridgeTuning tuning = data.Bridge(type);
-        t.Register(name, [name, tuning, guide, deck](pw::Runtime& r) { return SnowBridgeOf<Kind>(r, name, tuning, guide, deck); });
+        t.Register(name, [name, tuning, guide, deck](pw::Runtime& r) {
+            return SnowBridgeOf<Kind>(r, name, tuning, guide, deck);
+        });
     };
     snow(BridgeType::Normal, (Bridge_Normal*)nullptr, snowGuide, pal::Plain(pal::kSnow));
     snow(BridgeType::Ice, (Bridge_Ice*)nullptr, iceGuide, iceDeck);
@@ -252,7 +270,8 @@ void RegisterBridgeTemplates(pw::Runtime& rt, const CourseData& data) {
     snow(BridgeType::Ice_x2, (Bridge_Ice*)nullptr, iceGuide, iceDeck);
     snow(BridgeType::Ice_Auto_x2, (Bridge_Ice_Auto*)nullptr, iceGuide, iceDeck);
     BridgeTuning lava = data.Bridge(BridgeType::Lava), stair = data.Bridge(BridgeType::Normal_Stair);
-    t.Register(BridgeTemplateName(BridgeType::Lava), [lava](pw::Runtime& r) { return Lava(r, BridgeTemplateName(BridgeType::Lava), lava); });
+    t.Register(BridgeTemplateName(BridgeType::Lava),
+               [lava](pw::Runtime& r) { return Lava(r, BridgeTemplateName(BridgeType::Lava), lava); });
     t.Register(BridgeTemplateName(BridgeType::Normal_Stair),
                [stair](pw::Runtime& r) { return Stair(r, BridgeTemplateName(BridgeType::Normal_Stair), stair); });
     t.Register(kRayCar, [](pw::Runtime& r) { return CarBody(r, kRayCar, nullptr); });

@@ -13,15 +13,23 @@ namespace {
 
 using nlohmann::json;
 
-const std::map<std::string, BridgeType> kBridgeNames{
-    {"Normal", BridgeType::Normal},     {"Ice", BridgeType::Ice},           {"Normal_Stair", BridgeType::Normal_Stair},
-    {"Ice_Bridge", BridgeType::Ice_Bridge}, {"Lava", BridgeType::Lava},     {"Elevator", BridgeType::Elevator},
-    {"Ray", BridgeType::Ray},           {"Ice_Auto", BridgeType::Ice_Auto}, {"Normal_x2", BridgeType::Normal_x2},
-    {"Ice_x2", BridgeType::Ice_x2},     {"Ice_Auto_x2", BridgeType::Ice_Auto_x2}};
-const std::map<std::string, IslandType> kIslandNames{
-    {"Normal", IslandType::Normal},           {"Squid_doll_1", IslandType::Squid_doll_1},
-    {"Squid_doll_2", IslandType::Squid_doll_2}, {"Squid_sol_1", IslandType::Squid_sol_1},
-    {"Squid_sol_2", IslandType::Squid_sol_2},   {"Squid_sol_3", IslandType::Squid_sol_3}};
+const std::map<std::string, BridgeType> kBridgeNames{{"Normal", BridgeType::Normal},
+                                                     {"Ice", BridgeType::Ice},
+                                                     {"Normal_Stair", BridgeType::Normal_Stair},
+                                                     {"Ice_Bridge", BridgeType::Ice_Bridge},
+                                                     {"Lava", BridgeType::Lava},
+                                                     {"Elevator", BridgeType::Elevator},
+                                                     {"Ray", BridgeType::Ray},
+                                                     {"Ice_Auto", BridgeType::Ice_Auto},
+                                                     {"Normal_x2", BridgeType::Normal_x2},
+                                                     {"Ice_x2", BridgeType::Ice_x2},
+                                                     {"Ice_Auto_x2", BridgeType::Ice_Auto_x2}};
+const std::map<std::string, IslandType> kIslandNames{{"Normal", IslandType::Normal},
+                                                     {"Squid_doll_1", IslandType::Squid_doll_1},
+                                                     {"Squid_doll_2", IslandType::Squid_doll_2},
+                                                     {"Squid_sol_1", IslandType::Squid_sol_1},
+                                                     {"Squid_sol_2", IslandType::Squid_sol_2},
+                                                     {"Squid_sol_3", IslandType::Squid_sol_3}};
 
 std::string ReadFile(const char* name) {
     std::ifstream in(pw::Paths::AssetDir() / name);
@@ -53,7 +61,8 @@ bool ReadEntry(const json& e, MapInfo& info) {
     } else if (e.contains("island")) {
         auto it = kIslandNames.find(e.value("island", ""));
         if (it == kIslandNames.end()) return false;
-        info = {MapElementType::Island, BridgeType::Normal, it->second, e.value("animal", false), e.value("boss", false)};
+        info = {MapElementType::Island, BridgeType::Normal, it->second, e.value("animal", false),
+                e.value("boss", false)};
     } else if (e.value("end", false)) {
         info = {MapElementType::EndGame};
     } else {
@@ -69,8 +78,10 @@ void ReadCourses(const json& j, CourseData& d) {
         course.special = c.value("special", false);
         for (const json& e : c.value("layout", json::array())) {
             MapInfo info;
-            if (ReadEntry(e, info)) course.layout.push_back(info);
-            else pw::Log::Error("[content] data/courses.json: unknown layout entry " + e.dump() + " left out");
+            if (ReadEntry(e, info))
+                course.layout.push_back(info);
+            else
+                pw::Log::Error("[content] data/courses.json: unknown layout entry " + e.dump() + " left out");
         }
         d.courses.push_back(std::move(course));
     }
@@ -121,7 +132,8 @@ CourseData CourseData::Parse(const std::string& courses, const std::string& name
         pw::Log::Error(std::string("[content] the match data has a value of the wrong type (") + e.what() +
                        "); the rest uses the built-in values");
     }
-    if (d.courses.empty()) d.courses.push_back({false, {{MapElementType::Island}, {MapElementType::Bridge}, {MapElementType::EndGame}}});
+    if (d.courses.empty())
+        d.courses.push_back({false, {{MapElementType::Island}, {MapElementType::Bridge}, {MapElementType::EndGame}}});
     return d;
 }
 

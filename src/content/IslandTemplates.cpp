@@ -128,8 +128,8 @@ Deco BuildDeco(const IslandSpec& s, bool noel) {
 
 // The snow slab and its icy cliff, with the walkable collider on the ground layer.
 void Ground(pw::Runtime& rt, pw::Transform* parent, const char* name, Vec3 centre, float w, float d) {
-    pw::GameObject* top = Shape(rt, name, parent, MeshKind::RoundedBox, pal::Plain(pal::kSnow), centre + Vec3{0, -0.35f, 0},
-                                {w, 0.7f, d});
+    pw::GameObject* top = Shape(rt, name, parent, MeshKind::RoundedBox, pal::Plain(pal::kSnow),
+                                centre + Vec3{0, -0.35f, 0}, {w, 0.7f, d});
     top->SetLayer(kGroundLayer);
     top->AddComponent<pw::BoxCollider>();
     Shape(rt, std::string(name) + "_Cliff", parent, MeshKind::RoundedBox, pal::Plain(pal::kCliff),
@@ -154,21 +154,23 @@ void DollStage(pw::Runtime& rt, pw::Transform* root, const IslandSpec& s) {
     pw::GameObject* doll = Point(rt, "Doll", root, {lobe.x, 0, lobe.z});
     doll->transform()->SetLocalEulerAngles({0, lobe.x > 0 ? -90.0f : 90.0f, 0});
     Shape(rt, "Dress", doll->transform(), MeshKind::Cone, pal::Plain(pal::kDoll), {0, 1.6f, 0}, {2.4f, 3.2f, 2.4f});
-    Shape(rt, "Head", doll->transform(), MeshKind::Sphere, pal::Plain(pw::Color::FromBytes(250, 214, 180)), {0, 3.8f, 0},
-          Vec3::One() * 1.5f);
-    Shape(rt, "Hair", doll->transform(), MeshKind::Sphere, pal::Plain(pw::Color::FromBytes(40, 30, 30)), {0, 4.05f, 0.2f},
-          {1.6f, 1.3f, 1.5f});
+    Shape(rt, "Head", doll->transform(), MeshKind::Sphere, pal::Plain(pw::Color::FromBytes(250, 214, 180)),
+          {0, 3.8f, 0}, Vec3::One() * 1.5f);
+    Shape(rt, "Hair", doll->transform(), MeshKind::Sphere, pal::Plain(pw::Color::FromBytes(40, 30, 30)),
+          {0, 4.05f, 0.2f}, {1.6f, 1.3f, 1.5f});
     for (float z : {4.0f, s.length - 5.0f})
-        Shape(rt, "StageLine", root, MeshKind::Box, pal::Glow(pal::kRed, pw::Color::FromBytes(120, 0, 0)), {0, 0.02f, z},
-              {kWidth - 1, 0.05f, 0.35f});
+        Shape(rt, "StageLine", root, MeshKind::Box, pal::Glow(pal::kRed, pw::Color::FromBytes(120, 0, 0)),
+              {0, 0.02f, z}, {kWidth - 1, 0.05f, 0.35f});
 }
 
 void SoldierStage(pw::Runtime& rt, pw::Transform* root, const IslandSpec& s) {
     const std::array<MeshKind, 3> masks{MeshKind::Sphere, MeshKind::Cone, MeshKind::Box};
     int n = 0;
     for (const Lobe& l : s.lobes) {
-        pw::GameObject* guard =
-            Figure(rt, "Soldier_" + std::to_string(n), root, {l.x, 0, l.z}, 1.3f, pal::kGuard, pal::kGuard, masks[size_t(n % 3)]);
+        // On the slab's edge beside the lobe, in sight of the racers they will aim at.
+        float x = l.x < 0 ? -kWidth / 2 + 0.8f : kWidth / 2 - 0.8f;
+        pw::GameObject* guard = Figure(rt, "Soldier_" + std::to_string(n), root, {x, 0, l.z}, 1.3f, pal::kGuard,
+                                       pal::kGuard, masks[size_t(n % 3)]);
         guard->transform()->SetLocalEulerAngles({0, l.x > 0 ? -90.0f : 90.0f, 0});
         ++n;
     }
@@ -214,7 +216,8 @@ pw::GameObject* BuildIsland(pw::Runtime& rt, const IslandSpec& s, const Deco& no
     for (const Lobe& l : s.lobes) Ground(rt, root, "Lobe", {l.x, 0, l.z}, l.w, l.d);
     island->posEnd = Point(rt, "posEnd", root, {0, 0, s.length})->transform();
     WayPoints(rt, root, island, s.length);
-    for (float x : {-3.0f, 3.0f}) island->listPosBoss.emplace_back(Point(rt, "posBoss", root, {x, 0, s.length / 2})->transform());
+    for (float x : {-3.0f, 3.0f})
+        island->listPosBoss.emplace_back(Point(rt, "posBoss", root, {x, 0, s.length / 2})->transform());
     island->transFollow = Point(rt, "transFollow", root, {0, 0, s.length / 2})->transform();
     Booster(rt, root, island, {-4.5f, 1.0f, s.length * 0.5f + 1.5f});
     if (s.stage == Stage::Doll) DollStage(rt, root, s);
@@ -256,23 +259,28 @@ pw::GameObject* BuildEndIsland(pw::Runtime& rt, const Deco& normal, const Deco& 
     finish->AddComponent<pw::BoxCollider>(Vec3{kWidth, 4, 1})->SetTrigger(true);
     finish->GetComponent<pw::BoxCollider>()->SetCenter({0, 2, 0});
     for (float x : {-8.5f, 8.5f})
-        Shape(rt, "Post", finish->transform(), MeshKind::Cylinder, pal::Plain(pal::kSnow), {x, 2.5f, 0}, {0.5f, 5, 0.5f});
+        Shape(rt, "Post", finish->transform(), MeshKind::Cylinder, pal::Plain(pal::kSnow), {x, 2.5f, 0},
+              {0.5f, 5, 0.5f});
     for (int i = 0; i < 8; ++i)
-        Shape(rt, "Banner", finish->transform(), MeshKind::Box, pal::Plain(i % 2 ? pal::kSnow : pw::Color::FromBytes(30, 34, 48)),
-              {-7.875f + 2.25f * float(i), 4.9f, 0}, {2.25f, 0.9f, 0.2f});
+        Shape(rt, "Banner", finish->transform(), MeshKind::Box,
+              pal::Plain(i % 2 ? pal::kSnow : pw::Color::FromBytes(30, 34, 48)), {-7.875f + 2.25f * float(i), 4.9f, 0},
+              {2.25f, 0.9f, 0.2f});
 
     island->listPos.emplace_back(Point(rt, "StopPoint", root, {0, 0, 6})->transform());
     for (int i = 0; i < 8; ++i)
-        island->listPos.emplace_back(Point(rt, "pos", root, {-5.0f + 10.0f * float(i % 2), 0, 4.0f + 1.5f * float(i)})->transform());
+        island->listPos.emplace_back(
+            Point(rt, "pos", root, {-5.0f + 10.0f * float(i % 2), 0, 4.0f + 1.5f * float(i)})->transform());
     // The ball's track: a short leg straight ahead, then the long leg over the score zones.
-    for (float z : {7.0f, kTrackStart}) island->listPathEndgame.emplace_back(Point(rt, "track", root, {0, 0.5f, z})->transform());
+    for (float z : {7.0f, kTrackStart})
+        island->listPathEndgame.emplace_back(Point(rt, "track", root, {0, 0.5f, z})->transform());
     for (int i = 0; i <= 10; ++i)
-        island->listPathEndgame.emplace_back(Point(rt, "track", root, {0, 0.5f, kTrackStart + 1 + kZoneStep * float(i)})->transform());
+        island->listPathEndgame.emplace_back(
+            Point(rt, "track", root, {0, 0.5f, kTrackStart + 1 + kZoneStep * float(i)})->transform());
     Shape(rt, "Track", root, MeshKind::Box, pal::Plain(pal::kSnowShade), {0, 0.01f, (kTrackStart + kLength - 2) / 2},
           {4.2f, 0.04f, kLength - 2 - kTrackStart});
     for (float x : {-2.3f, 2.3f})
-        Shape(rt, "TrackWall", root, MeshKind::RoundedBox, pal::Glass(pal::kIce), {x, 0.4f, (kTrackStart + 1 + 10 * kZoneStep + kTrackStart) / 2},
-              {0.4f, 0.8f, 10 * kZoneStep + 1});
+        Shape(rt, "TrackWall", root, MeshKind::RoundedBox, pal::Glass(pal::kIce),
+              {x, 0.4f, (kTrackStart + 1 + 10 * kZoneStep + kTrackStart) / 2}, {0.4f, 0.8f, 10 * kZoneStep + 1});
     ScoreZones(rt, root, kTrackStart + 1, kZoneStep);
 
     pw::GameObject* fw = Point(rt, "FireworkEnd", root, {0, 2, kTrackStart + 1 + 10 * kZoneStep});
@@ -288,8 +296,9 @@ pw::GameObject* BuildEndIsland(pw::Runtime& rt, const Deco& normal, const Deco& 
 }  // namespace
 
 const char* IslandName(int i) {
-    static constexpr std::array<const char*, kIslandTemplates> kNames{"Island_0", "Island_1", "Island_2", "Island_3", "Island_4",
-                                                                      "Island_5", "Island_6", "Island_7", "Island_8", "Island_9"};
+    static constexpr std::array<const char*, kIslandTemplates> kNames{"Island_0", "Island_1", "Island_2", "Island_3",
+                                                                      "Island_4", "Island_5", "Island_6", "Island_7",
+                                                                      "Island_8", "Island_9"};
     return i >= 0 && i < kIslandTemplates ? kNames[size_t(i)] : "Island_0";
 }
 

@@ -33,9 +33,12 @@ struct AnimalLook {
 };
 
 const std::array<AnimalLook, 4> kAnimals{{
-    {"Bear", AnimalName::Bear, AnimalType::Boss, pw::Color::FromBytes(120, 80, 50), pw::Color::FromBytes(70, 45, 30), 1.6f},
-    {"Bison", AnimalName::Bison, AnimalType::Boss, pw::Color::FromBytes(90, 64, 50), pw::Color::FromBytes(230, 220, 200), 1.7f},
-    {"Moose", AnimalName::Moose, AnimalType::Boss, pw::Color::FromBytes(150, 110, 70), pw::Color::FromBytes(220, 200, 160), 1.6f},
+    {"Bear", AnimalName::Bear, AnimalType::Boss, pw::Color::FromBytes(120, 80, 50), pw::Color::FromBytes(70, 45, 30),
+     1.6f},
+    {"Bison", AnimalName::Bison, AnimalType::Boss, pw::Color::FromBytes(90, 64, 50),
+     pw::Color::FromBytes(230, 220, 200), 1.7f},
+    {"Moose", AnimalName::Moose, AnimalType::Boss, pw::Color::FromBytes(150, 110, 70),
+     pw::Color::FromBytes(220, 200, 160), 1.6f},
     {"Rainbow_Blue", AnimalName::Rainbow_Blue, AnimalType::RainbowBoss, pw::Color::FromBytes(70, 120, 250),
      pw::Color::FromBytes(250, 240, 120), 2.0f},
 }};
@@ -70,8 +73,8 @@ pw::GameObject* BuildAnimal(pw::Runtime& rt, const AnimalLook& a) {
 pw::GameObject* BuildCoin(pw::Runtime& rt) {
     pw::GameObject* go = rt.CreateObject(kCoin);
     go->AddComponent<ItemGold>();
-    Shape(rt, "Gold", go->transform(), MeshKind::Cylinder, pal::Glow(pal::kGold, pw::Color::FromBytes(120, 80, 0)), {0, 0, 0},
-          {0.6f, 0.1f, 0.6f}, {90, 0, 0});
+    Shape(rt, "Gold", go->transform(), MeshKind::Cylinder, pal::Glow(pal::kGold, pw::Color::FromBytes(120, 80, 0)),
+          {0, 0, 0}, {0.6f, 0.1f, 0.6f}, {90, 0, 0});
     return go;
 }
 
@@ -103,21 +106,28 @@ std::string PreparedCourseName(int n) { return "Course_" + std::to_string(n + 1)
 void RegisterMatchTemplates(pw::Runtime& rt, const CourseData& data) {
     pw::TemplateRegistry& t = rt.templates();
     t.Register(kCoin, BuildCoin);
-    t.Register(kSmoke, [](pw::Runtime& r) { return Effect(r, kSmoke, pw::ParticleKind::Smoke, pw::Color::FromBytes(200, 200, 210)); });
-    t.Register(kFirework, [](pw::Runtime& r) { return Effect(r, kFirework, pw::ParticleKind::Fireworks, pw::Color::White()); });
-    t.Register(kSnowBreak, [](pw::Runtime& r) { return Effect(r, kSnowBreak, pw::ParticleKind::SnowPuff, pw::Color::White()); });
-    for (const AnimalLook& a : kAnimals) t.Register(AnimalTemplate(a), [&a](pw::Runtime& r) { return BuildAnimal(r, a); });
+    t.Register(kSmoke, [](pw::Runtime& r) {
+        return Effect(r, kSmoke, pw::ParticleKind::Smoke, pw::Color::FromBytes(200, 200, 210));
+    });
+    t.Register(kFirework,
+               [](pw::Runtime& r) { return Effect(r, kFirework, pw::ParticleKind::Fireworks, pw::Color::White()); });
+    t.Register(kSnowBreak,
+               [](pw::Runtime& r) { return Effect(r, kSnowBreak, pw::ParticleKind::SnowPuff, pw::Color::White()); });
+    for (const AnimalLook& a : kAnimals)
+        t.Register(AnimalTemplate(a), [&a](pw::Runtime& r) { return BuildAnimal(r, a); });
     for (int n = 0; n < int(data.courses.size()); ++n) {
         PreparedCourse course = data.courses[size_t(n)];
         int racers = data.racers;
-        t.Register(PreparedCourseName(n), [n, course, racers](pw::Runtime& r) { return BuildPreparedCourse(r, n, course, racers); });
+        t.Register(PreparedCourseName(n),
+                   [n, course, racers](pw::Runtime& r) { return BuildPreparedCourse(r, n, course, racers); });
     }
 }
 
 AnimalScripable AnimalCatalogue(pw::Runtime& rt, const CourseData& data) {
     AnimalScripable catalogue;
     for (const AnimalLook& a : kAnimals)
-        catalogue.listAnimalRegister.push_back({a.id, a.type, data.BossSpeed(a.name), rt.templates().Find(AnimalTemplate(a))});
+        catalogue.listAnimalRegister.push_back(
+            {a.id, a.type, data.BossSpeed(a.name), rt.templates().Find(AnimalTemplate(a))});
     return catalogue;
 }
 

@@ -24,8 +24,10 @@ void DataManager::KeepAside(const std::string& text) {
     std::string key = kUnreadableKey;
     for (int n = 1; store->HasKey(key); ++n) key = std::string(kUnreadableKey) + "." + std::to_string(n);
     store->SetString(key, text);
-    pw::Log::Warning("[store] the stored progress record could not be read; starting from the new-player record. "
-                     "The unreadable text was kept under \"" + key + "\"");
+    pw::Log::Warning(
+        "[store] the stored progress record could not be read; starting from the new-player record. "
+        "The unreadable text was kept under \"" +
+        key + "\"");
 }
 
 void DataManager::SaveData() {

@@ -10,6 +10,6 @@ struct Template;
 
 struct SkinInfo {
     PlayerSkin id = PlayerSkin::Skin_0;
-    std::string icon;                   // name of the shop picture
+    std::string icon;                     // name of the shop picture
     const pw::Template* model = nullptr;  // the character model template (null until skins are built)
 };

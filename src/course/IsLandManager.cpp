@@ -55,8 +55,8 @@ void IsLandManager::PlaceBoss(int indxIsland, const std::function<const AnimalIn
     float dz = pw::Random::Float(-5, 5);
     const AnimalInfo* info = pickInfo();
     if (!info) {
-        pw::Log::Warning("[course] the animal catalogue has no animal of the asked kind; island '" + gameObject()->name +
-                         "' gets no boss");
+        pw::Log::Warning("[course] the animal catalogue has no animal of the asked kind; island '" +
+                         gameObject()->name + "' gets no boss");
         return;
     }
     int yaw = pw::Random::Int(0, 359);

@@ -13,8 +13,8 @@
 
 class IsLandManager : public pw::Component {
 public:
-    static constexpr int kBaseBossChance = 30;   // percent
-    static constexpr int kBossChanceStep = 10;   // added after every eligible island without a boss
+    static constexpr int kBaseBossChance = 30;  // percent
+    static constexpr int kBossChanceStep = 10;  // added after every eligible island without a boss
 
     std::vector<pw::Ref<pw::Transform>> listPos;          // way points
     std::vector<pw::Ref<pw::Transform>> listPathEndgame;  // end island: the ball track

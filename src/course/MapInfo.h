@@ -8,8 +8,8 @@ struct MapInfo {
     MapElementType typeElement = MapElementType::Island;
     BridgeType typeBridge = BridgeType::Normal;
     IslandType typeIsland = IslandType::Normal;  // special set-up only
-    bool isAnimal = false;                      // special set-up: a certain animal boss
-    bool isBoss = false;                        // special set-up: a rainbow boss
+    bool isAnimal = false;                       // special set-up: a certain animal boss
+    bool isBoss = false;                         // special set-up: a rainbow boss
 
     bool operator==(const MapInfo&) const = default;
 };

@@ -75,9 +75,15 @@ const pw::Template* MapManager::DrawPlainIsland(int indx) const {
     int level = GameManager::ins ? GameManager::ins->level : 0;
     int k = 0;
     switch (((level % 3) + 3) % 3) {
-        case 0: k = pw::Random::Int(0, 4); break;
-        case 1: k = pw::Random::Int(4, 9); break;
-        default: k = pw::Random::Int(0, count - 1); break;
+        case 0:
+            k = pw::Random::Int(0, 4);
+            break;
+        case 1:
+            k = pw::Random::Int(4, 9);
+            break;
+        default:
+            k = pw::Random::Int(0, count - 1);
+            break;
     }
     if (indx == 0) k = 0;  // drawn all the same, so the draws that follow stay in step
     if (k < 0 || k >= count) {
@@ -96,7 +102,8 @@ void MapManager::SpawnIsland(bool isEndGame, bool isShowBooster, int indx) {
 
 void MapManager::SpawnIsland(IslandType type, bool isEndGame, bool isShowBooster, int indx, bool isAnimal,
                              bool isBoss) {
-    const pw::Template* tmpl = isEndGame ? objEndgame : (GameConfig::ins ? GameConfig::ins->GetIslandObject(type) : nullptr);
+    const pw::Template* tmpl =
+        isEndGame ? objEndgame : (GameConfig::ins ? GameConfig::ins->GetIslandObject(type) : nullptr);
     IsLandManager* island = PlaceIsland(tmpl, isEndGame, isShowBooster, indx);
     if (!island || isEndGame) return;
     int c = int(listIsland.size());
@@ -160,8 +167,10 @@ void MapManager::SpawnBridge(BridgeType type, int step) {
 
 pw::Vec3 MapManager::GetBridgePos(int id, pw::Vec3 pos) const {
     int slot = id;
-    if (id == 0) slot = randomPos;
-    else if (id == randomPos) slot = 0;
+    if (id == 0)
+        slot = randomPos;
+    else if (id == randomPos)
+        slot = 0;
     float x = numPlayer > 1 ? maxSizeX / float(numPlayer - 1) * float(slot) - maxSizeX / 2 : 0;
     return {x, pos.y, pos.z};
 }
@@ -181,8 +190,10 @@ bool MapManager::CheckShowBooster(const MapInfo& info) {
         case BridgeType::Normal_Stair:
         case BridgeType::Ice_Auto:
         case BridgeType::Normal_x2:
-        case BridgeType::Ice_Auto_x2: return true;
-        default: return false;
+        case BridgeType::Ice_Auto_x2:
+            return true;
+        default:
+            return false;
     }
 }
 

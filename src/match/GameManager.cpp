@@ -87,7 +87,8 @@ void GameManager::PlacePreparedCourse() {
     if (!copy) return;
     copy->transform()->SetPosition({0, 0, 0});
     if (auto* builder = copy->GetComponent<MapManager>()) builder->GenMap();
-    pw::Log::Info("[match] level " + std::to_string(level + 1) + ": prepared course " + std::to_string(((level % n) + n) % n + 1));
+    pw::Log::Info("[match] level " + std::to_string(level + 1) + ": prepared course " +
+                  std::to_string(((level % n) + n) % n + 1));
 }
 
 void GameManager::StartGame() {
@@ -132,7 +133,8 @@ const AnimalInfo* GameManager::RandomAnimalOf(AnimalType type) const {
 void GameManager::SpawnCoin(int numCoin, pw::Vec3 pos) {
     if (!objCoin) return;
     for (int i = 0; i < numCoin; ++i) {
-        pw::GameObject* coin = ObjectPool::Spawn(*objCoin, pos + InsideUnitSphere() + pw::Vec3{0, 2, 0}, pw::QuatIdentity());
+        pw::GameObject* coin =
+            ObjectPool::Spawn(*objCoin, pos + InsideUnitSphere() + pw::Vec3{0, 2, 0}, pw::QuatIdentity());
         int value = pw::Random::Int(75, 99);
         if (auto* gold = coin ? coin->GetComponent<ItemGold>() : nullptr) gold->Setup(value);
     }

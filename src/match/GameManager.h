@@ -49,10 +49,10 @@ public:
     // --- The screens' side ---
     // True once the panel registry exists; unset means there is none to wait for.
     std::function<bool()> isCanvasReady;
-    std::function<void()> onShowRate;         // the one-time rating prompt
-    std::function<void()> onOpenInGame;       // open the in-match panel
-    std::function<void()> onHideHome;         // hide the home panel
-    std::function<void()> onHideInGame;       // hide the in-match panel's object
+    std::function<void()> onShowRate;                    // the one-time rating prompt
+    std::function<void()> onOpenInGame;                  // open the in-match panel
+    std::function<void()> onHideHome;                    // hide the home panel
+    std::function<void()> onHideInGame;                  // hide the in-match panel's object
     std::function<void(int, CharacterBase*)> onEndGame;  // the end panel's Setup(id, character)
 
     void Awake() override;

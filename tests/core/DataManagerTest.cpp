@@ -42,7 +42,9 @@ TEST_F(DataFixture, StoredRecordsLoadWithMissingMembersAtTheirDefaults) {
     };
     const Case cases[] = {
         {R"({"coinCollected":10,"skinUsed":0,"skinCollected":[]})", 10, PlayerSkin::Skin_0, {PlayerSkin::Skin_0}},
-        {R"({"coinCollected":150,"skinUsed":2,"skinCollected":[0,2]})", 150, PlayerSkin::Skin_2,
+        {R"({"coinCollected":150,"skinUsed":2,"skinCollected":[0,2]})",
+         150,
+         PlayerSkin::Skin_2,
          {PlayerSkin::Skin_0, PlayerSkin::Skin_2}},
         {R"({"skinUsed":3})", 0, PlayerSkin::Skin_3, {PlayerSkin::Skin_0}},
         {R"({"skinCollected":[5],"coinCollected":7})", 7, PlayerSkin::Skin_0, {PlayerSkin::Skin_5}},

@@ -8,9 +8,9 @@
 
 #include "bridges/Bridge_Elevator.h"
 #include "bridges/Bridge_IceLand.h"
+#include "bridges/Bridge_Lava.h"
 #include "bridges/Bridge_Normal.h"
 #include "bridges/Bridge_Ray.h"
-#include "bridges/Bridge_Lava.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
@@ -52,7 +52,8 @@ struct CourseKit {
             return go;
         });
         t.Register("Smoke", [](pw::Runtime& rt) { return rt.CreateObject("Smoke"); });
-        for (int k = 0; k <= 10; ++k) t.Register("Bridge_" + std::to_string(k), [k](pw::Runtime& rt) { return BridgeOf(rt, BridgeType(k)); });
+        for (int k = 0; k <= 10; ++k)
+            t.Register("Bridge_" + std::to_string(k), [k](pw::Runtime& rt) { return BridgeOf(rt, BridgeType(k)); });
 
         config = w.Create("GameConfig")->AddComponent<GameConfig>();
         for (int i = 0; i < 10; ++i) config->objIsland.push_back(t.Find("Island_" + std::to_string(i)));
@@ -70,7 +71,8 @@ struct CourseKit {
 
     void Setup(MapManager* m) const {
         pw::TemplateRegistry& t = world.runtime().templates();
-        for (int k = 0; k <= 10; ++k) m->bridgeData.data.push_back({BridgeType(k), t.Find("Bridge_" + std::to_string(k))});
+        for (int k = 0; k <= 10; ++k)
+            m->bridgeData.data.push_back({BridgeType(k), t.Find("Bridge_" + std::to_string(k))});
         m->objEndgame = t.Find("EndIsland");
         m->objArrow = t.Find("Arrow");
         m->numPlayer = 4;
@@ -103,11 +105,22 @@ struct CourseKit {
         pw::GameObject* go = rt.CreateObject("Bridge");
         Bridge* b = nullptr;
         switch (type) {
-            case BridgeType::Lava: b = go->AddComponent<Bridge_Lava>(); break;
-            case BridgeType::Elevator: b = go->AddComponent<Bridge_Elevator>(); break;
-            case BridgeType::Ice_Bridge: b = go->AddComponent<Bridge_IceLand>(); break;
-            case BridgeType::Ray: b = go->AddComponent<Bridge_Ray>(); break;
-            default: b = go->AddComponent<Bridge_Normal>(); b->type = type; break;
+            case BridgeType::Lava:
+                b = go->AddComponent<Bridge_Lava>();
+                break;
+            case BridgeType::Elevator:
+                b = go->AddComponent<Bridge_Elevator>();
+                break;
+            case BridgeType::Ice_Bridge:
+                b = go->AddComponent<Bridge_IceLand>();
+                break;
+            case BridgeType::Ray:
+                b = go->AddComponent<Bridge_Ray>();
+                break;
+            default:
+                b = go->AddComponent<Bridge_Normal>();
+                b->type = type;
+                break;
         }
         pw::GameObject* deck = rt.CreateObject("Land", go->transform());
         deck->SetLayer(kBridgeLayer);

@@ -17,7 +17,9 @@ struct CourseFixture : ::testing::Test {
     pwtest::CourseKit kit{world};
 };
 
-Bridge* BridgeAt(MapManager* m, size_t child) { return m->transform()->GetChild(int(child))->gameObject()->GetComponent<Bridge>(); }
+Bridge* BridgeAt(MapManager* m, size_t child) {
+    return m->transform()->GetChild(int(child))->gameObject()->GetComponent<Bridge>();
+}
 
 TEST_F(CourseFixture, LaneTableKeepsThePlayerOnAMiddleLane) {
     struct Case {
@@ -39,8 +41,12 @@ TEST_F(CourseFixture, LaneTableKeepsThePlayerOnAMiddleLane) {
 TEST_F(CourseFixture, PreparedLayoutNamesChainsAndRegistersEveryElement) {
     using E = MapElementType;
     MapManager* m = kit.builder;
-    m->mapRegister = {{E::Island}, {E::Bridge, BridgeType::Normal}, {E::Island}, {E::Bridge, BridgeType::Lava},
-                      {E::Bridge, BridgeType::Elevator}, {E::EndGame}};
+    m->mapRegister = {{E::Island},
+                      {E::Bridge, BridgeType::Normal},
+                      {E::Island},
+                      {E::Bridge, BridgeType::Lava},
+                      {E::Bridge, BridgeType::Elevator},
+                      {E::EndGame}};
     m->GenMap();
 
     std::vector<std::string> expected{"step_0"};
@@ -135,9 +141,12 @@ TEST_F(CourseFixture, IslandTemplatesFollowTheLevel) {
 }
 
 TEST_F(CourseFixture, ComputerRacersDecksLeaveThePlayersGroundAfterOneSecond) {
-    kit.builder->mapRegister = {{MapElementType::Island}, {MapElementType::Bridge, BridgeType::Normal}, {MapElementType::EndGame}};
+    kit.builder->mapRegister = {
+        {MapElementType::Island}, {MapElementType::Bridge, BridgeType::Normal}, {MapElementType::EndGame}};
     kit.builder->GenMap();
-    auto deckLayer = [&](int id) { return kit.connectors->GetConnector(0, id)->objLand->GetChild(0)->gameObject()->layer(); };
+    auto deckLayer = [&](int id) {
+        return kit.connectors->GetConnector(0, id)->objLand->GetChild(0)->gameObject()->layer();
+    };
     world.StepSeconds(0.9);
     EXPECT_EQ(deckLayer(2), pwtest::CourseKit::kBridgeLayer);
     world.StepSeconds(0.2);
@@ -149,22 +158,25 @@ TEST_F(CourseFixture, ComputerRacersDecksLeaveThePlayersGroundAfterOneSecond) {
 }
 
 TEST_F(CourseFixture, GetConnectorFindsTheRacersOwnBridgeAndNothingBeyondTheLastGroup) {
-    kit.builder->mapRegister = {{MapElementType::Island}, {MapElementType::Bridge, BridgeType::Normal},
-                                {MapElementType::Island}, {MapElementType::Bridge, BridgeType::Ice},
+    kit.builder->mapRegister = {{MapElementType::Island},
+                                {MapElementType::Bridge, BridgeType::Normal},
+                                {MapElementType::Island},
+                                {MapElementType::Bridge, BridgeType::Ice},
                                 {MapElementType::EndGame}};
     kit.builder->GenMap();
     Bridge* b = kit.connectors->GetConnector(1, 2);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->idCharacter, 2);
     EXPECT_EQ(b->gameObject()->name, "Bridge_2_Player_2");
-    EXPECT_EQ(kit.connectors->GetConnector(2, 0), nullptr);   // the end island has none
+    EXPECT_EQ(kit.connectors->GetConnector(2, 0), nullptr);  // the end island has none
     EXPECT_EQ(kit.connectors->GetConnector(-1, 0), nullptr);
-    EXPECT_EQ(kit.connectors->GetConnector(0, 4), nullptr);   // no such racer
+    EXPECT_EQ(kit.connectors->GetConnector(0, 4), nullptr);  // no such racer
 }
 
 TEST_F(CourseFixture, MissingTemplatesLeaveTheirElementOut) {
     kit.builder->bridgeData.data.clear();
-    kit.builder->mapRegister = {{MapElementType::Island}, {MapElementType::Bridge, BridgeType::Normal}, {MapElementType::EndGame}};
+    kit.builder->mapRegister = {
+        {MapElementType::Island}, {MapElementType::Bridge, BridgeType::Normal}, {MapElementType::EndGame}};
     kit.builder->GenMap();
     EXPECT_EQ(kit.Names(kit.builder), (std::vector<std::string>{"step_0", "step_1"}));
     ASSERT_EQ(kit.connectors->connectorStage.size(), 1u);  // the group is registered, empty

@@ -14,10 +14,10 @@ TEST(GameConfigTest, DollAndSoldierKindsPickTemplatesFiveToNineEverythingElseZer
     auto* config = world.Create("GameConfig")->AddComponent<GameConfig>();
     std::vector<pw::Template> templates(10);
     for (auto& t : templates) config->objIsland.push_back(&t);
-    const std::pair<IslandType, int> table[] = {{IslandType::Normal, 0},      {IslandType::Squid_doll_1, 5},
-                                                {IslandType::Squid_doll_2, 6}, {IslandType::Squid_sol_1, 7},
-                                                {IslandType::Squid_sol_2, 8},  {IslandType::Squid_sol_3, 9},
-                                                {IslandType(42), 0}};
+    const std::pair<IslandType, int> table[] = {
+        {IslandType::Normal, 0},      {IslandType::Squid_doll_1, 5}, {IslandType::Squid_doll_2, 6},
+        {IslandType::Squid_sol_1, 7}, {IslandType::Squid_sol_2, 8},  {IslandType::Squid_sol_3, 9},
+        {IslandType(42), 0}};
     for (auto [type, i] : table) EXPECT_EQ(config->GetIslandObject(type), &templates[size_t(i)]) << int(type);
     config->objIsland.resize(3);
     EXPECT_EQ(config->GetIslandObject(IslandType::Squid_sol_3), nullptr);  // a short list gives nothing

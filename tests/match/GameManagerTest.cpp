@@ -20,7 +20,8 @@ void RegisterPreparedCourses(pwtest::CourseKit& kit, int count) {
             pw::GameObject* go = rt.CreateObject("Course");
             auto* m = go->AddComponent<MapManager>();
             kit.Setup(m);
-            m->mapRegister = {{MapElementType::Island}, {MapElementType::Bridge, BridgeType::Normal}, {MapElementType::EndGame}};
+            m->mapRegister = {
+                {MapElementType::Island}, {MapElementType::Bridge, BridgeType::Normal}, {MapElementType::EndGame}};
             go->name = "Course_" + std::to_string(n);
             return go;
         });
@@ -55,7 +56,7 @@ struct MatchFixture : ::testing::Test {
 
 TEST_F(MatchFixture, StoredLevelPicksAPreparedCourseUpToIndexFourThenTheGenerator) {
     struct Case {
-        int stored;  // -1: no key
+        int stored;          // -1: no key
         const char* course;  // prepared course under mapParent, or null for the generator
     };
     for (const Case& c : {Case{-1, "Course_0"}, Case{3, "Course_1"}, Case{4, "Course_0"}, Case{5, nullptr}}) {
