@@ -40,7 +40,9 @@ struct IslandSpec {
 };
 
 const std::array<IslandSpec, kIslandTemplates> kSpecs{{
-    {14, {{-10.5f, 7, 4, 7}, {10.5f, 7, 4, 7}}, false, Stage::None},
+    // The start island may hold a boss only when a special layout asks for one: the plain set-up
+    // never gives the first island a boss, and the special set-up's plain kind uses this template.
+    {14, {{-10.5f, 7, 4, 7}, {10.5f, 7, 4, 7}}, true, Stage::None},
     {18, {{-10.5f, 8, 5, 9}}, true, Stage::None},
     {22, {{-10, 7, 4, 7}, {10, 14, 4, 7}}, true, Stage::None},
     {16, {{10.5f, 6, 5, 8}}, false, Stage::None},

@@ -9,6 +9,7 @@
 #include "content/IslandTemplates.h"
 #include "content/Scenes.h"
 #include "course/ConnectorManager.h"
+#include "hazards/Animal.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
 #include "match/GameManager.h"
@@ -48,7 +49,7 @@ TEST_F(SceneFixture, IslandTemplatesCarryWhatRacersAndAnimalsNeed) {
         EXPECT_GE(island->listPos.size(), 9u);
         EXPECT_FALSE(island->listPosBoss.empty());
         EXPECT_TRUE(island->objBooster && island->normalDeco && island->noelDeco && island->posEnd);
-        EXPECT_EQ(island->isBossIsland, i == 1 || i == 2 || i == 4);
+        EXPECT_EQ(island->isBossIsland, i == 0 || i == 1 || i == 2 || i == 4);
         pw::Transform* ground = go->transform()->Find("Ground");
         ASSERT_NE(ground, nullptr);
         EXPECT_TRUE(content::kPlayerGroundMask & (1u << ground->gameObject()->layer()));
@@ -119,6 +120,15 @@ TEST_F(SceneFixture, EveryEarlyLevelBuildsACourseWithItsRegistryAndEndIsland) {
         EXPECT_EQ(zones.back()->curScore, 10);
         EXPECT_EQ(store.GetInt("Level"), level - 1);  // building never writes the level
     }
+}
+
+TEST_F(SceneFixture, PreparedCourseAskingForAnAnimalGetsItsBoss) {
+    PlayLevel(4);  // its second island asks for an animal boss
+    std::vector<Animal*> animals;
+    MapManager::ins->listIsland[1]->gameObject()->GetComponentsInChildren(animals);
+    ASSERT_EQ(animals.size(), 1u);
+    EXPECT_EQ(animals[0]->type, AnimalType::Boss);
+    EXPECT_EQ(animals[0]->_islandIndex, 1);
 }
 
 TEST_F(SceneFixture, OnlyThePlayersDecksStayOnItsGroundAfterTheFirstSecond) {
