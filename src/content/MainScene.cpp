@@ -79,15 +79,15 @@ void WirePanels(GameManager* gm) {
     gm->onShowRate = [] {
         if (CanvasManager::ins) CanvasManager::ins->ShowRate();
     };
-    gm->onOpenInGame = [] {
-        if (CanvasManager::ins) CanvasManager::ins->ShowPanel(PanelKind::InGame);
-    };
-    gm->onHideHome = [] {
-        if (CanvasManager::ins) CanvasManager::ins->HidePanel(PanelKind::Home);
-    };
-    gm->onHideInGame = [] {
+    gm->onMatchStart.Subscribe([] {
+        if (!CanvasManager::ins) return;
+        CanvasManager::ins->ShowPanel(PanelKind::InGame);
+        CanvasManager::ins->HidePanel(PanelKind::Home);
+    });
+    // The end panel sets itself up from the same event once it exists.
+    gm->onMatchEnd.Subscribe([](int, CharacterBase*) {
         if (CanvasManager::ins) CanvasManager::ins->HidePanel(PanelKind::InGame);
-    };
+    });
     if (CanvasManager::ins) CanvasManager::ins->levelIndex = [self] { return self ? self->level : 0; };
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/PrefKeys.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
@@ -18,6 +19,6 @@ void GlobalSetting::Awake() {
     ins = this;
     pw::Services::Device().SetKeepScreenOn(true);
     pw::PreferenceStore* store = pw::PreferenceStore::Instance();
-    canShowAds = (store ? store->GetInt("show_ads", 1) : 1) == 1;
+    canShowAds = (store ? store->GetInt(PrefKeys::ShowAds, PrefKeys::ShowAdsDefault) : PrefKeys::ShowAdsDefault) == 1;
     if (runtime) runtime->DontDestroyOnLoad(gameObject());
 }

@@ -92,8 +92,7 @@ void GameManager::PlacePreparedCourse() {
 }
 
 void GameManager::StartGame() {
-    if (onOpenInGame) onOpenInGame();
-    if (onHideHome) onHideHome();
+    onMatchStart.Raise();
     isGamePlaying = true;
     if (FirebaseManager::ins) FirebaseManager::ins->E_LevelStart(level + 1, 1);
     timeplay = 0;
@@ -107,10 +106,7 @@ void GameManager::StartGame() {
     }
 }
 
-void GameManager::SetEndGame(int id, CharacterBase* character) {
-    if (onHideInGame) onHideInGame();
-    if (onEndGame) onEndGame(id, character);
-}
+void GameManager::SetEndGame(int id, CharacterBase* character) { onMatchEnd.Raise(id, character); }
 
 void GameManager::TestEndgame() { SetEndGame(0, player.Get()); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hazards/AnimalInfo.h"
+#include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -46,14 +47,15 @@ public:
     // stored level is not touched.
     std::optional<int> levelOverride;
 
-    // --- The screens' side ---
+    // --- The screens' side (a layer above: they set these and subscribe) ---
     // True once the panel registry exists; unset means there is none to wait for.
     std::function<bool()> isCanvasReady;
-    std::function<void()> onShowRate;                    // the one-time rating prompt
-    std::function<void()> onOpenInGame;                  // open the in-match panel
-    std::function<void()> onHideHome;                    // hide the home panel
-    std::function<void()> onHideInGame;                  // hide the in-match panel's object
-    std::function<void(int, CharacterBase*)> onEndGame;  // the end panel's Setup(id, character)
+    std::function<void()> onShowRate;  // the one-time rating prompt
+    // Raised first thing in StartGame: open the in-match panel, hide the home panel.
+    pw::Event<> onMatchStart;
+    // Raised by SetEndGame with the winner's id (0 the player) and racer: hide the in-match
+    // panel, set the end panel up.
+    pw::Event<int, CharacterBase*> onMatchEnd;
 
     void Awake() override;
     void Start() override;

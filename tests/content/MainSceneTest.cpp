@@ -9,13 +9,14 @@
 #include "content/IslandTemplates.h"
 #include "content/Scenes.h"
 #include "course/ConnectorManager.h"
-#include "hazards/Animal.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
+#include "hazards/Animal.h"
 #include "match/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/PreferenceStore.h"
 #include "racers/ScoreWin.h"
+#include "screens/CanvasManager.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 
@@ -139,6 +140,29 @@ TEST_F(SceneFixture, OnlyThePlayersDecksStayOnItsGroundAfterTheFirstSecond) {
         int layer = b->objLand->GetChild(0)->gameObject()->layer();
         EXPECT_EQ((content::kPlayerGroundMask >> layer) & 1u, id == 0 ? 1u : 0u) << "racer " << id;
     }
+}
+
+TEST_F(SceneFixture, MatchWaitsForThePanelRegistryAndDrivesItsPanels) {
+    PlayLevel(1);
+    world.Step(5);
+    EXPECT_FALSE(GameManager::ins->isSetupDone);  // no canvas yet
+    pw::GameObject* canvasObject = world.Create("Canvas");
+    world.runtime().DontDestroyOnLoad(canvasObject);
+    auto* canvas = canvasObject->AddComponent<CanvasManager>();
+    pw::GameObject* home = world.Create("Home", canvasObject->transform());
+    pw::GameObject* inGame = world.Create("InGame", canvasObject->transform());
+    inGame->SetActive(false);
+    canvas->RegisterPanel(PanelKind::Home, home);
+    canvas->RegisterPanel(PanelKind::InGame, inGame);
+    PlayLevel(1);
+    world.Step(2);
+    ASSERT_TRUE(GameManager::ins->isSetupDone);
+    EXPECT_EQ(canvas->levelIndex(), 0);
+    GameManager::ins->StartGame();
+    EXPECT_FALSE(home->activeSelf());
+    EXPECT_TRUE(inGame->activeSelf());
+    GameManager::ins->SetEndGame(2, nullptr);
+    EXPECT_FALSE(inGame->activeSelf());
 }
 
 TEST_F(SceneFixture, StartLevelOptionPlaysThatLevelOnceWithoutTouchingTheStoredOne) {

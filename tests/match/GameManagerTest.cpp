@@ -132,14 +132,13 @@ TEST_F(MatchFixture, RacerIdsStartAtOneAfterEveryLoad) {
 TEST_F(MatchFixture, StartGameOpensThePlayResetsTimeAndThePlayersIsland) {
     std::vector<std::string> calls;
     LoadMain();
-    game()->onOpenInGame = [&] { calls.push_back("open in-game"); };
-    game()->onHideHome = [&] { calls.push_back("hide home"); };
+    game()->onMatchStart.Subscribe([&] { calls.push_back("panels: open in-game, hide home"); });
     game()->player->curStage = 3;
     game()->player->_oldCurStage = 2;
     world.StepSeconds(1.0);
     EXPECT_NEAR(game()->timeplay, 1.0 + 2 / 60.0, 0.03);  // counting since the scene started
     game()->StartGame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"open in-game", "hide home"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"panels: open in-game, hide home"}));
     EXPECT_TRUE(game()->isGamePlaying);
     EXPECT_EQ(game()->timeplay, 0);
     EXPECT_EQ(game()->player->curStage, 0);
@@ -148,16 +147,13 @@ TEST_F(MatchFixture, StartGameOpensThePlayResetsTimeAndThePlayersIsland) {
     EXPECT_NEAR(game()->timeplay, 0.5, 0.03);
 }
 
-TEST_F(MatchFixture, SetEndGameHidesThePlayAndHandsTheWinnerToTheEndPanel) {
+TEST_F(MatchFixture, SetEndGameHandsTheWinnerToTheScreens) {
     LoadMain();
     std::vector<std::pair<int, CharacterBase*>> ends;
-    int hides = 0;
-    game()->onHideInGame = [&] { ++hides; };
-    game()->onEndGame = [&](int id, CharacterBase* c) { ends.emplace_back(id, c); };
+    game()->onMatchEnd.Subscribe([&](int id, CharacterBase* c) { ends.emplace_back(id, c); });
     auto* bot = world.Create("Bot")->AddComponent<CharacterBase>();
     game()->SetEndGame(2, bot);
     game()->TestEndgame();
-    EXPECT_EQ(hides, 2);
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_EQ(ends[0], (std::pair<int, CharacterBase*>{2, bot}));
     EXPECT_EQ(ends[1].first, 0);
