@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "bridges/Bridge.h"
+#include "bridges/Bridge_Elevator.h"
+#include "bridges/Bridge_IceLand.h"
+#include "bridges/Bridge_Ray.h"
 #include "bridges/SnowBridge.h"
+#include "content/BridgeTemplates.h"
 #include "content/CourseData.h"
 #include "content/GameLayers.h"
 #include "content/IslandTemplates.h"
@@ -14,6 +18,7 @@
 #include "hazards/Animal.h"
 #include "match/GameManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/store/PreferenceStore.h"
 #include "racers/ScoreWin.h"
 #include "screens/CanvasManager.h"
@@ -72,6 +77,33 @@ TEST_F(SceneFixture, SnowFilledDecksGrowTowardsTheirEndPoint) {
         if (b->type == BridgeType::Ice || b->type == BridgeType::Lava) end.y = tip.y;  // measured along z only
         EXPECT_LT(pw::Vec3::Distance(tip, end), 1e-3f);
     }
+}
+
+TEST_F(SceneFixture, EveryBridgeKindHasATemplateAndTransportKindsTheirRideParts) {
+    BridgeData data = content::BridgeTemplates(world.runtime());
+    for (int k = 0; k <= int(BridgeType::Ice_Auto_x2); ++k) {
+        const pw::Template* t = data.GetBridge(BridgeType(k));
+        ASSERT_NE(t, nullptr) << k;
+        auto* b = world.runtime().templates().Instantiate(*t)->GetComponent<Bridge>();
+        ASSERT_NE(b, nullptr) << k;
+        EXPECT_TRUE(b->endPos) << k;
+        EXPECT_FALSE(b->meshColor.empty()) << k;
+        EXPECT_EQ(IsTransportBridge(BridgeType(k)), dynamic_cast<TransportBridge*>(b) != nullptr) << k;
+    }
+    auto make = [&](BridgeType type) { return world.runtime().templates().Instantiate(*data.GetBridge(type)); };
+    auto* ice = make(BridgeType::Ice_Bridge)->GetComponent<Bridge_IceLand>();
+    EXPECT_GE(ice->listPosRay.size(), 5u);
+    EXPECT_EQ(ice->transform()->Find("Trigger")->gameObject()->tag, "IceBridge");
+    auto* ray = make(BridgeType::Ray)->GetComponent<Bridge_Ray>();
+    EXPECT_GE(ray->listPosRay.size(), 5u);
+    EXPECT_TRUE(ray->transCar && ray->transPlayer && ray->mesh && ray->objCar);
+    auto* elevator = make(BridgeType::Elevator)->GetComponent<Bridge_Elevator>();
+    EXPECT_TRUE(elevator->transBox && elevator->transEnd && elevator->Door2 && elevator->objFloor);
+    EXPECT_FALSE(elevator->Door1->gameObject()->activeSelf());  // hidden once enabled
+    EXPECT_EQ(elevator->transform()->Find("Trigger")->gameObject()->tag, "Elevator");
+    elevator->SetupColor({}, 2);
+    for (size_t id = 0; id < elevator->meshColor.size(); ++id)
+        EXPECT_EQ(elevator->meshColor[id]->gameObject()->activeSelf(), id == 2);
 }
 
 TEST_F(SceneFixture, PreparedCoursesKeepOneSnowFilledGroupPerGap) {

@@ -110,6 +110,22 @@ TEST_F(IslandFixture, AskingForMoreWayPointsThanTheIslandHasStopsWithAnError) {
     EXPECT_EQ(island->GetPathAnimal({}, 9).size(), 4u);
 }
 
+TEST_F(IslandFixture, FollowPointWandersWhileThePlayerIsOnTheIsland) {
+    island->transFollow = world.Create("follow", island->transform())->transform();
+    island->transFollow->SetPosition({0, 0, -50});  // far from every way point
+    kit.game->player->curStage = 2;
+    island->StartCoroutine(island->ie_MoveFolowPos(2));
+    pw::Vec3 first = island->transFollow->position();
+    bool onWayPoint = false;
+    for (auto& p : island->listPos) onWayPoint |= p->position() == first;
+    EXPECT_TRUE(onWayPoint);
+    kit.game->player->curStage = 3;
+    world.StepSeconds(5.1);
+    island->transFollow->SetPosition({0, 0, -50});
+    world.StepSeconds(5.1);
+    EXPECT_EQ(island->transFollow->position(), (pw::Vec3{0, 0, -50}));  // the sequence has ended
+}
+
 TEST_F(IslandFixture, SeasonFlagShowsOnlyTheWinterHolidayDecoration) {
     RemoteValues::ResetKey();
     RemoteValues::Instance().isNoel = true;
