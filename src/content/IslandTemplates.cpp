@@ -124,7 +124,7 @@ Deco BuildDeco(const IslandSpec& s, bool noel) {
     put(gold, pal::Glow(pal::kGold, pw::Color::FromBytes(90, 60, 0)));
     put(white, pal::Plain(pal::kSnow));
     put(orange, pal::Plain(pal::kDoll));
-    put(drift, pal::Plain(pw::Color::FromBytes(222, 232, 248)));
+    put(drift, pal::Plain(pw::Color::FromBytes(196, 210, 236)));
     return d;
 }
 

@@ -5,7 +5,7 @@
 
 namespace content::palette {
 
-inline const pw::Color kSnow = pw::Color::FromBytes(206, 219, 238);
+inline const pw::Color kSnow = pw::Color::FromBytes(176, 192, 220);
 inline const pw::Color kSnowShade = pw::Color::FromBytes(196, 214, 236);
 inline const pw::Color kCliff = pw::Color::FromBytes(92, 108, 140);
 inline const pw::Color kIce = pw::Color::FromBytes(150, 212, 248, 150);
