@@ -67,6 +67,9 @@ void MapManager::ClearMap() {
     for (pw::Transform* child : transform()->children()) children.push_back(child->gameObject());
     for (pw::GameObject* child : children) pw::Object::DestroyImmediate(child);
     _lastPosition = kStartPosition;
+    // A rebuilt course numbers its islands from 0 again, so bridges' stepNext keep indexing
+    // listIsland and the names stay "step_0"...
+    _step = 0;
 }
 
 const pw::Template* MapManager::DrawPlainIsland(int indx) const {

@@ -90,6 +90,17 @@ TEST_F(CourseFixture, PreparedLayoutNamesChainsAndRegistersEveryElement) {
     EXPECT_LT(pw::Vec3::Distance(arrow->position(), want), 1e-5f);
 }
 
+TEST_F(CourseFixture, RebuildingACourseNumbersItFromTheStartAgain) {
+    kit.builder->mapRegister = {
+        {MapElementType::Island}, {MapElementType::Bridge, BridgeType::Normal}, {MapElementType::EndGame}};
+    kit.builder->GenMap();
+    std::vector<std::string> first = kit.Names(kit.builder);
+    kit.builder->GenMap();
+    EXPECT_EQ(kit.Names(kit.builder), first);
+    EXPECT_EQ(kit.connectors->GetConnector(0, 0)->stepNext, 1);
+    EXPECT_EQ(kit.connectors->connectorStage.size(), 1u);
+}
+
 TEST_F(CourseFixture, GeneratedLayoutsKeepOneSnowFilledGroupPerGap) {
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE(seed);
@@ -117,7 +128,11 @@ TEST_F(CourseFixture, GeneratedLayoutsKeepOneSnowFilledGroupPerGap) {
         EXPECT_LE(islands, 7);
         ASSERT_EQ(kit.builder->listIsland.size(), size_t(islands + 1));
         ASSERT_EQ(kit.connectors->connectorStage.size(), size_t(islands));
-        for (const ConnectorRegister& group : kit.connectors->connectorStage) EXPECT_EQ(group.listConnector.size(), 4u);
+        for (int k = 0; k < islands; ++k) {
+            ASSERT_EQ(kit.connectors->connectorStage[size_t(k)].listConnector.size(), 4u);
+            EXPECT_EQ(kit.connectors->GetConnector(k, 3)->stepNext, k + 1)
+                << "group " << k << " leads to island " << k + 1;
+        }
     }
 }
 
