@@ -89,10 +89,10 @@ TEST_F(GestureFixture, PopupFlagEndsADragOnceAndEveryNewPressOnTheNextFrame) {
 }
 
 TEST_F(GestureFixture, ASecondManagerRemovesItselfAndTheFirstKeepsWorking) {
-    pw::GameObject* later = world.Create("InputManager (later scene)");
+    pw::Ref<pw::GameObject> later = world.Create("InputManager (later scene)");
     later->AddComponent<InputManager>();
     world.Step();
-    EXPECT_FALSE(later->IsAlive());
+    EXPECT_FALSE(later) << "the duplicate is gone";
     EXPECT_EQ(InputManager::ins.Get(), manager);
     in().PointerDown(7, 7);
     world.Step();
@@ -107,6 +107,8 @@ struct PressCounter : Element {
 
 struct ElementFixture : GestureFixture {
     ElementFixture() {
+        world.runtime().tagsAndLayers().DefineTag(HandleInput::kElementTag);
+        world.runtime().tagsAndLayers().DefineLayer(10, HandleInput::kElementLayer);
         pw::GameObject* cam = world.Create("Main Camera");
         cam->SetTag("MainCamera");
         cam->AddComponent<pw::Camera>();

@@ -7,11 +7,10 @@
 namespace pw {
 
 TagsAndLayers::TagsAndLayers() {
-    tags_ = {"Untagged", "MainCamera", "Element"};
+    tags_ = {"Untagged", "MainCamera"};
     layers_[0] = "Default";
     layers_[2] = "Ignore Raycast";
     layers_[5] = "UI";
-    layers_[8] = "Element";  // tappable world elements
 }
 
 void TagsAndLayers::DefineTag(std::string_view tag) {
