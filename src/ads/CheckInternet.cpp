@@ -3,6 +3,7 @@
 #include "ads/AdsSDK.h"
 #include "analytics/FirebaseManager.h"
 #include "core/Yielders.h"
+#include "localisation/AutoChangeText.h"
 #include "platform/services/Services.h"
 #include "platform/ui/UiBuilder.h"
 
@@ -10,6 +11,14 @@ namespace {
 constexpr pw::Color kDim{0, 0, 0, 0.85f};
 constexpr pw::Color kCard = pw::Color::FromBytes(232, 244, 252);
 constexpr pw::Color kInk = pw::Color::FromBytes(30, 52, 80);
+
+// Long translations shrink to their box instead of running out of it.
+void FitAndLocalise(pw::Text* text, const char* key) {
+    text->bestFit = true;
+    text->maxSize = text->fontSize;
+    text->minSize = text->fontSize / 2;
+    AutoChangeText::Attach(text, key);
+}
 
 pw::GameObject* BuildPanel(pw::Transform* canvas) {
     pw::RectTransform* root = pw::UiBuilder::CreatePanel("NoInternet", canvas);
@@ -20,12 +29,12 @@ pw::GameObject* BuildPanel(pw::Transform* canvas) {
     pw::RectTransform::Of(dim->gameObject())->StretchToParent();
     pw::Image* card = pw::UiBuilder::CreateImage("Card", panel->transform(), pw::Sprite::Rounded(48), kCard);
     pw::RectTransform::Of(card->gameObject())->AnchorAt({0.5f, 0.5f}, {880, 520});
-    pw::Text* title = pw::UiBuilder::CreateText("txtTitle", card->transform(), "No Internet Connection", 64, kInk);
+    pw::Text* title = pw::UiBuilder::CreateText("txtTitle", card->transform(), "", 64, kInk);
     title->fontStyle = pw::FontStyle::Bold;
+    FitAndLocalise(title, "no_internet");
     pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {800, 140}, {0, -60});
-    pw::Text* body = pw::UiBuilder::CreateText("txtMessage", card->transform(),
-                                               "Please check your connection. The game continues as soon as you are back online.",
-                                               44, kInk);
+    pw::Text* body = pw::UiBuilder::CreateText("txtMessage", card->transform(), "", 44, kInk);
+    FitAndLocalise(body, "check_connection");
     pw::RectTransform::Of(body->gameObject())->AnchorAt({0.5f, 0.5f}, {780, 220}, {0, -40});
     return panel;
 }

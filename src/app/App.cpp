@@ -64,12 +64,13 @@ public:
         if (cl_.headless && !cl_.realtime) Simulate();
         store_.Open();
         pw::PreferenceStore::SetInstance(&store_);
+        ApplyLanguage();
         runtime_->SetEndOfFrameHook([this] { store_.EndFrame(); });
         runtime_->SetPauseHook([this](bool paused) {
             if (paused) store_.Flush();
         });
         runtime_->SetQuitHook([this] { store_.Flush(); });
-        content::RegisterScenes(*runtime_, {cl_.previewAd, cl_.level - 1});
+        content::RegisterScenes(*runtime_, {cl_.previewAd, cl_.level - 1, cl_.openPanel});
         pw::ShowcaseScene::Register(*runtime_);
         runtime_->LoadScene(cl_.showcase ? pw::ShowcaseScene::kName : "Loading");
         return true;
@@ -113,6 +114,14 @@ public:
         queue.SetClock([rt = runtime_.get()] { return rt->realtimeSinceStartup(); });
         queue.SetSimulated(true);
         if (pw::LocalDevice* device = LocalDevice()) device->SetSimulated(true);
+    }
+
+    // --lang: the device reports that language, and the choice stored by an earlier run is
+    // dropped so the game settles on it as on a first launch.
+    void ApplyLanguage() {
+        if (cl_.language == pw::SystemLanguage::Unknown) return;
+        if (pw::LocalDevice* device = LocalDevice()) device->SetLanguage(cl_.language);
+        store_.DeleteKey("SETTING_LANG");
     }
 
     // key, type and value of every stored key, one a line, sorted by key; after the quit hooks,

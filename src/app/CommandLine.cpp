@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <string_view>
+
+#include "content/PanelPreview.h"
 
 namespace pelliwick {
 
@@ -40,6 +43,11 @@ std::string CommandLine::HelpText() {
            "  --no-vsync           switch vertical sync off\n"
            "  --screenshot FILE    save frame N (see --frames, default 5) as a PNG and exit\n"
            "  --showcase           open the renderer showcase instead of the game\n"
+           "  --lang CODE          run as on a device set to that language (EN VI FR DE IT JP KR\n"
+           "                       PT RU ES ZH); the language remembered from earlier runs is\n"
+           "                       forgotten, so the game picks this one\n"
+           "  --open-panel NAME    open a panel at start for a look: setting, rate, network,\n"
+           "                       adsblock (loading: the start as it is)\n"
            "  --level N            go straight to level N (from 1); the stored level is not changed\n\n"
            "Headless and tools:\n"
            "  --headless           run the game loop without a window or sound device\n"
@@ -54,6 +62,24 @@ std::string CommandLine::HelpText() {
            "                       rewarded, banner, mrec or app_open\n"
            "  --dev-host           behave as on the development host (short-circuits some ad and\n"
            "                       analytics operations)\n";
+}
+
+pw::SystemLanguage CommandLine::LanguageForCode(std::string_view code) {
+    using L = pw::SystemLanguage;
+    struct Entry {
+        const char* code;
+        L language;
+    };
+    static constexpr Entry kCodes[] = {
+        {"EN", L::English}, {"VI", L::Vietnamese}, {"FR", L::French},  {"DE", L::German},
+        {"IT", L::Italian}, {"JP", L::Japanese},   {"KR", L::Korean},  {"PT", L::Portuguese},
+        {"RU", L::Russian}, {"ES", L::Spanish},    {"ZH", L::Chinese},
+    };
+    std::string upper;
+    for (char c : code) upper += char(std::toupper(static_cast<unsigned char>(c)));
+    for (const Entry& e : kCodes)
+        if (upper == e.code) return e.language;
+    return L::Unknown;
 }
 
 bool CommandLine::Parse(int argc, char** argv) {
@@ -102,6 +128,14 @@ bool CommandLine::Parse(int argc, char** argv) {
         } else if (a == "--preview-ad") {
             if (!value()) return false;
             previewAd = v;
+        } else if (a == "--lang") {
+            if (!value()) return false;
+            language = LanguageForCode(v);
+            if (language == pw::SystemLanguage::Unknown) return fail("needs one of EN VI FR DE IT JP KR PT RU ES ZH");
+        } else if (a == "--open-panel") {
+            if (!value()) return false;
+            if (!PanelPreview::IsKnown(v)) return fail("needs one of loading, setting, rate, network, adsblock");
+            openPanel = v;
         } else if (a == "--screenshot") {
             if (!value()) return false;
             screenshot = v;

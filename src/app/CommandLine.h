@@ -2,6 +2,9 @@
 // The command line of the program: every flag, its value and its help text.
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "platform/services/Device.h"
 
 namespace pelliwick {
 
@@ -15,6 +18,9 @@ struct CommandLine {
     int width = 0, height = 0;
     std::string screenshot;
     std::string previewAd;
+    std::string openPanel;
+    // --lang: the system language the game sees (Unknown: the locale decides).
+    pw::SystemLanguage language = pw::SystemLanguage::Unknown;
     bool showcase = false, noVsync = false;
     int fps = 0;
     // Services and tools.
@@ -24,6 +30,9 @@ struct CommandLine {
 
     bool Parse(int argc, char** argv);
     static std::string HelpText();
+    // The system language of a text-table code (EN, VI, FR, DE, IT, JP, KR, PT, RU, ES, ZH; any
+    // case); Unknown for the rest.
+    static pw::SystemLanguage LanguageForCode(std::string_view code);
 };
 
 }  // namespace pelliwick

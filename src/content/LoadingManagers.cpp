@@ -9,6 +9,8 @@
 #include "ads/MrecBanner.h"
 #include "analytics/FirebaseManager.h"
 #include "audio/SoundController.h"
+#include "content/LoadingPanel.h"
+#include "content/SettingsPanels.h"
 #include "content/TouchAndPopups.h"
 #include "core/DataManager.h"
 #include "core/GlobalSetting.h"
@@ -33,6 +35,11 @@ CanvasManager* BuildCanvas(pw::Runtime& rt, AdsManager* ads) {
     pw::Canvas* canvas = pw::UiBuilder::CreateCanvas(kCanvasName, kGameCanvasOrder);
     rt.DontDestroyOnLoad(canvas->gameObject());
     auto* manager = canvas->gameObject()->AddComponent<CanvasManager>();
+    // The loading screen first, so every other panel draws over it.
+    BuildLoadingPanel(canvas->transform());
+    BuildSettingPanel(*manager);
+    BuildRatePrompt(*manager);
+    BuildNetworkNotice(*manager);
     manager->RegisterPanel(PanelKind::AdsSplash, manager->objAdsSplash, Panel_AdsBlock::Create(canvas->transform()));
     ads->mrecBanner = MrecBanner::Create(canvas->transform());
     return manager;
@@ -70,6 +77,7 @@ void BuildAppManagers(pw::Runtime& rt) {
 
     BuildCanvas(rt, ads);
     BuildTouchAndPopups(rt, root);
+    BuildCurtain();
     rt.DontDestroyOnLoad(CheckInternet::Create(kNoInternetCanvasOrder)->gameObject());
     rt.EndBuild();
 }

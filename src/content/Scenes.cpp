@@ -7,6 +7,7 @@
 #include "content/LevelShortcut.h"
 #include "content/LoadingManagers.h"
 #include "content/MainScene.h"
+#include "content/PanelPreview.h"
 #include "content/Snowman.h"
 #include "content/TouchAndPopups.h"
 #include "core/DataManager.h"
@@ -57,6 +58,11 @@ void BuildLoading(pw::Runtime& rt, const SceneOptions& options, const CourseData
         pw::GameObject* preview = rt.CreateObject("Ad Preview");
         rt.DontDestroyOnLoad(preview);
         preview->AddComponent<AdPreview>()->format = options.previewAd;
+    }
+    if (!options.openPanel.empty()) {
+        pw::GameObject* preview = rt.CreateObject("Panel Preview");
+        rt.DontDestroyOnLoad(preview);
+        preview->AddComponent<PanelPreview>()->panel = options.openPanel;
     }
     if (options.startLevel >= 0) rt.CreateObject("LevelShortcut")->AddComponent<LevelShortcut>();
 }

@@ -1,9 +1,17 @@
 #include "localisation/AutoChangeText.h"
 
 #include "localisation/GameLanguage.h"
+#include "platform/core/GameObject.h"
 
 void AutoChangeText::ChangeFont() {
     if (!text) return;
     text->text = GameLanguage::Get(id_text);
     AutoChangeFont::ChangeFont();
+}
+
+AutoChangeText* AutoChangeText::Attach(pw::Text* label, std::string key) {
+    if (!label) return nullptr;
+    auto* component = label->gameObject()->AddComponent<AutoChangeText>();
+    component->id_text = std::move(key);
+    return component;
 }

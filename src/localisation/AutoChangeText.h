@@ -9,5 +9,9 @@ class AutoChangeText : public AutoChangeFont {
 public:
     std::string id_text;
 
+    // Adds the component to a text's object with its key; the text shows the key's text from the
+    // component's first frame on. Null when there is no text.
+    static AutoChangeText* Attach(pw::Text* text, std::string key);
+
     void ChangeFont() override;
 };

@@ -1,11 +1,23 @@
 #include "notifications/NotificationManager.h"
 
+#include "localisation/GameLanguage.h"
 #include "notifications/NotificationSupport.h"
 #include "platform/Log.h"
 
 void NotificationManager::Init() {
+    LocaliseTexts();
     NotificationSupport::CancelAllScheduledNotifications();
     SendDayNotification();
+}
+
+void NotificationManager::LocaliseTexts() {
+    GameLanguage* language = GameLanguage::Instance();
+    if (!language) return;
+    auto table = language->dictionary().find(language->crr_lang_code);
+    if (table == language->dictionary().end()) return;
+    for (size_t i = 0; i < notiKeys.size() && i < stringNotis.size(); ++i)
+        if (auto text = table->second.find(notiKeys[i]); text != table->second.end() && !text->second.empty())
+            stringNotis[i] = text->second;
 }
 
 void NotificationManager::SendDayNotification() {

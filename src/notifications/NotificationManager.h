@@ -17,6 +17,9 @@ public:
         "New levels to win tonight. Roll in!",
         "We miss you! Your friends are racing without you.",
     };
+    // The text-table keys of the three reminders; Init puts the player's language's texts into
+    // stringNotis (a key missing from the table keeps the text above).
+    std::vector<std::string> notiKeys = {"noti_noon", "noti_evening", "noti_comeback"};
     int _shortNotiId = -1;
 
     NotificationManager() { isDontDestroy = true; }
@@ -26,6 +29,7 @@ public:
     void OnApplicationQuit() override { SendShortNoti(kComeBackSeconds); }
 
     void Init();
+    void LocaliseTexts();
     void SendDayNotification();
     void SendShortNoti(int time);
     void SendQuitApplicationNotification() { SendShortNoti(kComeBackSeconds); }

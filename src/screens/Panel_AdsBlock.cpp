@@ -3,12 +3,15 @@
 #include <string>
 
 #include "core/Yielders.h"
+#include "localisation/AutoChangeText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/UiBuilder.h"
 
 namespace {
 constexpr pw::Color kDim{0, 0, 0, 0.75f};
+constexpr pw::Color kRing{1, 1, 1, 0.85f};
 }  // namespace
 
 Panel_AdsBlock* Panel_AdsBlock::Create(pw::Transform* canvas) {
@@ -18,11 +21,22 @@ Panel_AdsBlock* Panel_AdsBlock::Create(pw::Transform* canvas) {
     // The dim image catches the pointer, so nothing under the overlay can be pressed.
     pw::Image* dim = pw::UiBuilder::CreateImage("Dim", go->transform(), pw::Sprite::Plain(), kDim);
     pw::RectTransform::Of(dim->gameObject())->StretchToParent();
-    pw::Text* title = pw::UiBuilder::CreateText("txtTitle", go->transform(), "Ad starting in", 64);
-    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 0.5f}, {900, 120}, {0, 180});
+    pw::Text* title = pw::UiBuilder::CreateText("txtTitle", go->transform(), "", 64);
+    title->fontStyle = pw::FontStyle::Bold;
+    title->bestFit = true;
+    title->minSize = 32;
+    title->maxSize = 64;
+    AutoChangeText::Attach(title, "ad_coming");
+    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 0.5f}, {940, 140}, {0, 260});
+    // A ring around the countdown digits.
+    pw::Image* ring = pw::UiBuilder::CreateImage("Ring", go->transform(), pw::Sprite::RingShape(14), kRing);
+    ring->raycastTarget = false;
+    pw::RectTransform::Of(ring->gameObject())->AnchorAt({0.5f, 0.5f}, {330, 330}, {0, -40});
     pw::Text* digits = pw::UiBuilder::CreateText("txtCooldown", go->transform(), std::to_string(kCountFrom), 200);
     digits->fontStyle = pw::FontStyle::Bold;
     pw::RectTransform::Of(digits->gameObject())->AnchorAt({0.5f, 0.5f}, {400, 260}, {0, -40});
+    // The ad cannot be skipped: Back does nothing while the overlay is up.
+    go->AddComponent<pw::BackAction>([] {});
     auto* panel = go->AddComponent<Panel_AdsBlock>();
     panel->txtCooldown = digits;
     return panel;

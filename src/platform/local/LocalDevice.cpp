@@ -34,7 +34,10 @@ std::string LocalDevice::LocaleFromEnvironment() {
     return "";
 }
 
-SystemLanguage LocalDevice::Language() const { return SystemLanguageFromLocale(LocaleFromEnvironment()); }
+SystemLanguage LocalDevice::Language() const {
+    if (language_ != SystemLanguage::Unknown) return language_;
+    return SystemLanguageFromLocale(LocaleFromEnvironment());
+}
 
 LocalDateTime LocalDevice::Now() const {
     const std::time_t t = std::time(nullptr);

@@ -28,6 +28,9 @@ public:
     void SetSimulated(bool simulated) { simulated_ = simulated; }
     bool offline() const { return offline_; }
     void SetDevelopmentHost(bool on) { developmentHost_ = on; }
+    // The system language the game sees, as a phone's language setting would set it; Unknown
+    // goes back to the locale.
+    void SetLanguage(SystemLanguage language) { language_ = language; }
 
     NetworkReachability Reachability() const override;
     SystemLanguage Language() const override;
@@ -58,6 +61,7 @@ private:
     bool offline_ = false;
     bool simulated_ = false;
     bool developmentHost_ = false;
+    SystemLanguage language_ = SystemLanguage::Unknown;
     bool keepScreenOn_ = false;
     int targetFrameRate_ = -1;
     int vSyncCount_ = 1;

@@ -1,0 +1,93 @@
+#include "content/LoadingPanel.h"
+
+#include "content/PanelArt.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/BackAction.h"
+#include "screens/Panel_Loading.h"
+#include "screens/SwitchScene.h"
+
+namespace content {
+
+namespace {
+
+constexpr pw::Color kSkyTop = pw::Color::FromBytes(58, 128, 214);
+constexpr pw::Color kSkyLow = pw::Color::FromBytes(196, 226, 250);
+constexpr pw::Color kTrack{0.05f, 0.12f, 0.25f, 0.45f};
+constexpr pw::Color kFill = pw::Color::FromBytes(255, 255, 255);
+constexpr pw::Color kOutline = pw::Color::FromBytes(20, 50, 100);
+
+void BuildBackdrop(pw::Transform* root) {
+    pw::Image* sky = pw::UiBuilder::CreateImage("Sky", root, pw::Sprite::GradientTo(kSkyTop), kSkyLow);
+    pw::RectTransform::Of(sky->gameObject())->StretchToParent();
+    // A snowy hill along the bottom.
+    pw::Image* hill = pw::UiBuilder::CreateImage("Hill", root, pw::Sprite::CircleShape(), pw::Color::White());
+    pw::RectTransform::Of(hill->gameObject())->AnchorAt({0.5f, 0}, {2200, 1100}, {0, -700});
+}
+
+void BuildTitle(pw::Transform* root) {
+    pw::Text* title = pw::UiBuilder::CreateText("txtTitle", root, "Pelliwick", 150, pw::Color::White());
+    title->fontStyle = pw::FontStyle::Bold;
+    title->outline = true;
+    title->outlineColor = kOutline;
+    title->outlineWidth = 6;
+    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 0.5f}, {1000, 220}, {0, 520});
+}
+
+void BuildSnowball(pw::Transform* root) {
+    pw::Image* ball = pw::UiBuilder::CreateImage("Snowball", root, pw::Sprite::CircleShape(), pw::Color::White());
+    pw::RectTransform::Of(ball->gameObject())->AnchorAt({0.5f, 0.5f}, {380, 380}, {0, 60});
+    pw::Image* rim = pw::UiBuilder::CreateImage("Rim", ball->transform(), pw::Sprite::RingShape(14),
+                                                pw::Color::FromBytes(150, 196, 236));
+    pw::RectTransform::Of(rim->gameObject())->StretchToParent();
+    pw::Image* shine = pw::UiBuilder::CreateImage("Shine", ball->transform(), pw::Sprite::CircleShape(),
+                                                  pw::Color::FromBytes(214, 234, 250));
+    pw::RectTransform::Of(shine->gameObject())->AnchorAt({0.5f, 0.5f}, {120, 120}, {70, -70});
+}
+
+pw::Image* BuildBar(pw::Transform* root) {
+    pw::Image* track = pw::UiBuilder::CreateImage("BarTrack", root, pw::Sprite::Rounded(34), kTrack);
+    pw::RectTransform::Of(track->gameObject())->AnchorAt({0.5f, 0}, {800, 68}, {0, 420});
+    pw::Image* fill = pw::UiBuilder::CreateImage("imgFill", track->transform(), pw::Sprite::Rounded(24), kFill);
+    pw::RectTransform::Of(fill->gameObject())->StretchToParent(12, 12, 12, 12);
+    fill->type = pw::ImageType::Filled;
+    fill->fillMethod = pw::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    return fill;
+}
+
+pw::Text* BuildLoadingText(pw::Transform* root) {
+    // Left-aligned in a box centred for the longest frame, so the word stays put as dots come.
+    pw::Text* text = pw::UiBuilder::CreateText("txtLoading", root, "Loading.", 60, pw::Color::White());
+    text->fontStyle = pw::FontStyle::Bold;
+    text->alignment = pw::TextAnchor::MiddleLeft;
+    text->outline = true;
+    text->outlineColor = kOutline;
+    pw::RectTransform::Of(text->gameObject())->AnchorAt({0.5f, 0}, {340, 100}, {0, 300});
+    return text;
+}
+
+}  // namespace
+
+Panel_Loading* BuildLoadingPanel(pw::Transform* canvas) {
+    pw::RectTransform* root = pw::UiBuilder::CreatePanel("Panel_Loading", canvas);
+    pw::Transform* t = root->transform();
+    BuildBackdrop(t);
+    BuildTitle(t);
+    BuildSnowball(t);
+    pw::Image* fill = BuildBar(t);
+    pw::Text* text = BuildLoadingText(t);
+    // Back does nothing while the app is still loading (nothing beneath may react).
+    root->gameObject()->AddComponent<pw::BackAction>([] {});
+    auto* loading = root->gameObject()->AddComponent<Panel_Loading>();
+    loading->imgFill = fill;
+    loading->txtLoading = text;
+    return loading;
+}
+
+SwitchScene* BuildCurtain() {
+    SwitchScene* curtain = SwitchScene::Create(kCurtainCanvasOrder);
+    if (pw::Runtime* rt = pw::Runtime::Current()) rt->DontDestroyOnLoad(curtain->gameObject());
+    return curtain;
+}
+
+}  // namespace content

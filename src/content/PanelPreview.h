@@ -1,0 +1,19 @@
+#pragma once
+// A developer's aid: opens one panel as soon as the canvas is up, so it can be looked at (and
+// screenshotted) without playing to it.
+#include <string>
+
+#include "platform/core/GameObject.h"
+
+class PanelPreview : public pw::Component {
+public:
+    // "loading" (the start as it is), "setting", "rate", "network" or "adsblock".
+    std::string panel;
+
+    static bool IsKnown(const std::string& name);
+    void Start() override;
+
+private:
+    pw::Sequence ie_Open();
+    void Open();
+};

@@ -1,0 +1,47 @@
+#include "screens/PanelSetting.h"
+
+#include "ads/AdsManager.h"
+#include "audio/Haptics.h"
+#include "audio/SoundController.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UiSystem.h"
+#include "screens/ToggleSwitchView.h"
+
+void PanelSetting::OnEnable() {
+    ResetUI();
+    if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowMrec();
+    if (pw::UiSystem* ui = pw::UiSystem::Current(); ui && firstSelected) ui->SetFocus(firstSelected.Get());
+}
+
+void PanelSetting::ShowSwitch(pw::Image* image, bool on, const pw::Sprite& onSprite, const pw::Sprite& offSprite) {
+    if (!image) return;
+    image->sprite = on ? onSprite : offSprite;
+    image->SetNativeSize();
+    if (auto* view = image->GetComponent<ToggleSwitchView>()) view->Show(on);
+}
+
+void PanelSetting::ResetUI() {
+    SoundController* sound = SoundController::ins.Get();
+    if (!sound) return;
+    ShowSwitch(imgSound.Get(), sound->OnSound, SoundON, SoundOff);
+    ShowSwitch(imgMusic.Get(), sound->OnMusic, MusicON, MusicOff);
+    ShowSwitch(imgVibra.Get(), sound->OnVibration, VibraON, VibraOff);
+}
+
+void PanelSetting::OnClickSound() {
+    if (SoundController* sound = SoundController::ins.Get()) sound->ChangeSound();
+    ResetUI();
+}
+
+void PanelSetting::OnClickMusic() {
+    if (SoundController* sound = SoundController::ins.Get()) sound->ChangeMusic();
+    ResetUI();
+}
+
+void PanelSetting::OnClickVibra() {
+    if (SoundController* sound = SoundController::ins.Get()) sound->ChangeVibration();
+    ResetUI();
+    Haptics::LightImpact();  // switched on: the player feels it at once
+}
+
+void PanelSetting::OnClose() { gameObject()->SetActive(false); }

@@ -1,0 +1,122 @@
+#include "screens/Panel_Loading.h"
+
+#include "ads/AOAManager.h"
+#include "ads/AdsManager.h"
+#include "analytics/FirebaseManager.h"
+#include "core/Timer.h"
+#include "core/Yielders.h"
+#include "platform/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/services/Services.h"
+#include "platform/store/PreferenceStore.h"
+#include "screens/CanvasManager.h"
+#include "screens/SwitchScene.h"
+
+namespace {
+constexpr const char* kFirstLoadingKey = "FirstLoading";
+}  // namespace
+
+void Panel_Loading::OnEnable() {
+    _timeScale = kEnabledStep;
+    isLoadingDone = false;
+    aoaDone = false;
+    OpenLoading();
+}
+
+void Panel_Loading::OpenLoading() {
+    pw::Services::Device().SetMultiTouchEnabled(false);
+    gameObject()->SetActive(true);
+    if (txtLoading) txtLoading->text = "Loading.";
+    SetFill(0);
+    StartCoroutine(ie_TextLoading());
+    StartCoroutine(ie_Loading());
+}
+
+void Panel_Loading::Update() {
+    FirebaseManager* firebase = FirebaseManager::ins.Get();
+    AOAManager* aoa = AOAManager::ins.Get();
+    if (!firebase || !aoa || !_startCount || aoaDone) return;
+    pw::Runtime* rt = pw::Runtime::Current();
+    _countTime += rt ? rt->deltaTime() : 0.0f;
+    if (aoa->IsAdAvailable() && firebase->_isRemoteDone) {
+        _timeScale = kFastStep;
+        aoaDone = true;
+    }
+}
+
+void Panel_Loading::SetFill(float amount) {
+    if (pw::Image* image = imgFill.Get()) image->SetFillAmount(amount);
+}
+
+pw::Sequence Panel_Loading::ie_TextLoading() {
+    static constexpr const char* kFrames[] = {"Loading.", "Loading..", "Loading..."};
+    for (int i = 0;; i = (i + 1) % 3) {
+        if (pw::Text* text = txtLoading.Get()) text->text = kFrames[i];
+        co_await Yielders::Get(kTextStep);
+    }
+}
+
+bool Panel_Loading::ManagersReady() const {
+    return (!progressReady || progressReady()) && CanvasManager::ins && FirebaseManager::ins && AOAManager::ins;
+}
+
+pw::Sequence Panel_Loading::ie_Loading() {
+    co_await pw::WaitUntil([this] { return ManagersReady(); });
+
+    _startCount = true;
+    for (int k = 0; k < kFirstPhaseSteps; ++k) {
+        SetFill(float(k) * kFirstPhaseStepFill);
+        co_await pw::WaitForSeconds{_timeScale};
+    }
+    if (loadProgress) loadProgress();
+
+    if (!pw::Services::Device().IsReachable()) {
+        if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Network);
+        co_await pw::WaitUntil([] { return pw::Services::Device().IsReachable(); });
+    }
+
+    remoteTimedOut_ = false;
+    Timer::Schedule(this, kRemoteWait, [this] { remoteTimedOut_ = true; });
+    co_await pw::WaitUntil([this] {
+        FirebaseManager* firebase = FirebaseManager::ins.Get();
+        return remoteTimedOut_ || !firebase || firebase->_isRemoteDone;
+    });
+    co_await pw::WaitUntil([this] {
+        AOAManager* aoa = AOAManager::ins.Get();
+        return _countTime >= kAdWait || !aoa || aoa->IsAdAvailable();
+    });
+
+    StartSceneLoad();
+    for (int k = kSecondPhaseFrom; k <= kSecondPhaseTo; ++k) {
+        SetFill(float(k) * 0.01f);
+        co_await Yielders::Get(kSecondPhaseStep);
+    }
+    if (AOAManager* aoa = AOAManager::ins.Get()) aoa->ShowAdIfAvailable();
+    co_await pw::WaitUntil([this] { return SceneLoaded(); });
+
+    if (SwitchScene* curtain = SwitchScene::ins.Get())
+        curtain->LoadScene([self = pw::Ref<Panel_Loading>(this)] {
+            if (self) self->HandOver();
+        });
+    else
+        HandOver();
+}
+
+void Panel_Loading::StartSceneLoad() {
+    pw::Runtime* rt = pw::Runtime::Current();
+    sceneLoad_ = rt ? rt->LoadSceneAsync(kSceneName) : nullptr;
+    if (!sceneLoad_) pw::Log::Error("[loading] The game scene could not be loaded; the home panel opens without it.");
+}
+
+bool Panel_Loading::SceneLoaded() const { return !sceneLoad_ || sceneLoad_->isDone; }
+
+void Panel_Loading::HandOver() {
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance(); store && !store->HasKey(kFirstLoadingKey)) {
+        store->SetInt(kFirstLoadingKey, 1);
+        if (FirebaseManager* firebase = FirebaseManager::ins.Get()) firebase->LogEvent("first_loading_complete", "", 0);
+    }
+    if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Home);
+    gameObject()->SetActive(false);
+    isLoadingDone = true;
+    if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowMrec();
+}
