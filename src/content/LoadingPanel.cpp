@@ -21,7 +21,7 @@ void BuildBackdrop(pw::Transform* root) {
     pw::RectTransform::Of(sky->gameObject())->StretchToParent();
     // A snowy hill along the bottom.
     pw::Image* hill = pw::UiBuilder::CreateImage("Hill", root, pw::Sprite::CircleShape(), pw::Color::White());
-    pw::RectTransform::Of(hill->gameObject())->AnchorAt({0.5f, 0}, {2200, 1100}, {0, -700});
+    pw::RectTransform::Of(hill->gameObject())->AnchorAt({0.5f, 0}, {2200, 1100}, {0, -900});
 }
 
 void BuildTitle(pw::Transform* root) {
@@ -41,12 +41,12 @@ void BuildSnowball(pw::Transform* root) {
     pw::RectTransform::Of(rim->gameObject())->StretchToParent();
     pw::Image* shine = pw::UiBuilder::CreateImage("Shine", ball->transform(), pw::Sprite::CircleShape(),
                                                   pw::Color::FromBytes(214, 234, 250));
-    pw::RectTransform::Of(shine->gameObject())->AnchorAt({0.5f, 0.5f}, {120, 120}, {70, -70});
+    pw::RectTransform::Of(shine->gameObject())->AnchorAt({0.5f, 0.5f}, {90, 90}, {-80, 80});
 }
 
 pw::Image* BuildBar(pw::Transform* root) {
     pw::Image* track = pw::UiBuilder::CreateImage("BarTrack", root, pw::Sprite::Rounded(34), kTrack);
-    pw::RectTransform::Of(track->gameObject())->AnchorAt({0.5f, 0}, {800, 68}, {0, 420});
+    pw::RectTransform::Of(track->gameObject())->AnchorAt({0.5f, 0}, {800, 68}, {0, 440});
     pw::Image* fill = pw::UiBuilder::CreateImage("imgFill", track->transform(), pw::Sprite::Rounded(24), kFill);
     pw::RectTransform::Of(fill->gameObject())->StretchToParent(12, 12, 12, 12);
     fill->type = pw::ImageType::Filled;
@@ -62,7 +62,7 @@ pw::Text* BuildLoadingText(pw::Transform* root) {
     text->alignment = pw::TextAnchor::MiddleLeft;
     text->outline = true;
     text->outlineColor = kOutline;
-    pw::RectTransform::Of(text->gameObject())->AnchorAt({0.5f, 0}, {340, 100}, {0, 300});
+    pw::RectTransform::Of(text->gameObject())->AnchorAt({0.5f, 0}, {340, 100}, {0, 330});
     return text;
 }
 

@@ -20,7 +20,7 @@ public:
     static constexpr pw::Color kAccent = pw::Color::FromBytes(46, 128, 220);
     static constexpr pw::Color kOff = pw::Color::FromBytes(150, 162, 178);
     static constexpr pw::Color kStarLit = pw::Color::FromBytes(255, 196, 40);
-    static constexpr pw::Color kStarDim = pw::Color::FromBytes(200, 210, 222);
+    static constexpr pw::Color kStarDim = pw::Color::FromBytes(168, 182, 200);
     static constexpr pw::Color kWarn = pw::Color::FromBytes(240, 140, 40);
 
     // A full-screen element with a pointer-catching dim (so nothing beneath can be pressed).

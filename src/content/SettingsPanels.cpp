@@ -79,13 +79,14 @@ PanelSetting* BuildSettingPanel(CanvasManager& canvas) {
     auto* panel = go->AddComponent<PanelSetting>();
     go->AddComponent<pw::BackAction>([panel] { panel->OnClose(); });
 
-    pw::Transform* card = A::Card(root->transform(), {900, 1120})->transform();
+    // Raised, so the medium-rectangle ad the panel asks for at the bottom stays clear of it.
+    pw::Transform* card = A::Card(root->transform(), {900, 1040}, {0, 150})->transform();
     pw::Text* title = A::Label("txtTitle", card, "settings", 84, A::kInk, true);
     pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {800, 140}, {0, -50});
 
-    panel->imgSound = BuildSwitchRow(card, "BtnSound", "sound", -220, [panel] { panel->OnClickSound(); });
-    panel->imgMusic = BuildSwitchRow(card, "BtnMusic", "music", -430, [panel] { panel->OnClickMusic(); });
-    panel->imgVibra = BuildSwitchRow(card, "BtnVibra", "vibration", -640, [panel] { panel->OnClickVibra(); });
+    panel->imgSound = BuildSwitchRow(card, "BtnSound", "sound", -200, [panel] { panel->OnClickSound(); });
+    panel->imgMusic = BuildSwitchRow(card, "BtnMusic", "music", -400, [panel] { panel->OnClickMusic(); });
+    panel->imgVibra = BuildSwitchRow(card, "BtnVibra", "vibration", -600, [panel] { panel->OnClickVibra(); });
     panel->SoundON = panel->MusicON = panel->VibraON = SwitchSprite(true);
     panel->SoundOff = panel->MusicOff = panel->VibraOff = SwitchSprite(false);
     panel->firstSelected = panel->imgSound->gameObject()->GetComponentInParent<pw::Button>();

@@ -12,6 +12,7 @@
 namespace {
 constexpr pw::Color kDim{0, 0, 0, 0.75f};
 constexpr pw::Color kRing{1, 1, 1, 0.85f};
+constexpr pw::Color kDisc{0.1f, 0.16f, 0.28f, 0.9f};
 }  // namespace
 
 Panel_AdsBlock* Panel_AdsBlock::Create(pw::Transform* canvas) {
@@ -28,7 +29,10 @@ Panel_AdsBlock* Panel_AdsBlock::Create(pw::Transform* canvas) {
     title->maxSize = 64;
     AutoChangeText::Attach(title, "ad_coming");
     pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 0.5f}, {940, 140}, {0, 260});
-    // A ring around the countdown digits.
+    // A dark disc with a ring around the countdown digits.
+    pw::Image* disc = pw::UiBuilder::CreateImage("Disc", go->transform(), pw::Sprite::CircleShape(), kDisc);
+    disc->raycastTarget = false;
+    pw::RectTransform::Of(disc->gameObject())->AnchorAt({0.5f, 0.5f}, {330, 330}, {0, -40});
     pw::Image* ring = pw::UiBuilder::CreateImage("Ring", go->transform(), pw::Sprite::RingShape(14), kRing);
     ring->raycastTarget = false;
     pw::RectTransform::Of(ring->gameObject())->AnchorAt({0.5f, 0.5f}, {330, 330}, {0, -40});

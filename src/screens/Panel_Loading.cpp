@@ -105,6 +105,7 @@ pw::Sequence Panel_Loading::ie_Loading() {
 void Panel_Loading::StartSceneLoad() {
     pw::Runtime* rt = pw::Runtime::Current();
     sceneLoad_ = rt ? rt->LoadSceneAsync(kSceneName) : nullptr;
+    sceneLoadStarted_ = true;
     if (!sceneLoad_) pw::Log::Error("[loading] The game scene could not be loaded; the home panel opens without it.");
 }
 

@@ -48,6 +48,8 @@ public:
     void OpenLoading();
 
     float fill() const { return imgFill ? imgFill->fillAmount : 0.0f; }
+    // The background load of the game scene has been asked for.
+    bool sceneLoadStarted() const { return sceneLoadStarted_; }
 
 private:
     pw::Sequence ie_TextLoading();
@@ -60,4 +62,5 @@ private:
 
     std::shared_ptr<pw::AsyncOperation> sceneLoad_;
     bool remoteTimedOut_ = false;
+    bool sceneLoadStarted_ = false;
 };

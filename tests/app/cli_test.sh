@@ -28,6 +28,17 @@ for i in 1 2; do
 done
 cmp -s "$dir/rep1.log" "$dir/rep2.log" || fail "two runs with the same seed logged differently: $(diff "$dir/rep1.log" "$dir/rep2.log")"
 cmp -s "$dir/rep1.events" "$dir/rep2.events" || fail "two runs with the same seed sent different events"
+# 30 s is past the loading screen: the hand-over to the home panel sends the first-loading event.
+grep -q '"first_loading_complete"' "$dir/rep1.events" || fail "the loading screen did not finish in 30 s"
+
+# --lang makes the device report that language, even after an earlier run stored another one.
+"$bin" --lang XX --headless --frames 1 >/dev/null 2>&1 && fail "--lang XX should fail"
+"$bin" --open-panel nothing --headless --frames 1 >/dev/null 2>&1 && fail "--open-panel with an unknown panel should fail"
+for code in jp VI; do
+  "$bin" --headless --frames 3 --lang $code --data-dir "$dir/lang" --config-dir "$dir/config" 2>"$dir/lang.log" ||
+    fail "--lang $code run"
+done
+grep -q "System Language: Vietnamese" "$dir/lang.log" || fail "--lang VI after a Japanese run: $(cat "$dir/lang.log")"
 
 mkdir -p "$dir/bad"
 echo '{ "window": ' > "$dir/bad/settings.json"

@@ -1,0 +1,104 @@
+// The settings panel as the game builds it: each switch shows the sound controller's state on
+// every show, and its row flips and stores that state, by pointer, keyboard or gamepad alike.
+#include <gtest/gtest.h>
+
+#include "audio/SoundController.h"
+#include "content/SettingsPanels.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/UiBuilder.h"
+#include "platform/ui/UiSystem.h"
+#include "screens/CanvasManager.h"
+#include "screens/PanelSetting.h"
+#include "screens/ToggleSwitchView.h"
+#include "support/FakeServices.h"
+#include "support/StoreFixture.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+struct SettingFixture : pwtest::StoreFixture {
+    SettingFixture() {
+        pw::Screen::SetSize(1080, 1920);
+        store.SetInt("SOUND", 0);
+        store.SetInt("VIBRATION", 0);
+        sound = world.Create("Sound")->AddComponent<SoundController>();
+        pw::Canvas* ui = pw::UiBuilder::CreateCanvas("Canvas");
+        canvas = ui->gameObject()->AddComponent<CanvasManager>();
+        panel = content::BuildSettingPanel(*canvas);
+        world.Step(2);
+    }
+    void Open() {
+        canvas->ShowPanel(PanelKind::Setting);
+        world.Step();
+    }
+    static bool ShowsOn(const pw::Ref<pw::Image>& image, const pw::Sprite& on, const pw::Sprite& off) {
+        EXPECT_TRUE(image->sprite == on || image->sprite == off);
+        return image->sprite == on && image->GetComponent<ToggleSwitchView>()->shownOn();
+    }
+    bool SoundShown() const { return ShowsOn(panel->imgSound, panel->SoundON, panel->SoundOff); }
+    bool MusicShown() const { return ShowsOn(panel->imgMusic, panel->MusicON, panel->MusicOff); }
+    bool VibraShown() const { return ShowsOn(panel->imgVibra, panel->VibraON, panel->VibraOff); }
+
+    pwtest::FakeServices services;
+    pwtest::TestWorld world;
+    SoundController* sound = nullptr;
+    CanvasManager* canvas = nullptr;
+    PanelSetting* panel = nullptr;
+};
+
+TEST_F(SettingFixture, ShowsTheStoredStatesAndEachRowFlipsAndStoresItsSwitch) {
+    Open();
+    EXPECT_FALSE(SoundShown());
+    EXPECT_TRUE(MusicShown());
+    EXPECT_FALSE(VibraShown());
+    EXPECT_NE(panel->SoundON, panel->SoundOff);
+
+    struct Row {
+        const char* name;
+        const char* key;
+        std::function<bool()> shown;
+        bool& state;
+    };
+    Row rows[] = {{"BtnSound", "SOUND", [&] { return SoundShown(); }, sound->OnSound},
+                  {"BtnMusic", "MUSIC", [&] { return MusicShown(); }, sound->OnMusic},
+                  {"BtnVibra", "VIBRATION", [&] { return VibraShown(); }, sound->OnVibration}};
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool before = row.state;
+        world.runtime().Find(row.name)->GetComponent<pw::Button>()->Press();
+        EXPECT_EQ(row.state, !before);
+        EXPECT_EQ(store.GetInt(row.key, -1), before ? 0 : 1);
+        EXPECT_EQ(row.shown(), !before);
+    }
+    EXPECT_EQ(services.device.haptics, 1);  // vibration switched on: one pulse to feel it
+}
+
+TEST_F(SettingFixture, RedrawsOnEveryShowAfterTheStateChangedElsewhere) {
+    Open();
+    canvas->HidePanel(PanelKind::Setting);
+    sound->ChangeSound();
+    Open();
+    EXPECT_TRUE(SoundShown());
+}
+
+TEST_F(SettingFixture, KeyboardAloneReachesEverySwitchInLayoutOrderAndBackCloses) {
+    Open();
+    pw::UiSystem& ui = *pw::UiSystem::Current();
+    ASSERT_NE(ui.focused(), nullptr);
+    EXPECT_EQ(ui.focused()->gameObject()->name, "BtnSound");  // focus comes with the panel
+    ui.Submit();
+    EXPECT_TRUE(sound->OnSound);
+    std::vector<std::string> order;
+    for (int i = 0; i < 3; ++i) {
+        ui.Navigate(pw::NavDirection::Down);
+        order.push_back(ui.focused()->gameObject()->name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"BtnMusic", "BtnVibra", "BtnClose"}));
+    ui.Navigate(pw::NavDirection::Up);
+    ui.Submit();
+    EXPECT_TRUE(sound->OnVibration);
+    ui.Cancel();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
+
+}  // namespace
