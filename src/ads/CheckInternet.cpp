@@ -5,6 +5,7 @@
 #include "core/Yielders.h"
 #include "localisation/AutoChangeText.h"
 #include "platform/services/Services.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/UiBuilder.h"
 
 namespace {
@@ -24,6 +25,8 @@ pw::GameObject* BuildPanel(pw::Transform* canvas) {
     pw::RectTransform* root = pw::UiBuilder::CreatePanel("NoInternet", canvas);
     pw::GameObject* panel = root->gameObject();
     panel->SetActive(false);
+    // It closes by itself once online; until then Back must not reach the panels beneath.
+    panel->AddComponent<pw::BackAction>([] {});
     // A blocking dim over everything: the game cannot be played on while it shows.
     pw::Image* dim = pw::UiBuilder::CreateImage("Dim", panel->transform(), pw::Sprite::Plain(), kDim);
     pw::RectTransform::Of(dim->gameObject())->StretchToParent();

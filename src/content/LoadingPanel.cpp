@@ -14,11 +14,21 @@ constexpr pw::Color kSkyTop = pw::Color::FromBytes(58, 128, 214);
 constexpr pw::Color kSkyLow = pw::Color::FromBytes(196, 226, 250);
 constexpr pw::Color kTrack{0.05f, 0.12f, 0.25f, 0.45f};
 constexpr pw::Color kFill = pw::Color::FromBytes(255, 255, 255);
+constexpr pw::Color kFlake{1, 1, 1, 0.7f};
 constexpr pw::Color kOutline = pw::Color::FromBytes(20, 50, 100);
 
 void BuildBackdrop(pw::Transform* root) {
     pw::Image* sky = pw::UiBuilder::CreateImage("Sky", root, pw::Sprite::GradientTo(kSkyTop), kSkyLow);
     pw::RectTransform::Of(sky->gameObject())->StretchToParent();
+    // A few flakes in the air.
+    static constexpr pw::Vec3 kFlakes[] = {{-420, 760, 26}, {-250, 880, 16}, {330, 820, 22}, {450, 640, 14},
+                                           {-460, 420, 18}, {380, 380, 26}, {-330, 180, 14}, {280, 60, 18},
+                                           {-120, 700, 12}, {150, 930, 14}, {470, 120, 12}, {-480, -80, 22}};
+    for (const pw::Vec3& f : kFlakes) {
+        pw::Image* flake = pw::UiBuilder::CreateImage("Flake", root, pw::Sprite::CircleShape(), kFlake);
+        flake->raycastTarget = false;
+        pw::RectTransform::Of(flake->gameObject())->AnchorAt({0.5f, 0.5f}, {f.z, f.z}, {f.x, f.y});
+    }
     // A snowy hill along the bottom.
     pw::Image* hill = pw::UiBuilder::CreateImage("Hill", root, pw::Sprite::CircleShape(), pw::Color::White());
     pw::RectTransform::Of(hill->gameObject())->AnchorAt({0.5f, 0}, {2200, 1100}, {0, -900});

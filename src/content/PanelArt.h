@@ -18,7 +18,7 @@ public:
     static constexpr pw::Color kPrimary = pw::Color::FromBytes(46, 160, 92);
     static constexpr pw::Color kSecondary = pw::Color::FromBytes(92, 122, 160);
     static constexpr pw::Color kAccent = pw::Color::FromBytes(46, 128, 220);
-    static constexpr pw::Color kOff = pw::Color::FromBytes(150, 162, 178);
+    static constexpr pw::Color kOff = pw::Color::FromBytes(112, 126, 146);
     static constexpr pw::Color kStarLit = pw::Color::FromBytes(255, 196, 40);
     static constexpr pw::Color kStarDim = pw::Color::FromBytes(168, 182, 200);
     static constexpr pw::Color kWarn = pw::Color::FromBytes(240, 140, 40);

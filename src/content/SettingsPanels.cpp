@@ -61,7 +61,7 @@ void BuildRateStars(Rate* rate, pw::Transform* card) {
                                                        [rate, stars] { rate->SetStar(stars); },
                                                        pw::Sprite::NamedIcon("star", {kStar, kStar}));
         star->targetGraphic->color = A::kStarDim;
-        pw::RectTransform::Of(star->gameObject())->AnchorAt({0.5f, 0.5f}, {kStar, kStar}, {left + float(i) * (kStar + kGap), -10});
+        pw::RectTransform::Of(star->gameObject())->AnchorAt({0.5f, 0.5f}, {kStar, kStar}, {left + float(i) * (kStar + kGap), -50});
         // The first child is the lit star, switched by the rating.
         pw::Image* lit = pw::UiBuilder::CreateImage("Lit", star->transform(), pw::Sprite::NamedIcon("star"), A::kStarLit);
         lit->raycastTarget = false;
@@ -112,7 +112,7 @@ Rate* BuildRatePrompt(CanvasManager& canvas) {
     pw::Text* title = A::Label("txtTitle", c, "rate_title", 72, A::kInk, true);
     pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {840, 130}, {0, -50});
     pw::Text* message = A::Label("txtMessage", c, "rate_message", 48, A::kSoftInk);
-    pw::RectTransform::Of(message->gameObject())->AnchorAt({0.5f, 1}, {820, 130}, {0, -190});
+    pw::RectTransform::Of(message->gameObject())->AnchorAt({0.5f, 1}, {820, 150}, {0, -180});
     BuildRateStars(rate, c);
 
     pw::Button* later = A::Button("BtnCancel", c, "later", A::kSecondary, [rate] { rate->BtnCancel(); });

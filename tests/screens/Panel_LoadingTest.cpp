@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 
 #include "ads/AOAManager.h"
@@ -85,6 +86,8 @@ struct ArrivalCase {
     double phaseEnd;    // when the first phase has filled the bar to 0.945
     double sceneLoad;   // when the scene load (and the second phase) starts
 };
+
+void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
 
 struct LoadingPhases : LoadingFixture, ::testing::WithParamInterface<ArrivalCase> {};
 
