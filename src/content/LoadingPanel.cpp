@@ -21,9 +21,9 @@ void BuildBackdrop(pw::Transform* root) {
     pw::Image* sky = pw::UiBuilder::CreateImage("Sky", root, pw::Sprite::GradientTo(kSkyTop), kSkyLow);
     pw::RectTransform::Of(sky->gameObject())->StretchToParent();
     // A few flakes in the air.
-    static constexpr pw::Vec3 kFlakes[] = {{-420, 760, 26}, {-250, 880, 16}, {330, 820, 22}, {450, 640, 14},
-                                           {-460, 420, 18}, {380, 380, 26}, {-330, 180, 14}, {280, 60, 18},
-                                           {-120, 700, 12}, {150, 930, 14}, {470, 120, 12}, {-480, -80, 22}};
+    static constexpr pw::Vec3 kFlakes[] = {{-420, 760, 26}, {-250, 880, 16}, {330, 820, 22},  {450, 640, 14},
+                                           {-460, 420, 18}, {380, 380, 26},  {-330, 180, 14}, {280, 60, 18},
+                                           {-120, 700, 12}, {150, 930, 14},  {470, 120, 12},  {-480, -80, 22}};
     for (const pw::Vec3& f : kFlakes) {
         pw::Image* flake = pw::UiBuilder::CreateImage("Flake", root, pw::Sprite::CircleShape(), kFlake);
         flake->raycastTarget = false;

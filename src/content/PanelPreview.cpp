@@ -23,10 +23,14 @@ pw::Sequence PanelPreview::ie_Open() {
 
 void PanelPreview::Open() {
     CanvasManager* canvas = CanvasManager::ins.Get();
-    if (panel == "setting") canvas->ShowPanel(PanelKind::Setting);
-    else if (panel == "rate") canvas->ShowPanel(PanelKind::Rate);
-    else if (panel == "network") canvas->ShowPanel(PanelKind::Network);
-    else if (panel == "adsblock") canvas->ShowPanel(PanelKind::AdsSplash);
+    if (panel == "setting")
+        canvas->ShowPanel(PanelKind::Setting);
+    else if (panel == "rate")
+        canvas->ShowPanel(PanelKind::Rate);
+    else if (panel == "network")
+        canvas->ShowPanel(PanelKind::Network);
+    else if (panel == "adsblock")
+        canvas->ShowPanel(PanelKind::AdsSplash);
     else if (panel != "loading")
         pw::Log::Error("[preview] unknown panel '" + panel + "'; use loading, setting, rate, network or adsblock");
 }

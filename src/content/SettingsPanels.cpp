@@ -25,7 +25,8 @@ pw::Sprite SwitchSprite(bool on) {
 }
 
 // One row of the settings card: the whole row is the button; the switch sits on its right.
-pw::Image* BuildSwitchRow(pw::Transform* card, const char* name, const char* key, float y, std::function<void()> onClick) {
+pw::Image* BuildSwitchRow(pw::Transform* card, const char* name, const char* key, float y,
+                          std::function<void()> onClick) {
     pw::Button* row = pw::UiBuilder::CreateButton(name, card, "", std::move(onClick), pw::Sprite::Rounded(40));
     row->targetGraphic->color = A::kRow;
     pw::RectTransform::Of(row->gameObject())->AnchorAt({0.5f, 1}, {780, 180}, {0, y});
@@ -36,7 +37,8 @@ pw::Image* BuildSwitchRow(pw::Transform* card, const char* name, const char* key
     pw::Image* track = pw::UiBuilder::CreateImage("Switch", row->transform(), SwitchSprite(true), A::kPrimary);
     track->raycastTarget = false;  // the row takes the press
     pw::RectTransform::Of(track->gameObject())->AnchorAt({1, 0.5f}, kSwitchSize, {-48, 0});
-    pw::Image* knob = pw::UiBuilder::CreateImage("Knob", track->transform(), pw::Sprite::CircleShape(), pw::Color::White());
+    pw::Image* knob =
+        pw::UiBuilder::CreateImage("Knob", track->transform(), pw::Sprite::CircleShape(), pw::Color::White());
     knob->raycastTarget = false;
     pw::RectTransform::Of(knob->gameObject())->AnchorAt({1, 0.5f}, {84, 84}, {-8, 0});
     pw::Text* word = A::Label("State", track->transform(), ToggleSwitchView::kOnKey, 34, pw::Color::White(), true);
@@ -57,13 +59,15 @@ void BuildRateStars(Rate* rate, pw::Transform* card) {
     const float left = -2 * (kStar + kGap);
     for (int i = 0; i < 5; ++i) {
         const int stars = i + 1;
-        pw::Button* star = pw::UiBuilder::CreateButton("Star" + std::to_string(stars), card, "",
-                                                       [rate, stars] { rate->SetStar(stars); },
-                                                       pw::Sprite::NamedIcon("star", {kStar, kStar}));
+        pw::Button* star = pw::UiBuilder::CreateButton(
+            "Star" + std::to_string(stars), card, "", [rate, stars] { rate->SetStar(stars); },
+            pw::Sprite::NamedIcon("star", {kStar, kStar}));
         star->targetGraphic->color = A::kStarDim;
-        pw::RectTransform::Of(star->gameObject())->AnchorAt({0.5f, 0.5f}, {kStar, kStar}, {left + float(i) * (kStar + kGap), -50});
+        pw::RectTransform::Of(star->gameObject())
+            ->AnchorAt({0.5f, 0.5f}, {kStar, kStar}, {left + float(i) * (kStar + kGap), -50});
         // The first child is the lit star, switched by the rating.
-        pw::Image* lit = pw::UiBuilder::CreateImage("Lit", star->transform(), pw::Sprite::NamedIcon("star"), A::kStarLit);
+        pw::Image* lit =
+            pw::UiBuilder::CreateImage("Lit", star->transform(), pw::Sprite::NamedIcon("star"), A::kStarLit);
         lit->raycastTarget = false;
         pw::RectTransform::Of(lit->gameObject())->StretchToParent();
         rate->listStar.push_back(star->transform());

@@ -30,7 +30,10 @@ void Rate::OnEnable() {
         card->anchoredPosition = slideFrom_;
         pw::Ref<pw::RectTransform> ref = card;
         pw::Tweens::To(
-            card, [ref] { return ref ? pw::Vec3{ref->anchoredPosition.x, ref->anchoredPosition.y, 0} : pw::Vec3{}; },
+            card,
+            [ref] {
+                return ref ? pw::Vec3{ref->anchoredPosition.x, ref->anchoredPosition.y, 0} : pw::Vec3{};
+            },
             [ref](const pw::Vec3& p) {
                 if (ref) ref->anchoredPosition = {p.x, p.y};
             },

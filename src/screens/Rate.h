@@ -4,11 +4,11 @@
 // and submit both close it.
 #include <vector>
 
+#include "platform/Vec2.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
-#include "platform/Vec2.h"
 
 class Rate : public pw::Component {
 public:

@@ -8,7 +8,8 @@
 
 SwitchScene* SwitchScene::Create(int sortingOrder) {
     pw::Canvas* root = pw::UiBuilder::CreateCanvas("SwitchScene", sortingOrder);
-    pw::Image* black = pw::UiBuilder::CreateImage("Curtain", root->transform(), pw::Sprite::Plain(), pw::Color::Black());
+    pw::Image* black =
+        pw::UiBuilder::CreateImage("Curtain", root->transform(), pw::Sprite::Plain(), pw::Color::Black());
     pw::RectTransform::Of(black->gameObject())->StretchToParent();
     auto* group = black->gameObject()->AddComponent<pw::CanvasGroup>();
     group->alpha = 0;

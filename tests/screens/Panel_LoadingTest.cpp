@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 
 #include "ads/AOAManager.h"
 #include "analytics/FirebaseManager.h"
@@ -81,10 +81,10 @@ struct LoadingFixture : pwtest::StoreFixture {
 
 struct ArrivalCase {
     const char* name;
-    double remoteAt;    // seconds after the start; < 0: never
-    double adAt;        // < 0: never
-    double phaseEnd;    // when the first phase has filled the bar to 0.945
-    double sceneLoad;   // when the scene load (and the second phase) starts
+    double remoteAt;   // seconds after the start; < 0: never
+    double adAt;       // < 0: never
+    double phaseEnd;   // when the first phase has filled the bar to 0.945
+    double sceneLoad;  // when the scene load (and the second phase) starts
 };
 
 void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
@@ -96,12 +96,13 @@ TEST_P(LoadingPhases, StepIntervalsAndWaitsDecideWhenTheSceneLoadStarts) {
     Open();
     double phaseEnd = -1, sceneLoad = -1;
     float maxBeforeLoad = 0;
-    RunUntil([&] { return loading->sceneLoadStarted(); }, 30, [&] {
-        if (c.remoteAt >= 0 && Now() >= c.remoteAt) firebase->_isRemoteDone = true;
-        if (c.adAt >= 0 && Now() >= c.adAt && !aoa->IsAdAvailable()) MakeAdAvailable();
-        if (phaseEnd < 0 && loading->fill() >= 0.9449f) phaseEnd = Now();
-        maxBeforeLoad = std::max(maxBeforeLoad, loading->fill());
-    });
+    RunUntil([&] { return loading->sceneLoadStarted(); }, 30,
+             [&] {
+                 if (c.remoteAt >= 0 && Now() >= c.remoteAt) firebase->_isRemoteDone = true;
+                 if (c.adAt >= 0 && Now() >= c.adAt && !aoa->IsAdAvailable()) MakeAdAvailable();
+                 if (phaseEnd < 0 && loading->fill() >= 0.9449f) phaseEnd = Now();
+                 maxBeforeLoad = std::max(maxBeforeLoad, loading->fill());
+             });
     sceneLoad = Now();
     EXPECT_NEAR(phaseEnd, c.phaseEnd, 0.25);
     EXPECT_NEAR(sceneLoad, c.sceneLoad, 0.25);
@@ -109,18 +110,17 @@ TEST_P(LoadingPhases, StepIntervalsAndWaitsDecideWhenTheSceneLoadStarts) {
     EXPECT_EQ(world.runtime().ActiveSceneName(), "Loading");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arrivals, LoadingPhases,
-    ::testing::Values(
-        // Both in at 2 s: 40 steps of 0.05 s, then 150 of 0.02 s.
-        ArrivalCase{"BothAtTwoSeconds", 2, 2, 5.0, 5.0},
-        // Neither: 190 steps of 0.05 s, then the 5 s remote time-out; the ad clock is past 10 s.
-        ArrivalCase{"Neither", -1, -1, 9.5, 14.5},
-        // Remote values early but no ad: the interval stays 0.05 s, and the clock runs to 10 s.
-        ArrivalCase{"RemoteOnly", 1, -1, 9.5, 10.0},
-        // The ad from the start, remote values at 12 s: they end the remote wait.
-        ArrivalCase{"RemoteLate", 12, 0, 9.5, 12.0}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arrivals, LoadingPhases,
+                         ::testing::Values(
+                             // Both in at 2 s: 40 steps of 0.05 s, then 150 of 0.02 s.
+                             ArrivalCase{"BothAtTwoSeconds", 2, 2, 5.0, 5.0},
+                             // Neither: 190 steps of 0.05 s, then the 5 s remote time-out; the ad clock is past 10 s.
+                             ArrivalCase{"Neither", -1, -1, 9.5, 14.5},
+                             // Remote values early but no ad: the interval stays 0.05 s, and the clock runs to 10 s.
+                             ArrivalCase{"RemoteOnly", 1, -1, 9.5, 10.0},
+                             // The ad from the start, remote values at 12 s: they end the remote wait.
+                             ArrivalCase{"RemoteLate", 12, 0, 9.5, 12.0}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LoadingFixture, OfflineAtTheEndOfTheFirstPhaseShowsTheNoticeAndResumesWhenOnline) {
     services.device.reachability = pw::NetworkReachability::NotReachable;

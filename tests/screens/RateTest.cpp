@@ -31,7 +31,8 @@ TEST(StorePageAddress, PutsTheEncodedIdAsTheOnlyQueryOfTheStoreAddress) {
         {"https://play.example/store/apps/details", "com.pelliwick.game", kPage},
         {"https://play.example/store/apps/details?id=old#top", "com.pelliwick.game", kPage},
         {"", "com.pelliwick.game", "https://play.google.com/store/apps/details?id=com.pelliwick.game"},
-        {"https://play.example/store/apps/details", "a b&c=d", "https://play.example/store/apps/details?id=a%20b%26c%3Dd"},
+        {"https://play.example/store/apps/details", "a b&c=d",
+         "https://play.example/store/apps/details?id=a%20b%26c%3Dd"},
         {"https://play.example/store/apps/details", "", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(StorePage::Address(c.base, c.id), c.expected) << c.base << " " << c.id;
@@ -90,7 +91,8 @@ TEST_F(PromptFixture, OnlyFiveStarsOpenTheStorePageAndSubmitAlwaysCloses) {
         world.Step();
         rate->SetStar(stars);
         rate->btnSubmit->Press();
-        EXPECT_EQ(services.device.openedUrls, stars == 5 ? std::vector<std::string>{kPage} : std::vector<std::string>{});
+        EXPECT_EQ(services.device.openedUrls,
+                  stars == 5 ? std::vector<std::string>{kPage} : std::vector<std::string>{});
         EXPECT_FALSE(rate->gameObject()->activeSelf());
     }
 }
