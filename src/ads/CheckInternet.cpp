@@ -12,6 +12,8 @@ namespace {
 constexpr pw::Color kDim{0, 0, 0, 0.85f};
 constexpr pw::Color kCard = pw::Color::FromBytes(232, 244, 252);
 constexpr pw::Color kInk = pw::Color::FromBytes(30, 52, 80);
+constexpr pw::Color kSoftInk = pw::Color::FromBytes(70, 92, 120);
+constexpr pw::Color kBadge = pw::Color::FromBytes(240, 140, 40);
 
 // Long translations shrink to their box instead of running out of it.
 void FitAndLocalise(pw::Text* text, const char* key) {
@@ -31,14 +33,20 @@ pw::GameObject* BuildPanel(pw::Transform* canvas) {
     pw::Image* dim = pw::UiBuilder::CreateImage("Dim", panel->transform(), pw::Sprite::Plain(), kDim);
     pw::RectTransform::Of(dim->gameObject())->StretchToParent();
     pw::Image* card = pw::UiBuilder::CreateImage("Card", panel->transform(), pw::Sprite::Rounded(48), kCard);
-    pw::RectTransform::Of(card->gameObject())->AnchorAt({0.5f, 0.5f}, {880, 520});
+    pw::RectTransform::Of(card->gameObject())->AnchorAt({0.5f, 0.5f}, {900, 600});
+    // A round "!" badge over the message.
+    pw::Image* badge = pw::UiBuilder::CreateImage("Badge", card->transform(), pw::Sprite::CircleShape(), kBadge);
+    pw::RectTransform::Of(badge->gameObject())->AnchorAt({0.5f, 1}, {160, 160}, {0, -60});
+    pw::Text* mark = pw::UiBuilder::CreateText("Mark", badge->transform(), "!", 112, pw::Color::White());
+    mark->fontStyle = pw::FontStyle::Bold;
+    pw::RectTransform::Of(mark->gameObject())->StretchToParent();
     pw::Text* title = pw::UiBuilder::CreateText("txtTitle", card->transform(), "", 64, kInk);
     title->fontStyle = pw::FontStyle::Bold;
     FitAndLocalise(title, "no_internet");
-    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {800, 140}, {0, -60});
-    pw::Text* body = pw::UiBuilder::CreateText("txtMessage", card->transform(), "", 44, kInk);
+    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {820, 130}, {0, -240});
+    pw::Text* body = pw::UiBuilder::CreateText("txtMessage", card->transform(), "", 46, kSoftInk);
     FitAndLocalise(body, "check_connection");
-    pw::RectTransform::Of(body->gameObject())->AnchorAt({0.5f, 0.5f}, {780, 220}, {0, -40});
+    pw::RectTransform::Of(body->gameObject())->AnchorAt({0.5f, 1}, {800, 180}, {0, -380});
     return panel;
 }
 }  // namespace
