@@ -4,6 +4,7 @@
 
 #include "audio/SoundController.h"
 #include "content/SettingsPanels.h"
+#include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
@@ -79,6 +80,23 @@ TEST_F(SettingFixture, RedrawsOnEveryShowAfterTheStateChangedElsewhere) {
     sound->ChangeSound();
     Open();
     EXPECT_TRUE(SoundShown());
+}
+
+TEST_F(SettingFixture, MouseClicksOnARowOrItsSwitchFlipItAndCloseCloses) {
+    Open();
+    auto click = [&](const char* name) {
+        pw::Vec2 at = pw::RectTransform::Of(world.runtime().Find(name))->screenRect().center();
+        world.runtime().input().PointerDown(at.x, at.y);
+        world.Step();
+        world.runtime().input().PointerUp(at.x, at.y);
+        world.Step();
+    };
+    click("BtnMusic");
+    EXPECT_FALSE(sound->OnMusic);
+    click("Switch");  // the first switch, on the sound row: the row takes the press
+    EXPECT_TRUE(sound->OnSound);
+    click("BtnClose");
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
 TEST_F(SettingFixture, KeyboardAloneReachesEverySwitchInLayoutOrderAndBackCloses) {

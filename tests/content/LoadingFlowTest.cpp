@@ -1,0 +1,46 @@
+// The app start as the loading scene builds it: the loading screen runs to the hand-over with
+// the game's own managers, and the settings panel, rating prompt and no-network notice are
+// registered, hidden, and survive the load of "Main".
+#include <gtest/gtest.h>
+
+#include "content/Scenes.h"
+#include "platform/services/Services.h"
+#include "screens/CanvasManager.h"
+#include "screens/Panel_Loading.h"
+#include "screens/SwitchScene.h"
+#include "support/FakeServices.h"
+#include "support/StoreFixture.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+struct LoadingScene : pwtest::StoreFixture {
+    pwtest::FakeServices services;
+    pwtest::TestWorld world;
+};
+
+TEST_F(LoadingScene, RunsToTheHandOverWithItsPanelsRegisteredAndHidden) {
+    content::RegisterScenes(world.runtime());
+    world.runtime().LoadScene("Loading");
+    world.Step(2);
+    CanvasManager* canvas = CanvasManager::ins.Get();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(Panel_Loading::ins.Get(), nullptr);
+    ASSERT_NE(SwitchScene::ins.Get(), nullptr);
+    for (PanelKind kind : {PanelKind::Setting, PanelKind::Rate, PanelKind::Network}) {
+        ASSERT_NE(canvas->GetPanel(kind), nullptr) << int(kind);
+        EXPECT_FALSE(canvas->GetPanel(kind)->activeSelf()) << int(kind);
+    }
+    // No app-open ad ever arrives here: the 10 s clock decides.
+    for (int i = 0; i < 60 * 20 && !Panel_Loading::ins->isLoadingDone; ++i) {
+        world.Step();
+        pw::Services::MainThread().Drain();
+    }
+    EXPECT_TRUE(Panel_Loading::ins->isLoadingDone);
+    EXPECT_EQ(world.runtime().ActiveSceneName(), "Main");
+    EXPECT_FALSE(Panel_Loading::ins->gameObject()->activeSelf());
+    EXPECT_NE(canvas->GetPanel(PanelKind::Setting), nullptr);
+    EXPECT_TRUE(store.HasKey("FirstLoading"));
+}
+
+}  // namespace
