@@ -24,8 +24,12 @@ void Panel_Loading::OnEnable() {
 }
 
 void Panel_Loading::OpenLoading() {
+    // Called on a hidden screen, showing it is enough: enabling it opens it (once).
+    if (!gameObject()->activeSelf()) {
+        gameObject()->SetActive(true);
+        return;
+    }
     pw::Services::Device().SetMultiTouchEnabled(false);
-    gameObject()->SetActive(true);
     if (txtLoading) txtLoading->text = "Loading.";
     SetFill(0);
     StartCoroutine(ie_TextLoading());
