@@ -1,6 +1,7 @@
 #include "content/LoadingPanel.h"
 
 #include "content/PanelArt.h"
+#include "localisation/AutoChangeFont.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/BackAction.h"
 #include "screens/Panel_Loading.h"
@@ -41,6 +42,8 @@ void BuildTitle(pw::Transform* root) {
     title->outlineColor = kOutline;
     title->outlineWidth = 6;
     pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 0.5f}, {1000, 220}, {0, 520});
+    // The name and the loading word read the same in every language; only the font follows it.
+    title->gameObject()->AddComponent<AutoChangeFont>();
 }
 
 void BuildSnowball(pw::Transform* root) {
@@ -73,6 +76,7 @@ pw::Text* BuildLoadingText(pw::Transform* root) {
     text->outline = true;
     text->outlineColor = kOutline;
     pw::RectTransform::Of(text->gameObject())->AnchorAt({0.5f, 0}, {340, 100}, {0, 330});
+    text->gameObject()->AddComponent<AutoChangeFont>();
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Yielders.h"
+#include "localisation/AutoChangeFont.h"
 #include "localisation/AutoChangeText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -38,6 +39,7 @@ Panel_AdsBlock* Panel_AdsBlock::Create(pw::Transform* canvas) {
     pw::RectTransform::Of(ring->gameObject())->AnchorAt({0.5f, 0.5f}, {330, 330}, {0, -40});
     pw::Text* digits = pw::UiBuilder::CreateText("txtCooldown", go->transform(), std::to_string(kCountFrom), 200);
     digits->fontStyle = pw::FontStyle::Bold;
+    digits->gameObject()->AddComponent<AutoChangeFont>();
     pw::RectTransform::Of(digits->gameObject())->AnchorAt({0.5f, 0.5f}, {400, 260}, {0, -40});
     // The ad cannot be skipped: Back does nothing while the overlay is up.
     go->AddComponent<pw::BackAction>([] {});
