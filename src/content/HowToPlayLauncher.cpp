@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "screens/CanvasManager.h"
+#include "screens/Panel_Loading.h"
 
 void HowToPlayLauncher::Start() {
     const pw::PreferenceStore* store = pw::PreferenceStore::Instance();
@@ -14,6 +15,8 @@ void HowToPlayLauncher::Start() {
 
 bool HowToPlayLauncher::ScreenReady() const {
     if (screenReady) return screenReady();
+    // Nothing is playable while the loading screen is up.
+    if (const Panel_Loading* loading = Panel_Loading::ins.Get(); loading && !loading->isLoadingDone) return false;
     if (const CanvasManager* canvas = CanvasManager::ins.Get())
         if (const pw::GameObject* home = canvas->GetPanel(PanelKind::Home)) return home->activeInHierarchy();
     const AdsSDK* sdk = AdsSDK::ins.Get();

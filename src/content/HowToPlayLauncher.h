@@ -12,8 +12,8 @@ public:
     // A moment after the screen is up, so a rating prompt opening with it goes first.
     static constexpr float kSettleSeconds = 0.5f;
 
-    // The first playable screen is up. Left empty: the home panel shows, or, while the app has
-    // no home panel, the start-up sequence is over.
+    // The first playable screen is up. Left empty: the loading screen has handed over and the
+    // home panel shows, or, while the app has no home panel, the start-up sequence is over.
     std::function<bool()> screenReady;
     // The rating prompt is on screen. Left empty: the registry's rating panel is active.
     std::function<bool()> ratePromptShowing;

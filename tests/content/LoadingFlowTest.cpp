@@ -3,6 +3,7 @@
 // registered, hidden, and survive the load of "Main".
 #include <gtest/gtest.h>
 
+#include "content/HowToPlayLauncher.h"
 #include "content/Scenes.h"
 #include "platform/services/Services.h"
 #include "screens/CanvasManager.h"
@@ -31,16 +32,19 @@ TEST_F(LoadingScene, RunsToTheHandOverWithItsPanelsRegisteredAndHidden) {
         ASSERT_NE(canvas->GetPanel(kind), nullptr) << int(kind);
         EXPECT_FALSE(canvas->GetPanel(kind)->activeSelf()) << int(kind);
     }
-    // No app-open ad ever arrives here: the 10 s clock decides.
+    // No app-open ad ever arrives here: the 10 s clock decides. The first-launch popups wait.
     for (int i = 0; i < 60 * 20 && !Panel_Loading::ins->isLoadingDone; ++i) {
         world.Step();
         pw::Services::MainThread().Drain();
+        ASSERT_FALSE(store.HasKey(HowToPlayLauncher::kShownKey)) << "opened over the loading screen";
     }
     EXPECT_TRUE(Panel_Loading::ins->isLoadingDone);
     EXPECT_EQ(world.runtime().ActiveSceneName(), "Main");
     EXPECT_FALSE(Panel_Loading::ins->gameObject()->activeSelf());
     EXPECT_NE(canvas->GetPanel(PanelKind::Setting), nullptr);
     EXPECT_TRUE(store.HasKey("FirstLoading"));
+    world.Step(60);
+    EXPECT_TRUE(store.HasKey(HowToPlayLauncher::kShownKey));  // the how-to-play popup follows
 }
 
 }  // namespace
