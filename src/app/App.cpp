@@ -70,7 +70,11 @@ public:
             if (paused) store_.Flush();
         });
         runtime_->SetQuitHook([this] { store_.Flush(); });
-        content::RegisterScenes(*runtime_, {cl_.previewAd, cl_.level - 1, cl_.openPanel});
+        content::SceneOptions scenes;
+        scenes.previewAd = cl_.previewAd;
+        scenes.startLevel = cl_.level - 1;
+        scenes.openPanel = cl_.openPanel;
+        content::RegisterScenes(*runtime_, scenes);
         pw::ShowcaseScene::Register(*runtime_);
         runtime_->LoadScene(cl_.showcase ? pw::ShowcaseScene::kName : "Loading");
         return true;

@@ -8,6 +8,7 @@
 #include "platform/services/Services.h"
 #include "screens/CanvasManager.h"
 #include "screens/Panel_Loading.h"
+#include "screens/Rate.h"
 #include "screens/SwitchScene.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"
@@ -43,8 +44,12 @@ TEST_F(LoadingScene, RunsToTheHandOverWithItsPanelsRegisteredAndHidden) {
     EXPECT_FALSE(Panel_Loading::ins->gameObject()->activeSelf());
     EXPECT_NE(canvas->GetPanel(PanelKind::Setting), nullptr);
     EXPECT_TRUE(store.HasKey("FirstLoading"));
+    // The how-to-play popup follows, once a rating prompt opening with the level has gone.
     world.Step(60);
-    EXPECT_TRUE(store.HasKey(HowToPlayLauncher::kShownKey));  // the how-to-play popup follows
+    if (pw::GameObject* rate = canvas->GetPanel(PanelKind::Rate); rate->activeSelf())
+        rate->GetComponent<Rate>()->BtnCancel();
+    for (int i = 0; i < 120 && !store.HasKey(HowToPlayLauncher::kShownKey); ++i) world.Step();
+    EXPECT_TRUE(store.HasKey(HowToPlayLauncher::kShownKey));
 }
 
 }  // namespace
