@@ -1,9 +1,12 @@
 #pragma once
 // A developer's start at a chosen level: loads the progress record, as the loading screen does,
-// and leaves the loading scene for "Main" at its first frame, once the app-wide managers are up.
+// skips the loading screen and leaves the loading scene for "Main" at its first frame, once the
+// app-wide managers are up.
 #include "core/DataManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Runtime.h"
+#include "screens/CanvasManager.h"
+#include "screens/Panel_Loading.h"
 
 namespace content {
 
@@ -11,6 +14,9 @@ class LevelShortcut : public pw::Component {
 public:
     void Start() override {
         if (DataManager::ins && !DataManager::ins->isLoaded()) DataManager::ins->LoadData();
+        // The loading screen is skipped: hidden, its steps stop, and the home panel takes over.
+        if (Panel_Loading* loading = Panel_Loading::ins.Get()) loading->gameObject()->SetActive(false);
+        if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Home);
         if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
     }
 };

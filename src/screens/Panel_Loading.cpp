@@ -3,6 +3,7 @@
 #include "ads/AOAManager.h"
 #include "ads/AdsManager.h"
 #include "analytics/FirebaseManager.h"
+#include "core/DataManager.h"
 #include "core/Timer.h"
 #include "core/Yielders.h"
 #include "platform/Log.h"
@@ -61,7 +62,7 @@ pw::Sequence Panel_Loading::ie_TextLoading() {
 }
 
 bool Panel_Loading::ManagersReady() const {
-    return (!progressReady || progressReady()) && CanvasManager::ins && FirebaseManager::ins && AOAManager::ins;
+    return DataManager::ins && CanvasManager::ins && FirebaseManager::ins && AOAManager::ins;
 }
 
 pw::Sequence Panel_Loading::ie_Loading() {
@@ -72,7 +73,7 @@ pw::Sequence Panel_Loading::ie_Loading() {
         SetFill(float(k) * kFirstPhaseStepFill);
         co_await pw::WaitForSeconds{_timeScale};
     }
-    if (loadProgress) loadProgress();
+    if (DataManager* data = DataManager::ins.Get()) data->LoadData();
 
     if (!pw::Services::Device().IsReachable()) {
         if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Network);

@@ -3,7 +3,6 @@
 // the app gets ready (managers, saved progress, a connection, remote settings for up to 5 s and
 // an app-open ad for up to 10 s), then "Main" loads behind it and the home panel takes over
 // behind the fade curtain. It runs once per app run.
-#include <functional>
 #include <memory>
 
 #include "core/SingletonComponent.h"
@@ -35,11 +34,6 @@ public:
     bool _startCount = false;
     float _countTime = 0;
     float _timeScale = 0.035f;
-
-    // The progress record: whether it exists yet, and loading it. Set by the scene; unset, the
-    // record counts as ready and loading it does nothing.
-    std::function<bool()> progressReady;
-    std::function<void()> loadProgress;
 
     Panel_Loading() { isDontDestroy = true; }
 

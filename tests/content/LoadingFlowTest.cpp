@@ -5,6 +5,7 @@
 
 #include "content/HowToPlayLauncher.h"
 #include "content/Scenes.h"
+#include "match/GameManager.h"
 #include "platform/services/Services.h"
 #include "screens/CanvasManager.h"
 #include "screens/Panel_Loading.h"
@@ -50,6 +51,24 @@ TEST_F(LoadingScene, RunsToTheHandOverWithItsPanelsRegisteredAndHidden) {
         rate->GetComponent<Rate>()->BtnCancel();
     for (int i = 0; i < 120 && !store.HasKey(HowToPlayLauncher::kShownKey); ++i) world.Step();
     EXPECT_TRUE(store.HasKey(HowToPlayLauncher::kShownKey));
+}
+
+TEST_F(LoadingScene, AStartAtAChosenLevelSkipsTheLoadingScreenAndKeepsItsMatch) {
+    content::SceneOptions options;
+    options.startLevel = 2;
+    content::RegisterScenes(world.runtime(), options);
+    world.runtime().LoadScene("Loading");
+    world.Step(5);
+    ASSERT_EQ(world.runtime().ActiveSceneName(), "Main");
+    pw::Ref<GameManager> match = GameManager::ins;
+    ASSERT_TRUE(match);
+    for (int i = 0; i < 60 * 20; ++i) {
+        world.Step();
+        pw::Services::MainThread().Drain();
+    }
+    EXPECT_FALSE(Panel_Loading::ins->gameObject()->activeSelf());
+    EXPECT_TRUE(match);  // the loading screen did not reload "Main" under it
+    EXPECT_EQ(GameManager::ins, match);
 }
 
 }  // namespace

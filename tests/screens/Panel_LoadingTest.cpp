@@ -9,6 +9,7 @@
 
 #include "ads/AOAManager.h"
 #include "analytics/FirebaseManager.h"
+#include "core/DataManager.h"
 #include "platform/ui/UiBuilder.h"
 #include "screens/CanvasManager.h"
 #include "screens/Panel_Loading.h"
@@ -34,6 +35,8 @@ struct LoadingFixture : pwtest::StoreFixture {
         aoa = world.Create("AOA")->AddComponent<AOAManager>();
         world.runtime().DontDestroyOnLoad(aoa->gameObject());  // as the app's managers are
         curtain = SwitchScene::Create(50);
+        data = world.Create("Data")->AddComponent<DataManager>();
+        world.runtime().DontDestroyOnLoad(data->gameObject());
 
         pw::RectTransform* root = pw::UiBuilder::CreatePanel("Loading", ui->transform());
         root->gameObject()->SetActive(false);
@@ -75,6 +78,7 @@ struct LoadingFixture : pwtest::StoreFixture {
     FirebaseManager* firebase = nullptr;
     AOAManager* aoa = nullptr;
     SwitchScene* curtain = nullptr;
+    DataManager* data = nullptr;
     Panel_Loading* loading = nullptr;
     double startedAt = 0;
 };
@@ -179,19 +183,19 @@ TEST_P(FirstLoadingEvent, IsSentOnTheFirstLaunchOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Launches, FirstLoadingEvent, ::testing::Values(LaunchCase{true, 1}, LaunchCase{false, 0}));
 
-TEST_F(LoadingFixture, WaitsForTheProgressRecordAndLoadsItOnceAfterTheFirstPhase) {
-    bool ready = false;
-    int loads = 0;
-    double loadedAt = -1;
-    loading->progressReady = [&] { return ready; };
-    loading->loadProgress = [&] { ++loads, loadedAt = Now(); };
+TEST_F(LoadingFixture, WaitsForTheProgressRecordAndLoadsItAfterTheFirstPhase) {
+    pw::Object::DestroyImmediate(data->gameObject());
     Open();
     RunUntil([] { return false; }, 2);
     EXPECT_FALSE(loading->_startCount);
     EXPECT_FLOAT_EQ(loading->fill(), 0.0f);
-    ready = true;
-    RunUntil([&] { return loading->sceneLoadStarted(); }, 20);
-    EXPECT_EQ(loads, 1);
+
+    data = world.Create("Data")->AddComponent<DataManager>();
+    double loadedAt = -1;
+    RunUntil([&] { return loading->sceneLoadStarted(); }, 20,
+             [&] {
+                 if (loadedAt < 0 && data->isLoaded()) loadedAt = Now();
+             });
     EXPECT_NEAR(loadedAt, 2 + 9.5, 0.25);
 }
 
