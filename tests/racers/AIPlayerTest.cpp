@@ -272,10 +272,10 @@ TEST_F(AIFixture, KnockDownStopsTheRacerRecoversAfter225AndReturnsToTargetsAfter
 
 TEST_F(AIFixture, ContactsCountOnlyWhileTheMatchRuns) {
     std::vector<int> winners;
-    gm->onEndGame = [&](int id, CharacterBase*) {
+    gm->onMatchEnd.Subscribe([&](int id, CharacterBase*) {
         winners.push_back(id);
         gm->isGamePlaying = false;  // as the end panel does
-    };
+    });
     auto trigger = [&](const char* tag) {
         pw::GameObject* go = world.Create(tag);
         go->SetTag(tag);

@@ -80,11 +80,11 @@ public:
         gm->fx_firework = rt.templates().Find("Firework");
         gm->fx_SnowBreak = rt.templates().Find("SnowBreak");
         gm->isGamePlaying = true;
-        gm->onEndGame = [this](int id, CharacterBase*) {
+        gm->onMatchEnd.Subscribe([this](int id, CharacterBase*) {
             run.end = Now();
             run.winner = id;
             run.coins = data->playerData.coinCollected;
-        };
+        });
         data = world.Create("DataManager")->AddComponent<DataManager>();
 
         map = world.Create("MapManager")->AddComponent<MapManager>();
@@ -240,10 +240,10 @@ TEST_F(FinishFixture, WithoutAZoneTheRewardUsesThePreviousFinishsScore) {
 
 TEST_F(FinishFixture, ARideStillCarryingThePlayerDelaysTheRunAndAComputerWinMeanwhileStands) {
     std::vector<int> winners;
-    gm->onEndGame = [&](int id, CharacterBase*) {
+    gm->onMatchEnd.Subscribe([&](int id, CharacterBase*) {
         winners.push_back(id);
         gm->isGamePlaying = false;  // as the end panel does
-    };
+    });
     TestPlayer* p = MakePlayer(0.5f, 1, 2.15f);
     const Vec3 at = p->transform()->position();
     p->isBlockControl = true;
