@@ -162,6 +162,7 @@ pw::Sequence CharacterBase::ie_EndGame_0(bool) {
     _isInBridge = false;
     ShowHappy(true);
     if (match) match->isGamePlaying = false;
+    isCanHit = false;  // a ball still rolling behind cannot knock the finisher down and spoil the kick
     IsLandManager* island = _mainIsland.Get();
     pw::Transform* stop = island && !island->listPos.empty() ? island->listPos[0].Get() : nullptr;
     if (!stop) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "audio/SoundController.h"
 #include "bridges/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
@@ -15,9 +16,11 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/ui/TextMesh.h"
 #include "racers/AIPlayer.h"
 #include "racers/PlayerController.h"
+#include "support/FakeServices.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -268,6 +271,32 @@ TEST_F(AIFixture, KnockDownStopsTheRacerRecoversAfter225AndReturnsToTargetsAfter
     world.StepSeconds(0.3);
     ASSERT_EQ(gm->listAllPlayer.size(), 1u);
     EXPECT_EQ(gm->listAllPlayer[0].Get(), ai);
+}
+
+TEST_F(AIFixture, KnockDownIsHeardOnlyWithinThirtyUnitsOfThePlayerAndAlwaysFelt) {
+    pwtest::FakeServices services;
+    pw::PreferenceStore store;
+    pw::PreferenceStore::SetInstance(&store);
+    auto* sound = world.Create("Sound")->AddComponent<SoundController>();
+    sound->hit = {std::make_shared<pw::AudioClip>("hit", 1, std::vector<float>(4410, 0.1f)), 1};
+    world.Step();
+    gm->player->transform()->SetPosition({0, 0, 0});
+    struct Case {
+        float distance;
+        bool heard;
+    };
+    for (Case k : {Case{29, true}, Case{31, false}}) {
+        SCOPED_TRACE(k.distance);
+        sound->StopAll();
+        const int pulses = services.device.haptics;
+        AIPlayer* ai = Make(1);
+        pw::GameObject* by = world.Create("Hitter");
+        by->transform()->SetPosition({k.distance, 0, 0});
+        ai->GetHit(by->transform(), true);
+        EXPECT_EQ(sound->SoundOne->isPlaying(), k.heard);
+        EXPECT_EQ(services.device.haptics, pulses + 1);
+    }
+    pw::PreferenceStore::SetInstance(nullptr);
 }
 
 TEST_F(AIFixture, ContactsCountOnlyWhileTheMatchRuns) {

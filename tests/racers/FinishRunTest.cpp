@@ -212,6 +212,7 @@ TEST_F(FinishFixture, RunStopsTheMatchAtOnceAndKicksOnTheClipsEvent) {
     EXPECT_EQ(p->_mainIsland.Get(), endIsland);
     world.Step();
     EXPECT_FALSE(gm->isGamePlaying);
+    EXPECT_FALSE(p->isCanHit);
     world.StepSeconds(3.1);
     EXPECT_EQ(p->transform()->position(), endIsland->listPos[0]->position());
     EXPECT_EQ(p->_stage, CharacterStage::Idle);
