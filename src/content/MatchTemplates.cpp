@@ -80,8 +80,9 @@ pw::GameObject* BuildCoin(pw::Runtime& rt) {
     auto* gold = go->AddComponent<ItemGold>();
     Shape(rt, "Gold", go->transform(), MeshKind::Cylinder, pal::Glow(pal::kGold, pw::Color::FromBytes(120, 80, 0)),
           {0, kRadius, 0}, {2 * kRadius, 0.1f, 2 * kRadius}, {90, 0, 0});
-    pw::GameObject* shadow = Shape(rt, "Shadow", go->transform(), MeshKind::Cylinder,
-                                   pal::Glass(pw::Color::FromBytes(20, 30, 50, 90)), {0, 0.01f, 0}, {0.7f, 0.01f, 0.3f});
+    pw::GameObject* shadow =
+        Shape(rt, "Shadow", go->transform(), MeshKind::Cylinder, pal::Glass(pw::Color::FromBytes(20, 30, 50, 90)),
+              {0, 0.01f, 0}, {0.7f, 0.01f, 0.3f});
     shadow->SetActive(false);
     auto* col = go->AddComponent<pw::SphereCollider>(kRadius);
     col->SetCenter({0, kRadius, 0});

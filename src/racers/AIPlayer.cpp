@@ -83,9 +83,13 @@ Bridge* AIPlayer::Connector() const {
     return connectors ? connectors->GetConnector(curStage, idCharacter) : nullptr;
 }
 
-bool AIPlayer::IsIce(const Bridge& bridge) { return bridge.type == BridgeType::Ice || bridge.type == BridgeType::Ice_Auto; }
+bool AIPlayer::IsIce(const Bridge& bridge) {
+    return bridge.type == BridgeType::Ice || bridge.type == BridgeType::Ice_Auto;
+}
 
-pw::Vec3 AIPlayer::BridgeStart(const Bridge& bridge) { return bridge.transform()->position() - pw::Vec3{0, 0, kBeforeBridge}; }
+pw::Vec3 AIPlayer::BridgeStart(const Bridge& bridge) {
+    return bridge.transform()->position() - pw::Vec3{0, 0, kBeforeBridge};
+}
 
 void AIPlayer::RefreshMove(float delay) {
     if (isBlockControl) return;
@@ -100,8 +104,8 @@ void AIPlayer::RefreshMove(float delay) {
     if (!connector) return;
     const float back = _curSpeed * (IsIce(*connector) ? kIceFactor : 1.0f);
     _isMoveUp = false;
-    FollowPath({transform()->position(), BridgeStart(*connector)}, back, pw::PathType::Linear, 0, [this] { MoveAI(0); },
-               true);
+    FollowPath(
+        {transform()->position(), BridgeStart(*connector)}, back, pw::PathType::Linear, 0, [this] { MoveAI(0); }, true);
 }
 
 void AIPlayer::MoveAI(float delay) {

@@ -24,11 +24,11 @@ public:
     static constexpr float kRecovery = 2.25f;        // lying down after a knock-down
     static constexpr float kBackInTargets = 6.0f;    // out of the hazards' target list
     static constexpr float kMoveAfterRecovery = 0.35f;
-    static constexpr float kCatchUp = 4.0f;          // speed factor behind the player
-    static constexpr float kIceFactor = 1.2f;        // ice bridges are crossed faster
-    static constexpr float kMediumRun = 4.0f;        // running time of the medium-ball run
-    static constexpr float kBeforeBridge = 1.0f;     // loops end this far before the bridge
-    static constexpr float kPastBridge = 2.0f;       // crossings end this far past its far end
+    static constexpr float kCatchUp = 4.0f;       // speed factor behind the player
+    static constexpr float kIceFactor = 1.2f;     // ice bridges are crossed faster
+    static constexpr float kMediumRun = 4.0f;     // running time of the medium-ball run
+    static constexpr float kBeforeBridge = 1.0f;  // loops end this far before the bridge
+    static constexpr float kPastBridge = 2.0f;    // crossings end this far past its far end
     static constexpr float kStartEmojiMin = 1.5f, kStartEmojiMax = 3.0f;
 
     bool _isMoveUp = false;

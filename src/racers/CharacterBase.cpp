@@ -137,7 +137,6 @@ void CharacterBase::SetStage(int stage) {
     if (map && stage >= 0 && stage < int(map->listIsland.size())) _mainIsland = map->listIsland[size_t(stage)].Get();
 }
 
-
 // ---------------------------------------------------------------- finish run
 
 void CharacterBase::EndGame(bool isLogEvent) {
@@ -231,7 +230,8 @@ std::vector<pw::Vec3> TrackPoints(const IsLandManager* island, size_t from, size
 }
 
 pw::TweenHandle RollAlong(pw::Transform* carrier, const std::vector<pw::Vec3>& points) {
-    return pw::Tweens::Path(carrier, std::span<const pw::Vec3>(points), CharacterBase::kTrackSpeed, pw::PathType::Linear)
+    return pw::Tweens::Path(carrier, std::span<const pw::Vec3>(points), CharacterBase::kTrackSpeed,
+                            pw::PathType::Linear)
         .SetSpeedBased()
         .SetEase(pw::EaseType::Linear);
 }

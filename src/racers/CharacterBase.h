@@ -2,6 +2,7 @@
 // The common part of every racer, the player's and the computer racers': its state, the snowball
 // that grows while it runs and shrinks while it fills a bridge, the ball's spin and break, the
 // animator, the knock-down and the ball's contacts. Bridges and hazards act on racers through it.
+// It also runs the finish run over the end island: stop, kick, the ball down the scoring track.
 #include <functional>
 
 #include "platform/Math.h"
@@ -28,13 +29,13 @@ public:
     static constexpr float kDownLift = 0.3f;         // the body lies this far up while down
     static constexpr float kPlayerSoundRange = 30.0f;
     // The finish run over the end island.
-    static constexpr float kFinishRunTime = 3.0f;      // to the stop point
+    static constexpr float kFinishRunTime = 3.0f;  // to the stop point
     static constexpr float kFinishTurnTime = 0.3f;
-    static constexpr float kKickWindUp = 0.5f;         // the ball is pushed ahead, then kicked
-    static constexpr float kKickFallback = 2.0f;       // a kick clip that raises no event still kicks
-    static constexpr float kTrackSpeed = 10.0f;        // the kicked ball, units per second
-    static constexpr float kBallStopScale = 1.5f;      // the rolling ball stops at this size
-    static constexpr int kTopScore = 10;               // earns the island's big firework
+    static constexpr float kKickWindUp = 0.5f;     // the ball is pushed ahead, then kicked
+    static constexpr float kKickFallback = 2.0f;   // a kick clip that raises no event still kicks
+    static constexpr float kTrackSpeed = 10.0f;    // the kicked ball, units per second
+    static constexpr float kBallStopScale = 1.5f;  // the rolling ball stops at this size
+    static constexpr int kTopScore = 10;           // earns the island's big firework
     static constexpr int kCoinsPerPoint = 100;
 
     pw::Ref<pw::Transform> transMove;

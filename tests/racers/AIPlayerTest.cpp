@@ -37,7 +37,8 @@ float Lane(int id) { return -6.75f + 4.5f * float(id); }
 class AIFixture : public ::testing::Test {
 public:
     AIFixture() {
-        for (const char* tag : {"Player", "SnowBall", "EndGame", "Trap"}) world.runtime().tagsAndLayers().DefineTag(tag);
+        for (const char* tag : {"Player", "SnowBall", "EndGame", "Trap"})
+            world.runtime().tagsAndLayers().DefineTag(tag);
         pw::GameObject* match = world.Create("GameManager");
         gm = match->AddComponent<GameManager>();
         gm->SetEnabled(false);  // no course of its own; its delayed calls still run

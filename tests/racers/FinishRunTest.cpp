@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "content/GameLayers.h"
-
 #include "content/IslandTemplates.h"
 #include "core/DataManager.h"
 #include "core/ObjectPool.h"
@@ -154,7 +153,8 @@ public:
             if (carrier && run.kick && !run.stop && *run.kick < Now() - 0.2 && carrier->transform()->position() == last)
                 run.stop = Now();
             if (carrier) last = carrier->transform()->position();
-            if (!run.firework && (endIsland->FireworkEnd->gameObject()->activeSelf() || world.runtime().Find("Firework (1)")))
+            if (!run.firework &&
+                (endIsland->FireworkEnd->gameObject()->activeSelf() || world.runtime().Find("Firework (1)")))
                 run.firework = Now();
         }
     }
@@ -228,7 +228,7 @@ TEST_F(FinishFixture, RunStopsTheMatchAtOnceAndKicksOnTheClipsEvent) {
 }
 
 TEST_F(FinishFixture, WithoutAZoneTheRewardUsesThePreviousFinishsScore) {
-    ScoreWin::score = 7;                              // left by the last finish
+    ScoreWin::score = 7;                            // left by the last finish
     TestPlayer* p = MakePlayer(0, 0.1f, 1, false);  // a ball of 1.3 stops before the first zone; no kick clip
     p->EndGame(true);
     p->EndGame(false);  // the finish button as well: one run, one reward
