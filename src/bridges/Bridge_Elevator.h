@@ -3,6 +3,8 @@
 #include "bridges/TransportBridge.h"
 #include "platform/core/GameObject.h"
 
+class CharacterBase;
+
 class Bridge_Elevator : public TransportBridge {
 public:
     Bridge_Elevator() { type = BridgeType::Elevator; }
@@ -16,4 +18,6 @@ public:
     void OnEnable() override;
     // Computer racers' approach floors are not the player's ground.
     void Start() override;
+    // A racer's body entered the cabin's trigger.
+    void OnStart(CharacterBase*) {}
 };

@@ -7,6 +7,7 @@
 namespace pw {
 struct Template;
 }
+class CharacterBase;
 
 class Bridge_Ray : public TransportBridge {
 public:
@@ -18,4 +19,7 @@ public:
     pw::Ref<pw::Transform> transPlayer;    // the seat
     pw::Ref<pw::MeshRenderer> mesh;        // the car's visible body
     const pw::Template* objCar = nullptr;  // the falling car
+
+    // A racer's body entered the car's trigger.
+    void OnTriggerCharacter(CharacterBase*) {}
 };

@@ -14,6 +14,8 @@
 #include "hazards/ItemGold.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleEffect.h"
 
 namespace content {
@@ -70,11 +72,26 @@ pw::GameObject* BuildAnimal(pw::Runtime& rt, const AnimalLook& a) {
     return go;
 }
 
+// A standing coin whose origin is its lowest point, so it lies on the ground at y 0; it slides
+// upright rather than tumbling, and a soft shadow shows under it once it has landed.
 pw::GameObject* BuildCoin(pw::Runtime& rt) {
+    constexpr float kRadius = 0.3f;
     pw::GameObject* go = rt.CreateObject(kCoin);
-    go->AddComponent<ItemGold>();
+    auto* gold = go->AddComponent<ItemGold>();
     Shape(rt, "Gold", go->transform(), MeshKind::Cylinder, pal::Glow(pal::kGold, pw::Color::FromBytes(120, 80, 0)),
-          {0, 0, 0}, {0.6f, 0.1f, 0.6f}, {90, 0, 0});
+          {0, kRadius, 0}, {2 * kRadius, 0.1f, 2 * kRadius}, {90, 0, 0});
+    pw::GameObject* shadow =
+        Shape(rt, "Shadow", go->transform(), MeshKind::Cylinder, pal::Glass(pw::Color::FromBytes(20, 30, 50, 90)),
+              {0, 0.01f, 0}, {0.7f, 0.01f, 0.3f});
+    shadow->SetActive(false);
+    auto* col = go->AddComponent<pw::SphereCollider>(kRadius);
+    col->SetCenter({0, kRadius, 0});
+    auto* rigid = go->AddComponent<pw::Rigidbody>();
+    rigid->SetDrag(1.0f);
+    rigid->SetFreezeRotation(true);
+    gold->objShadow = shadow;
+    gold->col = col;
+    gold->rigid = rigid;
     return go;
 }
 

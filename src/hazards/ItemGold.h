@@ -1,10 +1,40 @@
 #pragma once
-// A coin thrown out by a dying animal; worth `value` coins when picked up.
+// A coin thrown out by a dying animal: it flies up, falls and rolls, and is picked up by the
+// first racer who runs into it or rolls a ball over it. Only the player's pick-up pays; a coin
+// nobody takes is gone 10 s after it was thrown.
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+
+namespace pw {
+class Collider;
+class GameObject;
+class Rigidbody;
+}  // namespace pw
 
 class ItemGold : public pw::Component {
 public:
-    int value = 0;
+    static constexpr float kLifetime = 10.0f;
+    static constexpr float kGroundHeight = 0.02f;  // below this the coin lies on the ground
+    static constexpr float kRiseTime = 0.75f;
 
-    void Setup(int v) { value = v; }
+    pw::Ref<pw::GameObject> objShadow;
+    pw::Ref<pw::Collider> col;
+    pw::Ref<pw::Rigidbody> rigid;
+    int _value = 0;
+
+    // Arms a freshly spawned coin worth `value`.
+    void Setup(int value);
+    // Takes the coin; `isCollect` adds its value to the player's coins.
+    void Collect(bool isCollect);
+
+    void Update() override;
+    void OnTriggerEnter(pw::Collider& other) override;
+    void OnCollisionEnter(const pw::Collision& collision) override;
+
+    bool IsCollected() const { return _isCollected; }
+
+private:
+    bool _isCollected = false;
+    pw::Coroutine _removal;
 };

@@ -2,19 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
+#include "audio/SoundController.h"
+#include "core/DataManager.h"
 #include "core/ObjectPool.h"
 #include "core/Timer.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
 #include "match/GameManager.h"
+#include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/Tweens.h"
+#include "racers/BallDistance.h"
 #include "racers/EmojiControl.h"
 #include "racers/PlayerController.h"
+#include "racers/ScoreWin.h"
 
 namespace {
 
@@ -127,7 +137,165 @@ void CharacterBase::SetStage(int stage) {
     if (map && stage >= 0 && stage < int(map->listIsland.size())) _mainIsland = map->listIsland[size_t(stage)].Get();
 }
 
-void CharacterBase::EndGame(bool) {}
+// ---------------------------------------------------------------- finish run
+
+void CharacterBase::EndGame(bool isLogEvent) {
+    if (_isEndGame) return;  // the finish trigger and the finish button may both ask
+    MapManager* map = MapManager::ins.Get();
+    const int islands = map ? int(map->listIsland.size()) : 0;
+    if (curStage < islands - 1) {
+        ++curStage;
+        _mainIsland = map->listIsland[size_t(curStage)].Get();
+    }
+    _isEndGame = true;
+    GameManager* match = GameManager::ins.Get();
+    _endedWhilePlaying = match && match->isGamePlaying;
+    StartCoroutine(ie_EndGame_0(isLogEvent));
+}
+
+pw::Sequence CharacterBase::ie_EndGame_0(bool) {
+    if (isBlockControl) co_await pw::WaitWhile([this] { return isBlockControl; });
+    GameManager* match = GameManager::ins.Get();
+    // A computer racer reached its finish while a ride still carried this racer: its win stands.
+    if (_endedWhilePlaying && !(match && match->isGamePlaying)) co_return;
+    _isInBridge = false;
+    ShowHappy(true);
+    if (match) match->isGamePlaying = false;
+    isCanHit = false;  // a ball still rolling behind cannot knock the finisher down and spoil the kick
+    IsLandManager* island = _mainIsland.Get();
+    pw::Transform* stop = island && !island->listPos.empty() ? island->listPos[0].Get() : nullptr;
+    if (!stop) {
+        pw::Log::Error("[racers] the end island has no stop point (listPos[0]); the match ends without the finish run");
+        if (match) match->SetEndGame(idCharacter, this);
+        co_return;
+    }
+    const pw::Vec3 target = stop->position();
+    if (transRotate) pw::Tweens::LookAt(transRotate.Get(), target, kFinishTurnTime);
+    StartCoroutine(ie_ScaleBall());
+    pw::Tweens::Move(transform(), target, kFinishRunTime)
+        .SetEase(pw::EaseType::Linear)
+        .OnUpdate([this] { _stage = CharacterStage::Run0; })
+        .OnComplete([this] {
+            StopAllCoroutines();
+            transform()->SetRotation(pw::Quat());
+            StartCoroutine(ie_EndGame(false));
+        });
+}
+
+pw::Sequence CharacterBase::ie_ScaleBall() {
+    const pw::WaitForSeconds step{0.015f};
+    while (true) {
+        _timeRun += pw::Time::deltaTime();
+        ScaleBall();
+        co_await step;
+    }
+}
+
+pw::Sequence CharacterBase::ie_EndGame(bool) {
+    _stage = CharacterStage::Idle;
+    if (transRotate) transRotate->SetLocalRotation(pw::Quat());
+    if (objSnow) {
+        // The ball stays where the push leaves it, and later where its carrier takes it.
+        if (auto* keep = objSnow->gameObject()->GetComponent<BallDistance>()) keep->SetEnabled(false);
+        pw::Ref<CharacterBase> self = this;
+        pw::Tweens::LocalMoveZ(objSnow.Get(), objSnow->localPosition().z + kKickWindUp, kKickWindUp)
+            .SetEase(pw::EaseType::Linear)
+            .OnComplete([self] {
+                if (self) self->SnowballPause();
+            });
+    }
+    co_await pw::WaitForSeconds{kKickWindUp};
+    _stage = CharacterStage::Kick;
+    co_await pw::WaitForSeconds{kKickFallback};
+    if (!_isKicked) OnKick();
+}
+
+void CharacterBase::OnKick() {
+    IsLandManager* island = _mainIsland.Get();
+    if (!_isEndGame || _isKicked || !island || !objSnow) return;
+    _isKicked = true;
+    ShowHappy(true);
+    RollBallDownTrack(*island);
+}
+
+namespace {
+
+std::vector<pw::Vec3> TrackPoints(const IsLandManager* island, size_t from, size_t to) {
+    std::vector<pw::Vec3> points;
+    if (!island) return points;
+    to = std::min(to, island->listPathEndgame.size());
+    for (size_t i = from; i < to; ++i)
+        if (pw::Transform* t = island->listPathEndgame[i].Get()) points.push_back(t->position());
+    return points;
+}
+
+pw::TweenHandle RollAlong(pw::Transform* carrier, const std::vector<pw::Vec3>& points) {
+    return pw::Tweens::Path(carrier, std::span<const pw::Vec3>(points), CharacterBase::kTrackSpeed,
+                            pw::PathType::Linear)
+        .SetSpeedBased()
+        .SetEase(pw::EaseType::Linear);
+}
+
+}  // namespace
+
+// The ball leaves the racer on a carrier that takes the camera along: a short first leg, then
+// the long leg over the score zones while the ball shrinks.
+void CharacterBase::RollBallDownTrack(IsLandManager& island) {
+    pw::Runtime* runtime = pw::Runtime::Current();
+    if (!runtime) return;
+    pw::Transform* carrier = runtime->CreateObject("BallCarrier")->transform();
+    carrier->SetPosition(objSnow->position());
+    objSnow->SetParent(carrier, true);
+    if (pw::Camera* cam = pw::Camera::main()) cam->transform()->SetParent(carrier, true);
+    SnowBallBonce();
+    pw::Ref<CharacterBase> self = this;
+    pw::Ref<IsLandManager> at = &island;
+    pw::Ref<pw::Transform> ball = carrier;
+    RollAlong(carrier, TrackPoints(&island, 0, 2)).OnComplete([self, at, ball] {
+        CharacterBase* racer = self.Get();
+        if (!racer || !ball) return;
+        std::vector<pw::Vec3> rest = TrackPoints(at.Get(), 2, size_t(-1));
+        auto atTheEnd = [self] {
+            if (!self) return;
+            self->SnowballPause();
+            self->SnowBallBreak();
+        };
+        if (rest.empty())
+            atTheEnd();
+        else
+            RollAlong(ball.Get(), rest).OnComplete(atTheEnd);
+        racer->StartCoroutine(racer->ie_GetScoreSnow());
+    });
+}
+
+pw::Sequence CharacterBase::ie_GetScoreSnow() {
+    const pw::WaitForFixedUpdate step;
+    while (objSnow && objSnow->localScale().x > kBallStopScale) {
+        DegSizeSnowBall(speedSnowEnd * pw::Time::fixedDeltaTime());
+        co_await step;
+    }
+    SnowballPause();
+    if (objSnow && objSnow->parent()) pw::Tweens::KillTweensOf(objSnow->parent());
+    if (SoundController* sound = SoundController::ins.Get()) sound->PlaySoundOneShot(sound->win);
+    IsLandManager* island = _mainIsland.Get();
+    if (ScoreWin::score == kTopScore) {
+        if (island && island->FireworkEnd) island->FireworkEnd->gameObject()->SetActive(true);
+        co_await pw::WaitForSeconds{2.5f};
+    } else {
+        SpawnFireworks(objSnow ? objSnow->position() : transform()->position());
+        co_await pw::WaitForSeconds{1.0f};
+    }
+    if (DataManager* data = DataManager::ins.Get()) data->playerData.AddGem(ScoreWin::score * kCoinsPerPoint);
+    if (GameManager* match = GameManager::ins.Get()) match->SetEndGame(idCharacter, this);
+}
+
+void CharacterBase::SpawnFireworks(pw::Vec3 at) const {
+    GameManager* match = GameManager::ins.Get();
+    if (!match || !match->fx_firework) return;
+    for (float x : {-1.0f, 1.0f})
+        if (pw::GameObject* fx = ObjectPool::Spawn(*match->fx_firework, {x, at.y, at.z}, pw::Quat()))
+            fx->transform()->SetLocalScale({6, 6, 6});
+}
 
 // ---------------------------------------------------------------- knock-down
 

@@ -2,6 +2,7 @@
 // The common part of every racer, the player's and the computer racers': its state, the snowball
 // that grows while it runs and shrinks while it fills a bridge, the ball's spin and break, the
 // animator, the knock-down and the ball's contacts. Bridges and hazards act on racers through it.
+// It also runs the finish run over the end island: stop, kick, the ball down the scoring track.
 #include <functional>
 
 #include "platform/Math.h"
@@ -27,6 +28,15 @@ public:
     static constexpr float kMaxEffectScale = 6.0f;   // the snow-break effect grows no bigger
     static constexpr float kDownLift = 0.3f;         // the body lies this far up while down
     static constexpr float kPlayerSoundRange = 30.0f;
+    // The finish run over the end island.
+    static constexpr float kFinishRunTime = 3.0f;  // to the stop point
+    static constexpr float kFinishTurnTime = 0.3f;
+    static constexpr float kKickWindUp = 0.5f;     // the ball is pushed ahead, then kicked
+    static constexpr float kKickFallback = 2.0f;   // a kick clip that raises no event still kicks
+    static constexpr float kTrackSpeed = 10.0f;    // the kicked ball, units per second
+    static constexpr float kBallStopScale = 1.5f;  // the rolling ball stops at this size
+    static constexpr int kTopScore = 10;           // earns the island's big firework
+    static constexpr int kCoinsPerPoint = 100;
 
     pw::Ref<pw::Transform> transMove;
     pw::Ref<pw::Transform> transRotate;
@@ -80,7 +90,8 @@ public:
     float BallSize() const;
     bool CheckPlayerBehind() const;
     void SetAnim(CharacterStage stage) { _stage = stage; }
-    virtual void OnKick() {}
+    // The kick clip's event: the ball rolls down the end island's track.
+    virtual void OnKick();
     bool IsPlayer() const { return idCharacter == 0; }
     void ShowSad();
     void ShowHappy(bool isLock);
@@ -103,4 +114,16 @@ protected:
     int StageValue(CharacterStage stage) const;
     virtual int IceAutoStageValue() const;
     void SetStageParameter(int value);
+
+    // The finish run: onto the end island, stop and kick, then the reward.
+    pw::Sequence ie_EndGame_0(bool isLogEvent);
+    pw::Sequence ie_ScaleBall();
+    pw::Sequence ie_EndGame(bool isLogEvent);
+    pw::Sequence ie_GetScoreSnow();
+
+private:
+    void RollBallDownTrack(IsLandManager& island);
+    void SpawnFireworks(pw::Vec3 at) const;
+    bool _isKicked = false;
+    bool _endedWhilePlaying = false;
 };

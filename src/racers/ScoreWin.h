@@ -4,7 +4,10 @@
 
 class ScoreWin : public pw::Component {
 public:
-    // The score of the last zone a ball entered; one value for the whole run.
+    // The score of the last zone a ball entered; one value for the whole run, kept from one
+    // finish to the next.
     static inline int score = 0;
     int curScore = 0;
+
+    void OnTriggerEnter(pw::Collider& other) override;
 };

@@ -173,8 +173,8 @@ TEST_F(MatchFixture, SpawnCoinThrowsCoinsNearThePointWithValuesFrom75To99) {
     ASSERT_EQ(coins.size(), 60u);
     for (ItemGold* coin : coins) {
         EXPECT_LE(pw::Vec3::Distance(coin->transform()->position(), p + pw::Vec3{0, 2, 0}), 1.0f + 1e-5f);
-        EXPECT_GE(coin->value, 75);
-        EXPECT_LE(coin->value, 99);
+        EXPECT_GE(coin->_value, 75);
+        EXPECT_LE(coin->_value, 99);
     }
 }
 

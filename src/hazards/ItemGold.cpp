@@ -1,0 +1,62 @@
+#include "hazards/ItemGold.h"
+
+#include "audio/SoundController.h"
+#include "core/DataManager.h"
+#include "core/ObjectPool.h"
+#include "core/Timer.h"
+#include "platform/Random.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/tween/Tweens.h"
+#include "racers/CharacterBase.h"
+#include "racers/SnowBall.h"
+
+void ItemGold::Setup(int value) {
+    _isCollected = false;
+    if (col) col->SetEnabled(true);
+    if (rigid) rigid->SetKinematic(false);
+    _value = value;
+    const float s = pw::Random::Float(0.75f, 1.0f) * 1.5f;
+    transform()->SetLocalScale({s, s, s});
+    const float x = pw::Random::Float(-2, 2), y = pw::Random::Float(4, 6), z = pw::Random::Float(-2, 2);
+    if (rigid) rigid->AddForce({x, y, z}, pw::ForceMode::Impulse);
+    StopCoroutine(_removal);
+    pw::GameObject* self = gameObject();
+    _removal = Timer::Schedule(this, kLifetime, [self] { ObjectPool::Return(self); });
+}
+
+void ItemGold::Update() {
+    if (objShadow) objShadow->SetActive(transform()->position().y < kGroundHeight);
+}
+
+void ItemGold::OnTriggerEnter(pw::Collider& other) {
+    if (other.tag() != "SnowBall") return;
+    SnowBall* ball = other.GetComponent<SnowBall>();
+    if (!ball) return;
+    CharacterBase* owner = ball->_main.Get();
+    Collect(owner && owner->IsPlayer());
+}
+
+void ItemGold::OnCollisionEnter(const pw::Collision& collision) {
+    if (!collision.collider || collision.collider->tag() != "Player") return;
+    CharacterBase* racer = collision.gameObject->GetComponentInParent<CharacterBase>();
+    if (!racer) return;
+    Collect(racer->IsPlayer());
+}
+
+// A ball and a body may reach the coin in the same physics step: only the first takes it.
+void ItemGold::Collect(bool isCollect) {
+    if (_isCollected) return;
+    _isCollected = true;
+    StopCoroutine(_removal);
+    if (SoundController::ins) SoundController::ins->CollectCoin();
+    if (isCollect && DataManager::ins) DataManager::ins->playerData.AddGem(_value);
+    if (col) col->SetEnabled(false);
+    if (rigid) rigid->SetKinematic(true);
+    pw::GameObject* self = gameObject();
+    pw::Tweens::MoveY(transform(), transform()->position().y + pw::Random::Float(2.5f, 3.5f), kRiseTime)
+        .OnComplete([self] { ObjectPool::Return(self); });
+}
