@@ -1,10 +1,106 @@
 #pragma once
-// Base of every racer: its id (0 is the player, computer racers 1, 2, 3...) and the index of
-// the island it belongs to in the course.
+// The common part of every racer, the player's and the computer racers': its state, the snowball
+// that grows while it runs and shrinks while it fills a bridge, the ball's spin and break, the
+// animator, the knock-down and the ball's contacts. Bridges and hazards act on racers through it.
+#include <functional>
+
+#include "platform/Math.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "racers/CharacterStage.h"
+
+namespace pw {
+class Animator;
+class MeshRenderer;
+class TextMesh;
+class TrailRenderer;
+class Transform;
+}  // namespace pw
+class CharacterEvent;
+class EmojiControl;
+class IsLandManager;
 
 class CharacterBase : public pw::Component {
 public:
+    // Running-size thresholds and timings shared by both kinds of racer.
+    static constexpr float kBreakScale = 0.4f;       // a ball shrunk to this or less breaks
+    static constexpr float kMaxEffectScale = 6.0f;   // the snow-break effect grows no bigger
+    static constexpr float kDownLift = 0.3f;         // the body lies this far up while down
+    static constexpr float kPlayerSoundRange = 30.0f;
+
+    pw::Ref<pw::Transform> transMove;
+    pw::Ref<pw::Transform> transRotate;
+    pw::Ref<pw::Animator> anim;
+    pw::Ref<pw::Transform> objSnow;
+    pw::Ref<pw::Transform> objSnowRotate;
+    pw::Ref<pw::Transform> snowModel;
+    pw::Ref<pw::Transform> transSnowTop;
+    pw::Ref<pw::MeshRenderer> mesh;
+    pw::Ref<pw::TextMesh> txtName;
+    pw::Ref<CharacterEvent> charEvent;
+    float speed = 5;
+    float speedSnow = 1;
+    float speedSnowEnd = 1;
+    float timeCreateSnow = 0.5f;
+    bool isCanHit = true;
+    bool isBooster = false;
+    bool isBlockControl = false;
+    bool _isBounce = false;
     int idCharacter = 0;
+    bool _isInBridge = false;
     int curStage = 0;
+    pw::Ref<IsLandManager> _mainIsland;
+    float maxScale = 10;
+    float _timeRun = 0;
+    pw::Ref<pw::TrailRenderer> objTrail;
+    float _curSpeed = 0;
+    bool _isEndGame = false;
+    pw::Ref<pw::Transform> transCam;
+    pw::Ref<EmojiControl> emojiControl;
+    CharacterStage _stage = CharacterStage::None;
+    CharacterStage _oldstage = CharacterStage::None;
+    float _tmpScale = 0;
+    float _scale = 0;
+    float _buffSnowSpeed = 0;
+
+    // --- Overridden by the two kinds of racer ---
+    virtual void GetHit(pw::Transform* _target, bool isSound);
+    virtual void SetStage(int stage);
+    virtual void EndGame(bool isLogEvent);
+    virtual void ResetMove() {}
+    virtual void SnowBallBreak();
+    virtual bool DegSizeSnowBall(float size);
+
+    void ScaleBall();
+    void SnowBallBonce();
+    void SnowballPause();
+    void SetDefaultSnowSize(int sizeBase);
+    float GetSnowSize() const;
+    // The ball's size in scale units (0 without a ball).
+    float BallSize() const;
+    bool CheckPlayerBehind() const;
+    void SetAnim(CharacterStage stage) { _stage = stage; }
+    virtual void OnKick() {}
+    bool IsPlayer() const { return idCharacter == 0; }
+    void ShowSad();
+    void ShowHappy(bool isLock);
+
+    void LateUpdate() override;
+
+protected:
+    // The steps of a knock-down both racers share, in the order they take them.
+    bool CanBeHit() const;
+    // Out of the match's target list for a while (re-added by the match controller).
+    void LeaveTargetList(float seconds);
+    // Lies down and loses the ball.
+    void LieDown();
+    // After the delay: stands up facing as before, then finish.
+    void ScheduleRecovery(float after, std::function<void()> finish);
+    // The shared shrink step; true when the ball broke.
+    bool ShrinkBall(float size);
+    void SetTrailDrawing(bool on);
+    void SyncAnimator();
+    int StageValue(CharacterStage stage) const;
+    virtual int IceAutoStageValue() const;
+    void SetStageParameter(int value);
 };

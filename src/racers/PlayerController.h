@@ -1,5 +1,5 @@
 #pragma once
-// The racer the person steers; the island last reported to analytics is kept here.
+// The player's racer: steered by the joystick over islands and bridges.
 #include "racers/CharacterBase.h"
 
 class PlayerController : public CharacterBase {

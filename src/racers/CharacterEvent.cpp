@@ -1,0 +1,26 @@
+#include "racers/CharacterEvent.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "racers/CharacterBase.h"
+
+void CharacterEvent::Awake() {
+    pw::Animator* animator = gameObject()->GetComponent<pw::Animator>();
+    if (!animator) return;
+    animator->RegisterEvent("Event_Kick", this, std::function<void()>([this] { Event_Kick(); }));
+    animator->RegisterEvent("None", this, std::function<void()>([this] { None(); }));
+}
+
+void CharacterEvent::Event_Kick() {
+    if (CharacterBase* c = main.Get()) c->OnKick();
+}
+
+void CharacterEvent::None() {
+    CharacterBase* c = main.Get();
+    if (pw::Animator* a = c ? c->anim.Get() : nullptr) a->SetInteger("stage", -1);
+}
+
+void CharacterEvent::SetBooster(bool b) {
+    if (OLeft) OLeft->SetActive(b);
+    if (ORight) ORight->SetActive(b);
+}

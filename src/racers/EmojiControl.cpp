@@ -1,0 +1,69 @@
+#include "racers/EmojiControl.h"
+
+#include "core/GameHelper.h"
+#include "core/ObjectPool.h"
+#include "core/Timer.h"
+#include "core/Yielders.h"
+#include "platform/Random.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+#include "racers/Emoji.h"
+
+void EmojiControl::ShowEmoji(bool isFun, bool isLock) {
+    Emoji* catalogue = Emoji::ins.Get();
+    if (!catalogue || !catalogue->isUseEmoji) return;
+    if (!isLock) {
+        if (!canShow) return;
+        canShow = false;
+        pw::Ref<EmojiControl> self = this;
+        Timer::Schedule(this, kCooldown, [self] {
+            if (self) self->canShow = true;
+        });
+    }
+    const bool left = pw::Random::Int(0, 99) < 50;
+    const pw::Template* t = isFun ? catalogue->GetFun() : catalogue->GetSad();
+    if (left) ShowLeft(t);
+    else ShowRight(t);
+}
+
+void EmojiControl::ShowIn(const pw::Template* t, pw::Transform* root, pw::Transform* slot, bool& showing) {
+    if (isShowingLeft || isShowingRight) return;
+    CloseAll();
+    if (!t || !root || !slot) return;
+    if (pw::GameObject* bubble = ObjectPool::Spawn(*t, root->position(), pw::Quat())) {
+        pw::Transform* b = bubble->transform();
+        b->SetParent(root, false);
+        b->SetLocalRotation(pw::Quat());
+        b->SetLocalScale({1, 1, 1});
+        b->SetLocalPosition({0, 0, 0});
+        if (auto* rect = bubble->GetComponent<pw::RectTransform>()) rect->StretchToParent();
+    }
+    StartCoroutine(ie_Show(slot, showing));
+}
+
+pw::Sequence EmojiControl::ie_Show(pw::Transform* slot, bool& showing) {
+    showing = true;
+    slot->gameObject()->SetActive(true);
+    pw::Tweens::Scale(slot, kPopScale, kPopTime);
+    co_await Yielders::Get(timeShow);
+    pw::Tweens::Scale(slot, 0.0f, kPopTime);
+    co_await Yielders::Get(kPopTime);
+    showing = false;
+}
+
+void EmojiControl::CloseAll() {
+    for (pw::Transform* slot : {transLeft.Get(), transRight.Get()})
+        if (slot) {
+            pw::Tweens::KillTweensOf(slot);
+            slot->SetLocalScale({0, 0, 0});
+            slot->gameObject()->SetActive(false);
+        }
+    for (pw::Transform* root : {transRootLeft.Get(), transRootRight.Get()})
+        if (root) GameHelper::RemoveAllChild(root, nullptr);
+}
+
+void EmojiControl::Update() {
+    if (pw::Transform* follow = transFollower.Get()) transform()->SetPosition(follow->position());
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A racer's emoji display: two bubble slots above its head. A request shows a random happy or
+// sad bubble in a random slot with a pop-in and pop-out, then the display keeps quiet for 4 s;
+// a locked request goes through that quiet time without starting a new one.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+
+namespace pw {
+struct Template;
+class Transform;
+}  // namespace pw
+
+class EmojiControl : public pw::Component {
+public:
+    static constexpr float kCooldown = 4.0f;
+    static constexpr float kPopTime = 0.5f;
+    static constexpr float kPopScale = 1.35f;
+
+    pw::Ref<pw::Transform> transFollower;
+    pw::Ref<pw::Transform> transRootLeft, transRootRight;
+    pw::Ref<pw::Transform> transLeft, transRight;
+    bool isShowingLeft = false, isShowingRight = false;
+    float timeShow = 1.25f;
+    bool canShow = true;
+
+    void ShowEmoji(bool isFun, bool isLock);
+    void CloseAll();
+    void Update() override;
+
+private:
+    void ShowLeft(const pw::Template* t) { ShowIn(t, transRootLeft.Get(), transLeft.Get(), isShowingLeft); }
+    void ShowRight(const pw::Template* t) { ShowIn(t, transRootRight.Get(), transRight.Get(), isShowingRight); }
+    void ShowIn(const pw::Template* t, pw::Transform* root, pw::Transform* slot, bool& showing);
+    pw::Sequence ie_Show(pw::Transform* slot, bool& showing);
+};
