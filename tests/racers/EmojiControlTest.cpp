@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/core/Transform.h"
+#include "racers/Emoji.h"
+#include "racers/EmojiControl.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+class EmojiTest : public ::testing::Test {
+public:
+    EmojiTest() {
+        world.runtime().templates().Register("Bubble", [](pw::Runtime& rt) { return rt.CreateObject("Bubble"); });
+        bubble = world.runtime().templates().Find("Bubble");
+        catalogue = world.Create("Emoji")->AddComponent<Emoji>();
+        catalogue->emojiFun = {bubble};
+        catalogue->emojiSad = {bubble};
+        catalogue->isUseEmoji = true;
+        pw::GameObject* display = world.Create("EmojiDisplay");
+        control = display->AddComponent<EmojiControl>();
+        for (auto [root, slot] : {std::pair{&control->transRootLeft, &control->transLeft},
+                                  std::pair{&control->transRootRight, &control->transRight}}) {
+            pw::GameObject* s = world.Create("Slot", display->transform());
+            *slot = s->transform();
+            *root = world.Create("Root", s->transform())->transform();
+        }
+    }
+    bool Showing() const { return control->isShowingLeft || control->isShowingRight; }
+
+    pwtest::TestWorld world;
+    const pw::Template* bubble = nullptr;
+    Emoji* catalogue = nullptr;
+    EmojiControl* control = nullptr;
+};
+
+TEST_F(EmojiTest, BubbleShowsForOneAndThreeQuarterSecondsThenTheDisplayIsQuietForFour) {
+    control->ShowEmoji(true, false);
+    EXPECT_TRUE(Showing());
+    world.StepSeconds(1.7);
+    EXPECT_TRUE(Showing());
+    world.StepSeconds(0.1);
+    EXPECT_FALSE(Showing());
+    world.StepSeconds(1.1);  // 3 s after the first request
+    control->ShowEmoji(true, false);
+    EXPECT_FALSE(Showing()) << "still in the quiet time";
+    world.StepSeconds(1.1);  // 4 s and a little after the first
+    control->ShowEmoji(false, false);
+    EXPECT_TRUE(Showing());
+}
+
+TEST_F(EmojiTest, LockedRequestGoesThroughTheQuietTimeWithoutExtendingIt) {
+    control->ShowEmoji(true, false);
+    world.StepSeconds(2.0);
+    control->ShowEmoji(true, true);
+    EXPECT_TRUE(Showing());
+    world.StepSeconds(2.1);  // 4.1 s after the first: the first quiet time is over
+    EXPECT_TRUE(control->canShow);
+}
+
+TEST_F(EmojiTest, RequestWhileABubbleIsUpIsDroppedLockedOrNot) {
+    control->ShowEmoji(true, true);
+    const int children = control->transRootLeft->childCount() + control->transRootRight->childCount();
+    control->ShowEmoji(false, true);
+    EXPECT_EQ(control->transRootLeft->childCount() + control->transRootRight->childCount(), children);
+}
+
+TEST_F(EmojiTest, SwitchedOffShowsNothingAndStartsNoQuietTime) {
+    catalogue->isUseEmoji = false;
+    control->ShowEmoji(true, false);
+    EXPECT_FALSE(Showing());
+    EXPECT_TRUE(control->canShow);
+}
+
+}  // namespace
