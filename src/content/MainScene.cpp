@@ -7,6 +7,7 @@
 #include "content/GameLayers.h"
 #include "content/IslandTemplates.h"
 #include "content/MatchTemplates.h"
+#include "content/SnowHits.h"
 #include "content/TouchAndPopups.h"
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
@@ -95,6 +96,7 @@ void RegisterMatchContent(pw::Runtime& rt, const CourseData& data) {
     RegisterIslandTemplates(rt);
     RegisterMatchTemplates(rt, data);  // the ray car before the bridges that drop it
     RegisterBridgeTemplates(rt, data);
+    RegisterSnowHitTemplate(rt);
 }
 
 void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel) {
