@@ -139,10 +139,11 @@ pw::GameObject* Elevator(pw::Runtime& rt) {
 
     pw::GameObject* cabin = Point(rt, "Box", root, {0, 0, kCabinZ});
     b->transBox = cabin->transform();
-    Shape(rt, "Base", cabin->transform(), MeshKind::Box, pal::Plain(pal::kMetal), {0, -0.1f, 0}, {2.6f, 0.2f, 2.6f});
+    // The lane colour is the cabin's floor and the roof is glass, so the camera sees the rider.
+    ColourVariants(rt, b, cabin->transform(), {0, -0.12f, 0}, {2.7f, 0.25f, 2.7f});
     for (float x : {-1.25f, 1.25f})
         Shape(rt, "Wall", cabin->transform(), MeshKind::Box, pal::Glass(pal::kIce), {x, 1.2f, 0}, {0.1f, 2.4f, 2.6f});
-    ColourVariants(rt, b, cabin->transform(), {0, 2.5f, 0}, {2.8f, 0.25f, 2.8f});
+    Shape(rt, "Roof", cabin->transform(), MeshKind::Box, pal::Glass(pal::kIce), {0, 2.45f, 0}, {2.7f, 0.1f, 2.7f});
     pw::GameObject* door1Frame = Point(rt, "Door1Frame", cabin->transform(), {0, 1.2f, -1.3f});
     pw::GameObject* door1 = Shape(rt, "Door1", door1Frame->transform(), MeshKind::Box, pal::Glass(pal::kIce), {0, 2.4f, 0}, {2.4f, 2.4f, 0.1f});
     b->Door1 = door1->transform();

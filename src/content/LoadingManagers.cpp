@@ -16,6 +16,7 @@
 #include "notifications/NotificationManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/UiBuilder.h"
+#include "racers/CanvasAutoScale.h"
 #include "screens/CanvasManager.h"
 #include "screens/Panel_AdsBlock.h"
 
@@ -32,6 +33,7 @@ T* AddManager(pw::Runtime& rt, pw::GameObject* root, const char* name) {
 CanvasManager* BuildCanvas(pw::Runtime& rt, AdsManager* ads) {
     pw::Canvas* canvas = pw::UiBuilder::CreateCanvas(kCanvasName, kGameCanvasOrder);
     rt.DontDestroyOnLoad(canvas->gameObject());
+    canvas->gameObject()->AddComponent<CanvasAutoScale>();
     auto* manager = canvas->gameObject()->AddComponent<CanvasManager>();
     manager->RegisterPanel(PanelKind::AdsSplash, manager->objAdsSplash, Panel_AdsBlock::Create(canvas->transform()));
     ads->mrecBanner = MrecBanner::Create(canvas->transform());

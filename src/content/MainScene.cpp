@@ -9,12 +9,12 @@
 #include "content/MatchTemplates.h"
 #include "content/SnowHits.h"
 #include "content/TouchAndPopups.h"
+#include "content/WorldDressing.h"
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
 #include "match/GameConfig.h"
 #include "match/GameManager.h"
 #include "platform/core/Runtime.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/WaterSurface.h"
@@ -46,19 +46,7 @@ void BuildWorld(pw::Runtime& rt) {
     pw::GameObject* water = rt.CreateObject("Water");
     water->transform()->SetPosition({0, -0.9f, 0});
     water->AddComponent<pw::WaterSurface>();
-}
-
-// The rig stands where the player starts; the camera looks down the course from behind it.
-void BuildCameraRig(pw::Runtime& rt, pw::Transform* target) {
-    pw::GameObject* rig = rt.CreateObject("CameraRig");
-    rig->transform()->SetPosition(target->position());
-    pw::GameObject* cam = rt.CreateObject("Main Camera", rig->transform());
-    cam->SetTag("MainCamera");
-    cam->transform()->SetLocalPosition({0, kCameraHeight, -kCameraBack});
-    cam->transform()->SetLocalEulerAngles({kCameraPitch, 0, 0});
-    auto* camera = cam->AddComponent<pw::Camera>();
-    camera->fieldOfView = kCameraFov;
-    camera->farClipPlane = 400;
+    BuildSky(rt, water);
 }
 
 void SetupBuilder(pw::Runtime& rt, MapManager* m, ConnectorManager* connectors, int racers) {
@@ -132,6 +120,7 @@ void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel) {
     WirePanels(gm);
 
     BuildCameraRig(rt, player->transform());
+    BuildSkinPreview(rt);
     BuildSceneTouchHandler(rt);
 }
 
