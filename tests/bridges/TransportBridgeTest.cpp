@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/tween/Tweens.h"
 #include "racers/CharacterBase.h"
 #include "support/TestWorld.h"
 
@@ -225,6 +226,21 @@ TEST_F(RideTest, RaySeatsItsRacerDropsTheCarAndHandsControlBackAtOnce) {
     StepUntil([&] { return !world.runtime().Find("RayCar"); });
     EXPECT_NEAR(Now() - dropped, 3.0, 2 * pwtest::TestWorld::kFrame)
         << "the fallen car vanishes 3 s after the drop";
+}
+
+TEST_F(RideTest, RayStoppedEarlySetsItsRacerFreeWithNoVelocity) {
+    auto* ray = Place<Bridge_Ray>(BridgeType::Ray, {0, 0, 0});
+    Rider* r = MakeRider({0, 0, 0.3f}, 2);
+    ray->OnTriggerCharacter(*r);
+    StepUntil([&] { return !ray->mesh->enabled(); });  // well into the second leg
+    ASSERT_TRUE(r->isBlockControl);
+    pw::Tweens::KillTweensOf(ray->transCar.Get());
+    EXPECT_FALSE(r->isBlockControl);
+    EXPECT_EQ(r->transform()->parent(), nullptr);
+    EXPECT_NEAR(body->velocity().Magnitude(), 0.0f, 1e-4f);
+    EXPECT_FALSE(body->isKinematic());
+    world.Step();
+    EXPECT_FALSE(ray->transCar) << "the car object is gone";
 }
 
 TEST_F(RideTest, OnlyABallBiggerThan4SitsRaisedInTheCar) {
