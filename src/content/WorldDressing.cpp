@@ -93,7 +93,7 @@ Cinemacine* BuildSkinPreview(pw::Runtime& rt) {
     auto* preview = root->AddComponent<Cinemacine>();
     pw::GameObject* layout = rt.CreateObject("Layout", root->transform());
     layout->transform()->SetPosition({0, -200, 0});  // far below the course
-    pw::GameObject* cam = Point(rt, "PreviewCamera", layout->transform(), {0, 1.6f, -4.2f});
+    pw::GameObject* cam = Point(rt, "PreviewCamera", layout->transform(), {0, 1.7f, -5.6f});
     cam->transform()->SetLocalEulerAngles({10, 0, 0});
     auto* camera = cam->AddComponent<pw::Camera>();
     camera->fieldOfView = 35;
