@@ -62,9 +62,10 @@ void Bridge_Elevator::WalkOut(CharacterBase& character, pw::Transform* pa) {
     SetAnimStage(character, 3);
     pw::Ref<Bridge_Elevator> self = this;
     pw::Ref<CharacterBase> rider = &character;
-    pw::Tweens::Move(racer, racer->position() + pw::Vec3{0, 0, kWalkOutDistance}, kWalkOutTime).OnComplete([self, rider] {
-        if (self && rider) self->Arrive(*rider);
-    });
+    pw::Tweens::Move(racer, racer->position() + pw::Vec3{0, 0, kWalkOutDistance}, kWalkOutTime)
+        .OnComplete([self, rider] {
+            if (self && rider) self->Arrive(*rider);
+        });
 }
 
 void Bridge_Elevator::Arrive(CharacterBase& character) {

@@ -15,10 +15,10 @@ public:
 
     Bridge_Elevator() { type = BridgeType::Elevator; }
 
-    pw::Ref<pw::Transform> transBox;  // the cabin
-    pw::Ref<pw::Transform> transEnd;  // where the cabin goes
-    pw::Ref<pw::Transform> Door1;     // entry door, hidden until the racer is inside
-    pw::Ref<pw::Transform> Door2;     // exit door
+    pw::Ref<pw::Transform> transBox;   // the cabin
+    pw::Ref<pw::Transform> transEnd;   // where the cabin goes
+    pw::Ref<pw::Transform> Door1;      // entry door, hidden until the racer is inside
+    pw::Ref<pw::Transform> Door2;      // exit door
     pw::Ref<pw::GameObject> objFloor;  // the approach floor
 
     void OnEnable() override;

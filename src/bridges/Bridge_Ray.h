@@ -28,8 +28,8 @@ public:
     // Entries 1 to 3 the first leg, 4 to the last the second leg.
     std::vector<pw::Ref<pw::Transform>> listPosRay;
     pw::Ref<pw::Transform> transCar;
-    pw::Ref<pw::Transform> transPlayer;  // the seat
-    pw::Ref<pw::MeshRenderer> mesh;      // the car's visible body
+    pw::Ref<pw::Transform> transPlayer;    // the seat
+    pw::Ref<pw::MeshRenderer> mesh;        // the car's visible body
     const pw::Template* objCar = nullptr;  // the falling car
 
     // Starts the ride of the racer that ran into the trigger. Each copy serves one ride: a racer

@@ -52,10 +52,10 @@ void OnPreviewLayer(pw::GameObject* go) {
 // A stand-in until a skin is chosen: a body, a head and the running pose's animator.
 pw::GameObject* PreviewFigure(pw::Runtime& rt, pw::Transform* parent) {
     pw::GameObject* figure = Point(rt, "Model", parent, {0, 0, 0});
-    Shape(rt, "Body", figure->transform(), MeshKind::Capsule, pal::Plain(pw::Color::FromBytes(52, 120, 246)), {0, 0.8f, 0},
-          {0.7f, 0.5f, 0.7f});
-    Shape(rt, "Head", figure->transform(), MeshKind::Sphere, pal::Plain(pw::Color::FromBytes(250, 220, 190)), {0, 1.6f, 0},
-          {0.55f, 0.55f, 0.55f});
+    Shape(rt, "Body", figure->transform(), MeshKind::Capsule, pal::Plain(pw::Color::FromBytes(52, 120, 246)),
+          {0, 0.8f, 0}, {0.7f, 0.5f, 0.7f});
+    Shape(rt, "Head", figure->transform(), MeshKind::Sphere, pal::Plain(pw::Color::FromBytes(250, 220, 190)),
+          {0, 1.6f, 0}, {0.55f, 0.55f, 0.55f});
     auto controller = std::make_shared<pw::AnimatorController>();
     controller->AddParameter("stage", pw::AnimatorParameterType::Int);
     controller->AddState("Idle", std::make_shared<pw::AnimationClip>());
@@ -101,7 +101,8 @@ Cinemacine* BuildSkinPreview(pw::Runtime& rt) {
     camera->clearFlags = pw::CameraClear::DepthOnly;
     camera->cullingMask = 1 << kPreviewLayer;
     camera->rect = {0.1f, 0.42f, 0.8f, 0.4f};
-    Shape(rt, "Stage", layout->transform(), MeshKind::Cylinder, pal::Plain(pal::kSnowShade), {0, -0.1f, 0}, {2.6f, 0.2f, 2.6f});
+    Shape(rt, "Stage", layout->transform(), MeshKind::Cylinder, pal::Plain(pal::kSnowShade), {0, -0.1f, 0},
+          {2.6f, 0.2f, 2.6f});
     pw::GameObject* model = PreviewFigure(rt, layout->transform());
     model->transform()->SetLocalEulerAngles({0, 160, 0});
     pw::GameObject* fx = Point(rt, "UnlockFx", layout->transform(), {0, 1.0f, 0});

@@ -16,9 +16,9 @@ class Cinemacine : public SingletonComponent<Cinemacine> {
 public:
     static constexpr int kPreviewStage = 1;  // the running pose
 
-    pw::Ref<pw::Animator> anim;        // the preview model's animator
+    pw::Ref<pw::Animator> anim;         // the preview model's animator
     pw::Ref<pw::Transform> transModel;  // the preview model (empty: the animator's object)
-    pw::Ref<pw::GameObject> objFx;     // the unlock effect
+    pw::Ref<pw::GameObject> objFx;      // the unlock effect
     pw::Ref<pw::GameObject> objLayout;  // camera, stage and model
 
     // Shows the preview with that skin. A skin without a record (or without a model) leaves the

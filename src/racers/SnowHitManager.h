@@ -18,19 +18,19 @@ class CharacterBase;
 
 class SnowHitManager : public pw::Component {
 public:
-    static constexpr float kMinBall = 2.0f;      // a ball this size or smaller throws no snow
-    static constexpr float kGateWait = 0.25f;    // between checks, and after each burst
-    static constexpr float kPuffGap = 0.025f;    // between the puffs of a burst
+    static constexpr float kMinBall = 2.0f;    // a ball this size or smaller throws no snow
+    static constexpr float kGateWait = 0.25f;  // between checks, and after each burst
+    static constexpr float kPuffGap = 0.025f;  // between the puffs of a burst
     static constexpr float kPuffLife = 1.0f;
     static constexpr float kMinPuffScale = 0.7f, kMaxPuffScale = 1.25f;
     static constexpr int kMinBurst = 2, kMaxBurst = 4;
 
-    pw::Ref<CharacterBase> character;       // its ball's spin gates the effect
+    pw::Ref<CharacterBase> character;          // its ball's spin gates the effect
     const pw::Template* objSnowHit = nullptr;  // the puff
-    pw::Ref<pw::Transform> transParent;     // the ball holder: its local scale x is the ball size
-    pw::Ref<pw::Transform> transRoot;       // the ball's centre
-    pw::Ref<pw::Transform> transNeo;        // a point on the ball's surface
-    float puffEffectScale = 0.4f;           // a puff's particle size at puff scale 1
+    pw::Ref<pw::Transform> transParent;        // the ball holder: its local scale x is the ball size
+    pw::Ref<pw::Transform> transRoot;          // the ball's centre
+    pw::Ref<pw::Transform> transNeo;           // a point on the ball's surface
+    float puffEffectScale = 0.4f;              // a puff's particle size at puff scale 1
 
     // Where a puff for the unit-sphere point u appears on a ball of centre c and radius r: the
     // lower half is mirrored onto the upper half.

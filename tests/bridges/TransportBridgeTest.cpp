@@ -224,8 +224,7 @@ TEST_F(RideTest, RaySeatsItsRacerDropsTheCarAndHandsControlBackAtOnce) {
     EXPECT_FLOAT_EQ(r->objSnow->localScale().x, 3.0f);
 
     StepUntil([&] { return !world.runtime().Find("RayCar"); });
-    EXPECT_NEAR(Now() - dropped, 3.0, 2 * pwtest::TestWorld::kFrame)
-        << "the fallen car vanishes 3 s after the drop";
+    EXPECT_NEAR(Now() - dropped, 3.0, 2 * pwtest::TestWorld::kFrame) << "the fallen car vanishes 3 s after the drop";
 }
 
 TEST_F(RideTest, RayStoppedEarlySetsItsRacerFreeWithNoVelocity) {

@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Phones, ScreenFit,
                          ::testing::Values(ScreenCase{1080, 2400, {0, 0.05f, 1, 0.9f}, 0},
                                            ScreenCase{1080, 1920, {0, 0, 1, 1}, 1},
                                            ScreenCase{1080, 2160, {0, 0, 1, 1}, 1}),
-                         [](const auto& p) { return std::to_string(p.param.width) + "x" + std::to_string(p.param.height); });
+                         [](const auto& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
+                         });
 
 TEST_F(WorldTest, AWindowThatChangesShapeIsFittedAgainAndGetsItsOwnViewportBack) {
     pw::Screen::SetSize(1080, 1920);
@@ -104,7 +106,8 @@ TEST_F(WorldTest, CameraRigFollowsThePlayerAndKeepsItsTilt) {
     world.Step();
     const Vec3 offset = camera->transform()->position() - player->transform()->position();
     EXPECT_NEAR((offset - Vec3{0, content::kCameraHeight, -content::kCameraBack}).Magnitude(), 0.0f, 1e-4f);
-    EXPECT_NEAR(pw::QuatAngle(camera->transform()->rotation(), tilt), 0.0f, 0.01f) << "the racer's turning never turns the camera";
+    EXPECT_NEAR(pw::QuatAngle(camera->transform()->rotation(), tilt), 0.0f, 0.01f)
+        << "the racer's turning never turns the camera";
 }
 
 TEST_F(WorldTest, NameLabelsFaceTheCameraWhateverTheirRacerDoes) {
@@ -211,7 +214,8 @@ public:
             go->AddComponent<pw::Animator>()->SetController(controller);
             return go;
         });
-        data->skinRegister.listSkin.push_back({PlayerSkin::Skin_3, "skin_3", world.runtime().templates().Find("Skin3Model")});
+        data->skinRegister.listSkin.push_back(
+            {PlayerSkin::Skin_3, "skin_3", world.runtime().templates().Find("Skin3Model")});
         preview = content::BuildSkinPreview(world.runtime());
         world.Step();
     }
