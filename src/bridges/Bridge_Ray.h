@@ -1,16 +1,28 @@
 #pragma once
-// The ray: a car on a rail that carries its racer across.
+// The ray: a car on a rail that carries its racer across. The racer hops into the seat, the car
+// speeds up along the first leg and races down the second; 2.25 s into it the car falls away
+// and the racer flies on to the end of the rail, where it drops and takes control at once.
 #include <vector>
 
 #include "bridges/TransportBridge.h"
+#include "platform/Math.h"
 
 namespace pw {
 struct Template;
 }
-class CharacterBase;
 
 class Bridge_Ray : public TransportBridge {
 public:
+    static constexpr float kBoardTime = 1.0f, kBoardLift = 2.0f;
+    static constexpr float kFirstLegSpeed = 10.0f, kSecondLegSpeed = 20.0f;
+    static constexpr float kDropCarDelay = 2.25f, kDroppedCarLife = 3.0f;
+    static constexpr float kHitAgainDelay = 1.25f;
+    static constexpr float kBigBall = 4.0f;  // a ball above this sits raised in the car
+    static constexpr int kStageRide = 9, kStageJump = 8;
+    static constexpr size_t kMinPoints = 5;  // the first leg reads up to entry 3, the second needs one more
+    inline static const pw::Vec3 kBigBallShift{0, 0.25f, 0.25f};
+    inline static const pw::Vec3 kDropVelocity{0, -20, 12};
+
     Bridge_Ray() { type = BridgeType::Ray; }
 
     // Entries 1 to 3 the first leg, 4 to the last the second leg.
@@ -20,6 +32,26 @@ public:
     pw::Ref<pw::MeshRenderer> mesh;        // the car's visible body
     const pw::Template* objCar = nullptr;  // the falling car
 
-    // A racer's body entered the car's trigger.
-    void OnTriggerCharacter(CharacterBase*) {}
+    // Starts the ride of the racer that ran into the trigger. Each copy serves one ride: a racer
+    // another ride carries, a copy already used or one without its car and rail is left alone.
+    void OnTriggerCharacter(CharacterBase& character);
+    bool isUsed() const { return _isUsed; }
+
+    // The hop into the seat: from the racer, over the midpoint 2 units up, to the seat.
+    std::vector<pw::Vec3> GetPathPlayer(const CharacterBase& character) const;
+    std::vector<pw::Vec3> GetPath_1() const;
+    std::vector<pw::Vec3> GetPath_2() const;
+    // Hides the car's body and lane colour and lets a copy of the car fall away.
+    void CloneDropCar();
+    // A normal arrival: the racer drops off the rail and can be hit again 1.25 s later.
+    void EndMove(pw::Transform* parent, CharacterBase& character);
+    // Whenever the second leg ends, arrival or not: the racer is set free with no velocity.
+    void EndMove_Kill(pw::Transform* parent, CharacterBase& character);
+
+private:
+    bool _isUsed = false;
+    bool HasRail() const;
+    void Seat(CharacterBase& character, pw::Transform* parent);
+    void SecondLeg(CharacterBase& character, pw::Transform* parent);
+    void DestroyCar();
 };

@@ -145,10 +145,11 @@ pw::GameObject* Elevator(pw::Runtime& rt) {
 
     pw::GameObject* cabin = Point(rt, "Box", root, {0, 0, kCabinZ});
     b->transBox = cabin->transform();
-    Shape(rt, "Base", cabin->transform(), MeshKind::Box, pal::Plain(pal::kMetal), {0, -0.1f, 0}, {2.6f, 0.2f, 2.6f});
+    // The lane colour is the cabin's floor and the roof is glass, so the camera sees the rider.
+    ColourVariants(rt, b, cabin->transform(), {0, -0.12f, 0}, {2.7f, 0.25f, 2.7f});
     for (float x : {-1.25f, 1.25f})
         Shape(rt, "Wall", cabin->transform(), MeshKind::Box, pal::Glass(pal::kIce), {x, 1.2f, 0}, {0.1f, 2.4f, 2.6f});
-    ColourVariants(rt, b, cabin->transform(), {0, 2.5f, 0}, {2.8f, 0.25f, 2.8f});
+    Shape(rt, "Roof", cabin->transform(), MeshKind::Box, pal::Glass(pal::kIce), {0, 2.45f, 0}, {2.7f, 0.1f, 2.7f});
     pw::GameObject* door1Frame = Point(rt, "Door1Frame", cabin->transform(), {0, 1.2f, -1.3f});
     pw::GameObject* door1 = Shape(rt, "Door1", door1Frame->transform(), MeshKind::Box, pal::Glass(pal::kIce),
                                   {0, 2.4f, 0}, {2.4f, 2.4f, 0.1f});
@@ -166,63 +167,83 @@ pw::GameObject* Elevator(pw::Runtime& rt) {
     return go;
 }
 
+// Legs standing from a point of the structure down into the sea.
+void Supports(pw::Runtime& rt, pw::Transform* root, const pw::Vec3* points, size_t count, float below) {
+    for (size_t i = 0; i < count; ++i) {
+        const float h = points[i].y + below;
+        Shape(rt, "Support", root, MeshKind::Cylinder, pal::Plain(pal::kMetal), {0, points[i].y - h / 2, points[i].z},
+              {0.3f, h, 0.3f});
+    }
+}
+
+// The climb (entries 0 to 3), the long slide down to a lip (entries 4 to 9, about 19.5 units
+// from the top, where the racer jumps 0.97 s into the slide) and the jump onto the next island
+// (entries 10 and 11, past endPos).
 pw::GameObject* IceSlide(pw::Runtime& rt) {
-    const std::array<Vec3, 9> points{Vec3{0, 0, 0.8f}, {0, 1.4f, 2.2f},  {0, 2.8f, 3.6f},
-                                     {0, 3.4f, 5.0f},  {0, 3.0f, 6.6f},  {0, 2.1f, 8.6f},
-                                     {0, 1.2f, 10.6f}, {0, 0.4f, 12.6f}, {0, 0.05f, 14.4f}};
+    constexpr size_t kSurface = 10;  // entries 0 to 9 lie on the ice; the rest is the jump
+    const std::array<Vec3, 12> points{Vec3{0, 0, 0.8f}, {0, 1.4f, 2.2f},  {0, 2.8f, 3.6f},  {0, 3.4f, 5.0f},
+                                      {0, 3.1f, 7.0f},  {0, 2.4f, 11.0f}, {0, 1.6f, 15.5f}, {0, 1.05f, 20.0f},
+                                      {0, 1.1f, 22.5f}, {0, 1.6f, 24.2f}, {0, 2.3f, 26.2f}, {0, 0.05f, 29.5f}};
     pw::GameObject* go = rt.CreateObject(BridgeTemplateName(BridgeType::Ice_Bridge));
     auto* b = go->AddComponent<Bridge_IceLand>();
     pw::Transform* root = go->transform();
     for (const Vec3& p : points) b->listPosRay.emplace_back(Point(rt, "posRay", root, p)->transform());
-    for (size_t i = 0; i + 1 < points.size(); ++i)
+    for (size_t i = 0; i + 1 < kSurface; ++i)
         Beam(rt, "Ice", root, pal::Glass(pal::kIce), points[i] + Vec3{0, -0.25f, 0}, points[i + 1] + Vec3{0, -0.25f, 0},
              2.8f, 0.3f);
     for (float x : {-1.5f, 1.5f})
-        for (size_t i = 3; i + 1 < points.size(); ++i)
+        for (size_t i = 3; i + 1 < kSurface; ++i)
             Beam(rt, "Edge", root, pal::Plain(pal::kSnow), points[i] + Vec3{x, 0, 0}, points[i + 1] + Vec3{x, 0, 0},
                  0.2f, 0.35f);
+    const std::array<Vec3, 4> legs{points[3], points[5], points[7], points[9]};
+    Supports(rt, root, legs.data(), legs.size(), 3.0f);
     Shape(rt, "Pole", root, MeshKind::Cylinder, pal::Plain(pal::kMetal), {1.5f, 4.6f, 5.0f}, {0.12f, 2.4f, 0.12f});
     ColourVariants(rt, b, root, {1.95f, 5.4f, 5.0f}, {0.9f, 0.6f, 0.08f});
-    b->endPos = Point(rt, "endPos", root, {0, 0, 15})->transform();
+    b->endPos = Point(rt, "endPos", root, {0, 0, 27})->transform();
     pw::GameObject* trigger = Point(rt, "Trigger", root, {0, 0, 0.4f});
     trigger->SetTag("IceBridge");
     Trigger(trigger, {2.6f, 2, 0.8f}, {0, 1, 0});
     return go;
 }
 
+// The cart: one red mesh, so hiding its renderer hides the whole cart.
 pw::GameObject* CarBody(pw::Runtime& rt, const char* name, pw::Transform* parent) {
     pw::GameObject* car = Point(rt, name, parent, {0, 0, 0});
-    Shape(rt, "Body", car->transform(), MeshKind::RoundedBox, pal::Plain(pal::kRed), {0, 0.45f, 0}, {2.2f, 0.9f, 2.6f});
+    MeshGroup body;
+    body.Add(MeshKind::RoundedBox, {0, 0.45f, 0}, {2.2f, 0.7f, 2.6f});
+    body.Add(MeshKind::RoundedBox, {0, 1.0f, -1.1f}, {2.2f, 0.6f, 0.35f});
     for (float x : {-0.9f, 0.9f})
-        for (float z : {-0.8f, 0.8f})
-            Shape(rt, "Wheel", car->transform(), MeshKind::Cylinder, pal::Plain(pal::kMetal), {x, 0.05f, z},
-                  {0.5f, 0.2f, 0.5f}, {0, 0, 90});
+        for (float z : {-0.8f, 0.8f}) body.Add(MeshKind::Cylinder, {x, 0.1f, z}, {0.5f, 0.2f, 0.5f}, {0, 0, 90});
+    Merged(rt, "Body", car->transform(), body.Build(), pal::Plain(pal::kRed));
     return car;
 }
 
+// The rail: the first leg climbs (entries 1 to 3), the second races down for 45 units to the
+// rail's end (entries 4 to 10), where the car falls away 2.25 s into the leg, and the racer
+// flies on to the next island (entries 11 and 12, past endPos).
 pw::GameObject* Ray(pw::Runtime& rt) {
-    const std::array<Vec3, 8> points{Vec3{0, 0, 0.5f}, {0, 0.3f, 1.5f},  {0, 2.0f, 4.0f},  {0, 3.0f, 6.5f},
-                                     {0, 3.2f, 9.5f},  {0, 2.4f, 12.5f}, {0, 1.0f, 15.0f}, {0, 0.3f, 17.0f}};
+    constexpr size_t kRailEnd = 11;  // entries 0 to 10 carry the rail
+    const std::array<Vec3, 13> points{Vec3{0, 0, 1.0f}, {0, 0.6f, 3.0f},  {0, 2.5f, 7.0f},  {0, 4.5f, 11.0f},
+                                      {0, 5.2f, 15.0f}, {0, 4.8f, 21.0f}, {0, 3.6f, 28.0f}, {0, 2.6f, 35.0f},
+                                      {0, 2.2f, 42.0f}, {0, 2.4f, 49.0f}, {0, 2.8f, 55.5f}, {0, 3.4f, 59.0f},
+                                      {0, 0.1f, 64.0f}};
     pw::GameObject* go = rt.CreateObject(BridgeTemplateName(BridgeType::Ray));
     auto* b = go->AddComponent<Bridge_Ray>();
     pw::Transform* root = go->transform();
     for (const Vec3& p : points) b->listPosRay.emplace_back(Point(rt, "posRay", root, p)->transform());
-    for (size_t i = 1; i + 1 < points.size(); ++i) {
+    for (size_t i = 0; i + 1 < kRailEnd; ++i)
         for (float x : {-0.8f, 0.8f})
             Beam(rt, "Rail", root, pal::Plain(pal::kMetal), points[i] + Vec3{x, -0.1f, 0},
                  points[i + 1] + Vec3{x, -0.1f, 0}, 0.15f, 0.15f);
-        float h = points[i].y + 3.0f;
-        Shape(rt, "Support", root, MeshKind::Cylinder, pal::Plain(pal::kMetal), {0, points[i].y - h / 2, points[i].z},
-              {0.3f, h, 0.3f});
-    }
+    Supports(rt, root, points.data() + 2, kRailEnd - 2, 3.0f);
     pw::GameObject* car = CarBody(rt, "Car", root);
     car->transform()->SetLocalPosition(points[0]);
     b->transCar = car->transform();
     b->mesh = car->transform()->Find("Body")->gameObject()->GetComponent<pw::MeshRenderer>();
-    b->transPlayer = Point(rt, "Seat", car->transform(), {0, 0.9f, 0})->transform();
-    ColourVariants(rt, b, car->transform(), {0, 0.95f, -1.2f}, {2.3f, 0.25f, 0.3f});
+    b->transPlayer = Point(rt, "Seat", car->transform(), {0, 0.8f, 0.1f})->transform();
+    ColourVariants(rt, b, car->transform(), {0, 0.95f, 1.25f}, {2.3f, 0.25f, 0.3f});
     b->objCar = rt.templates().Find(kRayCar);
-    b->endPos = Point(rt, "endPos", root, {0, 0, 18})->transform();
+    b->endPos = Point(rt, "endPos", root, {0, 0, 61.5f})->transform();
     pw::GameObject* trigger = Point(rt, "Trigger", root, {0, 0, 0.3f});
     trigger->SetTag("Ray");
     Trigger(trigger, {2.6f, 2, 0.8f}, {0, 1, 0});

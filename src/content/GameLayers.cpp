@@ -12,6 +12,7 @@ void DefineTagsAndLayers(pw::Runtime& rt) {
     t.DefineLayer(kGroundLayer, "Ground");
     t.DefineLayer(kBridgeLayer, "Bridge");
     t.DefineLayer(kElementLayer, "Element");
+    t.DefineLayer(kPreviewLayer, "Preview");
 }
 
 }  // namespace content

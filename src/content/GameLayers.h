@@ -13,6 +13,7 @@ namespace content {
 constexpr int kGroundLayer = 8;
 constexpr int kBridgeLayer = 9;
 constexpr int kElementLayer = 10;
+constexpr int kPreviewLayer = 11;  // the skin preview, drawn by its own camera only
 constexpr uint32_t kPlayerGroundMask = (1u << kGroundLayer) | (1u << kBridgeLayer);
 
 void DefineTagsAndLayers(pw::Runtime& rt);

@@ -18,6 +18,7 @@
 #include "notifications/NotificationManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/UiBuilder.h"
+#include "racers/CanvasAutoScale.h"
 #include "screens/CanvasManager.h"
 #include "screens/Panel_AdsBlock.h"
 
@@ -34,6 +35,7 @@ T* AddManager(pw::Runtime& rt, pw::GameObject* root, const char* name) {
 CanvasManager* BuildCanvas(pw::Runtime& rt, AdsManager* ads) {
     pw::Canvas* canvas = pw::UiBuilder::CreateCanvas(kCanvasName, kGameCanvasOrder);
     rt.DontDestroyOnLoad(canvas->gameObject());
+    canvas->gameObject()->AddComponent<CanvasAutoScale>();
     auto* manager = canvas->gameObject()->AddComponent<CanvasManager>();
     // The loading screen first, so every other panel draws over it.
     BuildLoadingPanel(canvas->transform());

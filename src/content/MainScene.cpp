@@ -7,14 +7,15 @@
 #include "content/GameLayers.h"
 #include "content/IslandTemplates.h"
 #include "content/MatchTemplates.h"
+#include "content/SnowHits.h"
 #include "content/Snowman.h"
 #include "content/TouchAndPopups.h"
+#include "content/WorldDressing.h"
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
 #include "match/GameConfig.h"
 #include "match/GameManager.h"
 #include "platform/core/Runtime.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/WaterSurface.h"
@@ -48,19 +49,7 @@ void BuildWorld(pw::Runtime& rt) {
     pw::GameObject* water = rt.CreateObject("Water");
     water->transform()->SetPosition({0, -0.9f, 0});
     water->AddComponent<pw::WaterSurface>();
-}
-
-// The rig stands where the player starts; the camera looks down the course from behind it.
-void BuildCameraRig(pw::Runtime& rt, pw::Transform* target) {
-    pw::GameObject* rig = rt.CreateObject("CameraRig");
-    rig->transform()->SetPosition(target->position());
-    pw::GameObject* cam = rt.CreateObject("Main Camera", rig->transform());
-    cam->SetTag("MainCamera");
-    cam->transform()->SetLocalPosition({0, kCameraHeight, -kCameraBack});
-    cam->transform()->SetLocalEulerAngles({kCameraPitch, 0, 0});
-    auto* camera = cam->AddComponent<pw::Camera>();
-    camera->fieldOfView = kCameraFov;
-    camera->farClipPlane = 400;
+    BuildSky(rt, water);
 }
 
 void SetupBuilder(pw::Runtime& rt, MapManager* m, ConnectorManager* connectors, int racers) {
@@ -98,6 +87,7 @@ void RegisterMatchContent(pw::Runtime& rt, const CourseData& data) {
     RegisterIslandTemplates(rt);
     RegisterMatchTemplates(rt, data);  // the ray car before the bridges that drop it
     RegisterBridgeTemplates(rt, data);
+    RegisterSnowHitTemplate(rt);
 }
 
 void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel) {
@@ -135,6 +125,7 @@ void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel) {
     BuildCameraRig(rt, player->transform());
     // The cheering snowman greets the racers in a corner of the start island, behind the start.
     Snowman::Build(rt, kSnowmanSpot);
+    BuildSkinPreview(rt);
     BuildSceneTouchHandler(rt);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The game scene "Main", loaded anew for every level: sun, sky and sea, the scene
 // configuration, the connector registry, the course generator, the prepared-course parent, the
-// match controller wired to the panels, the player's marker and the match camera rig.
+// match controller wired to the panels, the player's marker, the match camera rig and the skin
+// preview.
 #include <memory>
 
 namespace pw {

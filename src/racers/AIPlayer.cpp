@@ -211,11 +211,11 @@ void AIPlayer::OnTriggerEnter(pw::Collider& other) {
         match->SetEndGame(idCharacter, this);
     } else if (tag == "IceBridge") {
         if (auto* bridge = go->GetComponentInParent<Bridge_IceLand>(); bridge && !isBlockControl)
-            bridge->OnTriggerCharacter(this);
+            bridge->OnTriggerCharacter(*this);
     } else if (tag == "Elevator") {
-        if (auto* bridge = go->GetComponentInParent<Bridge_Elevator>()) bridge->OnStart(this);
+        if (auto* bridge = go->GetComponentInParent<Bridge_Elevator>()) bridge->OnStart(*this);
     } else if (tag == "Ray") {
-        if (auto* bridge = go->GetComponentInParent<Bridge_Ray>()) bridge->OnTriggerCharacter(this);
+        if (auto* bridge = go->GetComponentInParent<Bridge_Ray>()) bridge->OnTriggerCharacter(*this);
     } else if (tag == "Animal" || tag == "RainbowBoss") {
         if (go->GetComponentInParent<Animal>()) GetHit(other.transform(), true);
     } else if (tag == "Trap" || tag == "SnowBullet") {

@@ -1,0 +1,75 @@
+#include "bridges/Bridge_IceLand.h"
+
+#include "core/Timer.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "racers/CharacterBase.h"
+
+bool Bridge_IceLand::HasPath() const {
+    if (listPosRay.size() < kMinPoints) return false;
+    for (const auto& p : listPosRay)
+        if (!p) return false;
+    return true;
+}
+
+std::vector<pw::Vec3> Bridge_IceLand::GetPath_1(const CharacterBase& character) const {
+    const pw::Vec3 at = character.transform()->position();
+    std::vector<pw::Vec3> path{{at.x, listPosRay[0]->position().y, at.z}};
+    for (size_t i = 0; i <= 3; ++i) path.push_back(listPosRay[i]->position());
+    return path;
+}
+
+std::vector<pw::Vec3> Bridge_IceLand::GetPath_2(const CharacterBase& character) const {
+    std::vector<pw::Vec3> path{character.transform()->position()};
+    for (size_t i = 4; i < listPosRay.size(); ++i) path.push_back(listPosRay[i]->position());
+    return path;
+}
+
+void Bridge_IceLand::OnTriggerCharacter(CharacterBase& character) {
+    if (IsRiding(character) || !HasPath()) return;
+    character.isBlockControl = true;
+    character.SetStage(stepNext);
+    StopRacer(character);
+    character.SnowballPause();
+    character.isCanHit = false;
+    const std::vector<pw::Vec3> path = GetPath_1(character);
+    SetKinematic(character, true);
+    character.transform()->SetPosition(path.front());
+    character.ShowHappy(false);
+
+    pw::Ref<Bridge_IceLand> self = this;
+    pw::Ref<CharacterBase> rider = &character;
+    pw::Tweens::Path(character.transform(), path, kClimbSpeed, pw::PathType::CatmullRom)
+        .SetSpeedBased()
+        .SetEase(pw::EaseType::Linear)
+        .OnUpdate([rider] {
+            if (rider) rider->_oldstage = CharacterStage::None;
+        })
+        .OnComplete([self, rider] {
+            if (self && rider) self->Slide(*rider);
+        });
+}
+
+void Bridge_IceLand::Slide(CharacterBase& character) {
+    character._stage = CharacterStage::Ice_Move;
+    SetAnimStage(character, kStageIce);
+    pw::Ref<Bridge_IceLand> self = this;
+    pw::Ref<CharacterBase> rider = &character;
+    Timer::Schedule(this, kJumpDelay, [rider] {
+        if (rider) SetAnimStage(*rider, kStageJump);
+    });
+    pw::Tweens::Path(character.transform(), GetPath_2(character), kSlideSpeed, pw::PathType::CatmullRom)
+        .SetSpeedBased()
+        .SetEase(pw::EaseType::Linear)
+        .OnComplete([self, rider] {
+            if (self && rider) self->EndMove(*rider);
+        });
+}
+
+void Bridge_IceLand::EndMove(CharacterBase& character) {
+    SetKinematic(character, false);
+    character.isBlockControl = false;
+    SetAnimStage(character, kStageIdle);
+    character.ResetMove();
+    character.isCanHit = true;
+}

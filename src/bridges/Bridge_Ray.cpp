@@ -1,0 +1,163 @@
+#include "bridges/Bridge_Ray.h"
+
+#include "core/Timer.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/tween/Tweens.h"
+#include "racers/CharacterBase.h"
+
+bool Bridge_Ray::HasRail() const {
+    if (!transCar || !transPlayer || listPosRay.size() < kMinPoints) return false;
+    for (size_t i = 1; i < listPosRay.size(); ++i)
+        if (!listPosRay[i]) return false;
+    return true;
+}
+
+std::vector<pw::Vec3> Bridge_Ray::GetPathPlayer(const CharacterBase& character) const {
+    const pw::Vec3 p = character.transform()->position();
+    const pw::Vec3 s = transPlayer->position();
+    return {p, (p + s) * 0.5f + pw::Vec3::Up() * kBoardLift, s};
+}
+
+std::vector<pw::Vec3> Bridge_Ray::GetPath_1() const {
+    std::vector<pw::Vec3> path{transCar->position()};
+    for (size_t i = 1; i <= 3; ++i) path.push_back(listPosRay[i]->position());
+    return path;
+}
+
+std::vector<pw::Vec3> Bridge_Ray::GetPath_2() const {
+    std::vector<pw::Vec3> path{transCar->position()};
+    for (size_t i = 4; i < listPosRay.size(); ++i) path.push_back(listPosRay[i]->position());
+    return path;
+}
+
+void Bridge_Ray::OnTriggerCharacter(CharacterBase& character) {
+    if (_isUsed || IsRiding(character) || !HasRail()) return;
+    _isUsed = true;
+    character.isBlockControl = true;
+    character.SetStage(stepNext);
+    StopRacer(character);
+    character.SnowballPause();
+    pw::Ref<pw::Transform> parent = character.transform()->parent();
+    character._stage = character._oldstage;
+    SetAnimStage(character, kStageRide);
+    SetKinematic(character, true);
+    character.isCanHit = false;
+    const std::vector<pw::Vec3> hop = GetPathPlayer(character);
+    character.ShowHappy(false);
+
+    pw::Ref<Bridge_Ray> self = this;
+    pw::Ref<CharacterBase> rider = &character;
+    pw::Tweens::Path(character.transform(), hop, kBoardTime, pw::PathType::CatmullRom)
+        .SetEase(pw::EaseType::Linear)
+        .OnUpdate([rider] {
+            if (rider) rider->_oldstage = rider->_stage;
+        })
+        .OnComplete([self, rider, parent] {
+            if (self && rider) self->Seat(*rider, parent.Get());
+        });
+}
+
+void Bridge_Ray::Seat(CharacterBase& character, pw::Transform* parent) {
+    if (!HasRail()) {  // the car went missing during the hop: set the racer free
+        EndMove_Kill(parent, character);
+        character.isCanHit = true;
+        character.ResetMove();
+        return;
+    }
+    if (character.objSnow && character.objSnow->localScale().x > kBigBall && character.snowModel)
+        character.snowModel->SetPosition(character.snowModel->position() + kBigBallShift);
+    pw::Transform* racer = character.transform();
+    racer->SetParent(transPlayer.Get(), true);
+    pw::Ref<Bridge_Ray> self = this;
+    pw::Ref<CharacterBase> rider = &character;
+    pw::Ref<pw::Transform> back = parent;
+    pw::Tweens::Path(transCar.Get(), GetPath_1(), kFirstLegSpeed, pw::PathType::CatmullRom)
+        .SetSpeedBased()
+        .SetEase(pw::EaseType::InQuad)
+        .SetOrientToPath()
+        .OnUpdate([rider] {
+            if (rider) rider->transform()->SetRotation(pw::Quat());
+        })
+        .OnComplete([self, rider, back] {
+            if (self && rider) self->SecondLeg(*rider, back.Get());
+        });
+}
+
+void Bridge_Ray::SecondLeg(CharacterBase& character, pw::Transform* parent) {
+    pw::Ref<Bridge_Ray> self = this;
+    pw::Ref<CharacterBase> rider = &character;
+    pw::Ref<pw::Transform> back = parent;
+    pw::Tweens::Path(transCar.Get(), GetPath_2(), kSecondLegSpeed, pw::PathType::CatmullRom)
+        .SetSpeedBased()
+        .SetEase(pw::EaseType::Linear)
+        .SetOrientToPath()
+        .OnUpdate([rider] {
+            if (rider) rider->transform()->SetRotation(pw::Quat());
+        })
+        .OnComplete([self, rider, back] {
+            if (self && rider) self->EndMove(back.Get(), *rider);
+        })
+        .OnKill([self, rider, back] {
+            if (self && rider) self->EndMove_Kill(back.Get(), *rider);
+        });
+    Timer::Schedule(this, kDropCarDelay, [self, rider] {
+        if (!self) return;
+        if (rider && rider->snowModel) rider->snowModel->SetLocalPosition({0, 0, 0});
+        if (rider) SetAnimStage(*rider, kStageJump);
+        self->CloneDropCar();
+    });
+}
+
+void Bridge_Ray::CloneDropCar() {
+    if (!transCar) return;
+    // The lane colour is part of the car's look: it goes with the body.
+    if (mesh) mesh->SetEnabled(false);
+    for (auto& part : meshColor)
+        if (part) part->gameObject()->SetActive(false);
+    pw::Runtime* rt = pw::Runtime::Current();
+    if (!objCar || !rt) return;
+    pw::GameObject* copy = rt->templates().Instantiate(*objCar, transCar->position(), transCar->rotation());
+    if (!copy) return;
+    copy->transform()->SetLocalScale(transCar->localScale());
+    copy->AddComponent<pw::Rigidbody>();
+    pw::Ref<pw::GameObject> falling = copy;
+    Timer::Schedule(this, kDroppedCarLife, [falling] {
+        if (falling) pw::Object::Destroy(falling.Get());
+    });
+}
+
+void Bridge_Ray::EndMove(pw::Transform* parent, CharacterBase& character) {
+    pw::Transform* racer = character.transform();
+    SetKinematic(character, false);
+    if (pw::Rigidbody* body = Body(character)) body->SetVelocity(kDropVelocity);
+    pw::Ref<CharacterBase> rider = &character;
+    pw::Tweens::Rotate(racer, {0, 0, 0}, 0.5f).OnKill([rider] {
+        if (rider) rider->transform()->SetRotation(pw::Quat());
+    });
+    racer->SetParent(parent, true);
+    DestroyCar();
+    character._stage = CharacterStage::Idle;
+    Timer::Schedule(this, kHitAgainDelay, [rider] {
+        if (!rider) return;
+        rider->isBlockControl = false;
+        rider->isCanHit = true;
+        rider->ResetMove();
+    });
+}
+
+void Bridge_Ray::EndMove_Kill(pw::Transform* parent, CharacterBase& character) {
+    SetKinematic(character, false);
+    if (pw::Rigidbody* body = Body(character)) body->SetVelocity({0, 0, 0});
+    pw::Transform* racer = character.transform();
+    racer->SetParent(parent, true);
+    racer->SetRotation(pw::Quat());
+    DestroyCar();
+    character.isBlockControl = false;
+}
+
+void Bridge_Ray::DestroyCar() {
+    if (transCar) pw::Object::Destroy(transCar->gameObject());
+}

@@ -1,0 +1,49 @@
+#include "racers/Cinemacine.h"
+
+#include "core/DataManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+
+namespace {
+
+const SkinInfo* FindSkin(PlayerSkin id) {
+    if (!DataManager::ins) return nullptr;
+    for (const SkinInfo& skin : DataManager::ins->skinRegister.listSkin)
+        if (skin.id == id) return &skin;
+    return nullptr;
+}
+
+}  // namespace
+
+void Cinemacine::SetSkin(PlayerSkin skinId, bool isShowFx) {
+    if (objLayout) objLayout->SetActive(true);
+    const SkinInfo* skin = FindSkin(skinId);
+    if (!skin || !skin->model) return;
+    SwapModel(*skin);
+    if (objFx) objFx->SetActive(isShowFx);
+}
+
+void Cinemacine::SwapModel(const SkinInfo& skin) {
+    pw::Runtime* rt = pw::Runtime::Current();
+    if (!rt) return;
+    pw::Transform* current = transModel ? transModel.Get() : anim ? anim->transform() : nullptr;
+    pw::Transform* parent = current ? current->parent() : (objLayout ? objLayout->transform() : nullptr);
+    pw::GameObject* model = rt->templates().Instantiate(*skin.model, parent);
+    if (!model) return;
+    pw::Transform* t = model->transform();
+    t->SetLocalScale({1, 1, 1});
+    if (current) {
+        t->SetLocalRotation(current->rotation());
+        t->SetLocalPosition(current->localPosition());
+        pw::Object::DestroyImmediate(current->gameObject());
+    }
+    transModel = t;
+    anim = model->GetComponentInChildren<pw::Animator>();
+    if (anim) anim->SetInteger("stage", kPreviewStage);
+}
+
+void Cinemacine::OnHide() {
+    if (objLayout) objLayout->SetActive(false);
+}

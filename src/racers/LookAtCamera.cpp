@@ -1,0 +1,5 @@
+#include "racers/LookAtCamera.h"
+
+#include "platform/core/Transform.h"
+
+void LookAtCamera::LateUpdate() { transform()->SetEulerAngles({kPitch, 0, 0}); }

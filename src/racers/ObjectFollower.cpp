@@ -1,0 +1,7 @@
+#include "racers/ObjectFollower.h"
+
+#include "platform/core/Transform.h"
+
+void ObjectFollower::LateUpdate() {
+    if (transFollower) transform()->SetPosition(transFollower->position());
+}
