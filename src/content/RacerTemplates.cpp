@@ -35,8 +35,8 @@ constexpr float kSlotSize = 130, kSlotGap = 70, kAboveHead = 70;
 
 void BuildBody(pw::GameObject* root) {
     root->SetTag("Player");
-    auto* trigger = root->AddComponent<pw::CapsuleCollider>(0.45f, 1.4f);
-    trigger->SetCenter({0, 0.7f, 0});
+    auto* trigger = root->AddComponent<pw::CapsuleCollider>(0.6f, 2.2f);
+    trigger->SetCenter({0, 1.1f, 0});
     trigger->SetTrigger(true);
     auto* body = root->AddComponent<pw::Rigidbody>();
     body->SetKinematic(true);
@@ -45,7 +45,7 @@ void BuildBody(pw::GameObject* root) {
 
 void BuildSolid(pw::Runtime& rt, Transform* root) {
     pw::GameObject* solid = Point(rt, "Solid", root, {0, 0, 0});
-    solid->AddComponent<pw::CapsuleCollider>(0.35f, 1.2f)->SetCenter({0, 0.6f, 0});
+    solid->AddComponent<pw::CapsuleCollider>(0.45f, 2.0f)->SetCenter({0, 1.0f, 0});
 }
 
 // objSnow (scale = ball size, kept ahead by BallDistance) > objSnowRotate (spins) > snowModel.
@@ -78,7 +78,7 @@ void BuildBall(pw::Runtime& rt, CharacterBase& c, Transform* rotate) {
 }
 
 void BuildLabel(pw::Runtime& rt, CharacterBase& c, Transform* root) {
-    pw::GameObject* go = Point(rt, "txtName", root, {0, 2.1f, 0});
+    pw::GameObject* go = Point(rt, "txtName", root, {0, 3.0f, 0});
     auto* label = go->AddComponent<pw::TextMesh>();
     label->fontSize = 40;
     label->characterSize = 0.08f;
@@ -89,7 +89,7 @@ void BuildLabel(pw::Runtime& rt, CharacterBase& c, Transform* root) {
 // The display follows the head in the world; its bubbles live on a canvas of their own, kept
 // over that point on the screen.
 void BuildEmoji(pw::Runtime& rt, CharacterBase& c, Transform* root) {
-    pw::GameObject* go = Point(rt, "EmojiControl", root, {0, 1.6f, 0});
+    pw::GameObject* go = Point(rt, "EmojiControl", root, {0, 2.4f, 0});
     auto* display = go->AddComponent<EmojiControl>();
     pw::Canvas* canvas = pw::UiBuilder::CreateCanvas("EmojiCanvas", kEmojiCanvasOrder);
     canvas->transform()->SetParent(root, false);
@@ -143,8 +143,8 @@ pw::GameObject* BuildRacer(pw::Runtime& rt, RacerKind kind) {
     BuildBall(rt, *c, c->transRotate.Get());
     BuildLabel(rt, *c, t);
     BuildEmoji(rt, *c, t);
-    c->transCam = Point(rt, "transCam", t, {0, 4.2f, -4.2f})->transform();
-    Point(rt, kCheckMove, c->transRotate.Get(), {0, 0.5f, 0.6f});
+    c->transCam = Point(rt, "transCam", t, {0, 5.5f, -5.5f})->transform();
+    Point(rt, kCheckMove, c->transRotate.Get(), {0, 0.5f, 0.8f});
     if (kind == RacerKind::Player) BuildBoosterEffects(rt, t);
     if (pw::GameObject* model = rt.templates().Instantiate(SkinName(0), c->transRotate.Get())) DressRacer(*c, model);
     return root;

@@ -25,7 +25,7 @@ constexpr const char* kSnowHitNeo = "SnowHitNeo";
 constexpr float kRacerSpeed = 6.5f;      // world units per second (computer racers run by level)
 constexpr float kSnowGrowth = 1.0f;      // ball scale per second of running
 constexpr float kSnowEndShrink = 2.5f;   // ball scale per second on the end island's track
-constexpr float kBallRadius = 0.17f;     // ball radius at scale 1
+constexpr float kBallRadius = 0.2f;     // ball radius at scale 1
 
 // The racer component of each kind: the one place the racer classes plug in.
 CharacterBase* AddRacerComponent(pw::GameObject* racer, RacerKind kind);

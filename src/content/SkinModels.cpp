@@ -30,10 +30,15 @@ struct Rig {
     Transform *body, *head, *armL, *armR, *legL, *legR;
 };
 
+// Models are drawn at this size over their rig's measures, so they read well from the camera.
+constexpr float kModelScale = 1.6f;
+
 Rig MakeRig(pw::Runtime& rt, const std::string& name, float shoulder, float headHeight, float width) {
     Rig r;
     r.root = rt.CreateObject(name);
-    Transform* m = r.root->transform();
+    pw::GameObject* frame = Point(rt, "Rig", r.root->transform(), {0, 0, 0});
+    frame->transform()->SetLocalScale(Vec3::One() * kModelScale);
+    Transform* m = frame->transform();
     r.body = Point(rt, "Body", m, {0, 0.45f, 0})->transform();
     r.head = Point(rt, "Head", r.body, {0, headHeight, 0})->transform();
     r.armL = Point(rt, "ArmL", r.body, {-width, shoulder, 0})->transform();
