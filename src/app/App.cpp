@@ -69,7 +69,7 @@ public:
             if (paused) store_.Flush();
         });
         runtime_->SetQuitHook([this] { store_.Flush(); });
-        content::RegisterScenes(*runtime_, {cl_.previewAd, cl_.level - 1});
+        content::RegisterScenes(*runtime_, {cl_.previewAd, cl_.level - 1, cl_.endMatch});
         pw::ShowcaseScene::Register(*runtime_);
         runtime_->LoadScene(cl_.showcase ? pw::ShowcaseScene::kName : "Loading");
         return true;

@@ -40,7 +40,9 @@ std::string CommandLine::HelpText() {
            "  --no-vsync           switch vertical sync off\n"
            "  --screenshot FILE    save frame N (see --frames, default 5) as a PNG and exit\n"
            "  --showcase           open the renderer showcase instead of the game\n"
-           "  --level N            go straight to level N (from 1); the stored level is not changed\n\n"
+           "  --level N            go straight to level N (from 1); the stored level is not changed\n"
+           "  --end-match win|lose start the first match and end it a second later as the player's\n"
+           "                       win (stores the next level, as a win does) or a computer's win\n\n"
            "Headless and tools:\n"
            "  --headless           run the game loop without a window or sound device\n"
            "  --frames N           stop after N frames\n"
@@ -92,6 +94,10 @@ bool CommandLine::Parse(int argc, char** argv) {
         } else if (a == "--level") {
             if (!value()) return false;
             if (!ParseNumber(v, level) || level < 1 || level > 100000) return fail("needs a whole number from 1");
+        } else if (a == "--end-match") {
+            if (!value()) return false;
+            if (v != "win" && v != "lose") return fail("needs win or lose");
+            endMatch = v;
         } else if (a == "--seed") {
             if (!value()) return false;
             if (!ParseNumber(v, seed)) return fail("needs a whole number");

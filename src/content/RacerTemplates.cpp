@@ -143,7 +143,7 @@ pw::GameObject* BuildRacer(pw::Runtime& rt, RacerKind kind) {
     BuildBall(rt, *c, c->transRotate.Get());
     BuildLabel(rt, *c, t);
     BuildEmoji(rt, *c, t);
-    c->transCam = Point(rt, "transCam", t, {0, 5.5f, -5.5f})->transform();
+    c->transCam = Point(rt, "transCam", t, {0, 6.5f, -4.5f})->transform();
     Point(rt, kCheckMove, c->transRotate.Get(), {0, 0.5f, 0.8f});
     if (kind == RacerKind::Player) BuildBoosterEffects(rt, t);
     if (pw::GameObject* model = rt.templates().Instantiate(SkinName(0), c->transRotate.Get())) DressRacer(*c, model);

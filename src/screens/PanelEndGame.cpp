@@ -37,7 +37,7 @@ PanelEndGame* PanelEndGame::Create(pw::Transform* canvas) {
     // A ribbon across the upper screen: the result, and the level under it. The rest of the
     // screen stays clear for the flight to the winner.
     pw::Image* edge = pw::UiBuilder::CreateImage("BannerEdge", go->transform(), pw::Sprite::Rounded(40), kBannerEdge);
-    pw::RectTransform::Of(edge->gameObject())->AnchorAt({0.5f, 1}, {940, 270}, {0, -250});
+    pw::RectTransform::Of(edge->gameObject())->AnchorAt({0.5f, 1}, {940, 300}, {0, -230});
     pw::Image* banner = pw::UiBuilder::CreateImage("imgBanner", edge->transform(), pw::Sprite::Rounded(34), kWinBanner);
     pw::RectTransform::Of(banner->gameObject())->StretchToParent(10, 10, 10, 10);
     for (pw::Image* img : {edge, banner}) img->raycastTarget = false;
@@ -47,10 +47,10 @@ PanelEndGame* PanelEndGame::Create(pw::Transform* canvas) {
     title->outlineWidth = 5;
     title->bestFit = true;
     title->maxSize = 120;
-    pw::RectTransform::Of(title->gameObject())->StretchToParent(30, 80, 30, 10);
+    pw::RectTransform::Of(title->gameObject())->StretchToParent(30, 100, 30, 10);
     pw::Text* level = pw::UiBuilder::CreateText("txtLevel", banner->transform(), "", 52);
     level->outline = true;
-    pw::RectTransform::Of(level->gameObject())->AnchorAt({0.5f, 0}, {800, 80}, {0, 50});
+    pw::RectTransform::Of(level->gameObject())->AnchorAt({0.5f, 0}, {800, 80}, {0, 60});
     panel->imgBanner = banner;
     panel->txtTitle = title;
     panel->txtLevel = level;

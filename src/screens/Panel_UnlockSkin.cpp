@@ -24,7 +24,7 @@ auto Action(T* panel, void (T::*method)()) {
 
 void BuildCard(Panel_UnlockSkin& panel, pw::Transform* root) {
     pw::Image* card = pw::UiBuilder::CreateImage("Card", root, pw::Sprite::Rounded(60), kCard);
-    pw::RectTransform::Of(card->gameObject())->AnchorAt({0.5f, 0.5f}, {880, 1000}, {0, 80});
+    pw::RectTransform::Of(card->gameObject())->AnchorAt({0.5f, 0.5f}, {880, 920}, {0, -60});
     pw::Transform* c = card->transform();
     pw::Text* title = pw::UiBuilder::CreateText("txtTitle", c, PanelText("new_skin", "NEW SKIN!"), 100, kTitle);
     title->fontStyle = pw::FontStyle::Bold;
@@ -33,17 +33,26 @@ void BuildCard(Panel_UnlockSkin& panel, pw::Transform* root) {
     title->outlineWidth = 5;
     title->bestFit = true;
     title->maxSize = 100;
-    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {800, 150}, {0, -100});
+    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {800, 140}, {0, -40});
     // The preview stage: a glow of rays and the skin's colour disc where the 3D preview stands.
     pw::Image* rays = pw::UiBuilder::CreateImage("Glow", c, pw::Sprite::CircleShape(), kRays);
-    pw::RectTransform::Of(rays->gameObject())->AnchorAt({0.5f, 0.5f}, {620, 620}, {0, 10});
+    pw::RectTransform::Of(rays->gameObject())->AnchorAt({0.5f, 0.5f}, {520, 520}, {0, 0});
     pw::Image* star = pw::UiBuilder::CreateImage("Star", c, pw::Sprite::NamedIcon("star"), kTitle.WithAlpha(0.5f));
-    pw::RectTransform::Of(star->gameObject())->AnchorAt({0.5f, 0.5f}, {560, 560}, {0, 10});
+    pw::RectTransform::Of(star->gameObject())->AnchorAt({0.5f, 0.5f}, {480, 480}, {0, 0});
+    // A portrait in the skin's colour: body, head and eyes.
     pw::Image* disc = pw::UiBuilder::CreateImage("imgSkin", c, pw::Sprite::CircleShape(), kClaim);
-    pw::RectTransform::Of(disc->gameObject())->AnchorAt({0.5f, 0.5f}, {300, 300}, {0, 10});
+    pw::RectTransform::Of(disc->gameObject())->AnchorAt({0.5f, 0.5f}, {240, 260}, {0, -60});
+    pw::Image* head = pw::UiBuilder::CreateImage("Head", disc->transform(), pw::Sprite::CircleShape(), pw::Color::White().WithAlpha(0.85f));
+    pw::RectTransform::Of(head->gameObject())->AnchorAt({0.5f, 1}, {170, 160}, {0, 110});
+    for (float x : {-34.0f, 34.0f}) {
+        pw::Image* eye = pw::UiBuilder::CreateImage("Eye", head->transform(), pw::Sprite::CircleShape(), kDark);
+        eye->raycastTarget = false;
+        pw::RectTransform::Of(eye->gameObject())->AnchorAt({0.5f, 0.5f}, {26, 30}, {x, 8});
+    }
+    head->raycastTarget = false;
     pw::Text* name = pw::UiBuilder::CreateText("txtSkin", c, "", 64, kDark);
     name->fontStyle = pw::FontStyle::Bold;
-    pw::RectTransform::Of(name->gameObject())->AnchorAt({0.5f, 0}, {800, 100}, {0, 110});
+    pw::RectTransform::Of(name->gameObject())->AnchorAt({0.5f, 0}, {800, 100}, {0, 50});
     for (pw::Image* img : {card, rays, star, disc}) img->raycastTarget = false;
     panel.txtTitle = title;
     panel.txtSkin = name;
@@ -54,7 +63,7 @@ void BuildButtons(Panel_UnlockSkin& panel, pw::Transform* root) {
     pw::Button* claim = pw::UiBuilder::CreateButton("btnUnlock", root, PanelText("claim", "CLAIM"), Action(&panel, &Panel_UnlockSkin::BtnUnLock),
                                                     pw::Sprite::Rounded(60));
     claim->GetComponent<pw::Image>()->color = kClaim;
-    pw::RectTransform::Of(claim->gameObject())->AnchorAt({0.5f, 0.5f}, {600, 150}, {0, -560});
+    pw::RectTransform::Of(claim->gameObject())->AnchorAt({0.5f, 0.5f}, {600, 150}, {0, -640});
     if (auto* label = claim->gameObject()->GetComponentInChildren<pw::Text>(true)) {
         label->fontSize = 64;
         label->fontStyle = pw::FontStyle::Bold;
@@ -70,7 +79,7 @@ void BuildButtons(Panel_UnlockSkin& panel, pw::Transform* root) {
         label->fontSize = 48;
         label->color = pw::Color::FromBytes(225, 235, 250);
     }
-    pw::RectTransform::Of(no->gameObject())->AnchorAt({0.5f, 0.5f}, {500, 100}, {0, -720});
+    pw::RectTransform::Of(no->gameObject())->AnchorAt({0.5f, 0.5f}, {500, 100}, {0, -790});
     panel.objNoThanks = no->gameObject();
 }
 
