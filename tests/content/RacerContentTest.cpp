@@ -21,7 +21,9 @@
 #include "racers/BallDistance.h"
 #include "racers/CharacterBase.h"
 #include "racers/CharacterEvent.h"
+#include "racers/Emoji.h"
 #include "racers/EmojiControl.h"
+#include "platform/ui/Image.h"
 #include "racers/PlayerController.h"
 #include "racers/SnowBall.h"
 #include "support/FakeServices.h"
@@ -158,6 +160,26 @@ TEST_F(RacerFixture, TheRacersOfMainCarryTheirPartsAndAreRegistered) {
     }
     EXPECT_TRUE(gm->player->transform()->Find(content::kBoosterGlobal));
     EXPECT_TRUE(gm->player->transform()->Find(content::kBoosterLocal));
+}
+
+TEST_F(RacerFixture, AHappyReactionShowsAHappyFaceBubbleInOneSlot) {
+    world.runtime().LoadScene("Main");
+    world.Step(3);
+    ASSERT_TRUE(Emoji::ins);
+    Emoji::ins->isUseEmoji = true;
+    CharacterBase* racer = GameManager::ins->listAllPlayer[2].Get();
+    racer->ShowHappy(false);
+    world.Step(10);
+    EmojiControl* display = racer->emojiControl.Get();
+    ASSERT_TRUE(display->isShowingLeft || display->isShowingRight);
+    pw::Transform* root = display->isShowingLeft ? display->transRootLeft.Get() : display->transRootRight.Get();
+    ASSERT_EQ(root->childCount(), 1);
+    auto* face = root->GetChild(0)->gameObject()->GetComponentInChildren<pw::Image>(true);
+    std::vector<pw::Image*> images;
+    root->GetChild(0)->gameObject()->GetComponentsInChildren(images);
+    bool happy = false;
+    for (pw::Image* img : images) happy = happy || img->sprite.name == "emoji:happy";
+    EXPECT_TRUE(face && happy);
 }
 
 TEST_F(RacerFixture, ABallGrownOnTheRacerSitsAheadOnTheSnow) {
