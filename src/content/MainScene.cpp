@@ -100,8 +100,8 @@ void WirePanels(GameManager* gm) {
 }
 
 // Start places on the first island: the player in the middle, the computer racers beside it.
-constexpr float kStartZ = 2;
-constexpr float kComputerX[] = {-3.2f, 3.2f, -6.4f};
+constexpr float kStartZ = 0;
+constexpr float kComputerX[] = {-3.2f, 3.2f, 6.4f};  // the snowman stands behind the left side
 
 // The player wears its chosen skin from the first frame.
 void DressPlayer(pw::Runtime& rt, PlayerController* player) {
