@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analytics/RemoteValues.h"
+#include "content/EmojiSwitch.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/UiBuilder.h"
 #include "racers/Emoji.h"
@@ -56,6 +57,7 @@ Emoji* BuildEmojiCatalogue(pw::Runtime& rt) {
         emoji->emojiSad.push_back(rt.templates().Find(BubbleName(false, v)));
     }
     emoji->isUseEmoji = RemoteValues::Instance().isUseEmoji;
+    emoji->gameObject()->AddComponent<EmojiSwitch>();
     return emoji;
 }
 

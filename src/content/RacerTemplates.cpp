@@ -31,7 +31,7 @@ using pw::Vec3;
 namespace pal = palette;
 
 constexpr int kEmojiCanvasOrder = -10;  // under every panel
-constexpr float kSlotSize = 130, kSlotGap = 70, kAboveHead = 70;
+constexpr float kSlotSize = 170, kSlotGap = 90, kAboveHead = 80;
 
 void BuildBody(pw::GameObject* root) {
     root->SetTag("Player");

@@ -23,7 +23,7 @@ panelInGame* panelInGame::Create(pw::Transform* canvas) {
     // The level in a soft pill at the top, clear of the notch.
     pw::Image* pill = pw::UiBuilder::CreateImage("LevelPill", go->transform(), pw::Sprite::Rounded(50), kPill);
     pill->raycastTarget = false;
-    pw::RectTransform::Of(pill->gameObject())->AnchorAt({0.5f, 1}, {420, 100}, {0, -90});
+    pw::RectTransform::Of(pill->gameObject())->AnchorAt({0.5f, 1}, {380, 100}, {0, -90});
     pw::Text* level = pw::UiBuilder::CreateText("txtLevel", pill->transform(), LevelText(1), 56);
     level->fontStyle = pw::FontStyle::Bold;
     level->outline = true;
@@ -39,7 +39,7 @@ panelInGame* panelInGame::Create(pw::Transform* canvas) {
         label->fontSize = 40;
         label->fontStyle = pw::FontStyle::Bold;
     }
-    pw::RectTransform::Of(home->gameObject())->AnchorAt({0, 1}, {200, 96}, {130, -90});
+    pw::RectTransform::Of(home->gameObject())->AnchorAt({0, 1}, {180, 96}, {125, -90});
     return panel;
 }
 

@@ -166,7 +166,8 @@ TEST_F(RacerFixture, AHappyReactionShowsAHappyFaceBubbleInOneSlot) {
     world.runtime().LoadScene("Main");
     world.Step(3);
     ASSERT_TRUE(Emoji::ins);
-    Emoji::ins->isUseEmoji = true;
+    RemoteValues::Instance().isUseEmoji = true;  // the remote defaults arrive after the scene was built
+    world.Step();
     CharacterBase* racer = GameManager::ins->listAllPlayer[2].Get();
     racer->ShowHappy(false);
     world.Step(10);
