@@ -52,9 +52,15 @@ void Arms(pw::PoseTarget& p, Vec3 left, Vec3 right) {
 // The arms of a moving clip in one of the three styles; `phase` swings them.
 void StyledArms(pw::PoseTarget& p, int style, float phase, float amp) {
     switch (style) {
-        case 0: Arms(p, {-30 * amp * phase, 0, 8}, {30 * amp * phase, 0, -8}); break;
-        case 1: Arms(p, {-10 * phase, 0, 65}, {10 * phase, 0, -65}); break;
-        default: Arms(p, {-75 + 8 * phase, 0, 12}, {-75 - 8 * phase, 0, -12}); break;
+        case 0:
+            Arms(p, {-30 * amp * phase, 0, 8}, {30 * amp * phase, 0, -8});
+            break;
+        case 1:
+            Arms(p, {-10 * phase, 0, 65}, {10 * phase, 0, -65});
+            break;
+        default:
+            Arms(p, {-75 + 8 * phase, 0, 12}, {-75 - 8 * phase, 0, -12});
+            break;
     }
 }
 
@@ -81,8 +87,10 @@ Pose Booster(Style s, int style) {
         p.SetLocalEulerAngles("Body", {34, 0, 3 * phase});
         p.SetLocalEulerAngles("Head", {-25, 0, 0});
         Legs(p, 55 * s.amplitude * phase);
-        if (style == 0) Arms(p, {75, 0, 20}, {75, 0, -20});  // swept back
-        else StyledArms(p, style, phase, s.amplitude);
+        if (style == 0)
+            Arms(p, {75, 0, 20}, {75, 0, -20});  // swept back
+        else
+            StyledArms(p, style, phase, s.amplitude);
     };
 }
 
@@ -116,10 +124,14 @@ constexpr float kKickLength = 0.9f, kKickHit = 0.4f;
 Pose Kick() {
     return [](float t, pw::PoseTarget& p) {
         float leg = 0;
-        if (t < 0.3f) leg = 55 * (t / 0.3f);
-        else if (t < kKickHit) leg = 55 - 140 * ((t - 0.3f) / (kKickHit - 0.3f));
-        else if (t < 0.6f) leg = -85;
-        else leg = -85 * (1 - std::min(1.0f, (t - 0.6f) / 0.25f));
+        if (t < 0.3f)
+            leg = 55 * (t / 0.3f);
+        else if (t < kKickHit)
+            leg = 55 - 140 * ((t - 0.3f) / (kKickHit - 0.3f));
+        else if (t < 0.6f)
+            leg = -85;
+        else
+            leg = -85 * (1 - std::min(1.0f, (t - 0.6f) / 0.25f));
         p.SetLocalEulerAngles("LegR", {leg, 0, 0});
         p.SetLocalEulerAngles("LegL", {0, 0, 0});
         p.SetLocalEulerAngles("Body", {leg > 0 ? 10.0f : -12.0f, 0, 0});
@@ -136,8 +148,10 @@ Pose Ice(Style s, int style) {
         p.SetLocalEulerAngles("Body", {30, 0, 6 * phase});
         p.SetLocalEulerAngles("LegL", {10, 0, std::max(0.0f, 28 * phase)});
         p.SetLocalEulerAngles("LegR", {10, 0, std::min(0.0f, 28 * phase)});
-        if (style == 0) Arms(p, {60, 0, 15}, {60, 0, -15});
-        else StyledArms(p, style, phase, s.amplitude);
+        if (style == 0)
+            Arms(p, {60, 0, 15}, {60, 0, -15});
+        else
+            StyledArms(p, style, phase, s.amplitude);
     };
 }
 

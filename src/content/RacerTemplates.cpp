@@ -54,8 +54,8 @@ void BuildBall(pw::Runtime& rt, CharacterBase& c, Transform* rotate) {
     holder->AddComponent<BallDistance>();
     const Vec3 centre{0, kBallRadius, kBallRadius + 0.02f};
     pw::GameObject* spin = Point(rt, "objSnowRotate", holder->transform(), centre);
-    pw::GameObject* model = Shape(rt, "snowModel", spin->transform(), pw::MeshKind::Sphere, pal::Plain(pal::kSnow), {0, 0, 0},
-                                  Vec3::One() * (2 * kBallRadius));
+    pw::GameObject* model = Shape(rt, "snowModel", spin->transform(), pw::MeshKind::Sphere, pal::Plain(pal::kSnow),
+                                  {0, 0, 0}, Vec3::One() * (2 * kBallRadius));
     model->SetTag("SnowBall");
     model->AddComponent<pw::SphereCollider>(0.5f)->SetTrigger(true);
     model->AddComponent<SnowBall>()->_main = &c;
@@ -101,7 +101,8 @@ void BuildEmoji(pw::Runtime& rt, CharacterBase& c, Transform* root) {
     for (bool left : {true, false}) {
         pw::RectTransform* slot = pw::UiBuilder::CreatePanel(left ? "transLeft" : "transRight", anchor->transform());
         slot->AnchorAt({0.5f, 0.5f}, {kSlotSize, kSlotSize}, {left ? -kSlotGap : kSlotGap, 0});
-        pw::RectTransform* inner = pw::UiBuilder::CreatePanel(left ? "transRootLeft" : "transRootRight", slot->transform());
+        pw::RectTransform* inner =
+            pw::UiBuilder::CreatePanel(left ? "transRootLeft" : "transRootRight", slot->transform());
         slot->transform()->SetLocalScale({0, 0, 0});
         slot->gameObject()->SetActive(false);
         (left ? display->transLeft : display->transRight) = slot->transform();
@@ -186,7 +187,8 @@ void RegisterRacerTemplates(pw::Runtime& rt) {
     pw::TemplateRegistry& t = rt.templates();
     if (!t.Has(kBoosterFx)) t.Register(kBoosterFx, BuildBoosterFx);
     if (!t.Has(kPlayerRacer)) t.Register(kPlayerRacer, [](pw::Runtime& r) { return BuildRacer(r, RacerKind::Player); });
-    if (!t.Has(kComputerRacer)) t.Register(kComputerRacer, [](pw::Runtime& r) { return BuildRacer(r, RacerKind::Computer); });
+    if (!t.Has(kComputerRacer))
+        t.Register(kComputerRacer, [](pw::Runtime& r) { return BuildRacer(r, RacerKind::Computer); });
 }
 
 }  // namespace content

@@ -22,9 +22,9 @@ constexpr const char* kSnowHitRoot = "SnowHitRoot";
 constexpr const char* kSnowHitNeo = "SnowHitNeo";
 
 // Scene values of every racer.
-constexpr float kRacerSpeed = 6.5f;      // world units per second (computer racers run by level)
-constexpr float kSnowGrowth = 1.0f;      // ball scale per second of running
-constexpr float kSnowEndShrink = 2.5f;   // ball scale per second on the end island's track
+constexpr float kRacerSpeed = 6.5f;     // world units per second (computer racers run by level)
+constexpr float kSnowGrowth = 1.0f;     // ball scale per second of running
+constexpr float kSnowEndShrink = 2.5f;  // ball scale per second on the end island's track
 constexpr float kBallRadius = 0.2f;     // ball radius at scale 1
 
 // The racer component of each kind: the one place the racer classes plug in.

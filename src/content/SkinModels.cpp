@@ -121,7 +121,8 @@ void Elf(pw::Runtime& rt, const Rig& r) {
     Part(rt, r.head, MeshKind::Sphere, kSkin, {0, 0.1f, 0}, Vec3::One() * 0.36f);
     Part(rt, r.head, MeshKind::Cone, pal::kRed, {0, 0.4f, -0.05f}, {0.36f, 0.46f, 0.36f}, {-15, 0, 0});
     Part(rt, r.head, MeshKind::Sphere, kWhite, {0, 0.62f, -0.12f}, Vec3::One() * 0.1f);
-    for (float x : {-0.19f, 0.19f}) Part(rt, r.head, MeshKind::Cone, kSkin, {x, 0.12f, 0}, {0.06f, 0.16f, 0.06f}, {0, 0, x > 0 ? -70.0f : 70.0f});
+    for (float x : {-0.19f, 0.19f})
+        Part(rt, r.head, MeshKind::Cone, kSkin, {x, 0.12f, 0}, {0.06f, 0.16f, 0.06f}, {0, 0, x > 0 ? -70.0f : 70.0f});
     Eyes(rt, r.head, 0.13f, 0.16f, 0.07f);
     Limbs(rt, r, MeshKind::Capsule, green, pal::kRed, {0.09f, 0.2f, 0.09f}, {0.1f, 0.2f, 0.1f});
 }
@@ -135,8 +136,9 @@ void Robot(pw::Runtime& rt, const Rig& r) {
     Shape(rt, "Lamp", r.head, MeshKind::Sphere, pal::Glow(pal::kRed, Color::FromBytes(200, 30, 30)), {0, 0.52f, 0},
           Vec3::One() * 0.09f);
     for (float x : {-0.09f, 0.09f})
-        Shape(rt, "Eye", r.head, MeshKind::Sphere, pal::Glow(Color::FromBytes(120, 230, 255), Color::FromBytes(40, 160, 220)),
-              {x, 0.18f, 0.18f}, Vec3::One() * 0.09f);
+        Shape(rt, "Eye", r.head, MeshKind::Sphere,
+              pal::Glow(Color::FromBytes(120, 230, 255), Color::FromBytes(40, 160, 220)), {x, 0.18f, 0.18f},
+              Vec3::One() * 0.09f);
     Limbs(rt, r, MeshKind::Box, dark, dark, {0.1f, 0.34f, 0.1f}, {0.13f, 0.4f, 0.13f});
 }
 
@@ -145,7 +147,8 @@ void Yeti(pw::Runtime& rt, const Rig& r) {
     Torso(rt, r.body, MeshKind::Sphere, fur, {0, 0.34f, 0}, {0.86f, 0.9f, 0.7f});
     Part(rt, r.head, MeshKind::Sphere, fur, {0, 0.22f, 0}, Vec3::One() * 0.5f);
     Part(rt, r.head, MeshKind::Sphere, face, {0, 0.18f, 0.16f}, {0.32f, 0.28f, 0.22f});
-    for (float x : {-0.2f, 0.2f}) Part(rt, r.head, MeshKind::Cone, kWhite, {x, 0.46f, 0}, {0.08f, 0.18f, 0.08f}, {0, 0, x > 0 ? -25.0f : 25.0f});
+    for (float x : {-0.2f, 0.2f})
+        Part(rt, r.head, MeshKind::Cone, kWhite, {x, 0.46f, 0}, {0.08f, 0.18f, 0.08f}, {0, 0, x > 0 ? -25.0f : 25.0f});
     Eyes(rt, r.head, 0.24f, 0.26f, 0.08f);
     Part(rt, r.head, MeshKind::Box, kWhite, {0, 0.1f, 0.27f}, {0.16f, 0.04f, 0.02f});
     Limbs(rt, r, MeshKind::Capsule, fur, fur, {0.2f, 0.3f, 0.2f}, {0.2f, 0.2f, 0.2f});
@@ -160,8 +163,10 @@ void Reindeer(pw::Runtime& rt, const Rig& r) {
           Vec3::One() * 0.11f);
     for (float x : {-0.12f, 0.12f}) {
         const float side = x > 0 ? 1.0f : -1.0f;
-        Part(rt, r.head, MeshKind::Cylinder, pal::kWood, {x * 1.3f, 0.44f, -0.02f}, {0.04f, 0.3f, 0.04f}, {0, 0, -20 * side});
-        Part(rt, r.head, MeshKind::Cylinder, pal::kWood, {x * 2.0f, 0.5f, 0.02f}, {0.035f, 0.16f, 0.035f}, {0, 0, -65 * side});
+        Part(rt, r.head, MeshKind::Cylinder, pal::kWood, {x * 1.3f, 0.44f, -0.02f}, {0.04f, 0.3f, 0.04f},
+             {0, 0, -20 * side});
+        Part(rt, r.head, MeshKind::Cylinder, pal::kWood, {x * 2.0f, 0.5f, 0.02f}, {0.035f, 0.16f, 0.035f},
+             {0, 0, -65 * side});
     }
     Eyes(rt, r.head, 0.18f, 0.17f, 0.08f);
     Limbs(rt, r, MeshKind::Capsule, brown, kBlack, {0.09f, 0.2f, 0.09f}, {0.1f, 0.2f, 0.1f});
@@ -186,9 +191,9 @@ const std::array<SkinLook, kSkinCount> kLooks{{
 
 // The two booster flames at the feet, off until a booster runs.
 pw::GameObject* Flame(pw::Runtime& rt, Transform* leg, const char* name) {
-    pw::GameObject* go = Shape(rt, name, leg, MeshKind::Cone,
-                               pal::Glow(Color::FromBytes(255, 170, 40), Color::FromBytes(255, 90, 0)), {0, -0.4f, -0.12f},
-                               {0.14f, 0.3f, 0.14f}, {-100, 0, 0});
+    pw::GameObject* go =
+        Shape(rt, name, leg, MeshKind::Cone, pal::Glow(Color::FromBytes(255, 170, 40), Color::FromBytes(255, 90, 0)),
+              {0, -0.4f, -0.12f}, {0.14f, 0.3f, 0.14f}, {-100, 0, 0});
     go->SetActive(false);
     return go;
 }

@@ -59,7 +59,8 @@ PanelEndGame* PanelEndGame::Create(pw::Transform* canvas) {
 
 void PanelEndGame::ShowResult(bool won, int levelNumber) {
     if (pw::Image* banner = imgBanner.Get()) banner->color = won ? kWinBanner : kLoseBanner;
-    if (pw::Text* title = txtTitle.Get()) title->text = won ? PanelText("you_win", "YOU WIN!") : PanelText("you_lose", "YOU LOSE");
+    if (pw::Text* title = txtTitle.Get())
+        title->text = won ? PanelText("you_win", "YOU WIN!") : PanelText("you_lose", "YOU LOSE");
     if (pw::Text* level = txtLevel.Get()) level->text = LevelText(levelNumber);
     gameObject()->SetActive(true);
 }
@@ -68,8 +69,10 @@ void PanelEndGame::Setup(int idWin, CharacterBase* character) {
     // One result per match: a second finish while this one runs changes nothing.
     if (gameObject()->activeSelf()) return;
     if (!GameManager::ins) return;
-    if (idWin != 0 && character) ComputerWon(*character);
-    else if (idWin == 0) PlayerWon();
+    if (idWin != 0 && character)
+        ComputerWon(*character);
+    else if (idWin == 0)
+        PlayerWon();
 }
 
 void PanelEndGame::ComputerWon(CharacterBase& winner) {
@@ -120,7 +123,11 @@ void PanelEndGame::PlayerWon() {
     if (!data || data->playerData.CheckCollectAllSkin() || !offer)
         ResetGame();
     else
-        offer->OnShow([self] { if (self) self->ResetGame(); }, data->playerData.GetSkinNotCollected());
+        offer->OnShow(
+            [self] {
+                if (self) self->ResetGame();
+            },
+            data->playerData.GetSkinNotCollected());
     if (FirebaseManager* analytics = FirebaseManager::ins.Get()) {
         const int retry = store ? store->GetInt(PrefKeys::CountPlayKey(won), 0) : 0;
         analytics->E_LevelComplete(match->level, int(match->timeplay), retry);

@@ -13,4 +13,6 @@ inline std::string PanelText(std::string_view key, std::string_view english) {
 }
 
 // "Level 5" in the current language.
-inline std::string LevelText(int levelNumber) { return PanelText("level", "Level") + " " + std::to_string(levelNumber); }
+inline std::string LevelText(int levelNumber) {
+    return PanelText("level", "Level") + " " + std::to_string(levelNumber);
+}

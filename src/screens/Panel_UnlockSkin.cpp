@@ -42,7 +42,8 @@ void BuildCard(Panel_UnlockSkin& panel, pw::Transform* root) {
     // A portrait in the skin's colour: body, head and eyes.
     pw::Image* disc = pw::UiBuilder::CreateImage("imgSkin", c, pw::Sprite::CircleShape(), kClaim);
     pw::RectTransform::Of(disc->gameObject())->AnchorAt({0.5f, 0.5f}, {240, 260}, {0, -60});
-    pw::Image* head = pw::UiBuilder::CreateImage("Head", disc->transform(), pw::Sprite::CircleShape(), pw::Color::White().WithAlpha(0.85f));
+    pw::Image* head = pw::UiBuilder::CreateImage("Head", disc->transform(), pw::Sprite::CircleShape(),
+                                                 pw::Color::White().WithAlpha(0.85f));
     pw::RectTransform::Of(head->gameObject())->AnchorAt({0.5f, 1}, {170, 160}, {0, 110});
     for (float x : {-34.0f, 34.0f}) {
         pw::Image* eye = pw::UiBuilder::CreateImage("Eye", head->transform(), pw::Sprite::CircleShape(), kDark);
@@ -60,8 +61,9 @@ void BuildCard(Panel_UnlockSkin& panel, pw::Transform* root) {
 }
 
 void BuildButtons(Panel_UnlockSkin& panel, pw::Transform* root) {
-    pw::Button* claim = pw::UiBuilder::CreateButton("btnUnlock", root, PanelText("claim", "CLAIM"), Action(&panel, &Panel_UnlockSkin::BtnUnLock),
-                                                    pw::Sprite::Rounded(60));
+    pw::Button* claim =
+        pw::UiBuilder::CreateButton("btnUnlock", root, PanelText("claim", "CLAIM"),
+                                    Action(&panel, &Panel_UnlockSkin::BtnUnLock), pw::Sprite::Rounded(60));
     claim->GetComponent<pw::Image>()->color = kClaim;
     pw::RectTransform::Of(claim->gameObject())->AnchorAt({0.5f, 0.5f}, {600, 150}, {0, -640});
     if (auto* label = claim->gameObject()->GetComponentInChildren<pw::Text>(true)) {
@@ -72,8 +74,9 @@ void BuildButtons(Panel_UnlockSkin& panel, pw::Transform* root) {
     pw::Image* badge = pw::UiBuilder::CreateImage("AdBadge", claim->transform(), pw::Sprite::NamedIcon("ad"));
     badge->raycastTarget = false;
     pw::RectTransform::Of(badge->gameObject())->AnchorAt({0, 0.5f}, {96, 96}, {80, 0});
-    pw::Button* no = pw::UiBuilder::CreateButton("btnNoThanks", root, PanelText("no_thanks", "No, thanks"),
-                                                 Action(&panel, &Panel_UnlockSkin::BtnNoThanks), pw::Sprite::Rounded(40));
+    pw::Button* no =
+        pw::UiBuilder::CreateButton("btnNoThanks", root, PanelText("no_thanks", "No, thanks"),
+                                    Action(&panel, &Panel_UnlockSkin::BtnNoThanks), pw::Sprite::Rounded(40));
     no->GetComponent<pw::Image>()->color = pw::Color::Clear();
     if (auto* label = no->gameObject()->GetComponentInChildren<pw::Text>(true)) {
         label->fontSize = 48;

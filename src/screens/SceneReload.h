@@ -8,7 +8,9 @@ struct SceneReload {
     std::function<void(Step)> behindCurtain;
 
     void Run(Step step) const {
-        if (behindCurtain) behindCurtain(std::move(step));
-        else if (step) step();
+        if (behindCurtain)
+            behindCurtain(std::move(step));
+        else if (step)
+            step();
     }
 };

@@ -42,7 +42,8 @@ struct EndOfMatchFixture : pwtest::StoreFixture {
         firebase = world.Create("FirebaseManager", managers->transform())->AddComponent<FirebaseManager>();
         firebase->_isRemoteDone = true;
         data = world.Create("DataManager", managers->transform())->AddComponent<DataManager>();
-        for (int i = 0; i < content::kSkinCount; ++i) data->skinRegister.listSkin.push_back({PlayerSkin(i), "", nullptr});
+        for (int i = 0; i < content::kSkinCount; ++i)
+            data->skinRegister.listSkin.push_back({PlayerSkin(i), "", nullptr});
         data->LoadData();
         pw::Canvas* canvas = pw::UiBuilder::CreateCanvas("Canvas");
         rt.DontDestroyOnLoad(canvas->gameObject());
