@@ -51,6 +51,8 @@ PanelEndGame* PanelEndGame::Create(pw::Transform* canvas) {
     pw::Text* level = pw::UiBuilder::CreateText("txtLevel", banner->transform(), "", 52);
     level->outline = true;
     pw::RectTransform::Of(level->gameObject())->AnchorAt({0.5f, 0}, {800, 80}, {0, 60});
+    LanguageFont(title);
+    LanguageFont(level);
     panel->imgBanner = banner;
     panel->txtTitle = title;
     panel->txtLevel = level;

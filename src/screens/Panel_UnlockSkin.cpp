@@ -55,6 +55,8 @@ void BuildCard(Panel_UnlockSkin& panel, pw::Transform* root) {
     name->fontStyle = pw::FontStyle::Bold;
     pw::RectTransform::Of(name->gameObject())->AnchorAt({0.5f, 0}, {800, 100}, {0, 50});
     for (pw::Image* img : {card, rays, star, disc}) img->raycastTarget = false;
+    LocalisedLabel(title, "new_skin");
+    LanguageFont(name);
     panel.txtTitle = title;
     panel.txtSkin = name;
     panel.imgSkin = disc;
@@ -70,6 +72,7 @@ void BuildButtons(Panel_UnlockSkin& panel, pw::Transform* root) {
         label->fontSize = 64;
         label->fontStyle = pw::FontStyle::Bold;
         pw::RectTransform::Of(label->gameObject())->StretchToParent(110, 0, 20, 0);
+        LocalisedLabel(label, "claim");
     }
     pw::Image* badge = pw::UiBuilder::CreateImage("AdBadge", claim->transform(), pw::Sprite::NamedIcon("ad"));
     badge->raycastTarget = false;
@@ -81,6 +84,7 @@ void BuildButtons(Panel_UnlockSkin& panel, pw::Transform* root) {
     if (auto* label = no->gameObject()->GetComponentInChildren<pw::Text>(true)) {
         label->fontSize = 48;
         label->color = pw::Color::FromBytes(225, 235, 250);
+        LocalisedLabel(label, "no_thanks");
     }
     pw::RectTransform::Of(no->gameObject())->AnchorAt({0.5f, 0.5f}, {500, 100}, {0, -790});
     panel.objNoThanks = no->gameObject();
@@ -105,7 +109,6 @@ void Panel_UnlockSkin::OnShow(Callback c, PlayerSkin skin) {
     _action = std::move(c);
     skinId = skin;
     if (showPreview) showPreview(skin, true);
-    if (pw::Text* t = txtTitle.Get()) t->text = PanelText("new_skin", "NEW SKIN!");
     if (pw::Text* t = txtSkin.Get()) t->text = skinTitle ? skinTitle(skin) : "";
     if (pw::Image* img = imgSkin.Get(); img && skinColor) img->color = skinColor(skin);
     gameObject()->SetActive(true);

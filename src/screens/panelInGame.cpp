@@ -28,6 +28,7 @@ panelInGame* panelInGame::Create(pw::Transform* canvas) {
     level->fontStyle = pw::FontStyle::Bold;
     level->outline = true;
     pw::RectTransform::Of(level->gameObject())->StretchToParent();
+    LanguageFont(level);
     panel->txtLevel = level;
     pw::Button* home = pw::UiBuilder::CreateButton("btnHome", go->transform(), PanelText("home", "Home"),
                                                    [p = pw::Ref<panelInGame>(panel)] {
@@ -38,6 +39,7 @@ panelInGame* panelInGame::Create(pw::Transform* canvas) {
         label->color = kHomeText;
         label->fontSize = 40;
         label->fontStyle = pw::FontStyle::Bold;
+        LocalisedLabel(label, "home");
     }
     pw::RectTransform::Of(home->gameObject())->AnchorAt({0, 1}, {180, 96}, {125, -90});
     return panel;
