@@ -40,9 +40,7 @@ void BuildMatchPanels(CanvasManager& canvas, pw::Transform* parent) {
     canvas.RegisterPanel(PanelKind::EndGame, canvas.panelEndGame, PanelEndGame::Create(parent));
     Panel_UnlockSkin* offer = Panel_UnlockSkin::Create(parent);
     offer->wearSkin = WearSkin;
-    offer->skinTitle = [](PlayerSkin s) {
-        return PanelText("skin_name_" + std::to_string(int(s)), SkinTitle(int(s)));
-    };
+    offer->skinTitle = [](PlayerSkin s) { return PanelText("skin_name_" + std::to_string(int(s)), SkinTitle(int(s))); };
     offer->skinColor = [](PlayerSkin s) { return kSkinColors[size_t(std::clamp(int(s), 0, kSkinCount - 1))]; };
     canvas.RegisterPanel(PanelKind::UnlockSkin, canvas.panelUnlockSkin, offer);
 }

@@ -47,10 +47,10 @@ PanelEndGame* PanelEndGame::Create(pw::Transform* canvas) {
     title->outlineWidth = 5;
     title->bestFit = true;
     title->maxSize = 120;
-    pw::RectTransform::Of(title->gameObject())->StretchToParent(30, 100, 30, 10);
+    pw::RectTransform::Of(title->gameObject())->StretchToParent(30, 95, 30, 10);
     pw::Text* level = pw::UiBuilder::CreateText("txtLevel", banner->transform(), "", 52);
     level->outline = true;
-    pw::RectTransform::Of(level->gameObject())->AnchorAt({0.5f, 0}, {800, 80}, {0, 60});
+    pw::RectTransform::Of(level->gameObject())->AnchorAt({0.5f, 0}, {800, 70}, {0, 45});
     LanguageFont(title);
     LanguageFont(level);
     panel->imgBanner = banner;

@@ -18,6 +18,7 @@
 #include "screens/CanvasManager.h"
 #include "screens/PanelEndGame.h"
 #include "screens/Panel_UnlockSkin.h"
+#include "screens/panelInGame.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"
 #include "support/TestWorld.h"
@@ -161,6 +162,23 @@ TEST_F(EndOfMatchFixture, ClaimingTheOfferedSkinOwnsAndWearsItThenReloads) {
     // The new match's player wears it.
     ASSERT_TRUE(GameManager::ins && GameManager::ins->player);
     EXPECT_EQ(GameManager::ins->player->anim->gameObject()->name, content::SkinName(int(offered)));
+}
+
+TEST_F(EndOfMatchFixture, TheInMatchPanelShowsTheLevelAndItsHomeButtonAbandonsTheMatch) {
+    GameManager* gm = StartMatch();
+    pw::Ref<GameManager> match = gm;
+    panelInGame* panel = canvasManager->panelIngame.Get();
+    ASSERT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(panel->txtLevel->text, "Level 3");
+    gm->player->curStage = 1;
+    panel->OnBtnHome();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    const auto* quit = services.analytics.Last("level_fail");
+    EXPECT_EQ(Param(quit, "reason"), "quit");
+    EXPECT_EQ(Param(quit, "stage-quit"), "2");
+    world.Step(2);
+    EXPECT_FALSE(match);
+    EXPECT_EQ(store.GetInt("Level"), 2);
 }
 
 }  // namespace
