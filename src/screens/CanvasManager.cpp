@@ -29,16 +29,11 @@ void CanvasManager::OnDestroy() {
 
 pw::Ref<pw::GameObject>* CanvasManager::NamedField(PanelKind kind) {
     switch (kind) {
-        case PanelKind::Home:
-            return &panelHome;
-        case PanelKind::Setting:
-            return &panelSetting;
-        case PanelKind::Network:
-            return &panelNetwork;
-        case PanelKind::Rate:
-            return &panelRate;
-        default:
-            return nullptr;
+        case PanelKind::Home: return &panelHome;
+        case PanelKind::Setting: return &panelSetting;
+        case PanelKind::Network: return &panelNetwork;
+        case PanelKind::Rate: return &panelRate;
+        default: return nullptr;
     }
 }
 
