@@ -68,9 +68,10 @@ void PanelEndGame::ShowResult(bool won, int levelNumber) {
 }
 
 void PanelEndGame::Setup(int idWin, CharacterBase* character) {
-    // One result per match: a second finish while this one runs changes nothing.
-    if (gameObject()->activeSelf()) return;
-    if (!GameManager::ins) return;
+    // One result per match: a second finish of the same match changes nothing.
+    GameManager* match = GameManager::ins.Get();
+    if (!match || settled_.Get() == match) return;
+    settled_ = match;
     if (idWin != 0 && character)
         ComputerWon(*character);
     else if (idWin == 0)

@@ -13,6 +13,7 @@ namespace pw {
 class Transform;
 }
 class CharacterBase;
+class GameManager;
 
 class PanelEndGame : public pw::Component {
 public:
@@ -34,4 +35,5 @@ private:
     void ComputerWon(CharacterBase& winner);
     void PlayerWon();
     void ShowResult(bool won, int levelNumber);
+    pw::Ref<GameManager> settled_;  // the match whose result was carried out
 };

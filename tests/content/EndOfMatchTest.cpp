@@ -141,6 +141,7 @@ TEST_F(EndOfMatchFixture, APlayerWinWithEverySkinOwnedReloadsAtOnceWithoutAnOffe
     pw::Ref<GameManager> match = gm;
     gm->isGamePlaying = false;
     gm->SetEndGame(0, gm->player.Get());
+    gm->SetEndGame(0, gm->player.Get());  // a second report of the same win advances nothing
     EXPECT_FALSE(canvasManager->panelUnlockSkin->gameObject()->activeSelf());
     world.Step(2);
     EXPECT_FALSE(match);
