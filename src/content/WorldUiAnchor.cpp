@@ -18,6 +18,7 @@ void WorldUiAnchor::LateUpdate() {
     pw::Canvas* canvas = rect->canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->pivot = {0.5f, 0};  // standing on the point, centred over it
     rect->anchoredPosition = pw::Vec2{p.x / scale, p.y / scale} + offset;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Keeps a UI element over a point of the 3D world: every frame its anchored position becomes
-// the point's place on the screen seen by the main camera, in canvas units. It shrinks to
-// nothing while the point is behind the camera.
+// Keeps a UI element over a point of the 3D world: every frame its bottom centre moves to
+// where the main camera sees the point on the screen, plus an offset in canvas units. It
+// shrinks to nothing while the point is behind the camera.
 #include "platform/Vec2.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

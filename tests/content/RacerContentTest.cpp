@@ -13,11 +13,14 @@
 #include "match/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextMesh.h"
 #include "racers/BallDistance.h"
 #include "racers/CharacterBase.h"
@@ -181,6 +184,13 @@ TEST_F(RacerFixture, AHappyReactionShowsAHappyFaceBubbleInOneSlot) {
     bool happy = false;
     for (pw::Image* img : images) happy = happy || img->sprite.name == "emoji:happy";
     EXPECT_TRUE(face && happy);
+    // The display stands over the racer's head on the screen.
+    pw::Input& in = *pw::Input::Current();
+    const pw::Vec3 head =
+        pw::Camera::main()->WorldToScreenPoint(display->transform()->position(), in.screenWidth(), in.screenHeight());
+    const pw::Rect anchor = root->parent()->parent()->GetComponent<pw::RectTransform>()->screenRect();
+    EXPECT_NEAR(anchor.x + anchor.width / 2, head.x, 2.0f);
+    EXPECT_GT(anchor.y, head.y);
 }
 
 TEST_F(RacerFixture, ABallGrownOnTheRacerSitsAheadOnTheSnow) {
