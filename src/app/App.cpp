@@ -74,6 +74,7 @@ public:
         scenes.previewAd = cl_.previewAd;
         scenes.startLevel = cl_.level - 1;
         scenes.openPanel = cl_.openPanel;
+        scenes.endMatch = cl_.endMatch;
         content::RegisterScenes(*runtime_, scenes);
         pw::ShowcaseScene::Register(*runtime_);
         runtime_->LoadScene(cl_.showcase ? pw::ShowcaseScene::kName : "Loading");

@@ -48,7 +48,9 @@ std::string CommandLine::HelpText() {
            "                       forgotten, so the game picks this one\n"
            "  --open-panel NAME    open a panel at start for a look: setting, rate, network,\n"
            "                       adsblock (loading: the start as it is)\n"
-           "  --level N            go straight to level N (from 1); the stored level is not changed\n\n"
+           "  --level N            go straight to level N (from 1); the stored level is not changed\n"
+           "  --end-match win|lose start the first match and end it a second later as the player's\n"
+           "                       win (stores the next level, as a win does) or a computer's win\n\n"
            "Headless and tools:\n"
            "  --headless           run the game loop without a window or sound device\n"
            "  --frames N           stop after N frames\n"
@@ -118,6 +120,10 @@ bool CommandLine::Parse(int argc, char** argv) {
         } else if (a == "--level") {
             if (!value()) return false;
             if (!ParseNumber(v, level) || level < 1 || level > 100000) return fail("needs a whole number from 1");
+        } else if (a == "--end-match") {
+            if (!value()) return false;
+            if (v != "win" && v != "lose") return fail("needs win or lose");
+            endMatch = v;
         } else if (a == "--seed") {
             if (!value()) return false;
             if (!ParseNumber(v, seed)) return fail("needs a whole number");

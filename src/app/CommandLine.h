@@ -26,6 +26,7 @@ struct CommandLine {
     // Services and tools.
     bool notifications = false, offline = false, devHost = false, printSettings = false, prefs = false;
     int level = 0;  // 1-based level to start at (0: the stored one)
+    std::string endMatch;  // "win" or "lose" (empty: play as usual)
     std::string error;
 
     bool Parse(int argc, char** argv);

@@ -11,6 +11,8 @@
 #include "audio/SoundController.h"
 #include "content/LoadingPanel.h"
 #include "content/SettingsPanels.h"
+#include "content/EndOfMatch.h"
+#include "content/SkinModels.h"
 #include "content/TouchAndPopups.h"
 #include "core/DataManager.h"
 #include "core/GlobalSetting.h"
@@ -43,16 +45,18 @@ CanvasManager* BuildCanvas(pw::Runtime& rt, AdsManager* ads) {
     BuildRatePrompt(*manager);
     BuildNetworkNotice(*manager);
     manager->RegisterPanel(PanelKind::AdsSplash, manager->objAdsSplash, Panel_AdsBlock::Create(canvas->transform()));
+    BuildMatchPanels(*manager, canvas->transform());
     ads->mrecBanner = MrecBanner::Create(canvas->transform());
     return manager;
 }
 
-// The skin catalogue (the skins' models come with the shop); the new player's record is the
-// default one until the scene sets its starting balance.
+// The skin catalogue with the skins' models; the new player's record is the default one until
+// the scene sets its starting balance.
 void BuildDataManager(pw::Runtime& rt, pw::GameObject* root) {
     auto* manager = AddManager<DataManager>(rt, root, "DataManager");
-    for (int i = 0; i <= int(PlayerSkin::Skin_7); ++i)
-        manager->skinRegister.listSkin.push_back({PlayerSkin(i), "skin_" + std::to_string(i), nullptr});
+    RegisterSkinModels(rt);
+    for (int i = 0; i < kSkinCount; ++i)
+        manager->skinRegister.listSkin.push_back({PlayerSkin(i), "skin:" + SkinName(i), rt.templates().Find(SkinName(i))});
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "content/BridgeTemplates.h"
 #include "content/CourseData.h"
+#include "content/EmojiArt.h"
+#include "content/EndOfMatch.h"
 #include "content/GameLayers.h"
 #include "content/IslandTemplates.h"
 #include "content/MatchTemplates.h"
@@ -11,12 +13,17 @@
 #include "content/Snowman.h"
 #include "content/TouchAndPopups.h"
 #include "content/WorldDressing.h"
+#include "content/RacerTemplates.h"
+#include "content/SkinModels.h"
+#include "core/DataManager.h"
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
 #include "match/GameConfig.h"
 #include "match/GameManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/WaterSurface.h"
 #include "racers/PlayerController.h"
@@ -78,6 +85,43 @@ void WirePanels(GameManager* gm) {
         if (CanvasManager::ins) CanvasManager::ins->HidePanel(PanelKind::InGame);
     });
     if (CanvasManager::ins) CanvasManager::ins->levelIndex = [self] { return self ? self->level : 0; };
+    WireEndOfMatch(gm);
+}
+
+// Start places on the first island: the player in the middle, the computer racers beside it.
+constexpr float kStartZ = 0;
+constexpr float kComputerX[] = {-3.2f, 3.2f, 6.4f};  // the snowman stands behind the left side
+
+// The player wears its chosen skin from the first frame.
+void DressPlayer(pw::Runtime& rt, PlayerController* player) {
+    int skin = DataManager::ins ? int(DataManager::ins->playerData.skinUsed) : 0;
+    if (skin == 0 || !player->anim) return;
+    pw::GameObject* old = player->anim->gameObject();
+    if (pw::GameObject* model = rt.templates().Instantiate(SkinName(skin), old->transform()->parent())) {
+        pw::Object::DestroyImmediate(old);
+        DressRacer(*player, model);
+    }
+}
+
+// The racers of the match, registered with the match controller (the player first).
+PlayerController* PlaceRacers(pw::Runtime& rt, GameManager* gm, int racers) {
+    pw::GameObject* go = rt.templates().Instantiate(kPlayerRacer);
+    go->transform()->SetPosition({0, 0, kStartZ});
+    auto* player = go->GetComponent<PlayerController>();
+    DressPlayer(rt, player);
+    gm->player = player;
+    gm->listAllPlayer.emplace_back(player);
+    for (int id = 1; id < racers; ++id) {
+        pw::GameObject* racer = rt.templates().Instantiate(kComputerRacer);
+        racer->name = "Racer_" + std::to_string(id);
+        racer->transform()->SetPosition({kComputerX[id - 1], 0, kStartZ});
+        auto* c = racer->GetComponent<CharacterBase>();
+        // A computer racer takes its id and colour again when it joins the match.
+        c->idCharacter = id;
+        if (pw::MeshRenderer* body = c->mesh.Get()) body->material = pw::Material::Racer(id);
+        gm->listAllPlayer.emplace_back(c);
+    }
+    return player;
 }
 
 }  // namespace
@@ -86,6 +130,7 @@ void RegisterMatchContent(pw::Runtime& rt, const CourseData& data) {
     DefineTagsAndLayers(rt);
     RegisterIslandTemplates(rt);
     RegisterMatchTemplates(rt, data);  // the ray car before the bridges that drop it
+    RegisterRacerTemplates(rt);
     RegisterBridgeTemplates(rt, data);
     RegisterSnowHitTemplate(rt);
 }
@@ -104,23 +149,20 @@ void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel) {
     SetupBuilder(rt, generator, connectors, racers);
     pw::GameObject* mapParent = rt.CreateObject("MapParent");
 
-    pw::GameObject* player = rt.CreateObject("Player");
-    player->SetTag("Player");
-    player->transform()->SetPosition({0, 0, 0});
-
     auto* gm = rt.CreateObject("GameManager")->AddComponent<GameManager>();
     gm->fx_firework = t.Find(kFirework);
     gm->fx_SnowBreak = t.Find(kSnowBreak);
     gm->fx_Smoke = t.Find(kSmoke);
     gm->objCoin = t.Find(kCoin);
     gm->humanName = data.names;
-    gm->player = player->AddComponent<PlayerController>();
     gm->mapParent = mapParent->transform();
     gm->mapGen = generator;
     for (int n = 0; n < int(data.courses.size()); ++n) gm->listMap.push_back(t.Find(PreparedCourseName(n)));
     if (startLevel >= 0) gm->levelOverride = startLevel;
     startLevel = -1;
     WirePanels(gm);
+    BuildEmojiCatalogue(rt);
+    PlayerController* player = PlaceRacers(rt, gm, racers);
 
     BuildCameraRig(rt, player->transform());
     // The cheering snowman greets the racers in a corner of the start island, behind the start.

@@ -8,6 +8,7 @@
 #include "content/LoadingManagers.h"
 #include "content/MainScene.h"
 #include "content/PanelPreview.h"
+#include "content/MatchEndShortcut.h"
 #include "content/Snowman.h"
 #include "content/TouchAndPopups.h"
 #include "core/DataManager.h"
@@ -64,7 +65,7 @@ void BuildLoading(pw::Runtime& rt, const SceneOptions& options, const CourseData
         rt.DontDestroyOnLoad(preview);
         preview->AddComponent<PanelPreview>()->panel = options.openPanel;
     }
-    if (options.startLevel >= 0) rt.CreateObject("LevelShortcut")->AddComponent<LevelShortcut>();
+    if (options.startLevel >= 0 || !options.endMatch.empty()) rt.CreateObject("LevelShortcut")->AddComponent<LevelShortcut>();
 }
 
 }  // namespace
@@ -75,7 +76,13 @@ void RegisterScenes(pw::Runtime& runtime, const SceneOptions& options) {
     RegisterMatchContent(runtime, *data);
     runtime.RegisterScene("Loading", [options, data](pw::Runtime& rt) { BuildLoading(rt, options, *data); });
     auto startLevel = std::make_shared<int>(options.startLevel);
-    runtime.RegisterScene("Main", [data, startLevel](pw::Runtime& rt) { BuildMainScene(rt, *data, *startLevel); });
+    auto endMatch = std::make_shared<std::string>(options.endMatch);
+    runtime.RegisterScene("Main", [data, startLevel, endMatch](pw::Runtime& rt) {
+        BuildMainScene(rt, *data, *startLevel);
+        if (endMatch->empty()) return;
+        rt.CreateObject("MatchEndShortcut")->AddComponent<MatchEndShortcut>()->playerWins = *endMatch == "win";
+        endMatch->clear();  // the first match only
+    });
 }
 
 }  // namespace content

@@ -58,4 +58,10 @@ echo "$out" | grep -qP '^PlayerData\tstring\t\{"coinCollected":0,"skinUsed":0,"s
 echo "$out" | grep -qP '^NoAds\tint\t0$' || fail "--prefs does not show int keys: $out"
 echo "$out" | grep -q '^Level' && fail "--level must not store the level"
 "$bin" --level 0 --headless --frames 1 >/dev/null 2>&1 && fail "--level 0 should be refused"
+
+# --end-match ends the first match: a win stores the next level.
+out=$("$bin" --headless --frames 150 --end-match win --prefs --data-dir "$dir/end" --config-dir "$dir/config" 2>/dev/null) ||
+  fail "--end-match run"
+echo "$out" | grep -qP '^Level\tint\t1$' || fail "--end-match win did not store level 1: $out"
+"$bin" --end-match maybe --headless --frames 1 >/dev/null 2>&1 && fail "--end-match maybe should be refused"
 echo "ok"

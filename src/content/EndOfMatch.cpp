@@ -1,0 +1,57 @@
+#include "content/EndOfMatch.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/SkinModels.h"
+#include "core/DataManager.h"
+#include "match/GameManager.h"
+#include "screens/CanvasManager.h"
+#include "screens/PanelEndGame.h"
+#include "screens/PanelText.h"
+#include "screens/Panel_UnlockSkin.h"
+#include "screens/panelInGame.h"
+
+namespace content {
+
+namespace {
+
+// The skins' main colours, for the offer's card.
+constexpr std::array<pw::Color, kSkinCount> kSkinColors{
+    pw::Color::FromBytes(34, 36, 44),    pw::Color::FromBytes(246, 249, 255), pw::Color::FromBytes(250, 140, 30),
+    pw::Color::FromBytes(130, 84, 50),   pw::Color::FromBytes(40, 160, 80),   pw::Color::FromBytes(150, 160, 175),
+    pw::Color::FromBytes(200, 220, 250), pw::Color::FromBytes(160, 110, 70),
+};
+
+// Owned, worn and saved; the next "Main" dresses the player in it.
+void WearSkin(PlayerSkin skin) {
+    DataManager* data = DataManager::ins.Get();
+    if (!data) return;
+    PlayerData& record = data->playerData;
+    if (!record.CheckSkinCollected(skin)) record.skinCollected.push_back(skin);
+    record.skinUsed = skin;
+    data->SaveData();
+}
+
+}  // namespace
+
+void BuildMatchPanels(CanvasManager& canvas, pw::Transform* parent) {
+    canvas.RegisterPanel(PanelKind::InGame, canvas.panelIngame, panelInGame::Create(parent));
+    canvas.RegisterPanel(PanelKind::EndGame, canvas.panelEndGame, PanelEndGame::Create(parent));
+    Panel_UnlockSkin* offer = Panel_UnlockSkin::Create(parent);
+    offer->wearSkin = WearSkin;
+    offer->skinTitle = [](PlayerSkin s) { return PanelText("skin_name_" + std::to_string(int(s)), SkinTitle(int(s))); };
+    offer->skinColor = [](PlayerSkin s) { return kSkinColors[size_t(std::clamp(int(s), 0, kSkinCount - 1))]; };
+    canvas.RegisterPanel(PanelKind::UnlockSkin, canvas.panelUnlockSkin, offer);
+}
+
+void WireEndOfMatch(GameManager* gm) {
+    gm->onMatchStart.Subscribe([] {
+        if (CanvasManager* c = CanvasManager::ins.Get(); c && c->panelIngame) c->panelIngame->Open();
+    });
+    gm->onMatchEnd.Subscribe([](int id, CharacterBase* character) {
+        if (CanvasManager* c = CanvasManager::ins.Get(); c && c->panelEndGame) c->panelEndGame->Setup(id, character);
+    });
+}
+
+}  // namespace content

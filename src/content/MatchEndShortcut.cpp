@@ -1,0 +1,26 @@
+#include "content/MatchEndShortcut.h"
+
+#include "core/Yielders.h"
+#include "match/GameManager.h"
+#include "racers/PlayerController.h"
+
+namespace content {
+
+void MatchEndShortcut::Start() { StartCoroutine(ie_End()); }
+
+pw::Sequence MatchEndShortcut::ie_End() {
+    co_await pw::WaitUntil([] { return GameManager::ins && GameManager::ins->isSetupDone; });
+    GameManager::ins->StartGame();
+    co_await Yielders::Get(kPlayBefore);
+    GameManager* gm = GameManager::ins.Get();
+    if (!gm || !gm->isGamePlaying) co_return;
+    if (playerWins) {
+        gm->isGamePlaying = false;  // as the finish run does
+        gm->SetEndGame(0, gm->player.Get());
+    } else if (gm->listAllPlayer.size() > 1) {
+        CharacterBase* winner = gm->listAllPlayer[1].Get();
+        if (winner) gm->SetEndGame(winner->idCharacter, winner);
+    }
+}
+
+}  // namespace content

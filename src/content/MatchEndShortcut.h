@@ -1,0 +1,20 @@
+#pragma once
+// A developer's look at the end of a match: starts the first match as soon as it is ready and,
+// a second later, ends it as the player's win or a computer racer's win.
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
+
+namespace content {
+
+class MatchEndShortcut : public pw::Component {
+public:
+    static constexpr float kPlayBefore = 1.0f;
+    bool playerWins = false;
+
+    void Start() override;
+
+private:
+    pw::Sequence ie_End();
+};
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#pragma once
+// The skin offer after a won match: previews one unowned skin and gives it for a rewarded
+// advertisement. The decline button appears after 2 s; either way the stored step (the
+// reload of the game scene) runs when the offer closes.
+#include <functional>
+
+#include "core/PlayerSkin.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace pw {
+class Transform;
+}
+
+class Panel_UnlockSkin : public pw::Component {
+public:
+    using Callback = std::function<void()>;
+    static constexpr float kNoThanksDelay = 2.0f;
+
+    pw::Ref<pw::GameObject> objNoThanks;
+    pw::Ref<pw::Text> txtTitle, txtSkin;
+    pw::Ref<pw::Image> imgSkin;
+    Callback _action;
+    PlayerSkin skinId = PlayerSkin::Skin_0;
+
+    // --- Set by the scene data ---
+    // The skin preview (shown with its unlock effect) and its hiding.
+    std::function<void(PlayerSkin, bool)> showPreview;
+    std::function<void()> hidePreview;
+    // Puts the skin on the player's racer: owned, worn and saved.
+    std::function<void(PlayerSkin)> wearSkin;
+    // The skin's name and colour on the offer's card.
+    std::function<std::string(PlayerSkin)> skinTitle;
+    std::function<pw::Color(PlayerSkin)> skinColor;
+
+    static Panel_UnlockSkin* Create(pw::Transform* canvas);
+
+    void OnShow(Callback c, PlayerSkin skin);
+    void BtnUnLock();
+    void ClaimSkin();
+    void BtnNoThanks();
+
+private:
+    void Close();
+};

@@ -1,0 +1,69 @@
+#include "screens/panelInGame.h"
+
+#include "ads/AdsManager.h"
+#include "analytics/FirebaseManager.h"
+#include "match/GameManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/UiBuilder.h"
+#include "racers/PlayerController.h"
+#include "screens/CanvasManager.h"
+#include "screens/PanelText.h"
+
+namespace {
+constexpr pw::Color kPill{0.08f, 0.16f, 0.32f, 0.55f};
+constexpr pw::Color kHomeButton = pw::Color::FromBytes(255, 255, 255, 235);
+constexpr pw::Color kHomeText = pw::Color::FromBytes(40, 70, 120);
+}  // namespace
+
+panelInGame* panelInGame::Create(pw::Transform* canvas) {
+    pw::RectTransform* root = pw::UiBuilder::CreatePanel("panelInGame", canvas);
+    pw::GameObject* go = root->gameObject();
+    go->SetActive(false);
+    auto* panel = go->AddComponent<panelInGame>();
+    // The level in a soft pill at the top, clear of the notch.
+    pw::Image* pill = pw::UiBuilder::CreateImage("LevelPill", go->transform(), pw::Sprite::Rounded(50), kPill);
+    pill->raycastTarget = false;
+    pw::RectTransform::Of(pill->gameObject())->AnchorAt({0.5f, 1}, {380, 100}, {0, -90});
+    pw::Text* level = pw::UiBuilder::CreateText("txtLevel", pill->transform(), LevelText(1), 56);
+    level->fontStyle = pw::FontStyle::Bold;
+    level->outline = true;
+    pw::RectTransform::Of(level->gameObject())->StretchToParent();
+    LanguageFont(level);
+    panel->txtLevel = level;
+    pw::Button* home = pw::UiBuilder::CreateButton("btnHome", go->transform(), PanelText("home", "Home"),
+                                                   [p = pw::Ref<panelInGame>(panel)] {
+                                                       if (p) p->OnBtnHome();
+                                                   });
+    home->GetComponent<pw::Image>()->color = kHomeButton;
+    if (auto* label = home->gameObject()->GetComponentInChildren<pw::Text>(true)) {
+        label->color = kHomeText;
+        label->fontSize = 40;
+        label->fontStyle = pw::FontStyle::Bold;
+        LocalisedLabel(label, "home");
+    }
+    pw::RectTransform::Of(home->gameObject())->AnchorAt({0, 1}, {180, 96}, {125, -90});
+    return panel;
+}
+
+void panelInGame::Open() {
+    GameManager* match = GameManager::ins.Get();
+    if (pw::Text* text = txtLevel.Get()) text->text = LevelText((match ? match->level : 0) + 1);
+    gameObject()->SetActive(true);
+}
+
+void panelInGame::OnBtnHome() {
+    if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowInterstitial(nullptr, false);
+    reload.Run([] {
+        if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
+        if (CanvasManager* canvas = CanvasManager::ins.Get()) {
+            canvas->ShowPanel(PanelKind::Home);
+            canvas->HidePanel(PanelKind::EndGame);
+        }
+    });
+    gameObject()->SetActive(false);
+    GameManager* match = GameManager::ins.Get();
+    if (FirebaseManager* analytics = FirebaseManager::ins.Get(); analytics && match) {
+        const int island = match->player ? match->player->curStage + 1 : 1;
+        analytics->E_LevelFail(match->level + 1, "quit", island);
+    }
+}

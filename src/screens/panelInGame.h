@@ -1,0 +1,23 @@
+#pragma once
+// The in-match panel: the level number and a home button that abandons the match (an
+// interstitial, the analytics "quit" and the reload of the game scene behind the curtain).
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+#include "screens/SceneReload.h"
+
+namespace pw {
+class Transform;
+}
+
+class panelInGame : public pw::Component {
+public:
+    pw::Ref<pw::Text> txtLevel;
+    SceneReload reload;
+
+    // The panel's art at the 1080 × 1920 reference, created hidden under the canvas.
+    static panelInGame* Create(pw::Transform* canvas);
+
+    void Open();
+    void OnBtnHome();
+};

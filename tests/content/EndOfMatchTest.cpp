@@ -1,0 +1,185 @@
+// Both ends of a match as the game scene plays them: the computer racer's win (camera flight,
+// pose, reload about 3.5 s later, level kept) and the player's win (level advanced and stored,
+// the skin offer unless every skin is owned), with their analytics values.
+#include <gtest/gtest.h>
+
+#include "analytics/FirebaseManager.h"
+#include "content/EndOfMatch.h"
+#include "content/Scenes.h"
+#include "content/SkinModels.h"
+#include "core/DataManager.h"
+#include "match/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiBuilder.h"
+#include "racers/CharacterBase.h"
+#include "racers/PlayerController.h"
+#include "screens/CanvasManager.h"
+#include "screens/PanelEndGame.h"
+#include "screens/Panel_UnlockSkin.h"
+#include "screens/panelInGame.h"
+#include "support/FakeServices.h"
+#include "support/StoreFixture.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+std::string Param(const pwtest::FakeAnalyticsClient::Event* e, const char* name) {
+    const pw::AnalyticsParameter* p = e ? e->Find(name) : nullptr;
+    if (!p) return "-";
+    if (auto* s = std::get_if<std::string>(&p->value)) return *s;
+    if (auto* i = std::get_if<int64_t>(&p->value)) return std::to_string(*i);
+    return "?";
+}
+
+struct EndOfMatchFixture : pwtest::StoreFixture {
+    EndOfMatchFixture() {
+        pw::Runtime& rt = world.runtime();
+        content::RegisterScenes(rt);
+        // What the loading scene leaves behind: analytics, the progress record, the canvas.
+        pw::GameObject* managers = world.Create("AppManagers");
+        rt.DontDestroyOnLoad(managers);
+        firebase = world.Create("FirebaseManager", managers->transform())->AddComponent<FirebaseManager>();
+        firebase->_isRemoteDone = true;
+        data = world.Create("DataManager", managers->transform())->AddComponent<DataManager>();
+        for (int i = 0; i < content::kSkinCount; ++i)
+            data->skinRegister.listSkin.push_back({PlayerSkin(i), "", nullptr});
+        data->LoadData();
+        pw::Canvas* canvas = pw::UiBuilder::CreateCanvas("Canvas");
+        rt.DontDestroyOnLoad(canvas->gameObject());
+        canvasManager = canvas->gameObject()->AddComponent<CanvasManager>();
+        content::BuildMatchPanels(*canvasManager, canvas->transform());
+    }
+
+    // "Main" at level index 2, started as the home panel's button does.
+    GameManager* StartMatch() {
+        store.SetInt("Level", 2);
+        store.SetInt("count-play-2", 3);
+        world.runtime().LoadScene("Main");
+        world.Step(3);
+        GameManager* gm = GameManager::ins.Get();
+        EXPECT_TRUE(gm && gm->isSetupDone);
+        gm->StartGame();
+        return gm;
+    }
+
+    pwtest::FakeServices services;
+    pwtest::TestWorld world;
+    FirebaseManager* firebase = nullptr;
+    DataManager* data = nullptr;
+    CanvasManager* canvasManager = nullptr;
+};
+
+TEST_F(EndOfMatchFixture, AComputerWinFliesToTheWinnerPosesAndReplaysTheLevel) {
+    GameManager* gm = StartMatch();
+    pw::Ref<GameManager> match = gm;
+    CharacterBase* winner = gm->listAllPlayer[1].Get();
+    ASSERT_EQ(winner->idCharacter, 1);
+    world.StepSeconds(2);
+    gm->SetEndGame(1, winner);
+
+    EXPECT_FALSE(gm->isGamePlaying);
+    EXPECT_TRUE(canvasManager->panelEndGame->gameObject()->activeSelf());
+    const auto* fail = services.analytics.Last("level_fail");
+    EXPECT_EQ(Param(fail, "level"), "3");
+    EXPECT_EQ(Param(fail, "reason"), "fail");
+    EXPECT_EQ(Param(fail, "stage-quit"), "1");
+
+    world.StepSeconds(1.45);
+    EXPECT_NE(winner->anim->GetInteger("stage"), PanelEndGame::kWinnerPose) << "the pose waits for the camera";
+    world.StepSeconds(0.1);
+    EXPECT_LT((pw::Camera::main()->transform()->position() - winner->transCam->position()).Magnitude(), 0.01f);
+    EXPECT_EQ(winner->anim->GetInteger("stage"), PanelEndGame::kWinnerPose);
+
+    world.StepSeconds(1.9);  // 3.45 s after the win
+    EXPECT_TRUE(match) << "reloaded too early";
+    world.StepSeconds(0.15);
+    EXPECT_FALSE(match) << "no reload about 3.5 s after the win";
+    ASSERT_TRUE(GameManager::ins);
+    EXPECT_EQ(GameManager::ins->level, 2);
+    EXPECT_EQ(store.GetInt("Level"), 2);
+    EXPECT_FALSE(canvasManager->panelEndGame->gameObject()->activeSelf());
+    EXPECT_EQ(services.analytics.Count("level_complete"), 0);
+}
+
+TEST_F(EndOfMatchFixture, APlayerWinAdvancesTheLevelAndOffersASkinWhoseDeclineWaitsTwoSeconds) {
+    GameManager* gm = StartMatch();
+    pw::Ref<GameManager> match = gm;
+    world.StepSeconds(41.3);
+    gm->isGamePlaying = false;  // the finish run clears it before it reports the win
+    gm->SetEndGame(0, gm->player.Get());
+
+    EXPECT_EQ(gm->level, 3);
+    EXPECT_EQ(store.GetInt("Level"), 3);
+    const auto* complete = services.analytics.Last("level_complete");
+    EXPECT_EQ(Param(complete, "level"), "3");
+    EXPECT_EQ(Param(complete, "duration"), "41");
+    EXPECT_EQ(Param(complete, "retry"), "4");
+
+    Panel_UnlockSkin* offer = canvasManager->panelUnlockSkin.Get();
+    ASSERT_TRUE(offer->gameObject()->activeSelf());
+    EXPECT_FALSE(data->playerData.CheckSkinCollected(offer->skinId));
+    world.StepSeconds(1.95);
+    EXPECT_FALSE(offer->objNoThanks->activeSelf());
+    world.StepSeconds(0.1);
+    EXPECT_TRUE(offer->objNoThanks->activeSelf());
+    EXPECT_TRUE(match) << "the offer holds the reload";
+
+    offer->BtnNoThanks();
+    world.Step(2);
+    EXPECT_FALSE(match);
+    EXPECT_FALSE(offer->gameObject()->activeSelf());
+    ASSERT_TRUE(GameManager::ins);
+    EXPECT_EQ(GameManager::ins->level, 3);
+}
+
+TEST_F(EndOfMatchFixture, APlayerWinWithEverySkinOwnedReloadsAtOnceWithoutAnOffer) {
+    data->playerData.skinCollected.clear();
+    for (int i = 0; i < content::kSkinCount; ++i) data->playerData.skinCollected.push_back(PlayerSkin(i));
+    GameManager* gm = StartMatch();
+    pw::Ref<GameManager> match = gm;
+    gm->isGamePlaying = false;
+    gm->SetEndGame(0, gm->player.Get());
+    gm->SetEndGame(0, gm->player.Get());  // a second report of the same win advances nothing
+    EXPECT_FALSE(canvasManager->panelUnlockSkin->gameObject()->activeSelf());
+    world.Step(2);
+    EXPECT_FALSE(match);
+    EXPECT_EQ(store.GetInt("Level"), 3);
+}
+
+TEST_F(EndOfMatchFixture, ClaimingTheOfferedSkinOwnsAndWearsItThenReloads) {
+    GameManager* gm = StartMatch();
+    pw::Ref<GameManager> match = gm;
+    gm->isGamePlaying = false;
+    gm->SetEndGame(0, gm->player.Get());
+    Panel_UnlockSkin* offer = canvasManager->panelUnlockSkin.Get();
+    const PlayerSkin offered = offer->skinId;
+    offer->ClaimSkin();
+    EXPECT_TRUE(data->playerData.CheckSkinCollected(offered));
+    EXPECT_EQ(data->playerData.skinUsed, offered);
+    world.Step(2);
+    EXPECT_FALSE(match);
+    // The new match's player wears it.
+    ASSERT_TRUE(GameManager::ins && GameManager::ins->player);
+    EXPECT_EQ(GameManager::ins->player->anim->gameObject()->name, content::SkinName(int(offered)));
+}
+
+TEST_F(EndOfMatchFixture, TheInMatchPanelShowsTheLevelAndItsHomeButtonAbandonsTheMatch) {
+    GameManager* gm = StartMatch();
+    pw::Ref<GameManager> match = gm;
+    panelInGame* panel = canvasManager->panelIngame.Get();
+    ASSERT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(panel->txtLevel->text, "Level 3");
+    gm->player->curStage = 1;
+    panel->OnBtnHome();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    const auto* quit = services.analytics.Last("level_fail");
+    EXPECT_EQ(Param(quit, "reason"), "quit");
+    EXPECT_EQ(Param(quit, "stage-quit"), "2");
+    world.Step(2);
+    EXPECT_FALSE(match);
+    EXPECT_EQ(store.GetInt("Level"), 2);
+}
+
+}  // namespace
