@@ -122,6 +122,7 @@ void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel) {
     gm->objCoin = t.Find(kCoin);
     gm->humanName = data.names;
     gm->player = player->AddComponent<PlayerController>();
+    gm->player->maskCheckMove = kPlayerGroundMask;  // island ground and the player's own decks
     gm->mapParent = mapParent->transform();
     gm->mapGen = generator;
     for (int n = 0; n < int(data.courses.size()); ++n) gm->listMap.push_back(t.Find(PreparedCourseName(n)));
