@@ -1,0 +1,214 @@
+// The player's racer: joystick steering and its smooth turn, facing only forward or back on a
+// bridge, the ground probe, walls, the ice slides, the booster and the knock-down.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "bridges/Bridge_Ice_Auto.h"
+#include "platform/input/Input.h"
+#include "racers/RacerKit.h"
+
+namespace {
+
+using pw::Vec3;
+
+class PlayerTest : public ::testing::Test {
+public:
+    PlayerTest() {
+        kit.Ground(-10, 30);
+        world.Step();
+    }
+    ~PlayerTest() override { stick().SetAnalogStick(0, 0); }
+
+    pw::Joystick& stick() { return world.runtime().input().joystick(); }
+    Vec3 At() const { return player->transform()->position(); }
+    float Yaw() const {
+        float y = player->transRotate->localEulerAngles().y;
+        return y > 180 ? y - 360 : y;
+    }
+    // The match controller runs (the booster and the knock-down's return use it).
+    void RunMatch() {
+        kit.match->gameObject()->SetActive(true);
+        world.Step();
+        kit.match->isGamePlaying = true;
+    }
+    float Frame() const { return float(pwtest::TestWorld::kFrame); }
+
+    pwtest::FakeServices services;
+    pwtest::TestWorld world;
+    pwtest::RacerKit kit{world};
+    PlayerController* player = kit.Player({0, 0, 0});
+};
+
+TEST_F(PlayerTest, PushingRightTurnsTheBody13Point5DegreesInTheFirstFrameWhileItAlreadyRunsRight) {
+    stick().SetAnalogStick(1, 0);
+    world.Step();
+    EXPECT_NEAR(Yaw(), 13.5f, 1e-3f);
+    EXPECT_NEAR(At().x, player->speed * Frame(), 1e-4f);
+    EXPECT_NEAR(At().z, 0, 1e-5f);
+    EXPECT_EQ(player->_stage, CharacterStage::Run0);
+}
+
+TEST_F(PlayerTest, TheTurnTakesTheShortWayThroughZero) {
+    EXPECT_FLOAT_EQ(PlayerController::TurnTowards(350, 10), 353);
+    EXPECT_FLOAT_EQ(PlayerController::TurnTowards(10, 350), 7);
+    EXPECT_FLOAT_EQ(PlayerController::TurnTowards(0, 90), 13.5f);
+    player->_moveRotate = 350;
+    const float rad = 10 * pw::kDeg2Rad;
+    stick().SetAnalogStick(std::sin(rad), std::cos(rad));
+    for (int i = 0; i < 40; ++i) {
+        world.Step();
+        float y = std::fmod(player->_moveRotate + 360, 360.0f);
+        ASSERT_TRUE(y >= 349.9f || y <= 10.1f) << "frame " << i << " faces " << y;
+    }
+    EXPECT_NEAR(Yaw(), 10, 0.1f);
+}
+
+TEST_F(PlayerTest, OnABridgeItFacesAndWalksOnlyForwardOrBack) {
+    struct Case {
+        float angle, facing;
+    };
+    for (Case k : {Case{0, 0}, Case{89, 0}, Case{90, 180}, Case{180, 180}, Case{270, 180}, Case{271, 0}, Case{-45, 0}, Case{-100, 180}})
+        EXPECT_FLOAT_EQ(PlayerController::SnapToBridge(k.angle), k.facing) << k.angle;
+    player->_isInBridge = true;
+    player->transform()->SetPosition({0, 0, 10});
+    const float rad = 80 * pw::kDeg2Rad;
+    stick().SetAnalogStick(std::sin(rad), std::cos(rad));
+    world.Step();
+    EXPECT_NEAR(Yaw(), 0, 1e-4f);
+    EXPECT_NEAR(At().x, 0, 1e-5f);
+    EXPECT_NEAR(At().z, 10 + player->speed * Frame(), 1e-4f);
+    stick().SetAnalogStick(1, 0);  // exactly sideways counts as back
+    world.Step();
+    EXPECT_NEAR(std::fabs(Yaw()), 180, 1e-3f);
+    EXPECT_NEAR(At().z, 10, 1e-4f);
+    EXPECT_NEAR(At().x, 0, 1e-5f);
+}
+
+TEST_F(PlayerTest, TheGroundProbeStopsItAtTheEdge) {
+    player->transform()->SetPosition({0, 0, 29});
+    stick().SetAnalogStick(0, 1);
+    world.Step(60);
+    EXPECT_LE(At().z, 30 - pwtest::RacerKit::kProbeAhead + 1e-3f);
+    EXPECT_GT(At().z, 29.3f);
+}
+
+TEST_F(PlayerTest, AWallOnTheRightLetsItMoveOnlyForward) {
+    kit.Zone("WR", {0, 0.5f, 0}, {2, 2, 2});
+    world.Step(2);
+    ASSERT_TRUE(player->_onR);
+    stick().SetAnalogStick(0.7071f, 0.7071f);
+    world.Step();
+    EXPECT_NEAR(At().x, 0, 1e-5f);
+    EXPECT_NEAR(At().z, 0.7071f * player->speed * Frame(), 1e-4f);
+    EXPECT_GT(player->_timeRun, 0);
+}
+
+TEST_F(PlayerTest, PushedIntoAWallItCreepsAlongButItsBallDoesNotGrow) {
+    kit.Zone("WR", {0, 0.5f, 0}, {2, 2, 2});
+    world.Step(2);
+    stick().SetAnalogStick(0.98f, 0.19f);
+    world.Step();
+    EXPECT_NEAR(At().x, 0, 1e-5f);
+    EXPECT_GT(At().z, 0);
+    EXPECT_EQ(player->_timeRun, 0);
+    kit.Zone("Gone", {0, 0, -50}, {1, 1, 1});
+    player->transform()->SetPosition({0, 0, 5});  // out of the wall: the flag clears
+    world.Step(2);
+    EXPECT_FALSE(player->_onR);
+}
+
+TEST_F(PlayerTest, AFingerRestingWithTheStickCentredRunsOnTheSpot) {
+    world.runtime().input().PointerDown(500, 500);
+    world.Step(10);
+    EXPECT_EQ(player->_stage, CharacterStage::Run0);
+    EXPECT_NEAR(At().x, 0, 1e-5f);
+    EXPECT_NEAR(At().z, 0, 1e-5f);
+    EXPECT_EQ(player->_timeRun, 0);
+    world.runtime().input().PointerUp(500, 500);
+    world.Step();
+    EXPECT_EQ(player->_stage, CharacterStage::Idle);
+}
+
+TEST_F(PlayerTest, LettingGoOnTheSelfMovingIceTurnsItBackAndItSlidesBackwards) {
+    auto* ice = kit.Bridge<Bridge_Ice_Auto>({0, 0, 2}, 10, 5);
+    kit.Register(0, 0, ice);
+    player->transform()->SetPosition({0, 0, 10});
+    player->_isInBridge = true;
+    player->_stage = CharacterStage::Ice_Move_Auto;
+    world.Step();  // slides forward once, then turns round
+    EXPECT_NEAR(std::fabs(Yaw()), 180, 1e-3f);
+    const float z = At().z;
+    EXPECT_NEAR(z, 10 + 1.25f * player->speed * Frame(), 1e-4f);
+    world.Step();
+    EXPECT_NEAR(At().z, z - 1.25f * player->speed * Frame(), 1e-4f);
+    EXPECT_EQ(player->_stage, CharacterStage::Ice_Move_Auto);
+}
+
+TEST_F(PlayerTest, PushingForwardOnTheSelfMovingIceSlidesForwardAndShowsTheRun) {
+    auto* ice = kit.Bridge<Bridge_Ice_Auto>({0, 0, 2}, 10, 5);
+    kit.Register(0, 0, ice);
+    player->transform()->SetPosition({0, 0, 10});
+    player->_isInBridge = true;
+    player->_stage = CharacterStage::Ice_Move_Auto;
+    stick().SetAnalogStick(0, 1);
+    world.Step(2);
+    EXPECT_NEAR(At().z, 10 + 2 * 1.25f * player->speed * Frame(), 1e-4f) << "the ice moves it, not its legs";
+}
+
+TEST_F(PlayerTest, TheBoosterLengthensTheStepAndSpeedsTheBallUpForFifteenSeconds) {
+    RunMatch();
+    stick().SetAnalogStick(0, 1);
+    world.Step();
+    const float plainStep = At().z, plainRun = player->_timeRun;
+    player->Buff();
+    world.Step();
+    EXPECT_TRUE(player->isBooster);
+    EXPECT_EQ(player->_stage, CharacterStage::Slide);
+    EXPECT_NEAR(At().z - plainStep, 1.5f * plainStep, 1e-4f);
+    EXPECT_NEAR(player->_timeRun - plainRun, 1.5f * plainRun, 1e-5f);
+    EXPECT_NEAR(player->transRotate->localPosition().y, 0.2f, 1e-5f);
+    world.StepSeconds(15);
+    EXPECT_FALSE(player->isBooster);
+    EXPECT_NEAR(player->transRotate->localPosition().y, 0, 1e-5f);
+    player->transform()->SetPosition({0, 0, 0});
+    world.Step();
+    const float z = At().z;
+    world.Step();
+    EXPECT_NEAR(At().z - z, plainStep, 1e-4f);
+}
+
+TEST_F(PlayerTest, ABoosterWithoutNetworkOrAReadyAdStaysWhereItIs) {
+    for (bool online : {false, true}) {
+        services.device.reachability = online ? pw::NetworkReachability::ReachableViaLocalAreaNetwork
+                                              : pw::NetworkReachability::NotReachable;
+        pw::GameObject* booster = kit.Zone("Booster", {0, 0.5f, 30}, {1, 1, 1});
+        pw::Ref<pw::GameObject> alive = booster;
+        player->OnTriggerEnter(*booster->GetComponent<pw::Collider>());
+        world.Step();
+        EXPECT_TRUE(alive) << (online ? "no rewarded ad is ready" : "offline");
+        EXPECT_FALSE(player->isBooster);
+    }
+}
+
+TEST_F(PlayerTest, AKnockDownLaysItDownForTwoSecondsAndOutOfTheTargetsForFour) {
+    RunMatch();
+    kit.match->listAllPlayer.emplace_back(player);
+    pwtest::RacerKit::GiveBall(player, 3);
+    player->GetHit(nullptr, false);
+    EXPECT_EQ(player->_stage, CharacterStage::Die);
+    EXPECT_FALSE(player->objSnow->gameObject()->activeSelf());
+    EXPECT_TRUE(kit.match->listAllPlayer.empty());
+    stick().SetAnalogStick(0, 1);
+    world.StepSeconds(1.9);
+    EXPECT_NEAR(At().z, 0, 1e-5f) << "no steering while down";
+    world.StepSeconds(0.2);
+    EXPECT_NE(player->_stage, CharacterStage::Die);
+    EXPECT_GT(At().z, 0);
+    EXPECT_TRUE(kit.match->listAllPlayer.empty());
+    world.StepSeconds(2);
+    EXPECT_EQ(kit.match->listAllPlayer.size(), 1u);
+}
+
+}  // namespace
