@@ -6,5 +6,6 @@ void Bridge_NormalStair::AfterGrowth() {
     if (!trigger) return;
     const float reach = trigger->position().z;
     for (pw::Ref<pw::GameObject>& cube : listCube)
-        if (cube && !cube->activeSelf() && reach >= cube->transform()->position().z - kBlockReach) cube->SetActive(true);
+        if (cube && !cube->activeSelf() && reach >= cube->transform()->position().z - kBlockReach)
+            cube->SetActive(true);
 }

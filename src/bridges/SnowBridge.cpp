@@ -15,7 +15,8 @@ void SnowBridge::OnEnable() {
     pw::Vec3 span = endPos->position() - objLand->position();
     float length = measureAlongZ_ ? span.z : span.Magnitude();
     if (length <= 0) {
-        pw::Log::Error("[bridge] '" + gameObject()->name + "' has its end point behind its deck; place endPos ahead of objLand");
+        pw::Log::Error("[bridge] '" + gameObject()->name +
+                       "' has its end point behind its deck; place endPos ahead of objLand");
         return;
     }
     _maxSize = length;

@@ -79,7 +79,8 @@ pw::Sequence PlayerController::ie_Start() {
     Init();
     if (txtName) {
         pw::PreferenceStore* store = pw::PreferenceStore::Instance();
-        std::string name = store ? store->GetString(PrefKeys::PlayerName, PrefKeys::PlayerNameDefault) : PrefKeys::PlayerNameDefault;
+        std::string name =
+            store ? store->GetString(PrefKeys::PlayerName, PrefKeys::PlayerNameDefault) : PrefKeys::PlayerNameDefault;
         txtName->text = GameHelper::UTF8TOUnicode(name);
     }
     co_await pw::WaitForSeconds{pw::Random::Float(1.0f, 2.0f)};
@@ -97,7 +98,8 @@ void PlayerController::Init() {
     _curSpeed = speed;
     idCharacter = 0;
     MapManager* map = MapManager::ins.Get();
-    if (map && curStage >= 0 && curStage < int(map->listIsland.size())) _mainIsland = map->listIsland[size_t(curStage)].Get();
+    if (map && curStage >= 0 && curStage < int(map->listIsland.size()))
+        _mainIsland = map->listIsland[size_t(curStage)].Get();
 }
 
 // ---------------------------------------------------------------- every frame
@@ -128,7 +130,8 @@ void PlayerController::ReportStage() {
     if (_oldCurStage == curStage) return;
     _oldCurStage = curStage;
     try {
-        if (FirebaseManager::ins) FirebaseManager::ins->E_LevelStart((GameManager::ins ? GameManager::ins->level : 0) + 1, curStage + 1);
+        if (FirebaseManager::ins)
+            FirebaseManager::ins->E_LevelStart((GameManager::ins ? GameManager::ins->level : 0) + 1, curStage + 1);
     } catch (const std::exception& e) {
         pw::Log::Error(std::string("[player] the island report failed: ") + e.what());
     }
@@ -175,7 +178,8 @@ void PlayerController::MoveIfGround(const pw::Vec3& step) {
 }
 
 void PlayerController::SlideOnIce() {
-    pw::Vec3 step = (transRotate ? transRotate->forward() : pw::Vec3::Forward()) * (pw::Time::deltaTime() * _curSpeed * kIceSlideFactor);
+    pw::Vec3 step = (transRotate ? transRotate->forward() : pw::Vec3::Forward()) *
+                    (pw::Time::deltaTime() * _curSpeed * kIceSlideFactor);
     if (posCheckMove && GroundAt(posCheckMove->position() + step)) {
         _curSpeed = speed;
         pw::Transform* move = Mover();
@@ -237,7 +241,9 @@ void PlayerController::SetRunningStage() {
         return;
     }
     if (charEvent) charEvent->SetBooster(false);
-    _stage = _timeRun <= timeCreateSnow ? CharacterStage::Run0 : _timeRun <= kRun1Time ? CharacterStage::Run1 : CharacterStage::Run2;
+    _stage = _timeRun <= timeCreateSnow ? CharacterStage::Run0
+             : _timeRun <= kRun1Time    ? CharacterStage::Run1
+                                        : CharacterStage::Run2;
 }
 
 void PlayerController::RollBall(float dt) {
@@ -249,7 +255,8 @@ void PlayerController::RollBall(float dt) {
 void PlayerController::Rest() {
     if (audio_Walk) audio_Walk->SetMute(true);
     if (OnIce()) {
-        Bridge* connector = ConnectorManager::ins ? ConnectorManager::ins->GetConnector(curStage, idCharacter) : nullptr;
+        Bridge* connector =
+            ConnectorManager::ins ? ConnectorManager::ins->GetConnector(curStage, idCharacter) : nullptr;
         if (connector && connector->type == BridgeType::Ice_Auto && transRotate) {
             // The self-moving ice carries a passive racer backwards.
             transRotate->SetLocalEulerAngles({0, 180, 0});
@@ -286,7 +293,8 @@ int PlayerController::IceAutoStageFor(float yaw) const {
 void PlayerController::SetStage(int stage) { CharacterBase::SetStage(stage); }
 
 bool PlayerController::DegSizeSnowBall(float size) {
-    if (IsActive(objSnow.Get()) && objSnow->localScale().x > 0.5f && SoundController::ins) SoundController::ins->Sound_MoveBridge();
+    if (IsActive(objSnow.Get()) && objSnow->localScale().x > 0.5f && SoundController::ins)
+        SoundController::ins->Sound_MoveBridge();
     if (ShrinkBall(size)) pw::Tweens::KillTweensOf(transform()->root());
     return _tmpScale > 0;
 }
@@ -323,7 +331,8 @@ pw::Sequence PlayerController::ie_Buff(pw::Ref<PlayerController> self) {
     if (!self) co_return;
     if (self->charEvent) self->charEvent->SetBooster(true);
     self->isBooster = true;
-    if (self->transRotate) self->transRotate->SetLocalPosition(self->transRotate->localPosition() + pw::Vec3{0, kBoosterLift, 0});
+    if (self->transRotate)
+        self->transRotate->SetLocalPosition(self->transRotate->localPosition() + pw::Vec3{0, kBoosterLift, 0});
     co_await pw::WaitForSeconds{kBoosterTime};
     if (!self || !self->isBooster) co_return;  // ended early by StopBuff
     self->StopBuff();
@@ -407,8 +416,12 @@ void PlayerController::OnTriggerEnter(pw::Collider& other) {
 
 void PlayerController::OnTriggerExit(pw::Collider& other) {
     const std::string_view tag = other.tag();
-    if (tag == "WU") _onU = false;
-    else if (tag == "WD") _onD = false;
-    else if (tag == "WL") _onL = false;
-    else if (tag == "WR") _onR = false;
+    if (tag == "WU")
+        _onU = false;
+    else if (tag == "WD")
+        _onD = false;
+    else if (tag == "WL")
+        _onL = false;
+    else if (tag == "WR")
+        _onR = false;
 }

@@ -18,16 +18,16 @@ class GameObject;
 
 class PlayerController : public CharacterBase {
 public:
-    static constexpr float kTurnShare = 0.15f;      // of the angle left, turned per frame
+    static constexpr float kTurnShare = 0.15f;  // of the angle left, turned per frame
     static constexpr float kIceSlideFactor = 1.25f;
-    static constexpr float kBoosterStep = 1.5f;     // step and ball growth while boosting
+    static constexpr float kBoosterStep = 1.5f;  // step and ball growth while boosting
     static constexpr float kBoosterTime = 15.0f;
     static constexpr float kBoosterLift = 0.2f;
-    static constexpr float kBigBallEffect = 4.0f;   // above this ball scale the local effect shows
-    static constexpr float kRun1Time = 3.0f;        // running time up to which the ball counts as medium
+    static constexpr float kBigBallEffect = 4.0f;  // above this ball scale the local effect shows
+    static constexpr float kRun1Time = 3.0f;       // running time up to which the ball counts as medium
     static constexpr float kIceAutoRun1Time = 4.0f;
     static constexpr float kProbeLength = 10.0f;
-    static constexpr float kGrowthMinAxis = 0.2f;   // a smaller push does not roll the ball
+    static constexpr float kGrowthMinAxis = 0.2f;  // a smaller push does not roll the ball
     static constexpr float kMoveEpsilon = 1e-5f;
     static constexpr float kHitAdDelay = 1.0f;
     static constexpr float kBackInListAfter = 4.0f;

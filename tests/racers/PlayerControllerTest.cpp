@@ -69,7 +69,8 @@ TEST_F(PlayerTest, OnABridgeItFacesAndWalksOnlyForwardOrBack) {
     struct Case {
         float angle, facing;
     };
-    for (Case k : {Case{0, 0}, Case{89, 0}, Case{90, 180}, Case{180, 180}, Case{270, 180}, Case{271, 0}, Case{-45, 0}, Case{-100, 180}})
+    for (Case k : {Case{0, 0}, Case{89, 0}, Case{90, 180}, Case{180, 180}, Case{270, 180}, Case{271, 0}, Case{-45, 0},
+                   Case{-100, 180}})
         EXPECT_FLOAT_EQ(PlayerController::SnapToBridge(k.angle), k.facing) << k.angle;
     player->_isInBridge = true;
     player->transform()->SetPosition({0, 0, 10});
@@ -181,8 +182,8 @@ TEST_F(PlayerTest, TheBoosterLengthensTheStepAndSpeedsTheBallUpForFifteenSeconds
 
 TEST_F(PlayerTest, ABoosterWithoutNetworkOrAReadyAdStaysWhereItIs) {
     for (bool online : {false, true}) {
-        services.device.reachability = online ? pw::NetworkReachability::ReachableViaLocalAreaNetwork
-                                              : pw::NetworkReachability::NotReachable;
+        services.device.reachability =
+            online ? pw::NetworkReachability::ReachableViaLocalAreaNetwork : pw::NetworkReachability::NotReachable;
         pw::GameObject* booster = kit.Zone("Booster", {0, 0.5f, 30}, {1, 1, 1});
         pw::Ref<pw::GameObject> alive = booster;
         player->OnTriggerEnter(*booster->GetComponent<pw::Collider>());

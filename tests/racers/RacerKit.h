@@ -23,11 +23,14 @@ namespace pwtest {
 struct RacerKit {
     static constexpr int kGround = 8, kBridge = 9;
     static constexpr uint32_t kMask = (1u << kGround) | (1u << kBridge);
-    static constexpr float kProbeAhead = 0.5f, kProbeHeight = 1.0f;
+    // The probe stays within the body trigger's reach, so the racer is inside a bridge's volume
+    // before its probe leaves the island.
+    static constexpr float kProbeAhead = 0.3f, kProbeHeight = 1.0f, kBodyRadius = 0.5f;
 
     explicit RacerKit(TestWorld& w) : world(w) {
         pw::TagsAndLayers& t = w.runtime().tagsAndLayers();
-        for (const char* tag : {"Player", "SnowBall", "Booster", "WU", "WD", "WL", "WR", "ADS", "EndGame"}) t.DefineTag(tag);
+        for (const char* tag : {"Player", "SnowBall", "Booster", "WU", "WD", "WL", "WR", "ADS", "EndGame"})
+            t.DefineTag(tag);
         t.DefineLayer(kGround, "Ground");
         t.DefineLayer(kBridge, "Bridge");
         connectors = w.Create("ConnectorManager")->AddComponent<ConnectorManager>();
@@ -88,24 +91,32 @@ struct RacerKit {
     template <class T = PlayerController>
     T* Player(pw::Vec3 at) {
         pw::GameObject* root = world.Create("Player");
-        root->SetTag("Player");
         root->transform()->SetPosition(at);
         T* p = root->AddComponent<T>();
+        Rig(world, p, kMask);
+        match->player = p;
+        return p;
+    }
+
+    // Gives a bare player's racer its body trigger, turning body, ground probe and ball chain.
+    static void Rig(TestWorld& w, PlayerController* p, uint32_t mask) {
+        pw::GameObject* root = p->gameObject();
+        root->SetTag("Player");
         root->AddComponent<pw::Rigidbody>()->SetKinematic(true);
-        root->AddComponent<pw::SphereCollider>(0.4f)->SetTrigger(true);
+        root->AddComponent<pw::SphereCollider>(kBodyRadius)->SetTrigger(true);
         p->transMove = root->transform();
-        p->maskCheckMove = kMask;
+        p->maskCheckMove = mask;
         p->speed = 6;
         p->speedSnow = 1;
-        pw::GameObject* body = world.Create("Body", root->transform());
+        pw::GameObject* body = w.Create("Body", root->transform());
         p->transRotate = body->transform();
-        pw::GameObject* probe = world.Create("posCheckMove", body->transform());
+        pw::GameObject* probe = w.Create("posCheckMove", body->transform());
         probe->transform()->SetLocalPosition({0, kProbeHeight, kProbeAhead});
         p->posCheckMove = probe->transform();
-        pw::GameObject* snow = world.Create("objSnow", body->transform());
+        pw::GameObject* snow = w.Create("objSnow", body->transform());
         snow->AddComponent<BallDistance>();
-        pw::GameObject* spin = world.Create("objSnowRotate", snow->transform());
-        pw::GameObject* model = world.Create("snowModel", spin->transform());
+        pw::GameObject* spin = w.Create("objSnowRotate", snow->transform());
+        pw::GameObject* model = w.Create("snowModel", spin->transform());
         model->SetTag("SnowBall");
         model->AddComponent<SnowBall>()->_main = p;
         model->AddComponent<pw::SphereCollider>(0.5f)->SetTrigger(true);
@@ -116,8 +127,6 @@ struct RacerKit {
         snow->SetActive(false);
         p->_stage = CharacterStage::Idle;
         p->_curSpeed = p->speed;
-        match->player = p;
-        return p;
     }
 
     // A trigger volume with a tag, centred at `at`.
