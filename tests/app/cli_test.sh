@@ -29,6 +29,15 @@ done
 cmp -s "$dir/rep1.log" "$dir/rep2.log" || fail "two runs with the same seed logged differently: $(diff "$dir/rep1.log" "$dir/rep2.log")"
 cmp -s "$dir/rep1.events" "$dir/rep2.events" || fail "two runs with the same seed sent different events"
 
+# The bot: its flags, and the same seed printing the same match lines.
+"$bin" --help | grep -q -- "--autoplay" || fail "--help does not list --autoplay"
+"$bin" --headless --autoplay --levels 0 >/dev/null 2>&1 && fail "--levels 0 should fail"
+for i in 1 2; do
+  "$bin" --headless --autoplay --levels 1 --frames 1200 --seed 5 --data-dir "$dir/bot$i" --config-dir "$dir/rc" \
+    >"$dir/bot$i.out" 2>/dev/null || fail "autoplay run $i"
+done
+cmp -s "$dir/bot1.out" "$dir/bot2.out" || fail "two bot runs with the same seed printed differently"
+
 mkdir -p "$dir/bad"
 echo '{ "window": ' > "$dir/bad/settings.json"
 out=$("$bin" --headless --frames 1 --data-dir "$dir/data" --config-dir "$dir/bad" 2>&1)

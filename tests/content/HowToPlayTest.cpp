@@ -85,7 +85,7 @@ TEST(WinterView, TappingTheSnowmanMakesItCheerButNotThroughAnOpenPopup) {
         return PopupSystem::PopupManager::Preload() && PopupSystem::PopupManager::Preload()->hasPopupShowing;
     };
     content::RegisterScenes(world.runtime());
-    world.runtime().LoadScene("Main");
+    world.runtime().LoadScene("Loading");  // the winter view with the snowman
     world.Step(3);
     auto* snowman = world.runtime().FindObjectOfType<Snowman>();
     ASSERT_NE(snowman, nullptr);

@@ -6,6 +6,10 @@
 #include <cmath>
 
 #include "bridges/Bridge_Ice_Auto.h"
+#include "core/DataManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/TemplateRegistry.h"
+#include "racers/CharacterEvent.h"
 #include "platform/input/Input.h"
 #include "racers/RacerKit.h"
 
@@ -210,6 +214,44 @@ TEST_F(PlayerTest, AKnockDownLaysItDownForTwoSecondsAndOutOfTheTargetsForFour) {
     EXPECT_TRUE(kit.match->listAllPlayer.empty());
     world.StepSeconds(2);
     EXPECT_EQ(kit.match->listAllPlayer.size(), 1u);
+}
+
+TEST_F(PlayerTest, WearingASkinSwapsTheModelAndRecordsIt) {
+    auto* data = world.Create("DataManager")->AddComponent<DataManager>();
+    world.runtime().templates().Register("SkinModel", [](pw::Runtime& rt) {
+        pw::GameObject* go = rt.CreateObject("SkinModel");
+        go->AddComponent<pw::Animator>();
+        auto* events = go->AddComponent<CharacterEvent>();
+        events->transHead = rt.CreateObject("Head", go->transform())->transform();
+        return go;
+    });
+    data->skinRegister.listSkin.push_back({PlayerSkin::Skin_2, "icon", world.runtime().templates().Find("SkinModel")});
+    pw::GameObject* old = world.Create("Model", player->transRotate.Get());
+    player->anim = old->AddComponent<pw::Animator>();
+    pw::Ref<pw::GameObject> oldRef = old;
+
+    player->WearSkin(PlayerSkin::Skin_5);  // no such record: nothing changes
+    EXPECT_TRUE(oldRef);
+    EXPECT_EQ(data->playerData.skinUsed, PlayerSkin::Skin_0);
+
+    player->WearSkin(PlayerSkin::Skin_2);
+    EXPECT_FALSE(oldRef);
+    ASSERT_TRUE(player->anim && player->charEvent);
+    EXPECT_EQ(player->anim->transform()->parent(), player->transRotate.Get());
+    EXPECT_EQ(player->charEvent->main.Get(), player);
+    EXPECT_EQ(data->playerData.skinUsed, PlayerSkin::Skin_2);
+    EXPECT_EQ(std::count(data->playerData.skinCollected.begin(), data->playerData.skinCollected.end(), PlayerSkin::Skin_2), 1);
+    player->WearSkin(PlayerSkin::Skin_2);
+    EXPECT_EQ(std::count(data->playerData.skinCollected.begin(), data->playerData.skinCollected.end(), PlayerSkin::Skin_2), 1)
+        << "an owned skin is not added twice";
+}
+
+TEST_F(PlayerTest, AnAdvertisementPointIsConsumedEvenWhenNoAdIsDue) {
+    kit.match->level = 0;
+    pw::GameObject* point = kit.Zone("ADS", {0, 0.5f, 0}, {2, 2, 2});
+    pw::Ref<pw::GameObject> alive = point;
+    world.Step(3);
+    EXPECT_FALSE(alive);
 }
 
 }  // namespace
