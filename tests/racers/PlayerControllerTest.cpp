@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdsTestWorld.h"
+#include "ads/MaxManager.h"
 #include "bridges/Bridge_Ice_Auto.h"
 #include "core/DataManager.h"
 #include "platform/anim/Animator.h"
@@ -252,6 +254,38 @@ TEST_F(PlayerTest, AnAdvertisementPointIsConsumedEvenWhenNoAdIsDue) {
     pw::Ref<pw::GameObject> alive = point;
     world.Step(3);
     EXPECT_FALSE(alive);
+}
+
+// The booster pick-up through a real rewarded ad of the fake mediation service.
+class BoosterAdTest : public pwtest::AdsTest {
+protected:
+    void SetUp() override {
+        max = Make<MaxManager>("Max");
+        fakes.mediation.CompleteInitialization();
+        kit.Ground(-10, 30);
+        player = kit.Player({0, 0, 0});
+        kit.match->gameObject()->SetActive(true);  // the booster runs on the match controller
+        world.Step();
+    }
+    MaxManager* max = nullptr;
+    pwtest::RacerKit kit{world};
+    PlayerController* player = nullptr;
+};
+
+TEST_F(BoosterAdTest, APickedUpBoosterGoesAwayAndTheRewardStartsIt) {
+    fakes.mediation.CompleteLoad(fakes.mediation.rewarded);
+    pw::GameObject* pickup = world.Create("BoosterPickup");
+    pw::GameObject* bolt = kit.Zone("Booster", {0, 0.5f, 0}, {1, 1, 1});
+    bolt->transform()->SetParent(pickup->transform());
+    pw::Ref<pw::GameObject> alive = pickup;
+    world.Step(2);
+    EXPECT_FALSE(alive) << "the pick-up is taken";
+    EXPECT_FALSE(player->isBooster) << "not before the reward";
+    fakes.mediation.FireDisplayed(fakes.mediation.rewarded);
+    fakes.mediation.FireReward();
+    fakes.mediation.FireHidden(fakes.mediation.rewarded);
+    world.Step(2);
+    EXPECT_TRUE(player->isBooster);
 }
 
 }  // namespace
