@@ -256,8 +256,8 @@ TEST_F(PlayerTest, AnAdvertisementPointIsConsumedEvenWhenNoAdIsDue) {
     EXPECT_FALSE(alive);
 }
 
-// The booster pick-up through a real rewarded ad of the fake mediation service.
-class BoosterAdTest : public pwtest::AdsTest {
+// The player's racer with the ad and analytics layers over fake services.
+class PlayerWithServices : public pwtest::AdsTest {
 protected:
     void SetUp() override {
         max = Make<MaxManager>("Max");
@@ -272,7 +272,7 @@ protected:
     PlayerController* player = nullptr;
 };
 
-TEST_F(BoosterAdTest, APickedUpBoosterGoesAwayAndTheRewardStartsIt) {
+TEST_F(PlayerWithServices, APickedUpBoosterGoesAwayAndTheRewardStartsIt) {
     fakes.mediation.CompleteLoad(fakes.mediation.rewarded);
     pw::GameObject* pickup = world.Create("BoosterPickup");
     pw::GameObject* bolt = kit.Zone("Booster", {0, 0.5f, 0}, {1, 1, 1});
@@ -286,6 +286,17 @@ TEST_F(BoosterAdTest, APickedUpBoosterGoesAwayAndTheRewardStartsIt) {
     fakes.mediation.FireHidden(fakes.mediation.rewarded);
     world.Step(2);
     EXPECT_TRUE(player->isBooster);
+}
+
+TEST_F(PlayerWithServices, EachNewIslandIsReportedOnce) {
+    const int before = fakes.analytics.Count("level_start");
+    player->curStage = 2;
+    world.Step(3);
+    ASSERT_EQ(fakes.analytics.Count("level_start"), before + 1);
+    const auto* e = fakes.analytics.Last("level_start");
+    EXPECT_EQ(std::get<std::string>(e->Find("stage")->value), "3");
+    EXPECT_EQ(std::get<std::string>(e->Find("level")->value), "1");
+    EXPECT_EQ(player->_oldCurStage, 2);
 }
 
 }  // namespace
