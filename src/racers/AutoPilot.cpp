@@ -27,17 +27,28 @@ PlayerController* AutoPilot::Racer() const {
 void AutoPilot::OnDisable() { Release(); }
 
 void AutoPilot::Release() {
-    if (pw::Input* input = pw::Input::Current()) input->joystick().SetAnalogStick(0, 0);
+    pw::Input* input = pw::Input::Current();
+    if (!input || !fingerDown_) return;
+    input->PointerUp(base_.x, base_.y, kFinger);
+    fingerDown_ = false;
 }
 
 void AutoPilot::Push(pw::Vec3 towards) {
     towards.y = 0;
     const float m = towards.Magnitude();
-    if (m < 1e-4f) {
+    pw::Input* input = pw::Input::Current();
+    if (m < 1e-4f || !input) {
         Release();
         return;
     }
-    if (pw::Input* input = pw::Input::Current()) input->joystick().SetAnalogStick(towards.x / m, towards.z / m);
+    // A thumb on the lower middle of the screen, pushed past the stick's rim.
+    if (!fingerDown_) {
+        base_ = pw::Vec2{float(input->screenWidth()) * 0.5f, float(input->screenHeight()) * kThumbHeight};
+        input->PointerDown(base_.x, base_.y, kFinger);
+        fingerDown_ = true;
+    }
+    const float reach = input->joystick().radiusPixels() * kThumbReach;
+    input->PointerMove(base_.x + towards.x / m * reach, base_.y + towards.z / m * reach, kFinger);
 }
 
 void AutoPilot::PushTowards(const pw::Vec3& from, const pw::Vec3& to) { Push(to - from); }

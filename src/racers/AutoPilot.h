@@ -3,8 +3,10 @@
 // rolls snow by running between the island's way points until its ball can pay for what is left
 // of its own bridge, lines up with that bridge and pushes onto it, builds it, walks back for more
 // snow when the ball breaks halfway, and runs on to the finish once no bridge is left. Transport
-// bridges lie on its way forward and take it across by themselves.
+// bridges lie on its way forward and take it across by themselves. It steers with a finger on
+// the floating joystick, so keys, a gamepad or a mouse in the window do not fight it.
 #include "platform/Math.h"
+#include "platform/Vec2.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -21,6 +23,9 @@ public:
     static constexpr float kLineUpSlack = 0.3f;
     static constexpr float kReach = 1.0f;      // a way point counts as reached this close
     static constexpr float kStuckTime = 1.5f;  // no progress for this long: try elsewhere
+    static constexpr int kFinger = 7;             // the bot's finger id
+    static constexpr float kThumbHeight = 0.22f;  // of the screen height, from the bottom
+    static constexpr float kThumbReach = 1.2f;    // of the stick's radius
 
     // The racer it plays; the match's player when left empty.
     pw::Ref<PlayerController> player;
@@ -47,4 +52,6 @@ private:
     pw::Vec3 lastAt_{};
     float still_ = 0;
     bool stuck_ = false;
+    bool fingerDown_ = false;
+    pw::Vec2 base_;
 };
