@@ -21,8 +21,8 @@ public:
     static constexpr float kMaxBallShare = 0.9f;  // of the largest ball: never waits for more
     static constexpr float kLineUpBack = 1.2f;    // the lining-up point, this far before the bridge
     static constexpr float kLineUpSlack = 0.3f;
-    static constexpr float kReach = 1.0f;      // a way point counts as reached this close
-    static constexpr float kStuckTime = 1.5f;  // no progress for this long: try elsewhere
+    static constexpr float kReach = 1.0f;         // a way point counts as reached this close
+    static constexpr float kStuckTime = 1.5f;     // no progress for this long: try elsewhere
     static constexpr int kFinger = 7;             // the bot's finger id
     static constexpr float kThumbHeight = 0.22f;  // of the screen height, from the bottom
     static constexpr float kThumbReach = 1.2f;    // of the stick's radius

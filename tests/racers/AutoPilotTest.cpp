@@ -24,8 +24,9 @@ namespace {
 
 class AutoPilotLevel : public ::testing::Test {
 public:
-    AutoPilotLevel() {
+    explicit AutoPilotLevel(int level = 1) {
         pw::PreferenceStore::SetInstance(&store);
+        store.SetInt("Level", level - 1);
         content::RegisterScenes(world.runtime());
         world.runtime().LoadScene("Loading");
         world.Step();
@@ -140,6 +141,30 @@ TEST_F(AutoPilotLevel, TheRunnerPrintsTheMatchAndReplaysALostLevel) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].rfind("{\"level\":1,\"winner\":0,", 0), 0u) << lines[1];
     EXPECT_TRUE(GameManager::ins) << "done after two matches: nothing more is reloaded";
+}
+
+// The second level's ice and lava bridges: it slides and rides across them too.
+class AutoPilotIceAndLava : public AutoPilotLevel {
+public:
+    AutoPilotIceAndLava() : AutoPilotLevel(2) {}
+};
+
+TEST_F(AutoPilotIceAndLava, CrossesEveryBridgeOfTheSecondLevel) {
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 5));
+    const int islands = int(MapManager::ins->listIsland.size());
+    ASSERT_EQ(islands, 5);
+    bool iced = false, lava = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            iced = iced || player->_stage == CharacterStage::Ice_Move;
+            lava = lava || player->_stage == CharacterStage::Lava_Move;
+            return player->curStage == islands - 1;
+        },
+        180))
+        << "stuck on island " << player->curStage;
+    EXPECT_TRUE(iced);
+    EXPECT_TRUE(lava);
 }
 
 }  // namespace

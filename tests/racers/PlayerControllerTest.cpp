@@ -11,8 +11,8 @@
 #include "core/DataManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/TemplateRegistry.h"
-#include "racers/CharacterEvent.h"
 #include "platform/input/Input.h"
+#include "racers/CharacterEvent.h"
 #include "racers/RacerKit.h"
 
 namespace {
@@ -242,9 +242,12 @@ TEST_F(PlayerTest, WearingASkinSwapsTheModelAndRecordsIt) {
     EXPECT_EQ(player->anim->transform()->parent(), player->transRotate.Get());
     EXPECT_EQ(player->charEvent->main.Get(), player);
     EXPECT_EQ(data->playerData.skinUsed, PlayerSkin::Skin_2);
-    EXPECT_EQ(std::count(data->playerData.skinCollected.begin(), data->playerData.skinCollected.end(), PlayerSkin::Skin_2), 1);
+    EXPECT_EQ(
+        std::count(data->playerData.skinCollected.begin(), data->playerData.skinCollected.end(), PlayerSkin::Skin_2),
+        1);
     player->WearSkin(PlayerSkin::Skin_2);
-    EXPECT_EQ(std::count(data->playerData.skinCollected.begin(), data->playerData.skinCollected.end(), PlayerSkin::Skin_2), 1)
+    EXPECT_EQ(
+        std::count(data->playerData.skinCollected.begin(), data->playerData.skinCollected.end(), PlayerSkin::Skin_2), 1)
         << "an owned skin is not added twice";
 }
 
