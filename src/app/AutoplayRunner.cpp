@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/HowToPlayPopup.h"
 #include "core/DataManager.h"
 #include "core/PrefKeys.h"
 #include "match/GameManager.h"
@@ -32,6 +33,7 @@ void AutoplayRunner::Start() {
 void AutoplayRunner::Update() {
     pw::Runtime* rt = pw::Runtime::Current();
     if (!rt) return;
+    CloseHowToPlay();
     GameManager* match = GameManager::ins.Get();
     switch (state_) {
         case State::Boot:
@@ -65,6 +67,18 @@ void AutoplayRunner::Update() {
         case State::Done:
             break;
     }
+}
+
+void AutoplayRunner::CloseHowToPlay() {
+    pw::Runtime* rt = pw::Runtime::Current();
+    HowToPlayPopup* card = rt ? rt->FindObjectOfType<HowToPlayPopup>() : nullptr;
+    if (!card || !card->IsShowed()) {
+        cardShown_ = 0;
+        return;
+    }
+    // Read, then "Got it".
+    cardShown_ += pw::Time::unscaledDeltaTime();
+    if (cardShown_ > kReadCard) card->Hide();
 }
 
 void AutoplayRunner::Begin(GameManager& match) {

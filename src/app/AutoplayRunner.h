@@ -18,6 +18,7 @@ namespace pelliwick {
 class AutoplayRunner : public pw::Component {
 public:
     static constexpr float kTakeOverWait = 8.0f;  // game seconds an end panel gets to reload
+    static constexpr float kReadCard = 1.0f;      // seconds the bot looks at the how-to-play card
     static constexpr float kMatchLimit = 600.0f;  // a match still running then is given up (winner -1)
 
     int matches = 0;  // matches to play; 0 plays on without end
@@ -37,6 +38,7 @@ private:
     void Watch(GameManager& match);
     void Finish(GameManager& match, int winner);
     void ReloadMain(bool won);
+    void CloseHowToPlay();
 
     State state_ = State::Boot;
     pw::Ref<GameManager> match_;
@@ -49,6 +51,7 @@ private:
     int level_ = 0;
     float afterEnd_ = 0;
     int bootFrames_ = 0;
+    float cardShown_ = 0;
 };
 
 }  // namespace pelliwick

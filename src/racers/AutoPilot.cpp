@@ -41,6 +41,11 @@ void AutoPilot::Push(pw::Vec3 towards) {
         Release();
         return;
     }
+    // A press that landed on a popup or a button does not steer: lift and press again.
+    if (fingerDown_ && input->IsPointerOverUI()) {
+        Release();
+        return;
+    }
     // A thumb on the lower middle of the screen, pushed past the stick's rim.
     if (!fingerDown_) {
         base_ = pw::Vec2{float(input->screenWidth()) * 0.5f, float(input->screenHeight()) * kThumbHeight};
