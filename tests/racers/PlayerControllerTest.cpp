@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "ads/AdsTestWorld.h"
 #include "ads/MaxManager.h"
@@ -101,15 +102,31 @@ TEST_F(PlayerTest, TheGroundProbeStopsItAtTheEdge) {
     EXPECT_GT(At().z, 29.3f);
 }
 
-TEST_F(PlayerTest, AWallOnTheRightLetsItMoveOnlyForward) {
-    kit.Zone("WR", {0, 0.5f, 0}, {2, 2, 2});
-    world.Step(2);
-    ASSERT_TRUE(player->_onR);
-    stick().SetAnalogStick(0.7071f, 0.7071f);
-    world.Step();
-    EXPECT_NEAR(At().x, 0, 1e-5f);
-    EXPECT_NEAR(At().z, 0.7071f * player->speed * Frame(), 1e-4f);
-    EXPECT_GT(player->_timeRun, 0);
+TEST_F(PlayerTest, EachWallDropsOnlyThePartOfTheStepThatPointsIntoIt) {
+    struct Case {
+        const char* tag;
+        float h, v;    // the push
+        float dx, dz;  // the step's direction left after the wall
+    };
+    const float d = 0.7071f;
+    for (Case k : {Case{"WR", d, d, 0, d}, Case{"WL", -d, d, 0, d}, Case{"WU", d, d, d, 0}, Case{"WD", d, -d, d, 0},
+                   Case{"WR", -d, d, -d, d}}) {
+        SCOPED_TRACE(std::string(k.tag) + " pushed " + std::to_string(k.h) + "," + std::to_string(k.v));
+        player->transform()->SetPosition({0, 0, 0});
+        pw::GameObject* wall = kit.Zone(k.tag, {0, 0.5f, 0}, {2, 2, 2});
+        stick().SetAnalogStick(0, 0);
+        world.Step(2);
+        stick().SetAnalogStick(k.h, k.v);
+        world.Step();
+        const float step = player->speed * Frame();
+        EXPECT_NEAR(At().x, k.dx * step, 1e-4f);
+        EXPECT_NEAR(At().z, k.dz * step, 1e-4f);
+        stick().SetAnalogStick(0, 0);
+        player->transform()->SetPosition({0, 0, 20});  // out of the wall
+        world.Step(2);
+        EXPECT_FALSE(player->_onR || player->_onL || player->_onU || player->_onD) << "leaving a wall clears its flag";
+        pw::Object::DestroyImmediate(wall);
+    }
 }
 
 TEST_F(PlayerTest, PushedIntoAWallItCreepsAlongButItsBallDoesNotGrow) {
@@ -120,10 +137,6 @@ TEST_F(PlayerTest, PushedIntoAWallItCreepsAlongButItsBallDoesNotGrow) {
     EXPECT_NEAR(At().x, 0, 1e-5f);
     EXPECT_GT(At().z, 0);
     EXPECT_EQ(player->_timeRun, 0);
-    kit.Zone("Gone", {0, 0, -50}, {1, 1, 1});
-    player->transform()->SetPosition({0, 0, 5});  // out of the wall: the flag clears
-    world.Step(2);
-    EXPECT_FALSE(player->_onR);
 }
 
 TEST_F(PlayerTest, AFingerRestingWithTheStickCentredRunsOnTheSpot) {
