@@ -93,7 +93,12 @@ bool AutoPilot::BallIsEnough(const PlayerController& p, const SnowBridge& bridge
 void AutoPilot::OnIsland(PlayerController& p, SnowBridge& bridge) {
     if (plan_ == Plan::ToBridge && p.BallSize() <= 0) plan_ = Plan::RollSnow;  // lost it on the way
     if (plan_ != Plan::ToBridge) plan_ = BallIsEnough(p, bridge) ? Plan::ToBridge : Plan::RollSnow;
-    if (stuck_ && plan_ == Plan::ToBridge && p.BallSize() < CharacterBase::kBreakScale) plan_ = Plan::RollSnow;
+    if (stuck_ && plan_ == Plan::ToBridge) {
+        // Something is in the way: one leg across the island, then try again.
+        detour_ = true;
+        stuck_ = false;
+    }
+    if (detour_) plan_ = Plan::RollSnow;
     if (plan_ == Plan::RollSnow) {
         RollSnow(p);
         return;
@@ -135,6 +140,7 @@ void AutoPilot::RollSnow(PlayerController& p) {
     pw::Vec3 gap = target - at;
     gap.y = 0;
     if (gap.Magnitude() < kReach || stuck_) {
+        if (!stuck_) detour_ = false;
         // Long legs across the island roll the most snow.
         wayPoint_ = (wayPoint_ + n / 2 + 1) % n;
         stuck_ = false;

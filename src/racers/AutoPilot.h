@@ -52,6 +52,7 @@ private:
     pw::Vec3 lastAt_{};
     float still_ = 0;
     bool stuck_ = false;
+    bool detour_ = false;
     bool fingerDown_ = false;
     pw::Vec2 base_;
 };
