@@ -10,6 +10,7 @@
 #include <vector>
 #include <thread>
 
+#include "app/AutoplayRunner.h"
 #include "app/CommandLine.h"
 #include "content/Scenes.h"
 #include "content/ShowcaseScene.h"
@@ -78,7 +79,20 @@ public:
         content::RegisterScenes(*runtime_, scenes);
         pw::ShowcaseScene::Register(*runtime_);
         runtime_->LoadScene(cl_.showcase ? pw::ShowcaseScene::kName : "Loading");
+        if (cl_.autoplay && !cl_.showcase) StartAutoplay();
         return true;
+    }
+
+    // The bot plays; each match's line goes to standard output as soon as it ends.
+    void StartAutoplay() {
+        pw::GameObject* go = runtime_->CreateObject("AutoplayRunner");
+        runtime_->DontDestroyOnLoad(go);
+        auto* runner = go->AddComponent<AutoplayRunner>();
+        runner->matches = cl_.levels > 0 ? cl_.levels : (cl_.headless ? 1 : 0);
+        runner->print = [](const std::string& line) {
+            std::fputs((line + "\n").c_str(), stdout);
+            std::fflush(stdout);
+        };
     }
 
     int RunHeadless() {

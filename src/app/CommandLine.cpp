@@ -50,7 +50,10 @@ std::string CommandLine::HelpText() {
            "                       adsblock (loading: the start as it is)\n"
            "  --level N            go straight to level N (from 1); the stored level is not changed\n"
            "  --end-match win|lose start the first match and end it a second later as the player's\n"
-           "                       win (stores the next level, as a win does) or a computer's win\n\n"
+           "                       win (stores the next level, as a win does) or a computer's win\n"
+           "  --autoplay           the built-in bot plays the player's racer (watch it in the window)\n"
+           "  --levels N           with --autoplay: play N matches, one JSON line each, then exit\n"
+           "                       (headless default 1; a lost match replays its level)\n\n"
            "Headless and tools:\n"
            "  --headless           run the game loop without a window or sound device\n"
            "  --frames N           stop after N frames\n"
@@ -100,18 +103,34 @@ bool CommandLine::Parse(int argc, char** argv) {
             error = std::string(a) + " " + why;
             return false;
         };
-        if (a == "--help" || a == "-h") help = true;
-        else if (a == "--version") version = true;
-        else if (a == "--headless") headless = true;
-        else if (a == "--realtime") realtime = true;
-        else if (a == "--showcase") showcase = true;
-        else if (a == "--no-vsync") noVsync = true;
-        else if (a == "--notifications") notifications = true;
-        else if (a == "--offline") offline = true;
-        else if (a == "--dev-host") devHost = true;
-        else if (a == "--print-settings") printSettings = true;
-        else if (a == "--prefs") prefs = true;
-        else if (a == "--frames") {
+        if (a == "--help" || a == "-h")
+            help = true;
+        else if (a == "--version")
+            version = true;
+        else if (a == "--headless")
+            headless = true;
+        else if (a == "--realtime")
+            realtime = true;
+        else if (a == "--showcase")
+            showcase = true;
+        else if (a == "--no-vsync")
+            noVsync = true;
+        else if (a == "--notifications")
+            notifications = true;
+        else if (a == "--offline")
+            offline = true;
+        else if (a == "--dev-host")
+            devHost = true;
+        else if (a == "--print-settings")
+            printSettings = true;
+        else if (a == "--prefs")
+            prefs = true;
+        else if (a == "--autoplay")
+            autoplay = true;
+        else if (a == "--levels") {
+            if (!value()) return false;
+            if (!ParseNumber(v, levels) || levels < 1 || levels > 100000) return fail("needs a whole number from 1");
+        } else if (a == "--frames") {
             if (!value()) return false;
             if (!ParseNumber(v, frames) || frames < 0) return fail("needs a whole number >= 0");
         } else if (a == "--fps") {

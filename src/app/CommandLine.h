@@ -27,6 +27,8 @@ struct CommandLine {
     bool notifications = false, offline = false, devHost = false, printSettings = false, prefs = false;
     int level = 0;  // 1-based level to start at (0: the stored one)
     std::string endMatch;  // "win" or "lose" (empty: play as usual)
+    bool autoplay = false;
+    int levels = 0;  // matches the bot plays (0: one headless, without end in the window)
     std::string error;
 
     bool Parse(int argc, char** argv);

@@ -7,5 +7,8 @@ public:
     Bridge_Ice() {
         type = BridgeType::Ice;
         measureAlongZ_ = true;
+        leadAlongFacing_ = false;
+        lead_ = 0.2f;
+        entryStage_ = CharacterStage::Ice_Move;
     }
 };

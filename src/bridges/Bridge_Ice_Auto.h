@@ -1,5 +1,6 @@
 #pragma once
-// An icy snow-filled bridge that moves its racer forward by itself.
+// An icy snow-filled bridge that keeps its racer sliding: forward while it pushes, backwards
+// when it lets go.
 #include "bridges/SnowBridge.h"
 
 class Bridge_Ice_Auto : public SnowBridge {
@@ -7,5 +8,8 @@ public:
     Bridge_Ice_Auto() {
         type = BridgeType::Ice_Auto;
         measureAlongZ_ = false;
+        leadAlongFacing_ = false;
+        lead_ = 0.5f;
+        entryStage_ = CharacterStage::Ice_Move_Auto;
     }
 };

@@ -7,5 +7,8 @@ public:
     Bridge_Lava() {
         type = BridgeType::Lava;
         measureAlongZ_ = true;
+        leadAlongFacing_ = false;
+        lead_ = 0.2f;
+        entryStage_ = CharacterStage::Lava_Move;
     }
 };

@@ -108,6 +108,7 @@ PlayerController* PlaceRacers(pw::Runtime& rt, GameManager* gm, int racers) {
     pw::GameObject* go = rt.templates().Instantiate(kPlayerRacer);
     go->transform()->SetPosition({0, 0, kStartZ});
     auto* player = go->GetComponent<PlayerController>();
+    player->maskCheckMove = kPlayerGroundMask;  // island ground and the player's own decks
     DressPlayer(rt, player);
     gm->player = player;
     gm->listAllPlayer.emplace_back(player);

@@ -1,8 +1,10 @@
 #include "content/RacerTemplates.h"
 
+
 #include "content/EmojiArt.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
+#include "content/SnowHits.h"
 #include "content/SkinModels.h"
 #include "content/WorldUiAnchor.h"
 #include "platform/anim/Animator.h"
@@ -15,6 +17,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/UiBuilder.h"
+#include "racers/AIPlayer.h"
 #include "racers/BallDistance.h"
 #include "racers/CharacterBase.h"
 #include "racers/CharacterEvent.h"
@@ -145,8 +148,14 @@ pw::GameObject* BuildRacer(pw::Runtime& rt, RacerKind kind) {
     BuildLabel(rt, *c, t);
     BuildEmoji(rt, *c, t);
     c->transCam = Point(rt, "transCam", t, {0, 6.5f, -4.5f})->transform();
-    Point(rt, kCheckMove, c->transRotate.Get(), {0, 0.5f, 0.8f});
+    pw::GameObject* probe = Point(rt, kCheckMove, c->transRotate.Get(), {0, 0.5f, 0.8f});
     if (kind == RacerKind::Player) BuildBoosterEffects(rt, t);
+    if (auto* player = dynamic_cast<PlayerController*>(c)) {
+        player->posCheckMove = probe->transform();
+        if (Transform* fx = t->Find(kBoosterGlobal)) player->fx_Booster_Global = fx->gameObject();
+        if (Transform* fx = t->Find(kBoosterLocal)) player->fx_Booster_Local = fx->gameObject();
+    }
+    AttachSnowHits(rt, *c);
     if (pw::GameObject* model = rt.templates().Instantiate(SkinName(0), c->transRotate.Get())) DressRacer(*c, model);
     return root;
 }
@@ -163,7 +172,7 @@ pw::GameObject* BuildBoosterFx(pw::Runtime& rt) {
 
 CharacterBase* AddRacerComponent(pw::GameObject* racer, RacerKind kind) {
     if (kind == RacerKind::Player) return racer->AddComponent<PlayerController>();
-    return racer->AddComponent<CharacterBase>();
+    return racer->AddComponent<AIPlayer>();
 }
 
 void DressRacer(CharacterBase& racer, pw::GameObject* model) {

@@ -40,6 +40,15 @@ for code in jp VI; do
 done
 grep -q "System Language: Vietnamese" "$dir/lang.log" || fail "--lang VI after a Japanese run: $(cat "$dir/lang.log")"
 
+# The bot: its flags, and the same seed printing the same match lines.
+"$bin" --help | grep -q -- "--autoplay" || fail "--help does not list --autoplay"
+"$bin" --headless --autoplay --levels 0 >/dev/null 2>&1 && fail "--levels 0 should fail"
+for i in 1 2; do
+  "$bin" --headless --autoplay --levels 1 --frames 1200 --seed 5 --data-dir "$dir/bot$i" --config-dir "$dir/rc" \
+    >"$dir/bot$i.out" 2>/dev/null || fail "autoplay run $i"
+done
+cmp -s "$dir/bot1.out" "$dir/bot2.out" || fail "two bot runs with the same seed printed differently"
+
 mkdir -p "$dir/bad"
 echo '{ "window": ' > "$dir/bad/settings.json"
 out=$("$bin" --headless --frames 1 --data-dir "$dir/data" --config-dir "$dir/bad" 2>&1)

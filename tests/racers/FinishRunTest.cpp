@@ -133,6 +133,7 @@ public:
         p->objSnow = snow->transform();
         p->objSnowRotate = spin->transform();
         p->snowModel = ball->transform();
+        world.Step();  // the racer's own start-up resets it, as at the start of every match
         p->_stage = CharacterStage::Run1;
         p->SetDefaultSnowSize(0);
         p->_timeRun = ballTime;

@@ -1,0 +1,139 @@
+#include "app/AutoplayRunner.h"
+
+#include <cstdio>
+
+#include "content/HowToPlayPopup.h"
+#include "core/DataManager.h"
+#include "core/PrefKeys.h"
+#include "match/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/store/PreferenceStore.h"
+#include "racers/AutoPilot.h"
+#include "racers/PlayerController.h"
+
+namespace pelliwick {
+
+namespace {
+int Coins() { return DataManager::ins ? DataManager::ins->playerData.coinCollected : 0; }
+}  // namespace
+
+std::string AutoplayRunner::Line(int level, int winner, float time, int coins, int knockdowns) {
+    char text[160];
+    std::snprintf(text, sizeof text, "{\"level\":%d,\"winner\":%d,\"time\":%.2f,\"coins\":%d,\"knockdowns\":%d}", level,
+                  winner, double(time), coins, knockdowns);
+    return text;
+}
+
+void AutoplayRunner::Start() {
+    if (pw::Runtime* rt = pw::Runtime::Current()) rt->DontDestroyOnLoad(gameObject());
+}
+
+void AutoplayRunner::Update() {
+    pw::Runtime* rt = pw::Runtime::Current();
+    if (!rt) return;
+    CloseHowToPlay();
+    GameManager* match = GameManager::ins.Get();
+    switch (state_) {
+        case State::Boot:
+            // As the loading screen does: the progress record, then the game scene, unless a
+            // developer's start level is already on its way there.
+            if (rt->ActiveSceneName() == "Main") {
+                state_ = State::WaitSetup;
+                break;
+            }
+            if (rt->ActiveSceneName() != "Loading" || ++bootFrames_ < 2) break;
+            if (DataManager::ins && !DataManager::ins->isLoaded()) DataManager::ins->LoadData();
+            rt->LoadScene("Main");
+            state_ = State::WaitSetup;
+            break;
+        case State::WaitSetup:
+            if (match && match->isSetupDone && match != match_.Get()) Begin(*match);
+            break;
+        case State::Playing:
+            if (match && match == match_.Get())
+                Watch(*match);
+            else
+                state_ = State::WaitSetup;  // the scene went away under the match
+            break;
+        case State::AfterEnd:
+            afterEnd_ += pw::Time::deltaTime();
+            if (match != match_.Get())
+                state_ = State::WaitSetup;  // the end panel reloaded "Main"
+            else if (afterEnd_ > kTakeOverWait)
+                ReloadMain(winner_ == 0);
+            break;
+        case State::Done:
+            break;
+    }
+}
+
+void AutoplayRunner::CloseHowToPlay() {
+    pw::Runtime* rt = pw::Runtime::Current();
+    HowToPlayPopup* card = rt ? rt->FindObjectOfType<HowToPlayPopup>() : nullptr;
+    if (!card || !card->IsShowed()) {
+        cardShown_ = 0;
+        return;
+    }
+    // Read, then "Got it".
+    cardShown_ += pw::Time::unscaledDeltaTime();
+    if (cardShown_ > kReadCard) card->Hide();
+}
+
+void AutoplayRunner::Begin(GameManager& match) {
+    match_ = &match;
+    level_ = match.level;
+    coinsAtStart_ = Coins();
+    knockdowns_ = 0;
+    wasDown_ = false;
+    ended_ = false;
+    winner_ = -1;
+    // The match controller goes with the scene, and this subscription with it.
+    pw::Ref<AutoplayRunner> self = this;
+    match.onMatchEnd.Subscribe([self](int id, CharacterBase*) {
+        if (self && !self->ended_) {
+            self->ended_ = true;
+            self->winner_ = id;
+        }
+    });
+    match.StartGame();
+    if (pw::Runtime* rt = pw::Runtime::Current()) rt->CreateObject("AutoPilot")->AddComponent<AutoPilot>();
+    state_ = State::Playing;
+}
+
+void AutoplayRunner::Watch(GameManager& match) {
+    if (PlayerController* p = match.player.Get()) {
+        const bool down = p->_stage == CharacterStage::Die;
+        if (down && !wasDown_) ++knockdowns_;
+        wasDown_ = down;
+    }
+    if (ended_)
+        Finish(match, winner_);
+    else if (match.timeplay > kMatchLimit) {
+        Finish(match, -1);
+        ReloadMain(false);
+    }
+}
+
+void AutoplayRunner::Finish(GameManager& match, int winner) {
+    winner_ = winner;
+    ++played_;
+    if (print) print(Line(level_ + 1, winner, match.timeplay, Coins() - coinsAtStart_, knockdowns_));
+    afterEnd_ = 0;
+    state_ = State::AfterEnd;
+    if (matches > 0 && played_ >= matches) {
+        state_ = State::Done;
+        if (quitWhenDone)
+            if (pw::Runtime* rt = pw::Runtime::Current()) rt->Quit();
+    }
+}
+
+void AutoplayRunner::ReloadMain(bool won) {
+    if (won)
+        if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(PrefKeys::Level, level_ + 1);
+    if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
+    if (state_ != State::Done) state_ = State::WaitSetup;
+}
+
+}  // namespace pelliwick

@@ -1,0 +1,57 @@
+#pragma once
+// Plays matches with the built-in bot: from the loading scene it loads "Main", starts each match
+// as the home panel's start button does, hands the player's racer to the bot, and prints one
+// JSON line per match when it ends: {"level":3,"winner":0,"time":47.25,"coins":120,"knockdowns":2}.
+// The end panel reloads "Main" after a match (a won level advanced, a lost one replayed); when
+// no end panel takes the match over, the runner does the same itself. It outlives scene loads.
+#include <functional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class GameManager;
+class CharacterBase;
+
+namespace pelliwick {
+
+class AutoplayRunner : public pw::Component {
+public:
+    static constexpr float kTakeOverWait = 8.0f;  // game seconds an end panel gets to reload
+    static constexpr float kReadCard = 1.0f;      // seconds the bot looks at the how-to-play card
+    static constexpr float kMatchLimit = 600.0f;  // a match still running then is given up (winner -1)
+
+    int matches = 0;  // matches to play; 0 plays on without end
+    std::function<void(const std::string&)> print;
+    bool quitWhenDone = true;
+
+    void Start() override;
+    void Update() override;
+    int played() const { return played_; }
+
+    // The line for one match.
+    static std::string Line(int level, int winner, float time, int coins, int knockdowns);
+
+private:
+    enum class State { Boot, WaitSetup, Playing, AfterEnd, Done };
+    void Begin(GameManager& match);
+    void Watch(GameManager& match);
+    void Finish(GameManager& match, int winner);
+    void ReloadMain(bool won);
+    void CloseHowToPlay();
+
+    State state_ = State::Boot;
+    pw::Ref<GameManager> match_;
+    int played_ = 0;
+    int coinsAtStart_ = 0;
+    int knockdowns_ = 0;
+    bool wasDown_ = false;
+    bool ended_ = false;
+    int winner_ = -1;
+    int level_ = 0;
+    float afterEnd_ = 0;
+    int bootFrames_ = 0;
+    float cardShown_ = 0;
+};
+
+}  // namespace pelliwick

@@ -1,0 +1,178 @@
+#include "racers/AutoPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bridges/SnowBridge.h"
+#include "course/ConnectorManager.h"
+#include "course/IsLandManager.h"
+#include "course/MapManager.h"
+#include "match/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "racers/PlayerController.h"
+
+namespace {
+constexpr float kDeckDone = 0.01f;
+constexpr float kMinProgress = 0.05f;
+}  // namespace
+
+PlayerController* AutoPilot::Racer() const {
+    if (player) return player.Get();
+    return GameManager::ins ? GameManager::ins->player.Get() : nullptr;
+}
+
+void AutoPilot::OnDisable() { Release(); }
+
+void AutoPilot::Release() {
+    pw::Input* input = pw::Input::Current();
+    if (!input || !fingerDown_) return;
+    input->PointerUp(base_.x, base_.y, kFinger);
+    fingerDown_ = false;
+}
+
+void AutoPilot::Push(pw::Vec3 towards) {
+    towards.y = 0;
+    const float m = towards.Magnitude();
+    pw::Input* input = pw::Input::Current();
+    if (m < 1e-4f || !input) {
+        Release();
+        return;
+    }
+    // A press that landed on a popup or a button does not steer: lift and press again.
+    if (fingerDown_ && input->IsPointerOverUI()) {
+        Release();
+        return;
+    }
+    // A thumb on the lower middle of the screen, pushed past the stick's rim.
+    if (!fingerDown_) {
+        base_ = pw::Vec2{float(input->screenWidth()) * 0.5f, float(input->screenHeight()) * kThumbHeight};
+        input->PointerDown(base_.x, base_.y, kFinger);
+        fingerDown_ = true;
+    }
+    const float reach = input->joystick().radiusPixels() * kThumbReach;
+    input->PointerMove(base_.x + towards.x / m * reach, base_.y + towards.z / m * reach, kFinger);
+}
+
+void AutoPilot::PushTowards(const pw::Vec3& from, const pw::Vec3& to) { Push(to - from); }
+
+void AutoPilot::Update() {
+    GameManager* match = GameManager::ins.Get();
+    PlayerController* p = Racer();
+    if (!match || !match->isGamePlaying || !p || p->_stage == CharacterStage::Die || p->isBlockControl ||
+        p->_isEndGame) {
+        plan_ = Plan::Wait;
+        Release();
+        return;
+    }
+    if (p->curStage != island_) {
+        island_ = p->curStage;
+        wayPoint_ = 0;
+    }
+    Bridge* own = ConnectorManager::ins ? ConnectorManager::ins->GetConnector(p->curStage, p->idCharacter) : nullptr;
+    auto* bridge = dynamic_cast<SnowBridge*>(own);
+    if (p->_isInBridge) {
+        OnBridge(*p, bridge);
+        return;
+    }
+    WatchProgress(p->transform()->position());
+    if (bridge && !bridge->isCrossed())
+        OnIsland(*p, *bridge);
+    else
+        RunToFinish(*p);
+}
+
+bool AutoPilot::BallIsEnough(const PlayerController& p, const SnowBridge& bridge) const {
+    const float cost = (bridge.maxScale - bridge.curScale) * bridge.ratioConvert;
+    const float wanted = std::min(cost + CharacterBase::kBreakScale + kSnowMargin, kMaxBallShare * p.maxScale);
+    return p.BallSize() >= wanted;
+}
+
+void AutoPilot::OnIsland(PlayerController& p, SnowBridge& bridge) {
+    if (plan_ == Plan::ToBridge && p.BallSize() <= 0) plan_ = Plan::RollSnow;  // lost it on the way
+    if (plan_ != Plan::ToBridge) plan_ = BallIsEnough(p, bridge) ? Plan::ToBridge : Plan::RollSnow;
+    if (stuck_ && plan_ == Plan::ToBridge) {
+        // Something is in the way: one leg across the island, then try again.
+        detour_ = true;
+        stuck_ = false;
+    }
+    if (detour_) plan_ = Plan::RollSnow;
+    if (plan_ == Plan::RollSnow) {
+        RollSnow(p);
+        return;
+    }
+    const pw::Vec3 at = p.transform()->position();
+    const pw::Vec3 start = bridge.transform()->position();
+    const pw::Vec3 lineUp{start.x, at.y, start.z - kLineUpBack};
+    const bool lined = std::fabs(at.x - start.x) < kLineUpSlack && at.z > lineUp.z - kLineUpSlack;
+    if (lined)
+        Push(pw::Vec3::Forward());
+    else
+        PushTowards(at, lineUp);
+}
+
+void AutoPilot::OnBridge(PlayerController& p, SnowBridge* bridge) {
+    const bool built = !bridge || bridge->curScale >= bridge->maxScale - kDeckDone;
+    if (built || p.BallSize() > 0) {
+        plan_ = Plan::Build;
+        Push(pw::Vec3::Forward());
+    } else {
+        plan_ = Plan::BackForSnow;
+        Push(pw::Vec3::Back());
+    }
+}
+
+void AutoPilot::RollSnow(PlayerController& p) {
+    MapManager* map = MapManager::ins.Get();
+    const int stage = p.curStage;
+    IsLandManager* island =
+        map && stage >= 0 && stage < int(map->listIsland.size()) ? map->listIsland[size_t(stage)].Get() : nullptr;
+    const pw::Vec3 at = p.transform()->position();
+    if (!island || island->listPos.empty()) {
+        Push(pw::Vec3::Forward());
+        return;
+    }
+    const int n = int(island->listPos.size());
+    pw::Transform* point = island->listPos[size_t(wayPoint_ % n)].Get();
+    pw::Vec3 target = point ? point->position() : at;
+    pw::Vec3 gap = target - at;
+    gap.y = 0;
+    if (gap.Magnitude() < kReach || stuck_) {
+        if (!stuck_) detour_ = false;
+        // Long legs across the island roll the most snow.
+        wayPoint_ = (wayPoint_ + n / 2 + 1) % n;
+        stuck_ = false;
+        still_ = 0;
+    }
+    PushTowards(at, target);
+}
+
+void AutoPilot::RunToFinish(PlayerController& p) {
+    plan_ = Plan::ToFinish;
+    MapManager* map = MapManager::ins.Get();
+    const pw::Vec3 at = p.transform()->position();
+    IsLandManager* end = map && !map->listIsland.empty() ? map->listIsland.back().Get() : nullptr;
+    if (end && !end->listPos.empty() && end->listPos.front() && p.curStage >= int(map->listIsland.size()) - 1) {
+        PushTowards(at, end->listPos.front()->position() + pw::Vec3{0, 0, 2});
+        return;
+    }
+    Push({-at.x * 0.2f, 0, 1});  // along the course, drifting back to the middle
+}
+
+void AutoPilot::WatchProgress(const pw::Vec3& at) {
+    pw::Vec3 moved = at - lastAt_;
+    moved.y = 0;
+    if (moved.Magnitude() > kMinProgress) {
+        lastAt_ = at;
+        still_ = 0;
+        return;
+    }
+    still_ += pw::Time::deltaTime();
+    if (still_ > kStuckTime) {
+        stuck_ = true;
+        still_ = 0;
+        lastAt_ = at;
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The built-in bot: plays the player's racer through the joystick alone, as a person would. It
+// rolls snow by running between the island's way points until its ball can pay for what is left
+// of its own bridge, lines up with that bridge and pushes onto it, builds it, walks back for more
+// snow when the ball breaks halfway, and runs on to the finish once no bridge is left. Transport
+// bridges lie on its way forward and take it across by themselves. It steers with a finger on
+// the floating joystick, so keys, a gamepad or a mouse in the window do not fight it.
+#include "platform/Math.h"
+#include "platform/Vec2.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class PlayerController;
+class SnowBridge;
+
+class AutoPilot : public pw::Component {
+public:
+    enum class Plan { Wait, RollSnow, ToBridge, Build, BackForSnow, ToFinish };
+
+    static constexpr float kSnowMargin = 0.8f;    // ball kept over what the bridge still costs
+    static constexpr float kMaxBallShare = 0.9f;  // of the largest ball: never waits for more
+    static constexpr float kLineUpBack = 1.2f;    // the lining-up point, this far before the bridge
+    static constexpr float kLineUpSlack = 0.3f;
+    static constexpr float kReach = 1.0f;         // a way point counts as reached this close
+    static constexpr float kStuckTime = 1.5f;     // no progress for this long: try elsewhere
+    static constexpr int kFinger = 7;             // the bot's finger id
+    static constexpr float kThumbHeight = 0.22f;  // of the screen height, from the bottom
+    static constexpr float kThumbReach = 1.2f;    // of the stick's radius
+
+    // The racer it plays; the match's player when left empty.
+    pw::Ref<PlayerController> player;
+
+    void Update() override;
+    void OnDisable() override;
+    Plan plan() const { return plan_; }
+
+private:
+    PlayerController* Racer() const;
+    void Release();
+    void Push(pw::Vec3 towards);
+    void PushTowards(const pw::Vec3& from, const pw::Vec3& to);
+    void OnBridge(PlayerController& p, SnowBridge* bridge);
+    void OnIsland(PlayerController& p, SnowBridge& bridge);
+    void RollSnow(PlayerController& p);
+    void RunToFinish(PlayerController& p);
+    bool BallIsEnough(const PlayerController& p, const SnowBridge& bridge) const;
+    void WatchProgress(const pw::Vec3& at);
+
+    Plan plan_ = Plan::Wait;
+    int wayPoint_ = 0;
+    int island_ = -1;
+    pw::Vec3 lastAt_{};
+    float still_ = 0;
+    bool stuck_ = false;
+    bool detour_ = false;
+    bool fingerDown_ = false;
+    pw::Vec2 base_;
+};

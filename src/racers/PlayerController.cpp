@@ -1,0 +1,427 @@
+#include "racers/PlayerController.h"
+
+#include <cmath>
+#include <exception>
+
+#include "ads/AdsManager.h"
+#include "analytics/FirebaseManager.h"
+#include "audio/Haptics.h"
+#include "audio/SoundController.h"
+#include "bridges/Bridge.h"
+#include "core/DataManager.h"
+#include "core/GameHelper.h"
+#include "core/PrefKeys.h"
+#include "core/Timer.h"
+#include "course/ConnectorManager.h"
+#include "course/IsLandManager.h"
+#include "course/MapManager.h"
+#include "hazards/Animal.h"
+#include "match/GameManager.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/services/Services.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/TextMesh.h"
+#include "racers/CharacterEvent.h"
+#include "racers/EmojiControl.h"
+
+namespace {
+
+constexpr int kStageIdle = 0, kStageRun0 = 1, kStageRun1 = 2, kStageRun2 = 3, kStageIce = 7, kStageBooster = 12;
+
+float Wrap360(float a) {
+    a = std::fmod(a, 360.0f);
+    return a < 0 ? a + 360.0f : a;
+}
+
+bool IsActive(const pw::Transform* t) { return t && t->gameObject()->activeSelf(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- steering rules
+
+float PlayerController::TargetAngle(float horizontal, float vertical) {
+    return std::atan2(horizontal, vertical) * pw::kRad2Deg;
+}
+
+float PlayerController::TurnTowards(float from, float to) {
+    float d = Wrap360(to - from);
+    if (d > 180.0f) d -= 360.0f;
+    return from + kTurnShare * d;
+}
+
+float PlayerController::SnapToBridge(float angle) {
+    const float g = Wrap360(angle + 360.0f);
+    return g < 90.0f || g > 270.0f ? 0.0f : 180.0f;
+}
+
+// ---------------------------------------------------------------- life
+
+void PlayerController::Start() { StartCoroutine(ie_Start()); }
+
+pw::Sequence PlayerController::ie_Start() {
+    co_await pw::WaitUntil([] { return bool(MapManager::ins); });
+    if (DataManager::ins) WearSkin(DataManager::ins->playerData.skinUsed);
+    curStage = 0;
+    _oldCurStage = 0;
+    Init();
+    if (txtName) {
+        pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+        std::string name =
+            store ? store->GetString(PrefKeys::PlayerName, PrefKeys::PlayerNameDefault) : PrefKeys::PlayerNameDefault;
+        txtName->text = GameHelper::UTF8TOUnicode(name);
+    }
+    co_await pw::WaitForSeconds{pw::Random::Float(1.0f, 2.0f)};
+    ShowHappy(false);
+}
+
+void PlayerController::Init() {
+    isBooster = false;
+    _timeRun = 0;
+    _stage = CharacterStage::Idle;
+    SnowBallBreak();
+    SnowBallBonce();
+    isCanHit = true;
+    _isInBridge = false;
+    _curSpeed = speed;
+    idCharacter = 0;
+    MapManager* map = MapManager::ins.Get();
+    if (map && curStage >= 0 && curStage < int(map->listIsland.size()))
+        _mainIsland = map->listIsland[size_t(curStage)].Get();
+}
+
+// ---------------------------------------------------------------- every frame
+
+void PlayerController::Update() {
+    ReportStage();
+    ShowBoosterEffects();
+    UpdateTrail();
+    PlaceModel();
+    GameManager* match = GameManager::ins.Get();
+    if (!match || isBlockControl || !match->isGamePlaying) return;
+    if (_stage == CharacterStage::Die) return;
+    if (OnIce()) SlideOnIce();
+    pw::Input* input = pw::Input::Current();
+    if (input && IsTouched()) {
+        Steer(input->joystick().Horizontal(), input->joystick().Vertical());
+    } else {
+        Rest();
+    }
+}
+
+bool PlayerController::IsTouched() const {
+    const pw::Input* input = pw::Input::Current();
+    return input && (input->GetPointer() || input->joystick().isHeld());
+}
+
+void PlayerController::ReportStage() {
+    if (_oldCurStage == curStage) return;
+    _oldCurStage = curStage;
+    try {
+        if (FirebaseManager::ins)
+            FirebaseManager::ins->E_LevelStart((GameManager::ins ? GameManager::ins->level : 0) + 1, curStage + 1);
+    } catch (const std::exception& e) {
+        pw::Log::Error(std::string("[player] the island report failed: ") + e.what());
+    }
+}
+
+void PlayerController::ShowBoosterEffects() {
+    const bool big = isBooster && IsActive(objSnow.Get()) && objSnow->localScale().x > kBigBallEffect;
+    if (fx_Booster_Global) fx_Booster_Global->SetActive(isBooster && !big);
+    if (fx_Booster_Local) fx_Booster_Local->SetActive(big);
+}
+
+void PlayerController::UpdateTrail() {
+    if (!objTrail) return;
+    if (_isInBridge || (isBlockControl && !_isEndGame))
+        SetTrailDrawing(false);
+    else if (IsActive(objSnow.Get()))
+        SetTrailDrawing(true);
+}
+
+void PlayerController::PlaceModel() {
+    pw::Transform* model = anim ? anim->transform() : nullptr;
+    if (!model) return;
+    if (OnBridgeIn(CharacterStage::Lava_Move) && transSnowTop)
+        model->SetPosition(transSnowTop->position());
+    else
+        model->SetLocalPosition({0, 0, 0});
+}
+
+pw::Transform* PlayerController::Mover() { return transMove ? transMove.Get() : transform(); }
+
+bool PlayerController::GroundAt(const pw::Vec3& from) {
+    pw::RaycastHit hit;
+    if (!pw::Physics::Raycast(from, pw::Vec3::Down(), kProbeLength, maskCheckMove, hit)) return false;
+    groundY_ = hit.point.y;
+    return true;
+}
+
+void PlayerController::MoveIfGround(const pw::Vec3& step) {
+    if (!posCheckMove || !GroundAt(posCheckMove->position() + step)) return;
+    pw::Transform* move = Mover();
+    pw::Vec3 p = move->position() + step;
+    p.y = groundY_;  // the racer walks on the ground it found, up a stair too
+    move->SetPosition(p);
+}
+
+void PlayerController::SlideOnIce() {
+    pw::Vec3 step = (transRotate ? transRotate->forward() : pw::Vec3::Forward()) *
+                    (pw::Time::deltaTime() * _curSpeed * kIceSlideFactor);
+    if (posCheckMove && GroundAt(posCheckMove->position() + step)) {
+        _curSpeed = speed;
+        pw::Transform* move = Mover();
+        pw::Vec3 p = move->position() + step;
+        p.y = groundY_;
+        move->SetPosition(p);
+    } else {
+        _curSpeed = 0;
+    }
+}
+
+void PlayerController::Steer(float horizontal, float vertical) {
+    if (pw::Time::timeScale() < 1) pw::Time::SetTimeScale(1);
+    _curSpeed = speed;
+    isCanMove = posCheckMove && GroundAt(posCheckMove->position());
+    if (_isInBridge && !isCanMove) _curSpeed = 0;
+    const float theta = TargetAngle(horizontal, vertical);
+    _moveRotate = _isInBridge ? SnapToBridge(theta) : TurnTowards(_moveRotate, theta);
+    if (transRotate) transRotate->SetLocalEulerAngles({0, _moveRotate, 0});
+    iceMoveId = _moveRotate == 0 ? 0 : 180;
+    if (iceMoveId != iceMoveId_old) {
+        iceMoveId_old = iceMoveId;
+        if (anim) anim->SetFloat("slide_stage", float(pw::Random::Int(0, 2)) * 0.5f);
+    }
+    if (_curSpeed == 0) return;
+    if (OnBridgeIn(CharacterStage::Ice_Move)) return;
+    if (OnBridgeIn(CharacterStage::Ice_Move_Auto)) {
+        SetStageParameter(IceAutoStageFor(_moveRotate));
+        return;
+    }
+    pw::Transform* root = transform()->root();
+    pw::Vec3 v = root->right() * horizontal + root->forward() * vertical;
+    _moveDirection = v.Magnitude() > kMoveEpsilon ? v.Normalized() : pw::Vec3{};
+    if (isCanMove) ApplyWalls();
+    if (_isInBridge) _moveDirection = _moveRotate == 0 ? pw::Vec3::Forward() : pw::Vec3::Back();
+    if (audio_Walk) audio_Walk->SetMute(!(SoundController::ins && SoundController::ins->OnSound));
+    const float dt = pw::Time::deltaTime();
+    _disMove = _moveDirection * (dt * _curSpeed * (isBooster ? kBoosterStep : 1.0f));
+    MoveIfGround(_disMove);
+    SetRunningStage();
+    RollBall(dt);
+}
+
+void PlayerController::ApplyWalls() {
+    if (_onU && _moveDirection.z > 0) _moveDirection.z = 0;
+    if (_onD && _moveDirection.z < 0) _moveDirection.z = 0;
+    if (_onL && _moveDirection.x < 0) _moveDirection.x = 0;
+    if (_onR && _moveDirection.x > 0) _moveDirection.x = 0;
+}
+
+void PlayerController::SetRunningStage() {
+    if (OnBridgeIn(CharacterStage::Lava_Move)) {
+        SetStageParameter(kStageRun0);
+        return;
+    }
+    if (isBooster) {
+        _stage = CharacterStage::Slide;
+        if (charEvent) charEvent->SetBooster(true);
+        return;
+    }
+    if (charEvent) charEvent->SetBooster(false);
+    _stage = _timeRun <= timeCreateSnow ? CharacterStage::Run0
+             : _timeRun <= kRun1Time    ? CharacterStage::Run1
+                                        : CharacterStage::Run2;
+}
+
+void PlayerController::RollBall(float dt) {
+    const bool pushing = std::fabs(_moveDirection.x) > kGrowthMinAxis || std::fabs(_moveDirection.z) > kGrowthMinAxis;
+    if (!_isInBridge && pushing && _curSpeed > 0) _timeRun += isBooster ? dt * kBoosterStep : dt;
+    if (IsActive(objSnow.Get()) || _timeRun >= timeCreateSnow) ScaleBall();
+}
+
+void PlayerController::Rest() {
+    if (audio_Walk) audio_Walk->SetMute(true);
+    if (OnIce()) {
+        Bridge* connector =
+            ConnectorManager::ins ? ConnectorManager::ins->GetConnector(curStage, idCharacter) : nullptr;
+        if (connector && connector->type == BridgeType::Ice_Auto && transRotate) {
+            // The self-moving ice carries a passive racer backwards.
+            transRotate->SetLocalEulerAngles({0, 180, 0});
+            _moveRotate = 180;
+        }
+        _oldstage = CharacterStage::None;
+        return;
+    }
+    if (OnBridgeIn(CharacterStage::Lava_Move)) {
+        SetStageParameter(kStageIdle);
+        StopSpin();
+        return;
+    }
+    _stage = CharacterStage::Idle;  // an ice state off its bridge ends here too
+    StopSpin();
+}
+
+void PlayerController::StopSpin() {
+    if (_isBounce) SnowballPause();
+}
+
+int PlayerController::IceAutoStageValue() const {
+    return IceAutoStageFor(transRotate ? transRotate->localEulerAngles().y : 0.0f);
+}
+
+int PlayerController::IceAutoStageFor(float yaw) const {
+    if (Wrap360(yaw) >= 90.0f) return kStageIce;
+    if (isBooster) return kStageBooster;
+    return _timeRun <= timeCreateSnow ? kStageRun0 : _timeRun <= kIceAutoRun1Time ? kStageRun1 : kStageRun2;
+}
+
+// ---------------------------------------------------------------- racer operations
+
+void PlayerController::SetStage(int stage) { CharacterBase::SetStage(stage); }
+
+bool PlayerController::DegSizeSnowBall(float size) {
+    if (IsActive(objSnow.Get()) && objSnow->localScale().x > 0.5f && SoundController::ins)
+        SoundController::ins->Sound_MoveBridge();
+    if (ShrinkBall(size)) pw::Tweens::KillTweensOf(transform()->root());
+    return _tmpScale > 0;
+}
+
+void PlayerController::GetHit(pw::Transform*, bool isSound) {
+    if (!CanBeHit()) return;
+    if (isSound) {
+        if (SoundController::ins) SoundController::ins->Sound_Hit();
+        Haptics::LightImpact();
+    }
+    LeaveTargetList(kBackInListAfter);
+    LieDown();
+    Timer::Schedule(this, kHitAdDelay, [] {
+        if (AdsManager::ins) AdsManager::ins->ShowInterstitial(nullptr, true);
+    });
+    ShowSad();
+    pw::Ref<PlayerController> self = this;
+    ScheduleRecovery(kRecoveryAfter, [self] {
+        if (self) self->_stage = CharacterStage::Idle;
+    });
+}
+
+void PlayerController::ShowInterPassStage() {
+    if (curStage != 0 && AdsManager::ins) AdsManager::ins->ShowInterstitial(nullptr, true);
+}
+
+// ---------------------------------------------------------------- booster
+
+void PlayerController::SetBuff() {
+    if (GameManager* match = GameManager::ins.Get()) match->StartCoroutine(ie_Buff(this));
+}
+
+pw::Sequence PlayerController::ie_Buff(pw::Ref<PlayerController> self) {
+    if (!self) co_return;
+    if (self->charEvent) self->charEvent->SetBooster(true);
+    self->isBooster = true;
+    if (self->transRotate)
+        self->transRotate->SetLocalPosition(self->transRotate->localPosition() + pw::Vec3{0, kBoosterLift, 0});
+    co_await pw::WaitForSeconds{kBoosterTime};
+    if (!self || !self->isBooster) co_return;  // ended early by StopBuff
+    self->StopBuff();
+}
+
+void PlayerController::StopBuff() {
+    if (charEvent) charEvent->SetBooster(false);
+    if (transRotate) transRotate->SetLocalPosition(transRotate->localPosition() - pw::Vec3{0, kBoosterLift, 0});
+    isBooster = false;
+}
+
+// ---------------------------------------------------------------- skin
+
+void PlayerController::WearSkin(PlayerSkin skinId) {
+    DataManager* data = DataManager::ins.Get();
+    if (!data) return;
+    const SkinInfo* record = nullptr;
+    for (const SkinInfo& s : data->skinRegister.listSkin)
+        if (s.id == skinId) record = &s;
+    if (!record) return;
+    PlayerData& player = data->playerData;
+    bool owned = false;
+    for (PlayerSkin s : player.skinCollected) owned = owned || s == skinId;
+    if (!owned) player.skinCollected.push_back(skinId);
+    player.skinUsed = skinId;
+    pw::Transform* current = anim ? anim->transform() : charEvent ? charEvent->transform() : nullptr;
+    pw::Transform* parent = current ? current->parent() : transRotate.Get();
+    pw::Runtime* runtime = pw::Runtime::Current();
+    if (record->model && runtime) {
+        if (pw::GameObject* model = runtime->templates().Instantiate(*record->model, parent)) {
+            model->transform()->SetLocalPosition({0, 0, 0});
+            model->transform()->SetLocalRotation(pw::Quat());
+            model->transform()->SetLocalScale({1, 1, 1});
+            if (current) pw::Object::DestroyImmediate(current->gameObject());
+            anim = model->GetComponentInChildren<pw::Animator>();
+            charEvent = model->GetComponentInChildren<CharacterEvent>();
+            if (charEvent) {
+                charEvent->main = this;
+                if (emojiControl) emojiControl->transFollower = charEvent->transHead;
+            }
+        }
+    }
+    data->SaveData();
+}
+
+// ---------------------------------------------------------------- contacts
+
+void PlayerController::OnTriggerEnter(pw::Collider& other) {
+    const std::string_view tag = other.tag();
+    pw::GameObject* go = other.gameObject();
+    if (tag == "EndGame") {
+        EndGame(true);
+    } else if (tag == "ADS") {
+        pw::Object::Destroy(go);
+        if (GameManager::ins && GameManager::ins->level >= 1) ShowInterPassStage();
+    } else if (tag == "Booster") {
+        AdsManager* ads = AdsManager::ins.Get();
+        if (!pw::Services::Device().IsReachable() || !ads || !ads->IsRewardReady()) return;
+        // The pick-up is the booster's parent, unless the booster sits right on its island.
+        pw::Transform* parent = go->transform()->parent();
+        const bool onIsland = !parent || parent->gameObject()->GetComponent<IsLandManager>();
+        pw::Object::Destroy(onIsland ? go : parent->gameObject());
+        pw::Ref<PlayerController> self = this;
+        ads->ShowReward(kBoosterPlacement, [self] {
+            if (self) self->Buff();
+        });
+    } else if (tag == "WU") {
+        _onU = true;
+    } else if (tag == "WD") {
+        _onD = true;
+    } else if (tag == "WL") {
+        _onL = true;
+    } else if (tag == "WR") {
+        _onR = true;
+    } else if (tag == "Animal" || tag == "RainbowBoss") {
+        if (go->GetComponentInParent<Animal>()) GetHit(other.transform(), true);
+    } else if (tag == "Trap" || tag == "SnowBullet") {
+        GetHit(other.transform(), true);
+    }
+}
+
+void PlayerController::OnTriggerExit(pw::Collider& other) {
+    const std::string_view tag = other.tag();
+    if (tag == "WU")
+        _onU = false;
+    else if (tag == "WD")
+        _onD = false;
+    else if (tag == "WL")
+        _onL = false;
+    else if (tag == "WR")
+        _onR = false;
+}

@@ -1,0 +1,210 @@
+// Snow-filled bridges: the deck grows with the ball and the ball pays for it; leaving over the
+// far end hands the racer to the next island; the kinds' leads, entry states and stair blocks.
+#include <gtest/gtest.h>
+
+#include "bridges/Bridge_Ice.h"
+#include "bridges/Bridge_Ice_Auto.h"
+#include "bridges/Bridge_Lava.h"
+#include "bridges/Bridge_Normal.h"
+#include "bridges/Bridge_NormalStair.h"
+#include "bridges/StageConnector_5.h"
+#include "racers/RacerKit.h"
+
+namespace {
+
+using pw::Vec3;
+
+class SnowBridgeTest : public ::testing::Test {
+public:
+    SnowBridgeTest() { world.Step(); }
+
+    // The player's ball sits where the ball's position plus the 0.5 lead asks for `length` of deck.
+    void PushTo(float length) {
+        racer->objSnow->SetPosition({bridge->transform()->position().x, 0.5f, bridgeZ + length - 0.5f});
+        bridge->Update();
+    }
+    float Ball() const { return racer->BallSize(); }
+    float Deck() const { return bridge->objLand->localScale().z; }
+    pw::Collider& Body(CharacterBase* c) { return *c->gameObject()->GetComponent<pw::Collider>(); }
+
+    pwtest::FakeServices services;
+    pwtest::TestWorld world;
+    pwtest::RacerKit kit{world};
+    static constexpr float bridgeZ = 20;
+    Bridge_Normal* bridge = kit.Bridge<Bridge_Normal>({2.25f, 0, bridgeZ}, 10, 5, 0, 3);
+    PlayerController* racer = kit.Player({0.5f, 0, bridgeZ - 0.3f});
+};
+
+TEST_F(SnowBridgeTest, FourUnitsOfTheTenUnitBridgeCostTwoOfBall) {
+    EXPECT_FLOAT_EQ(bridge->maxScale, 10);
+    EXPECT_FLOAT_EQ(bridge->ratioConvert, 0.5f);
+    pwtest::RacerKit::GiveBall(racer, 6);
+    bridge->OnTriggerEnter(Body(racer));
+    PushTo(4);
+    EXPECT_NEAR(Deck(), 4, 1e-4f);
+    EXPECT_NEAR(Ball(), 4, 1e-4f);
+    PushTo(2);  // backwards: nothing shrinks, nothing is paid
+    EXPECT_NEAR(Deck(), 4, 1e-4f);
+    EXPECT_NEAR(Ball(), 4, 1e-4f);
+    PushTo(30);  // never past the bridge's length
+    EXPECT_NEAR(Deck(), 10, 1e-4f);
+    EXPECT_NEAR(Ball(), 1, 1e-4f) << "the whole bridge costs maxEnergy";
+}
+
+TEST_F(SnowBridgeTest, ABallOfOneBuildsAboutOnePointTwoUnitsThenEveryStepIsRefused) {
+    pwtest::RacerKit::GiveBall(racer, 1);
+    bridge->OnTriggerEnter(Body(racer));
+    for (float z = 0.01f; z < 3; z += 0.01f) PushTo(z);
+    EXPECT_NEAR(Deck(), 1.2f, 0.03f);
+    EXPECT_FALSE(racer->objSnow->gameObject()->activeSelf()) << "the ball broke at 0.4 or less";
+    const float built = Deck();
+    PushTo(5);
+    EXPECT_FLOAT_EQ(Deck(), built) << "a broken ball builds nothing";
+}
+
+TEST_F(SnowBridgeTest, AStepThatAsksForTheWholeBallIsRefused) {
+    pwtest::RacerKit::GiveBall(racer, 1);
+    bridge->OnTriggerEnter(Body(racer));
+    PushTo(2);  // costs 1.0: all of it
+    EXPECT_NEAR(Deck(), 0.001f, 1e-5f);
+    EXPECT_FLOAT_EQ(bridge->curScale, 0);
+    EXPECT_FALSE(racer->objSnow->gameObject()->activeSelf());
+}
+
+TEST_F(SnowBridgeTest, EntrySnapsThePlayerOntoTheBridgeAxisAndStopsItsBallGrowing) {
+    bridge->OnTriggerEnter(Body(racer));
+    EXPECT_FLOAT_EQ(racer->transform()->position().x, 2.25f);
+    EXPECT_FLOAT_EQ(racer->transform()->position().z, bridgeZ - 0.3f);
+    EXPECT_TRUE(racer->_isInBridge);
+    EXPECT_TRUE(bridge->_isTrigger);
+}
+
+TEST_F(SnowBridgeTest, AnotherRacersCopyIgnoresThePlayer) {
+    auto* theirs = kit.Bridge<Bridge_Normal>({6.75f, 0, bridgeZ}, 10, 5, 2, 3);
+    theirs->OnTriggerEnter(Body(racer));
+    EXPECT_FALSE(theirs->_isTrigger);
+    EXPECT_FALSE(racer->_isInBridge);
+    EXPECT_FLOAT_EQ(racer->transform()->position().x, 0.5f);
+}
+
+TEST_F(SnowBridgeTest, LeavingOverTheFarEndHandsTheRacerToTheNextIslandForGood) {
+    pwtest::RacerKit::GiveBall(racer, 8);
+    bridge->OnTriggerEnter(Body(racer));
+    racer->_stage = CharacterStage::Run2;
+    PushTo(10);
+    racer->transform()->SetPosition({2.25f, 0, bridgeZ + 10.5f});
+    bridge->OnTriggerExit(Body(racer));
+    EXPECT_EQ(racer->curStage, 3);
+    EXPECT_EQ(racer->_stage, CharacterStage::Run0);
+    EXPECT_EQ(racer->_oldstage, CharacterStage::None);
+    EXPECT_FALSE(racer->_isInBridge);
+    EXPECT_TRUE(bridge->isCrossed());
+    EXPECT_FALSE(bridge->gameObject()->GetComponent<pw::Collider>()->enabled());
+    EXPECT_FALSE(bridge->objLand->GetChild(0)->gameObject()->GetComponent<pw::Collider>()->enabled());
+    racer->curStage = 0;
+    bridge->OnTriggerEnter(Body(racer));
+    EXPECT_FALSE(racer->_isInBridge) << "a crossed copy no longer reacts";
+    EXPECT_EQ(racer->curStage, 0);
+}
+
+TEST_F(SnowBridgeTest, SteppingBackOffTheNearEndKeepsTheDeckAndTheIsland) {
+    pwtest::RacerKit::GiveBall(racer, 3);
+    bridge->OnTriggerEnter(Body(racer));
+    racer->_stage = CharacterStage::Run1;
+    PushTo(3);
+    racer->transform()->SetPosition({2.25f, 0, bridgeZ - 0.5f});
+    bridge->OnTriggerExit(Body(racer));
+    EXPECT_EQ(racer->curStage, 0);
+    EXPECT_EQ(racer->_stage, CharacterStage::Run0);
+    EXPECT_FALSE(racer->_isInBridge);
+    EXPECT_FALSE(bridge->isCrossed());
+    EXPECT_NEAR(Deck(), 3, 1e-4f);
+    pwtest::RacerKit::GiveBall(racer, 3);
+    bridge->OnTriggerEnter(Body(racer));
+    PushTo(4);
+    EXPECT_NEAR(Deck(), 4, 1e-4f) << "building goes on from what was built";
+    EXPECT_NEAR(Ball(), 2.5f, 1e-4f);
+}
+
+TEST_F(SnowBridgeTest, KindsSetTheirStateOnEntry) {
+    struct Case {
+        SnowBridge* b;
+        CharacterStage entry;
+    };
+    const Case cases[] = {
+        {kit.Bridge<Bridge_Ice>({2.25f, 0, 40}, 10, 5), CharacterStage::Ice_Move},
+        {kit.Bridge<Bridge_Lava>({2.25f, 0, 60}, 10, 5), CharacterStage::Lava_Move},
+        {kit.Bridge<Bridge_Ice_Auto>({2.25f, 0, 80}, 10, 5), CharacterStage::Ice_Move_Auto},
+        {kit.Bridge<Bridge_Normal>({2.25f, 0, 100}, 10, 5), CharacterStage::Run1},
+    };
+    for (const Case& k : cases) {
+        racer->_stage = CharacterStage::Run1;
+        k.b->OnTriggerEnter(Body(racer));
+        EXPECT_EQ(racer->_stage, k.entry);
+    }
+}
+
+TEST_F(SnowBridgeTest, IceLeadsAlongTheCourseNotAlongTheFacing) {
+    auto* ice = kit.Bridge<Bridge_Ice>({2.25f, 0, 40}, 10, 5);
+    pwtest::RacerKit::GiveBall(racer, 5);
+    ice->OnTriggerEnter(Body(racer));
+    racer->transRotate->SetLocalEulerAngles({0, 180, 0});  // facing back: the lead is still +z, 0.2
+    racer->objSnow->SetPosition({2.25f, 0.5f, 42});
+    ice->Update();
+    EXPECT_NEAR(ice->curScale, 2.2f, 1e-4f);
+    racer->transRotate->SetLocalEulerAngles({0, 0, 0});
+    bridge->OnTriggerEnter(Body(racer));
+    racer->transRotate->SetLocalEulerAngles({0, 180, 0});  // a plain bridge leads along the facing
+    racer->objSnow->SetPosition({2.25f, 0.5f, bridgeZ + 2});
+    bridge->Update();
+    EXPECT_NEAR(bridge->curScale, 1.5f, 1e-4f);
+}
+
+TEST_F(SnowBridgeTest, StairBlocksAppearAsTheTriggerPointReachesThemAndStay) {
+    auto* stair = kit.Bridge<Bridge_NormalStair>({2.25f, 0, 40}, 10, 5);
+    stair->trigger = world.Create("trigger", stair->objLand.Get())->transform();
+    stair->trigger->SetLocalPosition({0, 0, 1});  // rides the deck's tip
+    pw::GameObject* block = world.Create("Stair", stair->transform());
+    block->transform()->SetLocalPosition({0, 0, 3});
+    block->SetActive(false);
+    stair->listCube.emplace_back(block);
+    pwtest::RacerKit::GiveBall(racer, 8);
+    stair->OnTriggerEnter(Body(racer));
+    auto push = [&](float length) {
+        racer->objSnow->SetPosition({2.25f, 0.5f, 40 + length - 0.5f});
+        stair->Update();
+    };
+    push(2.4f);
+    EXPECT_FALSE(block->activeSelf());
+    push(2.5f);
+    EXPECT_TRUE(block->activeSelf());
+    pwtest::RacerKit::GiveBall(racer, 0.1f);
+    racer->objSnow->gameObject()->SetActive(false);
+    push(1);
+    EXPECT_TRUE(block->activeSelf()) << "blocks never go away";
+}
+
+TEST_F(SnowBridgeTest, TheConnectorHandsOverWithoutChangingTheRacersState) {
+    auto* connector = kit.Bridge<StageConnector_5>({2.25f, 0, 40}, 10, 5, 0, 4);
+    racer->transform()->SetPosition({2.25f, 0, 39.8f});
+    connector->OnTriggerEnter(Body(racer));
+    racer->_stage = CharacterStage::Run2;
+    racer->transform()->SetPosition({2.25f, 0, 50.5f});
+    connector->OnTriggerExit(Body(racer));
+    EXPECT_EQ(racer->curStage, 4);
+    EXPECT_EQ(racer->_stage, CharacterStage::Run2);
+    EXPECT_FALSE(racer->_isInBridge);
+    EXPECT_TRUE(connector->isCrossed());
+}
+
+TEST_F(SnowBridgeTest, OneSecondAfterEnablingOnlyComputerRacersDecksLeaveTheGroundLayers) {
+    auto* theirs = kit.Bridge<Bridge_Normal>({6.75f, 0, bridgeZ}, 10, 5, 2, 3);
+    world.StepSeconds(0.9);
+    EXPECT_EQ(theirs->objLand->gameObject()->layer(), pwtest::RacerKit::kBridge);
+    world.StepSeconds(0.2);
+    EXPECT_EQ(theirs->objLand->gameObject()->layer(), 0);
+    EXPECT_EQ(theirs->objLand->GetChild(0)->gameObject()->layer(), 0);
+    EXPECT_EQ(bridge->objLand->gameObject()->layer(), pwtest::RacerKit::kBridge);
+}
+
+}  // namespace

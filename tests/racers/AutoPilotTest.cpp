@@ -1,0 +1,170 @@
+// The built-in bot on the shipped first level, headless: it rolls snow, lines up with its own
+// bridge, builds it and crosses, island after island; the match runner starts the match as the
+// start button does and prints the match's line when the match ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/AutoplayRunner.h"
+#include "bridges/SnowBridge.h"
+#include "content/GameLayers.h"
+#include "content/Scenes.h"
+#include "course/ConnectorManager.h"
+#include "course/MapManager.h"
+#include "platform/input/Input.h"
+#include "platform/store/PreferenceStore.h"
+#include "racers/AutoPilot.h"
+#include "racers/RacerKit.h"
+
+namespace {
+
+class AutoPilotLevel : public ::testing::Test {
+public:
+    explicit AutoPilotLevel(int level = 1) {
+        pw::PreferenceStore::SetInstance(&store);
+        store.SetInt("Level", level - 1);
+        content::RegisterScenes(world.runtime());
+        world.runtime().LoadScene("Loading");
+        world.Step();
+        runner = world.Create("Runner")->AddComponent<pelliwick::AutoplayRunner>();
+        runner->matches = 1;
+        runner->quitWhenDone = false;
+        runner->print = [this](const std::string& line) { lines.push_back(line); };
+        // The shipped racer comes with the racer content; until then the bare one gets a body.
+        for (int i = 0; i < 10 && !GameManager::ins; ++i) world.Step();
+        GameManager* match = GameManager::ins.Get();
+        if (!match || !match->player) return;
+        player = match->player.Get();
+        pwtest::RacerKit::Rig(world, player, content::kPlayerGroundMask);
+    }
+    ~AutoPilotLevel() override { pw::PreferenceStore::SetInstance(nullptr); }
+
+    AutoPilot* Bot() { return world.runtime().FindObjectOfType<AutoPilot>(); }
+    SnowBridge* OwnBridge(int stage) const {
+        return dynamic_cast<SnowBridge*>(ConnectorManager::ins->GetConnector(stage, 0));
+    }
+    // Steps until `done` holds or `seconds` of game time pass; true when it held.
+    template <class F>
+    bool RunUntil(F done, double seconds) {
+        for (double t = 0; t < seconds; t += pwtest::TestWorld::kFrame) {
+            world.Step();
+            if (getenv("PW_DEBUG_BOT") && int(t * 60) % 30 == 0 && player) {
+                auto p = player->transform()->position();
+                AutoPilot* bot = Bot();
+                std::fprintf(
+                    stderr,
+                    "t=%.1f at=(%.2f,%.2f,%.2f) stage=%d st=%d ball=%.2f plan=%d inb=%d stick=%.2f,%.2f run=%.2f\n", t,
+                    p.x, p.y, p.z, player->curStage, int(player->_stage), player->BallSize(),
+                    bot ? int(bot->plan()) : -1, player->_isInBridge, world.runtime().input().joystick().Horizontal(),
+                    world.runtime().input().joystick().Vertical(), player->_timeRun);
+            }
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    pwtest::FakeServices services;
+    pw::PreferenceStore store;
+    pwtest::TestWorld world;
+    pelliwick::AutoplayRunner* runner = nullptr;
+    PlayerController* player = nullptr;
+    std::vector<std::string> lines;
+};
+
+TEST_F(AutoPilotLevel, RollsSnowThenBuildsAndCrossesItsOwnBridges) {
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 5))
+        << "the runner starts the match";
+    SnowBridge* first = OwnBridge(0);
+    ASSERT_NE(first, nullptr);
+    std::vector<AutoPilot::Plan> seen;
+    auto note = [&] {
+        if (AutoPilot* bot = Bot(); bot && (seen.empty() || seen.back() != bot->plan())) seen.push_back(bot->plan());
+        return player->curStage >= 1;
+    };
+    ASSERT_TRUE(RunUntil(note, 60)) << "crossed the first bridge";
+    EXPECT_TRUE(first->isCrossed());
+    EXPECT_NEAR(first->curScale, first->maxScale, 1e-3f);
+    EXPECT_NEAR(player->transform()->position().x, first->transform()->position().x, 0.3f)
+        << "it went over its own lane";
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[0], AutoPilot::Plan::RollSnow);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), AutoPilot::Plan::ToBridge), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), AutoPilot::Plan::Build), seen.end());
+    const int islands = int(MapManager::ins->listIsland.size());
+    EXPECT_TRUE(RunUntil([&] { return player->curStage == islands - 1; }, 120))
+        << "and every bridge after it, the stair too";
+}
+
+TEST_F(AutoPilotLevel, GoesBackForSnowWhenItsBallBreaksOnTheBridge) {
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 5));
+    SnowBridge* first = OwnBridge(0);
+    ASSERT_TRUE(RunUntil([&] { return player->_isInBridge; }, 60));
+    pwtest::RacerKit::GiveBall(player, 0.6f);  // too little for the rest of the bridge
+    bool wentBack = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (AutoPilot* bot = Bot()) wentBack = wentBack || bot->plan() == AutoPilot::Plan::BackForSnow;
+            return player->curStage >= 1;
+        },
+        90));
+    EXPECT_TRUE(wentBack);
+    EXPECT_TRUE(first->isCrossed());
+}
+
+TEST_F(AutoPilotLevel, TheRunnerPrintsTheMatchAndReplaysALostLevel) {
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 5));
+    runner->matches = 2;
+    world.StepSeconds(3);
+    GameManager::ins->SetEndGame(2, nullptr);  // a computer racer got there first
+    world.Step();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines[0];
+    EXPECT_EQ(line.rfind("{\"level\":1,\"winner\":2,\"time\":", 0), 0u) << line;
+    EXPECT_NE(line.find(",\"coins\":0,\"knockdowns\":0}"), std::string::npos) << line;
+    EXPECT_EQ(pelliwick::AutoplayRunner::Line(3, 0, 47.25f, 120, 2),
+              "{\"level\":3,\"winner\":0,\"time\":47.25,\"coins\":120,\"knockdowns\":2}");
+    pw::Ref<GameManager> old = GameManager::ins;
+    world.StepSeconds(pelliwick::AutoplayRunner::kTakeOverWait + 0.5);
+    EXPECT_FALSE(old) << "with no end panel to do it, the runner reloaded the game scene";
+    EXPECT_EQ(store.GetInt("Level", 0), 0) << "a lost level is played again";
+    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 5))
+        << "and the next match starts";
+    GameManager::ins->SetEndGame(0, GameManager::ins->player.Get());
+    world.StepSeconds(pelliwick::AutoplayRunner::kTakeOverWait + 0.5);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind("{\"level\":1,\"winner\":0,", 0), 0u) << lines[1];
+    EXPECT_TRUE(GameManager::ins) << "done after two matches: nothing more is reloaded";
+}
+
+// The second level's ice and lava bridges: it slides and rides across them too.
+class AutoPilotIceAndLava : public AutoPilotLevel {
+public:
+    AutoPilotIceAndLava() : AutoPilotLevel(2) {}
+};
+
+TEST_F(AutoPilotIceAndLava, CrossesEveryBridgeOfTheSecondLevel) {
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 5));
+    const int islands = int(MapManager::ins->listIsland.size());
+    ASSERT_EQ(islands, 5);
+    bool iced = false, lava = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            iced = iced || player->_stage == CharacterStage::Ice_Move;
+            lava = lava || player->_stage == CharacterStage::Lava_Move;
+            return player->curStage == islands - 1;
+        },
+        180))
+        << "stuck on island " << player->curStage;
+    EXPECT_TRUE(iced);
+    EXPECT_TRUE(lava);
+}
+
+}  // namespace
