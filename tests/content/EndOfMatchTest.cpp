@@ -21,6 +21,7 @@
 #include "screens/panelInGame.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"
+#include "platform/tween/Tweens.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -76,7 +77,10 @@ TEST_F(EndOfMatchFixture, AComputerWinFliesToTheWinnerPosesAndReplaysTheLevel) {
     pw::Ref<GameManager> match = gm;
     CharacterBase* winner = gm->listAllPlayer[1].Get();
     ASSERT_EQ(winner->idCharacter, 1);
-    world.StepSeconds(2);
+    world.StepSeconds(0.5);
+    // The winner at rest on the finish line, where its path ends.
+    winner->StopAllCoroutines();
+    pw::Tweens::KillTweensOf(winner->transform());
     gm->SetEndGame(1, winner);
 
     EXPECT_FALSE(gm->isGamePlaying);
