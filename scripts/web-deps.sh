@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the browser build's libraries (SDL2, FreeType, SDL2_ttf, Bullet, SQLite) with emscripten
+# Builds the browser build's libraries (SDL2, FreeType, SDL2_ttf, Bullet, SQLite, cpp-httplib) with emscripten
 # from Debian's source packages, once, into a cache folder outside the clone. Prints the prefix.
 # A prefix whose stamp matches the recipe and the compiler is reused as it is.
 set -euo pipefail
-recipe=3
+recipe=4
 cache=${PW_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pelliwick/web-deps}
 stamp="recipe $recipe; $(emcc --version | head -1)"
 key=$(printf '%s' "$stamp" | sha1sum | cut -c1-12)
@@ -31,7 +31,7 @@ done
 aptopts=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/sources.d"
          -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root")
 apt-get "${aptopts[@]}" update -qq >>"$log" 2>&1
-(cd "$work/src" && apt-get "${aptopts[@]}" source -qq libsdl2 freetype libsdl2-ttf bullet sqlite3 >>"$log" 2>&1)
+(cd "$work/src" && apt-get "${aptopts[@]}" source -qq libsdl2 freetype libsdl2-ttf bullet sqlite3 cpp-httplib >>"$log" 2>&1)
 srcdir() { find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "$1" | head -1; }
 
 cmake_lib() {  # name source-dir cmake-args...
@@ -64,6 +64,9 @@ mkdir -p "$work/build-sqlite"
 emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$work/build-sqlite/sqlite3.c" -o "$work/build-sqlite/sqlite3.o" >>"$log" 2>&1
 emar rcs "$prefix/lib/libsqlite3.a" "$work/build-sqlite/sqlite3.o"
 cp "$work/build-sqlite/sqlite3.h" "$prefix/include/"
+
+# cpp-httplib as its upstream single header (Debian's package splits it into a shared library).
+cp "$(srcdir 'cpp-httplib-*')/httplib.h" "$prefix/include/"
 
 # Header-only libraries come from the machine's Debian packages.
 for h in nlohmann glm stb; do ln -sfn "/usr/include/$h" "$prefix/include/$h"; done

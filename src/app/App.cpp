@@ -28,6 +28,10 @@
 #include "desktop/DesktopApp.h"
 #include "desktop/ui/UiRenderer.h"
 #endif
+#ifdef PW_HAS_WEB
+#include "web/WebApp.h"
+#include "web/WebServices.h"
+#endif
 
 namespace pelliwick {
 
@@ -59,6 +63,9 @@ public:
         }
         ApplyFlagsToSettings(cl_, settings_);
         pw::Settings::SetInstance(&settings_);
+#ifdef PW_HAS_WEB
+        web_.Install(store_);
+#endif
         if (cl_.offline)
             if (pw::LocalDevice* device = LocalDevice()) device->SetOffline(true);
         if (cl_.headless && !cl_.realtime) Simulate();
@@ -93,7 +100,11 @@ public:
     }
 
     int RunWindowed() {
-#ifdef PW_HAS_DESKTOP
+#ifdef PW_HAS_WEB
+        pw::WebApp::Options opt;
+        opt.desktop.showcase = cl_.showcase;
+        return pw::WebApp::Start(*runtime_, opt, LocalDevice()) ? 0 : 1;
+#elif defined(PW_HAS_DESKTOP)
         pw::DesktopOptions opt;
         if (cl_.width > 0) {
             opt.width = cl_.width;
@@ -157,11 +168,14 @@ public:
     }
 
 private:
-    const CommandLine& cl_;
+    const CommandLine cl_;
     pw::Settings settings_;
     pw::PreferenceStore store_;
     pw::LocalServices services_;
     std::unique_ptr<pw::FrameLoop> runtime_ = std::make_unique<pw::FrameLoop>();
+#ifdef PW_HAS_WEB
+    pw::WebServices web_;
+#endif
 };
 
 }  // namespace
@@ -183,7 +197,12 @@ int RunApp(int argc, char** argv) {
     ApplyPaths(cl);
     pw::Log::SetFile(pw::Paths::StateDir() / "pelliwick.log");
     if (cl.seedGiven) pw::Random::Seed(cl.seed);
+#ifdef PW_HAS_WEB
+    // The page keeps running after main returns, so the session stays on the heap for good.
+    AppSession& session = *new AppSession(cl);
+#else
     AppSession session(cl);
+#endif
     if (!session.Start()) return 1;
     if (cl.notifications) {
         pw::LocalNotifications::PrintSchedule(std::cout, pw::Services::Notifications().Scheduled());

@@ -1,0 +1,111 @@
+#include "web/WebApp.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/ShowcaseScene.h"
+#include "platform/Log.h"
+#include "platform/store/PreferenceStore.h"
+#include "web/WebStorage.h"
+
+namespace pw {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kLaunchKey = "web_launches";
+constexpr double kLongestStep = 0.25;  // seconds; a page back from the background does not leap
+
+}  // namespace
+
+WebApp::WebApp(Runtime& rt, const Options& options) : rt_(rt), options_(options), app_(options.desktop) {}
+
+bool WebApp::Start(Runtime& rt, const Options& options, LocalDevice* device) {
+    // Lives as long as the page: the browser calls its frames after main has returned.
+    auto* web = new WebApp(rt, options);
+    if (!web->Open(device)) {
+        delete web;
+        return false;
+    }
+    emscripten_set_main_loop_arg(&WebApp::FrameThunk, web, 0, false);
+    return true;
+}
+
+bool WebApp::Open(LocalDevice* device) {
+    if (!app_.Open(rt_)) return false;
+    app_.SetUiPass(&ui_);
+    if (device) device->SetHooks(app_.MakeDeviceHooks());
+    if (options_.desktop.showcase) {
+        ShowcaseScene::Register(rt_);
+        rt_.LoadScene(ShowcaseScene::kName);
+    }
+    emscripten_set_visibilitychange_callback(this, false,
+        [](int type, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
+            return OnVisibility(type, e, self);
+        });
+    FitCanvas();
+    CountLaunch();
+    Log::Info("[web] Pelliwick " PW_VERSION " started in the browser: WebGL 2, canvas " +
+              std::to_string(app_.drawableWidth()) + "x" + std::to_string(app_.drawableHeight()) + " pixels");
+    return true;
+}
+
+void WebApp::CountLaunch() {
+    PreferenceStore* store = PreferenceStore::Instance();
+    if (!store) return;
+    const int launches = store->GetInt(kLaunchKey, 0) + 1;
+    store->SetInt(kLaunchKey, launches);
+    Log::Info("[web] launch " + std::to_string(launches) + " of this browser");
+}
+
+void WebApp::FrameThunk(void* self) { static_cast<WebApp*>(self)->Frame(); }
+
+void WebApp::Frame() {
+    const double now = emscripten_get_now();
+    const double dt = frames_ == 0 ? 1.0 / 60.0 : std::min((now - lastFrameMs_) / 1000.0, kLongestStep);
+    lastFrameMs_ = now;
+    FitCanvas();
+    app_.Step(dt);
+    ++frames_;
+    const double stepMs = emscripten_get_now() - now;
+    EM_ASM({ if (Module.pwFrameDrawn) Module.pwFrameDrawn($0); }, stepMs);
+    if (frames_ == 1)
+        Log::Info("[web] first frame drawn " + std::to_string(int(std::lround(now))) + " ms after the page opened");
+    if (rt_.quitRequested()) {
+        emscripten_cancel_main_loop();
+        if (PreferenceStore* store = PreferenceStore::Instance()) store->Flush();
+        WebStorage::RequestSync();
+        Log::Info("[web] the game has quit; reload the page to play again");
+    }
+}
+
+void WebApp::FitCanvas() {
+    double vw = EM_ASM_DOUBLE({ return window.innerWidth; });
+    double vh = EM_ASM_DOUBLE({ return window.innerHeight; });
+    vw = std::max(vw, 1.0);
+    vh = std::max(vh, 1.0);
+    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, options_.maxPixelRatio);
+    const double cssW = std::floor(std::min(vw, vh * options_.widestAspect)), cssH = std::floor(vh);
+    if (cssW == cssW_ && cssH == cssH_ && ratio == ratio_) return;
+    cssW_ = cssW;
+    cssH_ = cssH;
+    ratio_ = ratio;
+    // The window size is in CSS pixels (SDL maps mouse and touch through it); the canvas holds
+    // the device pixels drawn. SDL sets the canvas to the window size, so ours comes after.
+    SDL_SetWindowSize(app_.window(), int(cssW), int(cssH));
+    emscripten_set_element_css_size(kCanvas, cssW, cssH);
+    emscripten_set_canvas_element_size(kCanvas, int(std::lround(cssW * ratio)), int(std::lround(cssH * ratio)));
+}
+
+int WebApp::OnVisibility(int, const void* event, void* self) {
+    auto* web = static_cast<WebApp*>(self);
+    const bool hidden = static_cast<const EmscriptenVisibilityChangeEvent*>(event)->hidden;
+    web->app_.SetPaused(hidden);  // pausing saves progress (the store's pause hook)
+    if (hidden) WebStorage::RequestSync();
+    return 0;
+}
+
+}  // namespace pw
