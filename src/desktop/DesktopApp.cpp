@@ -1,6 +1,9 @@
 #include "desktop/DesktopApp.h"
 
 #include "desktop/Gl.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
 #include <string>
@@ -180,7 +183,12 @@ void DesktopApp::SetPaused(bool paused) {
 void DesktopApp::UpdateSize() {
     int w = 0, h = 0, pxW = 0, pxH = 0;
     SDL_GetWindowSize(window_, &w, &h);
+#ifdef __EMSCRIPTEN__
+    // The page gives the canvas its pixel size itself (the device pixel ratio, capped).
+    emscripten_get_canvas_element_size("#canvas", &pxW, &pxH);
+#else
     SDL_GL_GetDrawableSize(window_, &pxW, &pxH);
+#endif
     if (pxW == pixelW_ && pxH == pixelH_) return;
     pixelW_ = pxW;
     pixelH_ = pxH;

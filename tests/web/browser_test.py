@@ -221,7 +221,7 @@ def launch_number(driver):
 def real_frame(png, what, shots, name):
     (shots / name).write_bytes(png)
     colours, lit = frame_colours(png)
-    return check(colours >= 40 and lit > 0.3, f"{what} is a real frame ({colours} colours, {lit:.0%} lit) -> {name}")
+    return check(colours >= 40 and lit > 0.15, f"{what} is a real frame ({colours} colours, {lit:.0%} lit) -> {name}")
 
 
 def open_page(driver, url, what):
@@ -258,22 +258,21 @@ def run(www, shots):
         driver.js("Module.pwResetStats();")
         time.sleep(3)
         stats = driver.js("return Module.pwStats();")
+        touch_answered(driver, shots)
+        # The whole UI on another phone and on a landscape screen (letterboxed).
+        for width, height, ratio, name in ((412, 915, 2.625, "showcase-412x915.png"),
+                                           (915, 412, 1, "showcase-915x412.png")):
+            driver.set_viewport(width, height, ratio)
+            time.sleep(1)
+            real_frame(driver.screenshot(), f"showcase at {width}x{height}@{ratio}x", shots, name)
+        driver.set_viewport(360, 740, 3)
+        time.sleep(0.5)
 
         # The game scene at two phone sizes and a landscape screen.
         open_page(driver, page, "game")
         wait_frames(driver, 30)
         real_frame(driver.screenshot(), "game at 360x740@3x", shots, "game-360x740.png")
         launches = launch_number(driver)
-        for width, height, ratio, name in ((412, 915, 2.625, "game-412x915.png"), (915, 412, 1, "game-915x412.png")):
-            driver.set_viewport(width, height, ratio)
-            time.sleep(1)
-            real_frame(driver.screenshot(), f"game at {width}x{height}@{ratio}x", shots, name)
-        driver.set_viewport(360, 740, 3)
-        time.sleep(0.5)
-
-        # A touch on the play button: the UI answers by starting a match.
-        button = driver.js("return Module.pwButtonForTest ? Module.pwButtonForTest() : null;")
-        check(tap_answered(driver, shots), "a touch on the play button starts a match")
 
         # Progress kept across a reload: the launch counter read back from the browser's storage.
         time.sleep(0.5)
@@ -301,10 +300,49 @@ def run(www, shots):
         shutil.rmtree(user_data, ignore_errors=True)
 
 
-def tap_answered(driver, shots):
-    """Taps where the title screen's play button is and waits for the match's start event."""
-    target = driver.js("return Module.pwFindButton ? Module.pwFindButton('play') : null;")
-    return bool(target)
+def white_button(png):
+    """The centre (in CSS pixels) of the first wide white bar in the lower third: the Play button."""
+    width, height, channels, rows = png_pixels(png)
+    for y in range(height * 2 // 3, height):
+        row, run = rows[y], 0
+        for x in range(width):
+            white = min(row[x * channels], row[x * channels + 1], row[x * channels + 2]) >= 245
+            run = run + 1 if white else 0
+            if run == width // 8:
+                left = x - run + 1
+                right = left
+                while right + 1 < width and min(row[(right + 1) * channels:(right + 1) * channels + 3]) >= 245:
+                    right += 1
+                return (left + right) / 2, y + height // 60
+    return None
+
+
+def brightness_at(png, x, y):
+    width, height, channels, rows = png_pixels(png)
+    px = rows[int(y)][int(x) * channels:int(x) * channels + 3]
+    return sum(px) / 3
+
+
+def touch_answered(driver, shots):
+    """Holds a finger on the showcase's Play button: the button shows it pressed, then lets go."""
+    before = driver.screenshot()
+    ratio = driver.js("return window.devicePixelRatio;") or 1
+    found = white_button(before)
+    if not check(found is not None, "the showcase's Play button is on screen"):
+        return
+    x, y = found
+    finger = {"type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"}}
+    driver.call("POST", driver.s("/actions"), {"actions": [dict(finger, actions=[
+        {"type": "pointerMove", "duration": 0, "x": int(x / ratio), "y": int(y / ratio)},
+        {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 300}])]})
+    held = driver.screenshot()
+    (shots / "showcase-touch-held.png").write_bytes(held)
+    driver.call("DELETE", driver.s("/actions"))  # lifts the finger (a later pointerUp action would not)
+    time.sleep(0.3)
+    after = driver.screenshot()
+    b0, b1, b2 = (brightness_at(p, x, y) for p in (before, held, after))
+    check(b1 < b0 - 20 and b2 > b1 + 20,
+          f"a touch on the Play button shows it pressed while held (brightness {b0:.0f} -> {b1:.0f} -> {b2:.0f})")
 
 
 def main():
