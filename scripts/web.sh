@@ -4,6 +4,7 @@
 #   scripts/web.sh --no-serve  build only
 # Installs the Debian packages it needs; the libraries are built once into a cache folder
 # (${XDG_CACHE_HOME:-~/.cache}/pelliwick/web-deps) and reused by every later build.
+# Exits 3 when the packages cannot be installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${WEB_BUILD_DIR:-$root/build-web}
@@ -26,8 +27,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if ! { "${sudo_cmd[@]}" apt-get update -qq && "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
+    echo "web.sh: could not install ${missing[*]}" >&2
+    exit 3
+  fi
 fi
 
 # emcc's optimiser needs acorn, which Debian keeps in its own module folder.

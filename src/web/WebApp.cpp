@@ -46,10 +46,15 @@ bool WebApp::Open(LocalDevice* device) {
         [](int type, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
             return OnVisibility(type, e, self);
         });
+    const std::string renderer = RendererName();
+    const bool software = renderer.find("SwiftShader") != std::string::npos ||
+                          renderer.find("llvmpipe") != std::string::npos || renderer.find("Software") != std::string::npos;
+    ratioCap_ = software ? options_.maxSoftwarePixelRatio : options_.maxPixelRatio;
     FitCanvas();
     CountLaunch();
-    Log::Info("[web] Pelliwick " PW_VERSION " started in the browser: WebGL 2, canvas " +
-              std::to_string(app_.drawableWidth()) + "x" + std::to_string(app_.drawableHeight()) + " pixels");
+    Log::Info("[web] Pelliwick " PW_VERSION " started in the browser: WebGL 2 (" + (renderer.empty() ? "renderer unknown" : renderer) +
+              "), canvas " + std::to_string(std::lround(cssW_ * ratio_)) + "x" + std::to_string(std::lround(cssH_ * ratio_)) +
+              " pixels at " + std::to_string(ratio_).substr(0, 4) + " per CSS pixel");
     return true;
 }
 
@@ -59,6 +64,17 @@ void WebApp::CountLaunch() {
     const int launches = store->GetInt(kLaunchKey, 0) + 1;
     store->SetInt(kLaunchKey, launches);
     Log::Info("[web] launch " + std::to_string(launches) + " of this browser");
+}
+
+std::string WebApp::RendererName() {
+    char name[256] = {};
+    EM_ASM({
+        var gl = typeof GLctx !== "undefined" ? GLctx : null;
+        var info = gl ? gl.getExtension("WEBGL_debug_renderer_info") : null;
+        var text = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+        stringToUTF8(text, $0, $1);
+    }, name, int(sizeof name));
+    return name;
 }
 
 void WebApp::FrameThunk(void* self) { static_cast<WebApp*>(self)->Frame(); }
@@ -87,7 +103,7 @@ void WebApp::FitCanvas() {
     double vh = EM_ASM_DOUBLE({ return window.innerHeight; });
     vw = std::max(vw, 1.0);
     vh = std::max(vh, 1.0);
-    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, options_.maxPixelRatio);
+    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, ratioCap_);
     const double cssW = std::floor(std::min(vw, vh * options_.widestAspect)), cssH = std::floor(vh);
     if (cssW == cssW_ && cssH == cssH_ && ratio == ratio_) return;
     cssW_ = cssW;

@@ -4,6 +4,7 @@
 // frame it fits the canvas to the viewport (the portrait game letterboxed on a landscape
 // screen, the device pixel ratio capped so software WebGL stays smooth); a hidden page pauses
 // the game and saves. The page outlives main, so the app lives on the heap.
+#include <string>
 #include <memory>
 
 #include "desktop/DesktopApp.h"
@@ -18,7 +19,8 @@ class WebApp {
 public:
     struct Options {
         DesktopOptions desktop;
-        double maxPixelRatio = 2.0;
+        double maxPixelRatio = 3.0;          // with a graphics card
+        double maxSoftwarePixelRatio = 2.0;  // when WebGL draws in software (SwiftShader, llvmpipe)
         double widestAspect = 9.0 / 16.0;  // width over height; a wider viewport is letterboxed
     };
 
@@ -33,6 +35,8 @@ private:
     void Frame();
     void FitCanvas();
     void CountLaunch();
+    // The WebGL renderer's name, when the browser tells it.
+    static std::string RendererName();
     static int OnVisibility(int eventType, const void* event, void* self);
 
     Runtime& rt_;
@@ -40,6 +44,7 @@ private:
     DesktopApp app_;
     UiRenderer ui_;
     double cssW_ = 0, cssH_ = 0, ratio_ = 0;
+    double ratioCap_ = 2.0;
     double lastFrameMs_ = 0;
     long frames_ = 0;
 };

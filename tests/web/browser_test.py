@@ -28,12 +28,12 @@ import zlib
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 FAILURES = []
+PASSED = []
 
 
 def check(ok, what):
     print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        FAILURES.append(what)
+    (PASSED if ok else FAILURES).append(what)
     return ok
 
 
@@ -251,6 +251,9 @@ def run(www, shots):
         open_page(driver, page + "?showcase", "showcase")
         wait_frames(driver, 20)
         start = lines(driver)
+        for line in start:
+            if line.startswith("[info] [web]"):
+                print("     " + line)
         check(any("[web] Pelliwick" in l and "WebGL 2" in l for l in start), "start-up line names WebGL 2")
         check(any("[web] launch 1" in l for l in start), "first launch is counted")
         first = re.search(r"first frame drawn (\d+) ms", "\n".join(start))
@@ -354,8 +357,7 @@ def main():
         run(www, shots)
     except Exception as e:  # a driver failure is a test failure, with its reason
         check(False, f"the browser session ran ({e})")
-    passed = 0 if FAILURES else 1
-    print(f"{passed} passed, {1 - passed} failed")
+    print(f"browser: {len(PASSED)} passed, {len(FAILURES)} failed")
     return 1 if FAILURES else 0
 
 
