@@ -101,9 +101,7 @@ public:
 
     int RunWindowed() {
 #ifdef PW_HAS_WEB
-        pw::WebApp::Options opt;
-        opt.desktop.showcase = cl_.showcase;
-        return pw::WebApp::Start(*runtime_, opt, LocalDevice()) ? 0 : 1;
+        return pw::WebApp::Start(*runtime_, pw::WebApp::Options{}, LocalDevice()) ? 0 : 1;
 #elif defined(PW_HAS_DESKTOP)
         pw::DesktopOptions opt;
         if (cl_.width > 0) {

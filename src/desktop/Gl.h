@@ -4,5 +4,5 @@
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
 #else
-#include "desktop/Gl.h"
+#include <epoxy/gl.h>
 #endif

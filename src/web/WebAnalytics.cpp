@@ -9,7 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/services/MainThreadQueue.h"
-#include "platform/services/local/HttpAddress.h"
+#include "platform/local/HttpAddress.h"
 #include "web/WebStorage.h"
 
 namespace pw {

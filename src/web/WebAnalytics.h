@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/local/LocalAnalytics.h"
+#include "platform/local/LocalAnalytics.h"
 
 namespace pw {
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "content/ShowcaseScene.h"
 #include "platform/Log.h"
 #include "platform/store/PreferenceStore.h"
 #include "web/WebStorage.h"
@@ -21,9 +20,9 @@ constexpr double kLongestStep = 0.25;  // seconds; a page back from the backgrou
 
 }  // namespace
 
-WebApp::WebApp(Runtime& rt, const Options& options) : rt_(rt), options_(options), app_(options.desktop) {}
+WebApp::WebApp(FrameLoop& rt, const Options& options) : rt_(rt), options_(options), app_(options.desktop) {}
 
-bool WebApp::Start(Runtime& rt, const Options& options, LocalDevice* device) {
+bool WebApp::Start(FrameLoop& rt, const Options& options, LocalDevice* device) {
     // Lives as long as the page: the browser calls its frames after main has returned.
     auto* web = new WebApp(rt, options);
     if (!web->Open(device)) {
@@ -38,10 +37,6 @@ bool WebApp::Open(LocalDevice* device) {
     if (!app_.Open(rt_)) return false;
     app_.SetUiPass(&ui_);
     if (device) device->SetHooks(app_.MakeDeviceHooks());
-    if (options_.desktop.showcase) {
-        ShowcaseScene::Register(rt_);
-        rt_.LoadScene(ShowcaseScene::kName);
-    }
     emscripten_set_visibilitychange_callback(this, false,
         [](int type, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
             return OnVisibility(type, e, self);

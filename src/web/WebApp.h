@@ -10,8 +10,8 @@
 #include "desktop/DesktopApp.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/ui/UiRenderer.h"
-#include "platform/core/Runtime.h"
-#include "platform/services/local/LocalDevice.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/local/LocalDevice.h"
 
 namespace pw {
 
@@ -26,10 +26,10 @@ public:
 
     // Opens the canvas for the runtime and hands the frames to the browser; returns at once.
     // false when the canvas or WebGL 2 cannot be had (logged).
-    static bool Start(Runtime& rt, const Options& options, LocalDevice* device);
+    static bool Start(FrameLoop& rt, const Options& options, LocalDevice* device);
 
 private:
-    WebApp(Runtime& rt, const Options& options);
+    WebApp(FrameLoop& rt, const Options& options);
     bool Open(LocalDevice* device);
     static void FrameThunk(void* self);
     void Frame();
@@ -39,7 +39,7 @@ private:
     static std::string RendererName();
     static int OnVisibility(int eventType, const void* event, void* self);
 
-    Runtime& rt_;
+    FrameLoop& rt_;
     Options options_;
     DesktopApp app_;
     UiRenderer ui_;
