@@ -46,10 +46,10 @@ bool WebApp::Open(LocalDevice* device) {
                           renderer.find("llvmpipe") != std::string::npos || renderer.find("Software") != std::string::npos;
     ratioCap_ = software ? options_.maxSoftwarePixelRatio : options_.maxPixelRatio;
     FitCanvas();
-    CountLaunch();
     Log::Info("[web] Pelliwick " PW_VERSION " started in the browser: WebGL 2 (" + (renderer.empty() ? "renderer unknown" : renderer) +
               "), canvas " + std::to_string(std::lround(cssW_ * ratio_)) + "x" + std::to_string(std::lround(cssH_ * ratio_)) +
               " pixels at " + std::to_string(ratio_).substr(0, 4) + " per CSS pixel");
+    CountLaunch();
     return true;
 }
 

@@ -285,6 +285,15 @@ def run(www, shots):
         check(launches is not None and after == launches + 1,
               f"the stored launch counter advanced across the reload ({launches} -> {after})")
 
+        # Analytics lines: on the console, and kept in analytics.jsonl across the reloads.
+        logged = wait_until(driver, "return (window.pwLines || []).some(l => l.startsWith('[analytics] {')"
+                                    " && l.includes('\"open_app\"'));", 20)
+        check(bool(logged), "analytics lines reach the console")
+        kept = driver.js("try { return FS.readFile('/persist/data/pelliwick/analytics.jsonl', {encoding: 'utf8'}); }"
+                         " catch (e) { return ''; }") or ""
+        opens = kept.count('"name":"open_app"')
+        check(opens >= 2, f"analytics.jsonl kept the last launch's events besides this one's ({opens} app opens)")
+
         errors = page_errors(driver)
         check(not errors, "the page threw nothing and logged no error" + ("".join("\n     " + e for e in errors[:8])))
         if first:
