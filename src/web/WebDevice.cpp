@@ -19,9 +19,9 @@ bool WebDevice::OpenUrl(const std::string& url) {
         Log::Warning("[device] Not opening a web address that is not a plain http(s) address.");
         return false;
     }
-    // noopener: the opened page gets no handle back to the game's page.
-    const int opened = EM_ASM_INT({ return window.open(UTF8ToString($0), '_blank', 'noopener') ? 1 : 0; }, url.c_str());
-    (void)opened;  // with noopener the browser answers null even when the tab opened
+    // noopener: the opened page gets no handle back to the game's page (and the browser answers
+    // null even when the tab opened, so there is nothing to check).
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
     return true;
 }
 

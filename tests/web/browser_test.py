@@ -234,14 +234,13 @@ def open_page(driver, url, what):
 def run(www, shots):
     shots.mkdir(parents=True, exist_ok=True)
     web_port, driver_port = free_port(), free_port()
-    server = subprocess.Popen([sys.executable, str(ROOT / "scripts" / "web-serve.py"), str(www), str(web_port),
-                               "127.0.0.1"], stdout=subprocess.DEVNULL)
+    server = serve(www, web_port)
     chromedriver = subprocess.Popen(["chromedriver", f"--port={driver_port}"], stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL)
     user_data = tempfile.mkdtemp(prefix="pelliwick-browser-")
     driver = Driver(driver_port)
     try:
-        if not (wait_for_port(web_port) and wait_for_port(driver_port)):
+        if not wait_for_port(driver_port):
             check(False, "the page server and chromedriver start")
             return
         driver.start(user_data, 360, 740, 3)
@@ -294,6 +293,8 @@ def run(www, shots):
         opens = kept.count('"name":"open_app"')
         check(opens >= 2, f"analytics.jsonl kept the last launch's events besides this one's ({opens} app opens)")
 
+        services_answered(driver, page)
+
         errors = page_errors(driver)
         check(not errors, "the page threw nothing and logged no error" + ("".join("\n     " + e for e in errors[:8])))
         if first:
@@ -303,13 +304,79 @@ def run(www, shots):
                   f"({1000 / max(stats['meanIntervalMs'], 1e-6):.0f} fps), game step {stats['meanStepMs']:.1f} ms")
     finally:
         driver.quit()
-        for p in (chromedriver, server):
+        server.shutdown()
+        for p in (chromedriver,):
             p.terminate()
             try:
                 p.wait(10)
             except subprocess.TimeoutExpired:
                 p.kill()
         shutil.rmtree(user_data, ignore_errors=True)
+
+
+# ---------------------------------------------------------------- the page server
+
+
+POSTS = []       # bodies posted to /collect
+REMOTE_GETS = []  # requests for /remote.json
+
+
+def serve(www, port):
+    """The page's server, plus a collector and a remote-settings document for the services check."""
+    import functools
+    import http.server
+    import importlib.util
+    import threading
+    spec = importlib.util.spec_from_file_location("web_serve", ROOT / "scripts" / "web-serve.py")
+    web_serve = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(web_serve)
+
+    class Handler(web_serve.Handler):
+        def do_GET(self):
+            if self.path.startswith("/remote.json"):
+                REMOTE_GETS.append(self.path)
+                body = json.dumps({"web_test_value": "from the test server"}).encode()
+                self.send_response(200)
+                self.send_header("Content-Type", "application/json")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+                return
+            super().do_GET()
+
+        def do_POST(self):
+            length = int(self.headers.get("Content-Length", 0))
+            body = self.rfile.read(length)
+            if self.path == "/collect":
+                POSTS.append(body.decode(errors="replace"))
+            self.send_response(204 if self.path == "/collect" else 404)
+            self.end_headers()
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Handler, directory=str(www)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def services_answered(driver, page):
+    """With a collector and a remote-settings address in the player's settings, a launch posts its
+    events and reads the remote values through the browser's fetch."""
+    base = page.rstrip("/")
+    settings = {"analytics": {"collector_url": base + "/collect", "batch_size": 1},
+                "remote_config": {"url": base + "/remote.json"}}
+    done = driver.call("POST", driver.s("/execute/async"), {"args": [json.dumps(settings)], "script": """
+        var text = arguments[0], done = arguments[arguments.length - 1];
+        FS.writeFile('/persist/config/pelliwick/settings.json', text);
+        FS.syncfs(false, function (err) { done(err ? String(err) : 'stored'); });"""})
+    if not check(done == "stored", f"player settings stored in the browser ({done})"):
+        return
+    open_page(driver, page, "services")
+    end = time.time() + 20
+    while time.time() < end and not any('"open_app"' in p for p in POSTS):
+        time.sleep(0.1)
+    check(any('"open_app"' in p and p.startswith('{"events":[') for p in POSTS),
+          f"events are posted to the collector ({len(POSTS)} posts)")
+    fetched = wait_until(driver, "return (window.pwLines || []).some(l => l.includes('Fetch completed successfully'));", 20)
+    check(bool(REMOTE_GETS) and bool(fetched), f"remote settings are fetched from their address ({len(REMOTE_GETS)} requests)")
 
 
 def white_button(png):
