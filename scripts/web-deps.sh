@@ -5,7 +5,7 @@
 set -euo pipefail
 recipe=4
 cache=${PW_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pelliwick/web-deps}
-stamp="recipe $recipe; $(emcc --version | head -1)"
+stamp="recipe $recipe; $(emcc --version | sed -n 1p)"
 key=$(printf '%s' "$stamp" | sha1sum | cut -c1-12)
 prefix=$cache/$key
 if [ -f "$prefix/stamp" ] && [ "$(cat "$prefix/stamp")" = "$stamp" ]; then
