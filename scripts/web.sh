@@ -37,6 +37,7 @@ fi
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/pelliwick
 export CCACHE_DIR=${CCACHE_DIR:-$cache/ccache}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}  # clones in other folders share the cache
 deps=$("$root/scripts/web-deps.sh")
 
 # The page's assets: the designers' data and the fonts cut down to the game's texts.
