@@ -45,6 +45,12 @@ bool WebApp::Open(LocalDevice* device) {
     const bool software = renderer.find("SwiftShader") != std::string::npos ||
                           renderer.find("llvmpipe") != std::string::npos || renderer.find("Software") != std::string::npos;
     ratioCap_ = software ? options_.maxSoftwarePixelRatio : options_.maxPixelRatio;
+    // ?dpr=N in the address sets the cap (1 to 4), for slow devices and for measuring.
+    const double asked = EM_ASM_DOUBLE({
+        var v = parseFloat(new URLSearchParams(window.location.search).get("dpr"));
+        return isFinite(v) ? v : 0;
+    });
+    if (asked >= 1 && asked <= 4) ratioCap_ = asked;
     FitCanvas();
     Log::Info("[web] Pelliwick " PW_VERSION " started in the browser: WebGL 2 (" + (renderer.empty() ? "renderer unknown" : renderer) +
               "), canvas " + std::to_string(std::lround(cssW_ * ratio_)) + "x" + std::to_string(std::lround(cssH_ * ratio_)) +
