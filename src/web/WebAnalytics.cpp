@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "platform/Log.h"
-#include "platform/services/MainThreadQueue.h"
 #include "platform/local/HttpAddress.h"
+#include "platform/services/MainThreadQueue.h"
 #include "web/WebStorage.h"
 
 namespace pw {
@@ -56,8 +56,10 @@ LocalAnalytics::Options WithoutUploader(LocalAnalytics::Options options) {
 WebAnalytics::WebAnalytics(MainThreadQueue& queue, Options options)
     : LocalAnalytics(queue, WithoutUploader(options)), upload_(options.upload) {
     if (options.collectorUrl.empty()) return;
-    if (HttpAddress::Parse(options.collectorUrl)) collector_ = options.collectorUrl;
-    else Log::Warning("[analytics] analytics.collector_url is not an http(s) address; events stay in the file only.");
+    if (HttpAddress::Parse(options.collectorUrl))
+        collector_ = options.collectorUrl;
+    else
+        Log::Warning("[analytics] analytics.collector_url is not an http(s) address; events stay in the file only.");
 }
 
 WebAnalytics::~WebAnalytics() = default;

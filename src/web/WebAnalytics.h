@@ -27,7 +27,7 @@ private:
     void SendBatch();
     void BatchDone(bool sent, size_t count);
 
-    std::string collector_;      // analytics.collector_url; empty: events stay in the file
+    std::string collector_;  // analytics.collector_url; empty: events stay in the file
     AnalyticsUploader::Options upload_;
     std::deque<std::string> waiting_;
     bool inFlight_ = false, flushScheduled_ = false;

@@ -37,13 +37,14 @@ bool WebApp::Open(LocalDevice* device) {
     if (!app_.Open(rt_)) return false;
     app_.SetUiPass(&ui_);
     if (device) device->SetHooks(app_.MakeDeviceHooks());
-    emscripten_set_visibilitychange_callback(this, false,
-        [](int type, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
+    emscripten_set_visibilitychange_callback(
+        this, false, [](int type, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
             return OnVisibility(type, e, self);
         });
     const std::string renderer = RendererName();
     const bool software = renderer.find("SwiftShader") != std::string::npos ||
-                          renderer.find("llvmpipe") != std::string::npos || renderer.find("Software") != std::string::npos;
+                          renderer.find("llvmpipe") != std::string::npos ||
+                          renderer.find("Software") != std::string::npos;
     ratioCap_ = software ? options_.maxSoftwarePixelRatio : options_.maxPixelRatio;
     // ?dpr=N in the address sets the cap (1 to 4), for slow devices and for measuring.
     const double asked = EM_ASM_DOUBLE({
@@ -52,8 +53,9 @@ bool WebApp::Open(LocalDevice* device) {
     });
     if (asked >= 1 && asked <= 4) ratioCap_ = asked;
     FitCanvas();
-    Log::Info("[web] Pelliwick " PW_VERSION " started in the browser: WebGL 2 (" + (renderer.empty() ? "renderer unknown" : renderer) +
-              "), canvas " + std::to_string(std::lround(cssW_ * ratio_)) + "x" + std::to_string(std::lround(cssH_ * ratio_)) +
+    Log::Info("[web] Pelliwick " PW_VERSION " started in the browser: WebGL 2 (" +
+              (renderer.empty() ? "renderer unknown" : renderer) + "), canvas " +
+              std::to_string(std::lround(cssW_ * ratio_)) + "x" + std::to_string(std::lround(cssH_ * ratio_)) +
               " pixels at " + std::to_string(ratio_).substr(0, 4) + " per CSS pixel");
     CountLaunch();
     return true;
@@ -69,12 +71,14 @@ void WebApp::CountLaunch() {
 
 std::string WebApp::RendererName() {
     char name[256] = {};
-    EM_ASM({
-        var gl = typeof GLctx !== "undefined" ? GLctx : null;
-        var info = gl ? gl.getExtension("WEBGL_debug_renderer_info") : null;
-        var text = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
-        stringToUTF8(text, $0, $1);
-    }, name, int(sizeof name));
+    EM_ASM(
+        {
+            var gl = typeof GLctx != "undefined" ? GLctx : null;
+            var info = gl ? gl.getExtension("WEBGL_debug_renderer_info") : null;
+            var text = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+            stringToUTF8(text, $0, $1);
+        },
+        name, int(sizeof name));
     return name;
 }
 
@@ -88,7 +92,11 @@ void WebApp::Frame() {
     app_.Step(dt);
     ++frames_;
     const double stepMs = emscripten_get_now() - now;
-    EM_ASM({ if (Module.pwFrameDrawn) Module.pwFrameDrawn($0); }, stepMs);
+    EM_ASM(
+        {
+            if (Module.pwFrameDrawn) Module.pwFrameDrawn($0);
+        },
+        stepMs);
     if (frames_ == 1)
         Log::Info("[web] first frame drawn " + std::to_string(int(std::lround(now))) + " ms after the page opened");
     if (rt_.quitRequested()) {

@@ -4,14 +4,14 @@
 // frame it fits the canvas to the viewport (the portrait game letterboxed on a landscape
 // screen, the device pixel ratio capped so software WebGL stays smooth); a hidden page pauses
 // the game and saves. The page outlives main, so the app lives on the heap.
-#include <string>
 #include <memory>
+#include <string>
 
 #include "desktop/DesktopApp.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/ui/UiRenderer.h"
-#include "platform/loop/FrameLoop.h"
 #include "platform/local/LocalDevice.h"
+#include "platform/loop/FrameLoop.h"
 
 namespace pw {
 
@@ -21,7 +21,7 @@ public:
         DesktopOptions desktop;
         double maxPixelRatio = 3.0;          // with a graphics card
         double maxSoftwarePixelRatio = 2.0;  // when WebGL draws in software (SwiftShader, llvmpipe)
-        double widestAspect = 9.0 / 16.0;  // width over height; a wider viewport is letterboxed
+        double widestAspect = 9.0 / 16.0;    // width over height; a wider viewport is letterboxed
     };
 
     // Opens the canvas for the runtime and hands the frames to the browser; returns at once.

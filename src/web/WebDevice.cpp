@@ -10,7 +10,7 @@ namespace pw {
 
 NetworkReachability WebDevice::Reachability() const {
     if (offline()) return NetworkReachability::NotReachable;
-    const int online = EM_ASM_INT({ return (typeof navigator === 'undefined' || navigator.onLine) ? 1 : 0; });
+    const int online = EM_ASM_INT({ return (typeof navigator == 'undefined' || navigator.onLine) ? 1 : 0; });
     return online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cmath>
 #include <clocale>
+#include <cmath>
 #include <string>
 
 #include "platform/services/RemoteValue.h"
@@ -18,11 +18,11 @@ bool FromChars(const std::string& t, double& out) {
 }
 
 TEST(RemoteValueParseTest, StrtodReadingMatchesFromChars) {
-    const char* cases[] = {"0",      "-0",    "1.5",     "-2.25",  "3.",     ".5",        "1e3",   "1E-3",
-                           "2.5e+2", "12345678901234567890", "0.1",  "1e308",  "1e309",  "-1e309", "1e-400",
-                           "inf",    "-Infinity", "nan",  "",       " 1",     "1 ",        "+1",    "0x10",
-                           "1e",     "e5",    ".",       "-",      "1.2.3",  "1,5",       "--1",   "1e+",
-                           "4.9e-324", "00012", "1_000"};
+    const char* cases[] = {
+        "0",   "-0",       "1.5",   "-2.25",  "3.",     ".5",  "1e3",       "1E-3",  "2.5e+2", "12345678901234567890",
+        "0.1", "1e308",    "1e309", "-1e309", "1e-400", "inf", "-Infinity", "nan",   "",       " 1",
+        "1 ",  "+1",       "0x10",  "1e",     "e5",     ".",   "-",         "1.2.3", "1,5",    "--1",
+        "1e+", "4.9e-324", "00012", "1_000"};
     for (const char* text : cases) {
         double expected = -7, got = -7;
         const bool ok = FromChars(text, expected);
