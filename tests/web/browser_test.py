@@ -294,6 +294,7 @@ def run(www, shots):
         check(opens >= 2, f"analytics.jsonl kept the last launch's events besides this one's ({opens} app opens)")
 
         services_answered(driver, page)
+        hidden_page_pauses(driver)
 
         errors = page_errors(driver)
         check(not errors, "the page threw nothing and logged no error" + ("".join("\n     " + e for e in errors[:8])))
@@ -377,6 +378,20 @@ def services_answered(driver, page):
           f"events are posted to the collector ({len(POSTS)} posts)")
     fetched = wait_until(driver, "return (window.pwLines || []).some(l => l.includes('Fetch completed successfully'));", 20)
     check(bool(REMOTE_GETS) and bool(fetched), f"remote settings are fetched from their address ({len(REMOTE_GETS)} requests)")
+
+
+def hidden_page_pauses(driver):
+    """Another tab in front hides the page: the game pauses and stores its progress, then goes on."""
+    mine = driver.call("GET", driver.s("/window"))
+    driver.call("POST", driver.s("/window/new"), {"type": "tab"})
+    other = [h for h in driver.call("GET", driver.s("/window/handles")) if h != mine]
+    driver.call("POST", driver.s("/window"), {"handle": other[0]})
+    time.sleep(0.5)
+    driver.call("DELETE", driver.s("/window"))
+    driver.call("POST", driver.s("/window"), {"handle": mine})
+    shown = wait_until(driver, "return (window.pwLines || []).some(l => l.includes('[web] page shown'));", 10)
+    seen = [l for l in lines(driver) if "[web] page " in l]
+    check(bool(shown) and any("page hidden" in l for l in seen), f"a hidden page pauses and goes on ({len(seen)} lines)")
 
 
 def white_button(png):
