@@ -27,6 +27,12 @@ bool WebApp::Start(FrameLoop& rt, const Options& options, LocalDevice* device) {
     auto* web = new WebApp(rt, options);
     if (!web->Open(device)) {
         delete web;
+        EM_ASM({
+            var status = document.getElementById("status");
+            if (!status) return;
+            status.dataset.final = "1";
+            status.textContent = "This browser cannot show the game: it needs WebGL 2.";
+        });
         return false;
     }
     emscripten_set_main_loop_arg(&WebApp::FrameThunk, web, 0, false);
