@@ -274,6 +274,11 @@ def run(www, shots):
         open_page(driver, page, "game")
         wait_frames(driver, 30)
         real_frame(driver.screenshot(), "game at 360x740@3x", shots, "game-360x740.png")
+        for width, height, ratio, name in ((412, 915, 2.625, "game-412x915.png"), (915, 412, 2.625, "game-915x412.png")):
+            driver.set_viewport(width, height, ratio)
+            time.sleep(1)
+            real_frame(driver.screenshot(), f"game at {width}x{height}@{ratio}x", shots, name)
+        driver.set_viewport(360, 740, 3)
         launches = launch_number(driver)
 
         # Progress kept across a reload: the launch counter read back from the browser's storage.
