@@ -29,6 +29,10 @@
 #include "desktop/DesktopApp.h"
 #include "desktop/ui/UiRenderer.h"
 #endif
+#ifdef PW_HAS_WEB
+#include "web/WebApp.h"
+#include "web/WebServices.h"
+#endif
 
 namespace pelliwick {
 
@@ -60,6 +64,9 @@ public:
         }
         ApplyFlagsToSettings(cl_, settings_);
         pw::Settings::SetInstance(&settings_);
+#ifdef PW_HAS_WEB
+        web_.Install(store_);
+#endif
         if (cl_.offline)
             if (pw::LocalDevice* device = LocalDevice()) device->SetOffline(true);
         if (cl_.headless && !cl_.realtime) Simulate();
@@ -108,7 +115,9 @@ public:
     }
 
     int RunWindowed() {
-#ifdef PW_HAS_DESKTOP
+#ifdef PW_HAS_WEB
+        return pw::WebApp::Start(*runtime_, pw::WebApp::Options{}, LocalDevice()) ? 0 : 1;
+#elif defined(PW_HAS_DESKTOP)
         pw::DesktopOptions opt;
         if (cl_.width > 0) {
             opt.width = cl_.width;
@@ -172,11 +181,14 @@ public:
     }
 
 private:
-    const CommandLine& cl_;
+    const CommandLine cl_;
     pw::Settings settings_;
     pw::PreferenceStore store_;
     pw::LocalServices services_;
     std::unique_ptr<pw::FrameLoop> runtime_ = std::make_unique<pw::FrameLoop>();
+#ifdef PW_HAS_WEB
+    pw::WebServices web_;
+#endif
 };
 
 }  // namespace
@@ -198,7 +210,12 @@ int RunApp(int argc, char** argv) {
     ApplyPaths(cl);
     pw::Log::SetFile(pw::Paths::StateDir() / "pelliwick.log");
     if (cl.seedGiven) pw::Random::Seed(cl.seed);
+#ifdef PW_HAS_WEB
+    // The page keeps running after main returns, so the session stays on the heap for good.
+    AppSession& session = *new AppSession(cl);
+#else
     AppSession session(cl);
+#endif
     if (!session.Start()) return 1;
     if (cl.notifications) {
         pw::LocalNotifications::PrintSchedule(std::cout, pw::Services::Notifications().Scheduled());

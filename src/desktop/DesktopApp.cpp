@@ -1,6 +1,9 @@
 #include "desktop/DesktopApp.h"
 
-#include <epoxy/gl.h>
+#include "desktop/Gl.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
 #include <string>
@@ -36,12 +39,20 @@ bool DesktopApp::Open(FrameLoop& rt) {
     }
     sdlStarted_ = true;
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no gamepad support is normal: no warning
+#ifdef __EMSCRIPTEN__
+    // WebGL 2; the page sizes the canvas itself (see web/WebApp).
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    Uint32 flags = SDL_WINDOW_OPENGL;
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, flags);
@@ -172,7 +183,12 @@ void DesktopApp::SetPaused(bool paused) {
 void DesktopApp::UpdateSize() {
     int w = 0, h = 0, pxW = 0, pxH = 0;
     SDL_GetWindowSize(window_, &w, &h);
+#ifdef __EMSCRIPTEN__
+    // The page gives the canvas its pixel size itself (the device pixel ratio, capped).
+    emscripten_get_canvas_element_size("#canvas", &pxW, &pxH);
+#else
     SDL_GL_GetDrawableSize(window_, &pxW, &pxH);
+#endif
     if (pxW == pixelW_ && pxH == pixelH_) return;
     pixelW_ = pxW;
     pixelH_ = pxH;
@@ -184,8 +200,10 @@ void DesktopApp::UpdateSize() {
 
 void DesktopApp::SetVSyncCount(int count) {
     options_.vsync = count > 0;
+#ifndef __EMSCRIPTEN__  // the browser paces frames with its display
     if (gl_ && SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0) != 0 && options_.vsync)
         Log::Info("[window] vertical sync is not available here; the frame-rate cap paces frames instead");
+#endif
 }
 
 void DesktopApp::SetKeepScreenOn(bool on) {

@@ -39,6 +39,9 @@ public:
     void PollInput() override;
     void Render() override;
 
+    // Pauses or resumes the game as a phone app is when it leaves or regains the screen.
+    void SetPaused(bool paused);
+
     // The UI drawer (not owned); null draws no UI.
     void SetUiPass(UiPass* pass) { uiPass_ = pass ? pass : &nullUi_; }
 
@@ -63,7 +66,6 @@ public:
 
 private:
     void HandleWindowEvent(const SDL_WindowEvent& e);
-    void SetPaused(bool paused);
     void UpdateSize();
     void WaitForNextFrame(uint64_t frameStart);
 

@@ -1,7 +1,7 @@
 #pragma once
 // A fixed-size buffer of coloured triangles rebuilt every frame (trail ribbons, particle
 // billboards): the CPU side is allocated once, the GPU buffer is refilled in one upload.
-#include <epoxy/gl.h>
+#include "desktop/Gl.h"
 
 #include <vector>
 

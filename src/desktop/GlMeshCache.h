@@ -1,7 +1,7 @@
 #pragma once
 // GPU copies of meshes, uploaded the first time a mesh is drawn and kept while the mesh lives
 // (keyed by the mesh's id; released once nothing holds the mesh any more).
-#include <epoxy/gl.h>
+#include "desktop/Gl.h"
 
 #include <memory>
 #include <unordered_map>

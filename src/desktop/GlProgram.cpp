@@ -7,7 +7,11 @@
 namespace pw {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr const char* kHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
+#else
 constexpr const char* kHeader = "#version 330 core\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+#endif
 
 GLuint Compile(GLenum stage, const char* name, const char* body) {
     GLuint shader = glCreateShader(stage);

@@ -1,7 +1,7 @@
 #pragma once
 // A compiled and linked GLSL program. Sources are written for GLSL 3.30 core and OpenGL ES
 // 3.00 alike; only the version header differs, which this class prepends.
-#include <epoxy/gl.h>
+#include "desktop/Gl.h"
 
 namespace pw {
 

@@ -496,7 +496,12 @@ void SceneRenderer::DrawWater(const Camera& camera, const glm::mat4& viewProj, b
         glDisable(GL_CULL_FACE);
         const GlMesh& gl = meshes_.Get(waterGrid_);
         glBindVertexArray(gl.vao);
+#ifdef __EMSCRIPTEN__
+        for (int r = 0; r < rows; ++r)  // WebGL 2 has no multi-draw
+            glDrawElements(GL_TRIANGLES, waterCounts_[size_t(r)], GL_UNSIGNED_INT, waterOffsets_[size_t(r)]);
+#else
         glMultiDrawElements(GL_TRIANGLES, waterCounts_.data(), GL_UNSIGNED_INT, waterOffsets_.data(), rows);
+#endif
         glBindVertexArray(0);
         glDisable(GL_BLEND);
         glEnable(GL_CULL_FACE);

@@ -1,6 +1,6 @@
 #include "desktop/Screenshot.h"
 
-#include <epoxy/gl.h>
+#include "desktop/Gl.h"
 
 #include <cstring>
 #include <vector>

@@ -14,6 +14,10 @@ void NoDevice() {
     Log::Warning(std::string("[audio] no sound device (") + SDL_GetError() + "); playing silently");
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser's audio has no ALSA (and a dlopen there would stop the page).
+void QuietAlsa() {}
+#else
 // alsa-lib's error hook; its type is declared here so no ALSA headers are needed.
 using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
 
@@ -29,6 +33,7 @@ void QuietAlsa() {
     using SetHandler = int (*)(AlsaErrorHandler);
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
 }
+#endif
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sun's depth map: a square depth texture covering the part of the scene near the camera,
 // sampled with hardware comparison for soft (filtered) shadow edges.
-#include <epoxy/gl.h>
+#include "desktop/Gl.h"
 
 #include <glm/glm.hpp>
 

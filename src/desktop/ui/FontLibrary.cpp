@@ -1,11 +1,14 @@
 #include "desktop/ui/FontLibrary.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <strings.h>
 
 #include <array>
 
 #include "platform/Log.h"
+#include "platform/Paths.h"
 #include "platform/ui/Utf8.h"
 
 namespace pw {
@@ -21,6 +24,31 @@ struct Match {
     std::string familyUsed;
 };
 
+#ifdef __EMSCRIPTEN__
+// The browser has no fontconfig: the page ships one file per family and style under fonts/ in
+// the assets. A family it does not ship gets Noto Sans, as fontconfig would answer.
+Match FindFont(const std::string& family, FontStyle style) {
+    struct Entry {
+        const char* family;
+        const char* regular;
+        const char* bold;
+    };
+    static constexpr Entry kFonts[] = {
+        {"Noto Sans", "NotoSans-Regular.ttf", "NotoSans-Bold.ttf"},
+        {"Noto Sans CJK JP", "NotoSansCJKjp-Regular.otf", "NotoSansCJKjp-Bold.otf"},
+        {"Noto Sans CJK KR", "NotoSansCJKkr-Regular.otf", "NotoSansCJKkr-Bold.otf"},
+        {"Noto Sans CJK SC", "NotoSansCJKsc-Regular.otf", "NotoSansCJKsc-Bold.otf"},
+    };
+    const Entry* chosen = &kFonts[0];
+    for (const Entry& e : kFonts)
+        if (strcasecmp(e.family, family.c_str()) == 0) chosen = &e;
+    Match m;
+    m.file = (Paths::AssetDir() / "fonts" / (style == FontStyle::Bold ? chosen->bold : chosen->regular)).string();
+    m.familyUsed = chosen->family;
+    m.familyFound = strcasecmp(chosen->family, family.c_str()) == 0;
+    return m;
+}
+#else
 // Asks fontconfig for the best installed font of a family; it always answers with something.
 Match FindFont(const std::string& family, FontStyle style) {
     Match m;
@@ -44,6 +72,7 @@ Match FindFont(const std::string& family, FontStyle style) {
     FcPatternDestroy(found);
     return m;
 }
+#endif
 
 }  // namespace
 
@@ -64,10 +93,12 @@ FontLibrary::~FontLibrary() {
 }
 
 bool FontLibrary::Init() {
+#ifndef __EMSCRIPTEN__
     if (!FcInit()) {
         Log::Error("[ui] fontconfig did not start; texts are not drawn. Check the fontconfig installation.");
         return false;
     }
+#endif
     if (TTF_Init() != 0) {
         Log::Error(std::string("[ui] SDL2_ttf did not start (") + TTF_GetError() + "); texts are not drawn.");
         return false;

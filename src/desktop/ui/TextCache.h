@@ -2,7 +2,7 @@
 // GL textures of laid-out texts, keyed by what shapes their pixels (text, font, size, wrap
 // width, alignment, spacing, padding) and never by colour, so a static text is rasterised once
 // and an unchanged text costs one hash lookup a frame. Textures unused for a while are freed.
-#include <epoxy/gl.h>
+#include "desktop/Gl.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // Draws one UI quad with the UI shader: a shape, an icon or a text texture, placed as a
 // parallelogram in pixels (screen rects, and 3D labels projected from the world). Each form of
 // quad has its own shader variant, built the first time a quad of that form is drawn.
-#include <epoxy/gl.h>
+#include "desktop/Gl.h"
 
 #include <array>
 #include <memory>

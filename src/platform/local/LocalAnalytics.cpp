@@ -106,7 +106,16 @@ std::string LocalAnalytics::EventLine(std::string_view localTime, std::string_vi
 void LocalAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
     std::string line = EventLine(Services::Device().Now().ToString(), name, parameters);
     file_.Append(line);
+    SendEvent(std::move(line));
+}
+
+void LocalAnalytics::SendEvent(std::string line) {
     if (uploader_) uploader_->Enqueue(std::move(line));
+}
+
+void LocalAnalytics::StartFetch(const std::string& url, const std::filesystem::path& file,
+                                std::function<void(RemoteConfigFetcher::Result)> done) {
+    fetcher_.Fetch(url, file, std::move(done));
 }
 
 void LocalAnalytics::SetUserProperty(std::string_view name, std::string_view value) {
@@ -151,7 +160,7 @@ void LocalAnalytics::Fetch(double /*cacheSeconds*/, std::function<void(FetchStat
         return;
     }
     const std::string source = options_.remoteUrl.empty() ? options_.remoteFile.string() : options_.remoteUrl;
-    fetcher_.Fetch(options_.remoteUrl, options_.remoteFile, [this, alive, done, source](const RemoteConfigFetcher::Result& r) {
+    StartFetch(options_.remoteUrl, options_.remoteFile, [this, alive, done, source](const RemoteConfigFetcher::Result& r) {
         if (!alive.lock()) return;
         bool ok = r.ok;
         if (!ok) Log::Warning("[remote] Fetch failed: " + r.error + "; the defaults stay.");

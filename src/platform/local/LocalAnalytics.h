@@ -59,6 +59,14 @@ public:
     AnalyticsUploader* uploader() { return uploader_.get(); }
     const Options& options() const { return options_; }
 
+protected:
+    // How the remote document is fetched and an event line is passed on to the collector; a
+    // front-end without threads replaces both. `done` must run on the frame loop.
+    virtual void StartFetch(const std::string& url, const std::filesystem::path& file,
+                            std::function<void(RemoteConfigFetcher::Result)> done);
+    virtual void SendEvent(std::string line);
+    MainThreadQueue& queue() { return queue_; }
+
 private:
     // Keeps the members whose type fits; returns false when the document is not a JSON object.
     bool TakeDocument(const std::string& body, const std::string& source);

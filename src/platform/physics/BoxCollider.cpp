@@ -2,7 +2,9 @@
 
 // Bullet's box header trips a false maybe-uninitialized warning in its plane getter.
 #pragma GCC diagnostic push
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <btBulletDynamicsCommon.h>
 #pragma GCC diagnostic pop
 

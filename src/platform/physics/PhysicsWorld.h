@@ -14,13 +14,13 @@
 
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
-class btDbvtBroadphase;
+struct btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btCollisionObject;
 class btSphereShape;
 class btCollisionShape;
-class btOverlapFilterCallback;
+struct btOverlapFilterCallback;
 
 namespace pw {
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace pw {
 
@@ -27,6 +28,12 @@ public:
     // "true"/"1"/"yes"/"on" and "false"/"0"/"no"/"off"/"" (any case). Throws RemoteValueError.
     bool AsBool() const;
     Source source() const { return source_; }
+
+    // The whole text as a decimal number, as std::from_chars reads it: an optional '-', digits
+    // with an optional fraction and exponent, or inf/nan; no spaces, '+' or hex.
+    static bool ParseDouble(std::string_view text, double& out);
+    // The same reading without std::from_chars, for standard libraries that lack it for double.
+    static bool ParseDoubleWithStrtod(std::string_view text, double& out);
 
 private:
     std::string text_;

@@ -6,6 +6,7 @@
 #include "platform/store/PreferenceWriter.h"
 
 #include <atomic>
+#include <span>
 
 namespace pw {
 namespace {
@@ -55,13 +56,17 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
                    "that the folder is writable.");
         return false;
     }
-    writer_ = std::make_unique<PreferenceWriter>(std::move(database));
+    failed_ = false;
+    if (synchronous_) database_ = std::move(database);
+    else writer_ = std::make_unique<PreferenceWriter>(std::move(database));
     return true;
 }
 
 void PreferenceStore::Close() {
     Flush();
     writer_.reset();
+    if (database_) database_->Close();
+    database_.reset();
     values_.clear();
     pending_.Clear();
 }
@@ -140,9 +145,25 @@ void PreferenceStore::EndFrame() {
     if (pending_.Empty()) return;
     if (writer_) {
         writer_->Submit(pending_);
+    } else if (database_) {
+        CommitHere();
     } else {
         pending_.Clear();
     }
+}
+
+void PreferenceStore::CommitHere() {
+    // As on the writer thread: after one failure nothing more is written this run, so the file
+    // never holds later frames on top of a lost one.
+    std::string error;
+    if (!failed_ && !database_->Commit(std::span<const PreferenceBatch>(&pending_, 1), beforeCommit_, error)) {
+        failed_ = true;
+        Log::Error("[store] Could not save preferences to " + database_->File().string() + ": " + error +
+                   ". Play goes on with the values in memory, but changes made from now on will not be saved "
+                   "this run; check free disk space and the file's permissions.");
+    }
+    pending_.Clear();
+    if (!failed_ && committed_) committed_();
 }
 
 void PreferenceStore::Flush() {
@@ -152,6 +173,7 @@ void PreferenceStore::Flush() {
 
 void PreferenceStore::SetWriterHookForTest(std::function<void()> hook) {
     if (writer_) writer_->SetBeforeCommit(std::move(hook));
+    else beforeCommit_ = std::move(hook);
 }
 
 }  // namespace pw

@@ -1,7 +1,8 @@
 #pragma once
 // The key-value preference store: 32-bit integers, floats and strings under string keys,
 // kept across runs in an SQLite file. Reads and writes go to memory at once; EndFrame hands
-// the frame's changes to a writer thread that commits them as one transaction.
+// the frame's changes to a writer thread that commits them as one transaction (or, where the
+// program has no threads, commits them itself on the frame thread).
 #include "platform/store/PreferenceBatch.h"
 #include "platform/store/PreferenceValue.h"
 
@@ -13,6 +14,7 @@
 
 namespace pw {
 
+class PreferenceDatabase;
 class PreferenceWriter;
 
 class PreferenceStore {
@@ -32,7 +34,12 @@ public:
     bool Open(const std::filesystem::path& file);
     // Writes everything still pending, waits for it, and empties the store.
     void Close();
-    bool IsOpen() const { return writer_ != nullptr; }
+    bool IsOpen() const { return writer_ != nullptr || database_ != nullptr; }
+    // Synchronous: each EndFrame commits on the calling thread and no writer thread is started.
+    // Chosen before Open; for programs that cannot start threads.
+    void SetSynchronous(bool on) { synchronous_ = on; }
+    // Runs on the frame thread after a synchronous commit (e.g. to copy the file to lasting storage).
+    void SetCommittedHook(std::function<void()> hook) { committed_ = std::move(hook); }
     const std::filesystem::path& File() const { return file_; }
 
     int GetInt(std::string_view key, int def = 0) const;
@@ -62,11 +69,17 @@ public:
 private:
     const PreferenceValue* Find(std::string_view key, PreferenceType type) const;
     void Put(std::string_view key, const PreferenceValue& value);
+    void CommitHere();
 
     PreferenceMap values_;
     PreferenceBatch pending_;
     PreferenceValue scratch_;  // reused so a Set does not build a new value each time
     std::unique_ptr<PreferenceWriter> writer_;
+    std::unique_ptr<PreferenceDatabase> database_;  // synchronous mode only
+    std::function<void()> committed_;
+    std::function<void()> beforeCommit_;            // synchronous mode's test hook
+    bool synchronous_ = false;
+    bool failed_ = false;                           // synchronous mode: a commit failed this run
     std::filesystem::path file_;
 };
 

@@ -303,6 +303,33 @@ TEST_F(PreferenceStoreTest, UnchangedValuesAndEmptyFramesCommitNothing) {
     EXPECT_EQ(commits.load(), 0);
 }
 
+TEST_F(PreferenceStoreTest, SynchronousStoreCommitsEachChangedFrameOnTheCallingThread) {
+    {
+        PreferenceStore store;
+        store.SetSynchronous(true);
+        int committed = 0;
+        store.SetCommittedHook([&] { ++committed; });
+        ASSERT_TRUE(store.Open(file));
+        store.SetInt("launches", 1);
+        store.EndFrame();
+        EXPECT_EQ(RawValue(file, "launches"), "1");  // on disk when EndFrame returns
+        EXPECT_EQ(committed, 1);
+        store.EndFrame();                             // nothing changed: no commit
+        store.SetInt("launches", 1);
+        store.EndFrame();
+        EXPECT_EQ(committed, 1);
+        store.SetInt("launches", 2);
+        store.DeleteKey("launches");
+        store.SetString("name", "Ana");
+        store.Close();
+        EXPECT_EQ(committed, 2);
+    }
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    EXPECT_FALSE(store.HasKey("launches"));
+    EXPECT_EQ(store.GetString("name"), "Ana");
+}
+
 TEST_F(PreferenceStoreTest, RegisteredInstanceIsClearedWhenTheStoreGoes) {
     {
         PreferenceStore store;

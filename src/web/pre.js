@@ -1,0 +1,74 @@
+// The page's start-up: the command line from the address (a few known switches only), the
+// lasting storage (IndexedDB under /persist, read before main runs and written back after the
+// game saves and when the page is hidden), sound unlocked on the first touch or key, and the
+// frame figures the browser test reads.
+(function () {
+  var params = new URLSearchParams(window.location.search);
+  var args = [];
+  if (params.has('showcase')) args.push('--showcase');
+  if (params.has('offline')) args.push('--offline');
+  var seed = params.get('seed');
+  if (seed !== null && /^[0-9]{1,19}$/.test(seed)) args.push('--seed', seed);
+  Module['arguments'] = args;
+})();
+
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  ENV['XDG_DATA_HOME'] = '/persist/data';
+  ENV['XDG_CONFIG_HOME'] = '/persist/config';
+  ENV['XDG_STATE_HOME'] = '/tmp/state';
+  ENV['PELLIWICK_ASSETS'] = '/assets';
+  FS.mkdir('/persist');
+  FS.mount(IDBFS, {}, '/persist');
+  addRunDependency('pw-storage');
+  FS.syncfs(true, function (err) {
+    if (err) console.warn('[web] saved progress could not be read (' + err + '); starting afresh');
+    ['/persist/data', '/persist/data/pelliwick', '/persist/config', '/persist/config/pelliwick'].forEach(function (dir) {
+      try { FS.mkdir(dir); } catch (e) { /* already there */ }
+    });
+    removeRunDependency('pw-storage');
+  });
+});
+
+(function () {
+  var syncing = false, again = false;
+  Module['pwRequestSync'] = function () {
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      if (err) console.warn('[web] progress could not be stored in the browser (' + err + ')');
+      if (again) { again = false; Module['pwRequestSync'](); }
+    });
+  };
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') Module['pwRequestSync']();
+  });
+  window.addEventListener('pagehide', function () { Module['pwRequestSync'](); });
+
+  function unlockSound() {
+    var sdl = Module['SDL2'];
+    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
+  }
+  ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (name) {
+    window.addEventListener(name, unlockSound, true);
+  });
+
+  var stats = { frames: 0, firstFrameMs: 0, steps: [], stamps: [] };
+  Module['pwFrameDrawn'] = function (stepMs) {
+    var now = performance.now();
+    if (stats.frames++ === 0) stats.firstFrameMs = now;
+    stats.steps.push(stepMs);
+    stats.stamps.push(now);
+    if (stats.steps.length > 600) { stats.steps.shift(); stats.stamps.shift(); }
+  };
+  // Frames drawn, when the first one was, and over the last frames (up to 600): the mean time
+  // the game's step took and the mean time between frames.
+  Module['pwStats'] = function () {
+    var n = stats.steps.length, sum = 0;
+    for (var i = 0; i < n; ++i) sum += stats.steps[i];
+    var span = n > 1 ? (stats.stamps[n - 1] - stats.stamps[0]) / (n - 1) : 0;
+    return { frames: stats.frames, firstFrameMs: stats.firstFrameMs, meanStepMs: n ? sum / n : 0, meanIntervalMs: span };
+  };
+  Module['pwResetStats'] = function () { stats.steps = []; stats.stamps = []; };
+})();

@@ -1,0 +1,461 @@
+#!/usr/bin/python3
+"""Plays the browser build in Debian's headless Chromium, driven through chromedriver.
+
+Serves build-web/www on a loopback port, opens it with software WebGL on a phone-sized touch
+screen and checks: the start-up lines on the console, a real frame of the showcase and of the
+game (not blank), a touch on a button that the UI answers, and that the launch counter kept in
+the browser's storage advanced after a reload. Fails when the page throws or logs an error.
+Saves screenshots at phone and landscape viewports and prints the load and frame figures.
+
+Usage: browser_test.py WWW_DIR SHOTS_DIR. Standard library only.
+"""
+import base64
+import json
+import os
+import pathlib
+import re
+import shutil
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.error
+import urllib.request
+import zlib
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+FAILURES = []
+PASSED = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    (PASSED if ok else FAILURES).append(what)
+    return ok
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def wait_for_port(port, seconds=20):
+    end = time.time() + seconds
+    while time.time() < end:
+        try:
+            with socket.create_connection(("127.0.0.1", port), timeout=0.5):
+                return True
+        except OSError:
+            time.sleep(0.1)
+    return False
+
+
+# ---------------------------------------------------------------- PNG pixels
+
+
+def png_pixels(data):
+    """(width, height, rows of RGB tuples) of an 8-bit RGB or RGBA PNG."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, idat, width = 8, b"", 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            assert depth == 8 and colour in (2, 6), "unexpected PNG format"
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        prev = line
+    return width, height, channels, rows
+
+
+def frame_colours(data, step=4):
+    """How many distinct colours (coarsely binned) and the share of non-black pixels."""
+    width, height, channels, rows = png_pixels(data)
+    seen, lit, total = set(), 0, 0
+    for y in range(0, height, step):
+        row = rows[y]
+        for x in range(0, width, step):
+            r, g, b = row[x * channels], row[x * channels + 1], row[x * channels + 2]
+            seen.add((r >> 3, g >> 3, b >> 3))
+            lit += (r + g + b) > 24
+            total += 1
+    return len(seen), lit / max(total, 1)
+
+
+# ---------------------------------------------------------------- WebDriver
+
+
+class Driver:
+    def __init__(self, port):
+        self.base = f"http://127.0.0.1:{port}"
+        self.session = None
+
+    def call(self, method, path, body=None, timeout=60):
+        data = json.dumps(body).encode() if body is not None else None
+        req = urllib.request.Request(self.base + path, data=data, method=method,
+                                     headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(req, timeout=timeout) as res:
+                return json.loads(res.read() or b"{}").get("value")
+        except urllib.error.HTTPError as e:
+            raise RuntimeError(f"{method} {path}: {e.read().decode(errors='replace')[:500]}") from None
+
+    def start(self, user_data, width, height, ratio):
+        args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio",
+                f"--user-data-dir={user_data}", "--no-first-run", "--disable-gpu-sandbox",
+                "--autoplay-policy=no-user-gesture-required"]
+        if os.geteuid() == 0:
+            args.append("--no-sandbox")  # Chromium refuses to start its sandbox as root
+        caps = {"capabilities": {"alwaysMatch": {
+            "browserName": "chrome",
+            "goog:chromeOptions": {
+                "binary": "/usr/bin/chromium", "args": args,
+                "mobileEmulation": {"deviceMetrics": {"width": width, "height": height, "pixelRatio": ratio,
+                                                      "touch": True}},
+            },
+            "goog:loggingPrefs": {"browser": "ALL"},
+        }}}
+        value = self.call("POST", "/session", caps, timeout=120)
+        self.session = value["sessionId"]
+
+    def s(self, path):
+        return f"/session/{self.session}{path}"
+
+    def go(self, url):
+        self.call("POST", self.s("/url"), {"url": url})
+
+    def js(self, script, *args):
+        return self.call("POST", self.s("/execute/sync"), {"script": script, "args": list(args)})
+
+    def screenshot(self):
+        return base64.b64decode(self.call("GET", self.s("/screenshot")))
+
+    def set_viewport(self, width, height, ratio):
+        self.call("POST", self.s("/goog/cdp/execute"), {"cmd": "Emulation.setDeviceMetricsOverride", "params": {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True}})
+
+    def tap(self, x, y):
+        self.call("POST", self.s("/actions"), {"actions": [{
+            "type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
+            "actions": [{"type": "pointerMove", "duration": 0, "x": int(x), "y": int(y)},
+                        {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 120},
+                        {"type": "pointerUp", "button": 0}]}]})
+
+    def browser_log(self):
+        try:
+            return self.call("POST", self.s("/se/log"), {"type": "browser"}) or []
+        except RuntimeError:
+            return []
+
+    def quit(self):
+        if self.session:
+            try:
+                self.call("DELETE", self.s(""), timeout=20)
+            except Exception:  # the browser may already be gone
+                pass
+
+
+# ---------------------------------------------------------------- the checks
+
+
+def wait_until(driver, script, seconds, *args):
+    end = time.time() + seconds
+    while time.time() < end:
+        value = driver.js(script, *args)
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def lines(driver):
+    return driver.js("return window.pwLines || [];") or []
+
+
+def page_errors(driver):
+    errors = list(driver.js("return window.pwErrors || [];") or [])
+    errors += [e["message"] for e in driver.browser_log() if e.get("level") == "SEVERE"]
+    return errors
+
+
+def wait_frames(driver, count, seconds=30):
+    return wait_until(driver, "return window.Module && Module.pwStats && Module.pwStats().frames >= arguments[0];",
+                      seconds, count)
+
+
+def launch_number(driver):
+    for line in reversed(lines(driver)):
+        m = re.search(r"\[web\] launch (\d+)", line)
+        if m:
+            return int(m.group(1))
+    return None
+
+
+def real_frame(png, what, shots, name):
+    (shots / name).write_bytes(png)
+    colours, lit = frame_colours(png)
+    return check(colours >= 40 and lit > 0.15, f"{what} is a real frame ({colours} colours, {lit:.0%} lit) -> {name}")
+
+
+def open_page(driver, url, what):
+    driver.go(url)
+    started = wait_until(driver, "return (window.pwLines || []).some(l => l.includes('[web] first frame drawn'));", 60)
+    check(bool(started), f"{what}: the first frame is drawn")
+    return started
+
+
+def run(www, shots):
+    shots.mkdir(parents=True, exist_ok=True)
+    web_port, driver_port = free_port(), free_port()
+    server = serve(www, web_port)
+    chromedriver = subprocess.Popen(["chromedriver", f"--port={driver_port}"], stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL)
+    user_data = tempfile.mkdtemp(prefix="pelliwick-browser-")
+    driver = Driver(driver_port)
+    try:
+        if not wait_for_port(driver_port):
+            check(False, "the page server and chromedriver start")
+            return
+        driver.start(user_data, 360, 740, 3)
+        page = f"http://127.0.0.1:{web_port}/"
+
+        # The showcase: start-up lines, a real frame, its frame time.
+        open_page(driver, page + "?showcase", "showcase")
+        wait_frames(driver, 20)
+        start = lines(driver)
+        for line in start:
+            if line.startswith("[info] [web]"):
+                print("     " + line)
+        check(any("[web] Pelliwick" in l and "WebGL 2" in l for l in start), "start-up line names WebGL 2")
+        check(any("[web] launch 1" in l for l in start), "first launch is counted")
+        first = re.search(r"first frame drawn (\d+) ms", "\n".join(start))
+        real_frame(driver.screenshot(), "showcase at 360x740@3x", shots, "showcase-360x740.png")
+        driver.js("Module.pwResetStats();")
+        time.sleep(3)
+        stats = driver.js("return Module.pwStats();")
+        touch_answered(driver, shots)
+        # The whole UI on another phone and on a landscape screen (letterboxed).
+        for width, height, ratio, name in ((412, 915, 2.625, "showcase-412x915.png"),
+                                           (915, 412, 1, "showcase-915x412.png")):
+            driver.set_viewport(width, height, ratio)
+            time.sleep(1)
+            real_frame(driver.screenshot(), f"showcase at {width}x{height}@{ratio}x", shots, name)
+        driver.set_viewport(360, 740, 3)
+        time.sleep(0.5)
+
+        # The game scene at two phone sizes and a landscape screen.
+        open_page(driver, page, "game")
+        wait_frames(driver, 30)
+        real_frame(driver.screenshot(), "game at 360x740@3x", shots, "game-360x740.png")
+        for width, height, ratio, name in ((412, 915, 2.625, "game-412x915.png"), (915, 412, 2.625, "game-915x412.png")):
+            driver.set_viewport(width, height, ratio)
+            time.sleep(1)
+            real_frame(driver.screenshot(), f"game at {width}x{height}@{ratio}x", shots, name)
+        driver.set_viewport(360, 740, 3)
+        launches = launch_number(driver)
+
+        # Progress kept across a reload: the launch counter read back from the browser's storage.
+        time.sleep(0.5)
+        open_page(driver, page, "reload")
+        wait_frames(driver, 5)
+        after = launch_number(driver)
+        check(launches is not None and after == launches + 1,
+              f"the stored launch counter advanced across the reload ({launches} -> {after})")
+
+        # Analytics lines: on the console, and kept in analytics.jsonl across the reloads.
+        logged = wait_until(driver, "return (window.pwLines || []).some(l => l.startsWith('[analytics] {')"
+                                    " && l.includes('\"open_app\"'));", 20)
+        check(bool(logged), "analytics lines reach the console")
+        kept = driver.js("try { return FS.readFile('/persist/data/pelliwick/analytics.jsonl', {encoding: 'utf8'}); }"
+                         " catch (e) { return ''; }") or ""
+        opens = kept.count('"name":"open_app"')
+        check(opens >= 2, f"analytics.jsonl kept the last launch's events besides this one's ({opens} app opens)")
+
+        services_answered(driver, page)
+        hidden_page_pauses(driver)
+
+        errors = page_errors(driver)
+        check(not errors, "the page threw nothing and logged no error" + ("".join("\n     " + e for e in errors[:8])))
+        if first:
+            print(f"figure: first frame drawn {first.group(1)} ms after the page opened (showcase, cold load)")
+        if stats:
+            print(f"figure: showcase over {stats['frames']} frames: {stats['meanIntervalMs']:.1f} ms between frames "
+                  f"({1000 / max(stats['meanIntervalMs'], 1e-6):.0f} fps), game step {stats['meanStepMs']:.1f} ms")
+    finally:
+        driver.quit()
+        server.shutdown()
+        for p in (chromedriver,):
+            p.terminate()
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+        shutil.rmtree(user_data, ignore_errors=True)
+
+
+# ---------------------------------------------------------------- the page server
+
+
+POSTS = []       # bodies posted to /collect
+REMOTE_GETS = []  # requests for /remote.json
+
+
+def serve(www, port):
+    """The page's server, plus a collector and a remote-settings document for the services check."""
+    import functools
+    import http.server
+    import importlib.util
+    import threading
+    spec = importlib.util.spec_from_file_location("web_serve", ROOT / "scripts" / "web-serve.py")
+    web_serve = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(web_serve)
+
+    class Handler(web_serve.Handler):
+        def do_GET(self):
+            if self.path.startswith("/remote.json"):
+                REMOTE_GETS.append(self.path)
+                body = json.dumps({"web_test_value": "from the test server"}).encode()
+                self.send_response(200)
+                self.send_header("Content-Type", "application/json")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+                return
+            super().do_GET()
+
+        def do_POST(self):
+            length = int(self.headers.get("Content-Length", 0))
+            body = self.rfile.read(length)
+            if self.path == "/collect":
+                POSTS.append(body.decode(errors="replace"))
+            self.send_response(204 if self.path == "/collect" else 404)
+            self.end_headers()
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Handler, directory=str(www)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def services_answered(driver, page):
+    """With a collector and a remote-settings address in the player's settings, a launch posts its
+    events and reads the remote values through the browser's fetch."""
+    base = page.rstrip("/")
+    settings = {"analytics": {"collector_url": base + "/collect", "batch_size": 1},
+                "remote_config": {"url": base + "/remote.json"}}
+    done = driver.call("POST", driver.s("/execute/async"), {"args": [json.dumps(settings)], "script": """
+        var text = arguments[0], done = arguments[arguments.length - 1];
+        FS.writeFile('/persist/config/pelliwick/settings.json', text);
+        FS.syncfs(false, function (err) { done(err ? String(err) : 'stored'); });"""})
+    if not check(done == "stored", f"player settings stored in the browser ({done})"):
+        return
+    open_page(driver, page, "services")
+    end = time.time() + 20
+    while time.time() < end and not any('"open_app"' in p for p in POSTS):
+        time.sleep(0.1)
+    check(any('"open_app"' in p and p.startswith('{"events":[') for p in POSTS),
+          f"events are posted to the collector ({len(POSTS)} posts)")
+    fetched = wait_until(driver, "return (window.pwLines || []).some(l => l.includes('Fetch completed successfully'));", 20)
+    check(bool(REMOTE_GETS) and bool(fetched), f"remote settings are fetched from their address ({len(REMOTE_GETS)} requests)")
+
+
+def hidden_page_pauses(driver):
+    """Another tab in front hides the page: the game pauses and stores its progress, then goes on."""
+    mine = driver.call("GET", driver.s("/window"))
+    driver.call("POST", driver.s("/window/new"), {"type": "tab"})
+    other = [h for h in driver.call("GET", driver.s("/window/handles")) if h != mine]
+    driver.call("POST", driver.s("/window"), {"handle": other[0]})
+    time.sleep(0.5)
+    driver.call("DELETE", driver.s("/window"))
+    driver.call("POST", driver.s("/window"), {"handle": mine})
+    shown = wait_until(driver, "return (window.pwLines || []).some(l => l.includes('[web] page shown'));", 10)
+    seen = [l for l in lines(driver) if "[web] page " in l]
+    check(bool(shown) and any("page hidden" in l for l in seen), f"a hidden page pauses and goes on ({len(seen)} lines)")
+
+
+def white_button(png):
+    """The centre (in CSS pixels) of the first wide white bar in the lower third: the Play button."""
+    width, height, channels, rows = png_pixels(png)
+    for y in range(height * 2 // 3, height):
+        row, run = rows[y], 0
+        for x in range(width):
+            white = min(row[x * channels], row[x * channels + 1], row[x * channels + 2]) >= 245
+            run = run + 1 if white else 0
+            if run == width // 8:
+                left = x - run + 1
+                right = left
+                while right + 1 < width and min(row[(right + 1) * channels:(right + 1) * channels + 3]) >= 245:
+                    right += 1
+                return (left + right) / 2, y + height // 60
+    return None
+
+
+def brightness_at(png, x, y):
+    width, height, channels, rows = png_pixels(png)
+    px = rows[int(y)][int(x) * channels:int(x) * channels + 3]
+    return sum(px) / 3
+
+
+def touch_answered(driver, shots):
+    """Holds a finger on the showcase's Play button: the button shows it pressed, then lets go."""
+    before = driver.screenshot()
+    ratio = driver.js("return window.devicePixelRatio;") or 1
+    found = white_button(before)
+    if not check(found is not None, "the showcase's Play button is on screen"):
+        return
+    x, y = found
+    finger = {"type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"}}
+    driver.call("POST", driver.s("/actions"), {"actions": [dict(finger, actions=[
+        {"type": "pointerMove", "duration": 0, "x": int(x / ratio), "y": int(y / ratio)},
+        {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 300}])]})
+    held = driver.screenshot()
+    (shots / "showcase-touch-held.png").write_bytes(held)
+    driver.call("DELETE", driver.s("/actions"))  # lifts the finger (a later pointerUp action would not)
+    time.sleep(0.3)
+    after = driver.screenshot()
+    b0, b1, b2 = (brightness_at(p, x, y) for p in (before, held, after))
+    check(b1 < b0 - 20 and b2 > b1 + 20,
+          f"a touch on the Play button shows it pressed while held (brightness {b0:.0f} -> {b1:.0f} -> {b2:.0f})")
+
+
+def main():
+    www, shots = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    if not (www / "index.html").exists():
+        print(f"FAIL no page at {www}/index.html (run scripts/web.sh --no-serve)")
+        return 1
+    try:
+        run(www, shots)
+    except Exception as e:  # a driver failure is a test failure, with its reason
+        check(False, f"the browser session ran ({e})")
+    print(f"browser: {len(PASSED)} passed, {len(FAILURES)} failed")
+    return 1 if FAILURES else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
