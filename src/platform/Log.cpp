@@ -17,9 +17,10 @@ struct LogState {
     std::vector<std::pair<int, Log::Listener>> listeners;
 };
 
+// Never destroyed: workers still stopping at exit may report, and the log must outlive them.
 LogState& State() {
-    static LogState state;
-    return state;
+    static LogState* state = new LogState;
+    return *state;
 }
 
 const char* LevelName(LogLevel level) {
