@@ -2,9 +2,14 @@
 
 #include <httplib.h>
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <future>
-#include <sstream>
+#include <thread>
 
 #include "platform/services/MainThreadQueue.h"
 #include "platform/local/HttpAddress.h"
@@ -15,12 +20,10 @@ RemoteConfigFetcher::RemoteConfigFetcher(MainThreadQueue& queue, double timeoutS
     : queue_(queue), timeoutSeconds_(timeoutSeconds), latencySeconds_(latencySeconds) {}
 
 RemoteConfigFetcher::~RemoteConfigFetcher() {
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard lock(mutex_);
-        workers.swap(workers_);
-    }
-    for (auto& w : workers) w.join();
+    // The workers touch only what they share, so one that outlives this wait harms nothing.
+    std::unique_lock lock(workers_->mutex);
+    workers_->idle.wait_for(lock, std::chrono::duration<double>(kStopWaitSeconds),
+                            [this] { return workers_->running == 0; });
 }
 
 void RemoteConfigFetcher::Fetch(std::string url, std::filesystem::path file, std::function<void(Result)> done) {
@@ -31,24 +34,48 @@ void RemoteConfigFetcher::Fetch(std::string url, std::filesystem::path file, std
         if (alive.lock() && done) done(*result);
     });
     const double timeout = timeoutSeconds_;
-    std::lock_guard lock(mutex_);
-    workers_.emplace_back([url = std::move(url), file = std::move(file), result, finished, timeout] {
+    std::shared_ptr<Workers> workers = workers_;
+    {
+        std::lock_guard lock(workers->mutex);
+        ++workers->running;
+    }
+    std::thread([url = std::move(url), file = std::move(file), result, finished, timeout, workers] {
         *result = url.empty() ? ReadFile(file) : Get(url, timeout);
         finished->set_value();
-    });
+        std::lock_guard lock(workers->mutex);
+        --workers->running;
+        workers->idle.notify_all();
+    }).detach();
 }
 
 RemoteConfigFetcher::Result RemoteConfigFetcher::ReadFile(const std::filesystem::path& file) {
     Result r;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // Non-blocking, so a FIFO or device in the file's place cannot stall the open.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         r.error = "cannot read " + file.string();
         return r;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        r.error = file.string() + " is not a regular file";
+        return r;
+    }
+    char buffer[64 * 1024];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        r.body.append(buffer, size_t(n));
+    }
+    ::close(fd);
+    if (n < 0) {
+        r.body.clear();
+        r.error = "reading " + file.string() + " failed";
+        return r;
+    }
     r.ok = true;
-    r.body = text.str();
     return r;
 }
 

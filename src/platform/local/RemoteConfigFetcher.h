@@ -1,14 +1,14 @@
 #pragma once
 // Fetches the remote-settings document on a worker thread, from an HTTP address or else from
 // a local file, and hands the result to the frame loop (on a simulated clock, after the
-// simulated latency).
+// simulated latency). Only a regular file is read, and the owner waits a bounded time for
+// unfinished fetches when it goes: a fetch still running then ends on its own, unheard.
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace pw {
 
@@ -33,13 +33,22 @@ public:
     static Result ReadFile(const std::filesystem::path& file);
     static Result Get(const std::string& url, double timeoutSeconds);
 
+    // How long going away waits for fetches still running.
+    static constexpr double kStopWaitSeconds = 1.0;
+
 private:
+    // How many workers still run; shared with them, so it lives as long as the last one.
+    struct Workers {
+        std::mutex mutex;
+        std::condition_variable idle;
+        int running = 0;
+    };
+
     MainThreadQueue& queue_;
     double timeoutSeconds_;
     double latencySeconds_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    std::mutex mutex_;
-    std::vector<std::thread> workers_;
+    std::shared_ptr<Workers> workers_ = std::make_shared<Workers>();
 };
 
 }  // namespace pw
