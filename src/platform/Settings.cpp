@@ -17,11 +17,60 @@ namespace {
 
 std::atomic<Settings*> g_instance{nullptr};
 
-void DeepMerge(nlohmann::json& base, const nlohmann::json& overlay) {
+// A user's value must keep the kind of the shipped value it replaces; numbers are one kind.
+bool SameKind(const nlohmann::json& a, const nlohmann::json& b) {
+    return a.is_number() ? b.is_number() : a.type() == b.type();
+}
+
+const char* KindName(const nlohmann::json& v) {
+    if (v.is_number()) return "a number";
+    if (v.is_string()) return "a text";
+    if (v.is_boolean()) return "true or false";
+    if (v.is_object()) return "an object";
+    return v.is_array() ? "a list" : "null";
+}
+
+// Any JSON value nested at most Settings::kMaxDepth deep; containers below the limit are
+// dropped as they are read, so nothing deeper is ever built (nor recursed into later).
+bool ParseBounded(std::string_view text, nlohmann::json& out, std::string& why) {
+    bool tooDeep = false;
+    auto limit = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if (depth < Settings::kMaxDepth || (event != Event::object_start && event != Event::array_start)) return true;
+        tooDeep = true;
+        return false;
+    };
+    try {
+        out = nlohmann::json::parse(text, limit, true, true);
+    } catch (const nlohmann::json::exception& e) {
+        // Without the library's "[json.exception.parse_error.101] " tag.
+        const std::string_view what = e.what();
+        const size_t tag = what.starts_with('[') ? what.find("] ") : std::string_view::npos;
+        why = tag == std::string_view::npos ? what : what.substr(tag + 2);
+        return false;
+    }
+    if (tooDeep) why = "it nests deeper than " + std::to_string(Settings::kMaxDepth) + " levels";
+    return !tooDeep;
+}
+
+// Merges overlay into base member by member. A value whose kind differs from the one it would
+// replace is reported with a warning naming the key and the file. Depth is bounded by Parse.
+void DeepMerge(nlohmann::json& base, const nlohmann::json& overlay, const std::string& path,
+               const std::filesystem::path& file) {
     for (auto it = overlay.begin(); it != overlay.end(); ++it) {
+        const std::string key = path.empty() ? it.key() : path + "." + it.key();
         auto found = base.find(it.key());
         if (found != base.end() && found->is_object() && it->is_object()) {
-            DeepMerge(*found, *it);
+            DeepMerge(*found, *it, key, file);
+        } else if (found != base.end() && !SameKind(*found, *it)) {
+            // A group given as one value still replaces the group whole; its members then read
+            // as their defaults.
+            const bool group = found->is_object();
+            Log::Warning("[settings] \"" + key + "\" in " + file.string() + " is " + KindName(*it) + " where " +
+                         KindName(*found) + " is expected; " +
+                         (group ? "its members fall back to their defaults." : "it is ignored.") +
+                         " Fix the value in that file.");
+            if (group) *found = *it;
         } else {
             base[it.key()] = *it;
         }
@@ -97,21 +146,22 @@ bool Settings::MergeFile(const std::filesystem::path& file) {
         Log::Error("[settings] " + lastError_);
         return false;
     }
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false, true);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        std::string detail;
-        try {
-            parsed = nlohmann::json::parse(text, nullptr, true, true);
-            detail = "the top level must be a JSON object";
-        } catch (const nlohmann::json::parse_error& e) {
-            detail = e.what();
-        }
+    nlohmann::json parsed;
+    std::string detail;
+    if (!Parse(text, parsed, detail)) {
         lastError_ = "The settings file " + file.string() + " is not valid: " + detail + ". Fix or remove the file.";
         Log::Error("[settings] " + lastError_);
         return false;
     }
-    DeepMerge(document_, parsed);
+    DeepMerge(document_, parsed, "", file);
     return true;
+}
+
+bool Settings::Parse(std::string_view text, nlohmann::json& out, std::string& why) {
+    if (!ParseBounded(text, out, why)) return false;
+    if (out.is_object()) return true;
+    why = "the top level must be a JSON object";
+    return false;
 }
 
 void Settings::Set(std::string_view path, nlohmann::json value) {
@@ -122,8 +172,9 @@ void Settings::Set(std::string_view path, nlohmann::json value) {
 void Settings::SetText(std::string_view path, std::string_view text) {
     const nlohmann::json* current = Find(path);
     if (current && current->is_string()) return Set(path, std::string(text));
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    Set(path, parsed.is_discarded() ? nlohmann::json(std::string(text)) : std::move(parsed));
+    nlohmann::json parsed;
+    std::string why;
+    Set(path, ParseBounded(text, parsed, why) ? std::move(parsed) : nlohmann::json(std::string(text)));
 }
 
 void Settings::Apply(std::string_view path, const nlohmann::json& value) {
@@ -173,6 +224,15 @@ int Settings::GetInt(std::string_view path, int def) const {
 double Settings::GetDouble(std::string_view path, double def) const {
     const nlohmann::json* v = Find(path);
     return v && v->is_number() ? v->get<double>() : def;
+}
+
+double Settings::GetDouble(std::string_view path, double def, double min, double max) const {
+    const double d = GetDouble(path, def);
+    if (d >= min && d <= max) return d;
+    Log::Warning("[settings] \"" + std::string(path) + "\" is " + nlohmann::json(d).dump() + ", outside " +
+                 nlohmann::json(min).dump() + " to " + nlohmann::json(max).dump() + "; using " +
+                 nlohmann::json(std::clamp(d, min, max)).dump() + ".");
+    return std::clamp(d, min, max);
 }
 
 bool Settings::GetBool(std::string_view path, bool def) const {

@@ -36,6 +36,8 @@ public:
     std::string GetString(std::string_view path, std::string_view def = "") const;
     int GetInt(std::string_view path, int def = 0) const;
     double GetDouble(std::string_view path, double def = 0.0) const;
+    // The same, held within [min, max] (a warning names the key when it had to be).
+    double GetDouble(std::string_view path, double def, double min, double max) const;
     bool GetBool(std::string_view path, bool def = false) const;
 
     // Keys whose last part ends in "_key", is "key", or contains "secret", plus any marked.
@@ -45,6 +47,11 @@ public:
     std::string Dump() const;
 
     const nlohmann::json& Document() const { return document_; }
+
+    // Reads a settings document: a JSON object (comments allowed) nested at most kMaxDepth
+    // deep. On failure, why says what is wrong with it.
+    static constexpr int kMaxDepth = 64;
+    static bool Parse(std::string_view text, nlohmann::json& out, std::string& why);
 
     static Settings* Instance();
     static void SetInstance(Settings* settings);

@@ -18,6 +18,7 @@ protected:
         Log::SetEcho(false);
         logId = Log::AddListener([this](LogLevel level, std::string_view text) {
             if (level == LogLevel::Error) errors.emplace_back(text);
+            if (level == LogLevel::Warning) warnings.emplace_back(text);
         });
         Write(shipped, R"({
             "app": {"id": "com.example", "store_url": "https://example.test/store"},
@@ -33,11 +34,19 @@ protected:
         Log::SetEcho(true);
     }
     static void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+    // A document of that many objects, each inside the last.
+    static std::string Nested(int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "{\"a\":";
+        text += "1";
+        text.append(size_t(depth), '}');
+        return text;
+    }
 
     pwtest::ScratchDir dir;
     std::filesystem::path shipped = dir / "settings.json";
     std::filesystem::path user = dir / "user.json";
-    std::vector<std::string> errors;
+    std::vector<std::string> errors, warnings;
     int logId = 0;
 };
 
@@ -102,8 +111,11 @@ TEST_F(SettingsTest, ABrokenFileFailsTheLoadNamingTheFile) {
         const char* name;
         std::string text;
     };
+    const std::string deep = Nested(100000);
     for (const Case& c : {Case{"syntax", "{\"window\": {\"width\": 540,}"}, Case{"not an object", "[1, 2]"},
-                          Case{"empty", ""}}) {
+                          Case{"empty", ""}, Case{"number out of range", "1e999"},
+                          Case{"member out of range", "{\"window\": {\"width\": -1e999}}"},
+                          Case{"nested too deep", deep}, Case{"one level too deep", Nested(Settings::kMaxDepth + 1)}}) {
         SCOPED_TRACE(c.name);
         errors.clear();
         Write(user, c.text);
@@ -113,6 +125,48 @@ TEST_F(SettingsTest, ABrokenFileFailsTheLoadNamingTheFile) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(user.string()), std::string::npos);
     }
+}
+
+TEST_F(SettingsTest, ADocumentAtTheDepthLimitLoadsAndPrints) {
+    Write(user, Nested(Settings::kMaxDepth));
+    Settings s;
+    ASSERT_TRUE(s.Load(shipped, user)) << s.LastError();
+    EXPECT_NE(s.Dump().find("\"a\": 1"), std::string::npos);
+}
+
+TEST_F(SettingsTest, AValueOfTheWrongKindIsIgnoredWithAWarningNamingKeyAndFile) {
+    Write(user, R"({"window": "x", "ads": {"house": {"revenue": "0.5", "latency_ms": {"banner": 9}}}, "new": "ok"})");
+    Settings s;
+    ASSERT_TRUE(s.Load(shipped, user));
+    EXPECT_EQ(s.GetInt("window.width", 7), 7);  // a group given as one value still replaces it
+    EXPECT_DOUBLE_EQ(s.GetDouble("ads.house.revenue"), 0.002);
+    EXPECT_EQ(s.GetInt("ads.house.latency_ms.banner"), 9);  // the right kind still applies
+    EXPECT_EQ(s.GetString("new"), "ok");
+    ASSERT_EQ(warnings.size(), 2u);
+    for (const auto& [key, warning] : {std::pair{"\"ads.house.revenue\"", warnings[0]}, {"\"window\"", warnings[1]}}) {
+        EXPECT_NE(warning.find(key), std::string::npos) << warning;
+        EXPECT_NE(warning.find(user.string()), std::string::npos) << warning;
+    }
+}
+
+TEST_F(SettingsTest, ARangedNumberIsHeldWithinItsRange) {
+    Write(user, R"({"t": {"huge": 1e300, "tiny": -1e300, "fine": 7}})");
+    Settings s;
+    ASSERT_TRUE(s.Load(shipped, user));
+    EXPECT_DOUBLE_EQ(s.GetDouble("t.huge", 5, 0.1, 600), 600);
+    EXPECT_DOUBLE_EQ(s.GetDouble("t.tiny", 5, 0.1, 600), 0.1);
+    EXPECT_DOUBLE_EQ(s.GetDouble("t.fine", 5, 0.1, 600), 7);
+    EXPECT_DOUBLE_EQ(s.GetDouble("t.missing", 5, 0.1, 600), 5);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("t.huge"), std::string::npos) << warnings[0];
+}
+
+TEST_F(SettingsTest, AFlagTooDeepForJsonIsKeptAsText) {
+    Settings s;
+    s.SetText("deep", std::string(100000, '['));
+    s.SetText("n", "540");
+    EXPECT_EQ(s.GetString("deep").size(), 100000u);
+    EXPECT_EQ(s.GetInt("n"), 540);
 }
 
 TEST_F(SettingsTest, AnUnreadableFileFailsTheLoad) {
