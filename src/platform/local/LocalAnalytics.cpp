@@ -56,8 +56,8 @@ LocalAnalytics::Options LocalAnalytics::FromSettings() {
         o.available = s->GetBool("analytics.available", true);
         o.upload.batchSize = size_t(std::max(1, s->GetInt("analytics.batch_size", int(o.upload.batchSize))));
         o.upload.attempts = std::max(1, s->GetInt("analytics.post_attempts", o.upload.attempts));
-        o.remoteTimeoutSeconds = s->GetDouble("remote_config.timeout_s", o.remoteTimeoutSeconds);
-        o.remoteLatencySeconds = s->GetDouble("remote_config.latency_s", o.remoteLatencySeconds);
+        o.remoteTimeoutSeconds = s->GetDouble("remote_config.timeout_s", o.remoteTimeoutSeconds, 0.1, 600);
+        o.remoteLatencySeconds = s->GetDouble("remote_config.latency_s", o.remoteLatencySeconds, 0, 60);
     }
     return o;
 }

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -91,6 +93,7 @@ RemoteConfigFetcher::Result RemoteConfigFetcher::Get(const std::string& url, dou
         r.error = "cannot reach " + address->origin + " (https needs a build with TLS)";
         return r;
     }
+    timeoutSeconds = std::isfinite(timeoutSeconds) ? std::clamp(timeoutSeconds, 0.0, 3600.0) : 5.0;
     const auto sec = static_cast<time_t>(timeoutSeconds);
     const auto usec = static_cast<time_t>((timeoutSeconds - double(sec)) * 1e6);
     client.set_connection_timeout(sec, usec);

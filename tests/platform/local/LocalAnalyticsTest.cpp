@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -130,6 +131,25 @@ TEST_F(LocalAnalyticsTest, NoNetworkFailsTheFetch) {
     pw::LocalAnalytics analytics(queue, Options());
     EXPECT_FALSE(FetchAndActivate(analytics));
     EXPECT_EQ(analytics.GetValue("inter_time").AsLong(), 0);
+}
+
+TEST_F(LocalAnalyticsTest, AFifoInPlaceOfTheFileFailsTheFetchAtOnce) {
+    ASSERT_EQ(mkfifo((dir / "remote_config.json").c_str(), 0600), 0);
+    pw::LocalAnalytics analytics(queue, Options());
+    EXPECT_FALSE(FetchAndActivate(analytics));
+    EXPECT_TRUE(log.Contains("not a regular file"));
+}
+
+TEST_F(LocalAnalyticsTest, TimeoutFromSettingsIsHeldInRange) {
+    ScopedSettings scoped;
+    for (double given : {1e300, -1e300}) {
+        scoped.settings.Set("remote_config.timeout_s", given);
+        const double timeout = pw::LocalAnalytics::FromSettings().remoteTimeoutSeconds;
+        EXPECT_GE(timeout, 0.1);
+        EXPECT_LE(timeout, 600);
+    }
+    // Still safe when handed straight to the fetcher: fails fast on a closed port.
+    EXPECT_FALSE(pw::RemoteConfigFetcher::Get("http://127.0.0.1:1/x", 1e300).ok);
 }
 
 TEST_F(LocalAnalyticsTest, MissingFileFailsTheFetch) {
