@@ -1,6 +1,9 @@
 #include "ads/AdsSDK.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
+#include <string>
 
 #include "ads/AOAManager.h"
 #include "ads/AdsManager.h"
@@ -21,6 +24,20 @@ bool AdsSDK::isCheckInternet() { return RemoteValues::Instance().isCheckInternet
 
 void AdsSDK::Start() { StartCoroutine(ie_Setup()); }
 
+namespace {
+
+// A stored day count outside [min, max] was written by no play (a damaged or edited store):
+// it reads as absent, with a warning.
+int StoredDays(pw::PreferenceStore& store, const char* key, int absent, int min, int max) {
+    const int value = store.GetInt(key, absent);
+    if (value >= min && value <= max) return value;
+    pw::Log::Warning(std::string("[ads] The stored ") + key + " (" + std::to_string(value) +
+                     ") is impossible; it is treated as absent.");
+    return absent;
+}
+
+}  // namespace
+
 void AdsSDK::RecordOpenDays() {
     pw::PreferenceStore* store = pw::PreferenceStore::Instance();
     const int now = GameHelper::CurrentTimeInSecond();
@@ -34,8 +51,8 @@ void AdsSDK::RecordOpenDays() {
     isNoAds = store->GetInt("NoAds", 0) == 1;
     timeInstall = store->GetInt("timeInstall", now);
     timeLastOpen = store->GetInt("timeLastOpen", now);
-    dayLastOpen = store->GetInt("dayLastOpen", today);
-    daysPlayed = store->GetInt("daysPlayed", 0);
+    dayLastOpen = StoredDays(*store, "dayLastOpen", today, 0, INT_MAX);
+    daysPlayed = StoredDays(*store, "daysPlayed", 0, 0, std::max(today, 0));
     // However many days passed, a later day counts once.
     if (today - dayLastOpen >= 1) daysPlayed += 1;
     store->SetInt("NoAds", isNoAds ? 1 : 0);

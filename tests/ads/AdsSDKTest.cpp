@@ -3,6 +3,8 @@
 // the single "open_app".
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ads/AOAManager.h"
 #include "ads/AdmobManager.h"
 #include "ads/AdsManager.h"
@@ -10,6 +12,7 @@
 #include "ads/MaxManager.h"
 #include "analytics/FirebaseManager.h"
 #include "analytics/RemoteValues.h"
+#include "platform/Log.h"
 #include "platform/store/PreferenceStore.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"
@@ -115,6 +118,35 @@ TEST_P(OpenDays, LaterDayCountsOnce) {
     EXPECT_EQ(store.GetInt("timeInstall"), c.previousDayOffset >= 0 ? installed : now);
     EXPECT_EQ(store.GetInt("NoAds", -1), 0);
 }
+
+struct ImpossibleDaysCase {
+    const char* name;
+    int dayLastOpen, daysPlayedBefore, daysPlayedAfter;
+};
+
+class ImpossibleDays : public SdkFixture, public ::testing::WithParamInterface<ImpossibleDaysCase> {};
+
+// Numbers no play could have stored read as absent, with a warning, and never overflow.
+TEST_P(ImpossibleDays, AreTreatedAsAbsent) {
+    const ImpossibleDaysCase& c = GetParam();
+    int warnings = 0;
+    const int id = pw::Log::AddListener([&](pw::LogLevel level, std::string_view text) {
+        warnings += level == pw::LogLevel::Warning && text.find("[ads] The stored") != std::string_view::npos;
+    });
+    store.SetInt("dayLastOpen", c.dayLastOpen);
+    store.SetInt("daysPlayed", c.daysPlayedBefore);
+    world.Step();
+    pw::Log::RemoveListener(id);
+    EXPECT_EQ(sdk->daysPlayed, c.daysPlayedAfter);
+    EXPECT_EQ(store.GetInt("dayLastOpen"), Today());
+    EXPECT_EQ(warnings, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, ImpossibleDays,
+                         ::testing::Values(ImpossibleDaysCase{"DayBeforeTheEpoch", INT_MIN, 3, 3},
+                                           ImpossibleDaysCase{"MoreDaysPlayedThanExist", 0, INT_MAX, 1},
+                                           ImpossibleDaysCase{"NegativeDaysPlayed", 0, -5, 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Ads, OpenDays,
                          ::testing::Values(DaysCase{"FirstLaunch", -1, 0, 0}, DaysCase{"SameDay", 0, 3, 3},
