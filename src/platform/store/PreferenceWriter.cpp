@@ -22,6 +22,14 @@ PreferenceWriter::~PreferenceWriter() {
 void PreferenceWriter::Submit(PreferenceBatch& batch) {
     {
         std::lock_guard lock(mutex_);
+        ++submitted_;
+        // While the writer is behind, later frames fold into the waiting batch: memory stays
+        // bounded by the number of keys, and the commit still ends at a frame's end.
+        if (!queue_.empty()) {
+            queue_.back().MergeFrom(batch);
+            batch.Clear();
+            return;
+        }
         queue_.push_back(std::move(batch));
         if (spare_.empty()) {
             batch = PreferenceBatch{};
@@ -29,7 +37,6 @@ void PreferenceWriter::Submit(PreferenceBatch& batch) {
             batch = std::move(spare_.back());
             spare_.pop_back();
         }
-        ++submitted_;
     }
     wake_.notify_one();
 }
@@ -43,6 +50,13 @@ void PreferenceWriter::WaitUntilWritten() {
 void PreferenceWriter::SetBeforeCommit(std::function<void()> hook) {
     std::lock_guard lock(mutex_);
     beforeCommit_ = std::move(hook);
+}
+
+std::size_t PreferenceWriter::WaitingChanges() {
+    std::lock_guard lock(mutex_);
+    std::size_t n = 0;
+    for (const PreferenceBatch& batch : queue_) n += batch.Changes().size();
+    return n;
 }
 
 void PreferenceWriter::Run() {

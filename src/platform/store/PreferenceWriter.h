@@ -23,12 +23,15 @@ public:
     PreferenceWriter& operator=(const PreferenceWriter&) = delete;
 
     // Takes the filled batch and leaves a cleared, recycled one in its place. Holds the lock
-    // only to swap; never waits for a commit in progress.
+    // only to swap, or while the writer is behind to fold the batch into the one waiting;
+    // never waits for a commit in progress.
     void Submit(PreferenceBatch& batch);
     // Blocks until every batch submitted so far has been committed (or given up on).
     void WaitUntilWritten();
     // Runs on the writer thread inside each transaction, before COMMIT.
     void SetBeforeCommit(std::function<void()> hook);
+    // Changes handed over and not yet taken by the writer (tests).
+    std::size_t WaitingChanges();
 
 private:
     void Run();

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 #include "platform/store/PreferenceDatabase.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/PreferenceWriter.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -285,6 +286,58 @@ TEST_F(PreferenceStoreTest, EndFrameReturnsWhileTheWriterIsStuckInACommit) {
     // The frames that piled up went in together, not one transaction each.
     std::lock_guard lock(m);
     EXPECT_LE(commits, 3);
+}
+
+// A writer that falls behind holds the latest value of each key, not every frame since it fell
+// behind; what it then writes is still the state at the end of the last frame.
+TEST_F(PreferenceStoreTest, FramesWaitingForAStuckWriterAreMergedPerKey) {
+    auto database = std::make_unique<PreferenceDatabase>();
+    PreferenceMap loaded;
+    std::string reason;
+    ASSERT_EQ(database->Open(file, loaded, reason), PreferenceDatabase::OpenStatus::Opened) << reason;
+    std::mutex m;
+    std::condition_variable cv;
+    bool entered = false, release = false;
+    {
+        PreferenceWriter writer(std::move(database));
+        writer.SetBeforeCommit([&] {
+            std::unique_lock lock(m);
+            entered = true;
+            cv.notify_all();
+            cv.wait(lock, [&] { return release; });
+        });
+        PreferenceBatch batch;
+        PreferenceValue value;
+        value.type = PreferenceType::Int;
+        batch.Set("first", value);
+        writer.Submit(batch);
+        {
+            std::unique_lock lock(m);
+            cv.wait(lock, [&] { return entered; });
+        }
+        constexpr int kKeys = 10;
+        for (int frame = 1; frame <= 5000; ++frame) {
+            for (int k = 0; k < kKeys; ++k) {
+                value.i = frame * 100 + k;
+                batch.Set("k" + std::to_string(k), value);
+                batch.Set("k" + std::to_string(k), value);  // the same key twice in one frame
+            }
+            if (frame == 2500) batch.DeleteAll();
+            if (frame % 7 == 0) batch.Delete("k0");
+            writer.Submit(batch);
+        }
+        EXPECT_LE(writer.WaitingChanges(), size_t(kKeys + 1));
+        {
+            std::lock_guard lock(m);
+            release = true;
+        }
+        cv.notify_all();
+        writer.WaitUntilWritten();
+    }
+    EXPECT_EQ(RawValue(file, "first"), "<absent>");  // wiped by the DeleteAll of frame 2500
+    EXPECT_EQ(RawValue(file, "k1"), "500001");
+    EXPECT_EQ(RawValue(file, "k9"), "500009");
+    EXPECT_EQ(RawValue(file, "k0"), "500000");  // frame 5000 is no multiple of 7: set, not deleted
 }
 
 TEST_F(PreferenceStoreTest, UnchangedValuesAndEmptyFramesCommitNothing) {
