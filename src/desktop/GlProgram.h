@@ -17,6 +17,8 @@ public:
     void Use() const { glUseProgram(id_); }
     GLint Uniform(const char* uniformName) const { return glGetUniformLocation(id_, uniformName); }
     GLuint id() const { return id_; }
+    // Forgets the program without deleting it, for when its context is already gone.
+    void Abandon() { id_ = 0; }
 
 private:
     GLuint id_ = 0;

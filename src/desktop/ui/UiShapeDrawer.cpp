@@ -34,7 +34,10 @@ UiShapeDrawer::~UiShapeDrawer() {
 void UiShapeDrawer::Abandon() {
     vao_ = vbo_ = 0;
     // Their context is gone: deleting would call into nothing.
-    for (Variant& v : variants_) static_cast<void>(v.program.release());
+    for (Variant& v : variants_) {
+        if (v.program) v.program->Abandon();
+        v.program.reset();
+    }
 }
 
 int UiShapeDrawer::VariantOf(const UiQuad& q) {
