@@ -24,6 +24,12 @@ bool ParseSize(std::string_view text, int& w, int& h) {
            w <= 8192 && h <= 8192;
 }
 
+bool IsAdFormat(std::string_view name) {
+    for (const char* format : {"interstitial", "rewarded", "banner", "mrec", "app_open"})
+        if (name == format) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string CommandLine::HelpText() {
@@ -152,6 +158,7 @@ bool CommandLine::Parse(int argc, char** argv) {
             if (!ParseSize(v, width, height)) return fail("needs WIDTHxHEIGHT, e.g. 540x960");
         } else if (a == "--preview-ad") {
             if (!value()) return false;
+            if (!IsAdFormat(v)) return fail("needs one of: interstitial, rewarded, banner, mrec, app_open");
             previewAd = v;
         } else if (a == "--lang") {
             if (!value()) return false;

@@ -10,6 +10,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$bin" --help | grep -q -- "--data-dir DIR" || fail "--help does not list --data-dir"
 "$bin" --version | grep -qE '^pelliwick [0-9]+\.[0-9]+' || fail "--version"
 "$bin" --bogus >/dev/null 2>&1 && fail "an unknown flag should fail"
+out=$("$bin" --preview-ad bogus 2>&1)
+[ $? -eq 2 ] || fail "an unknown ad format must exit 2"
+echo "$out" | grep -q "interstitial, rewarded, banner, mrec, app_open" || fail "the formats are not listed: $out"
 
 "$bin" --headless --frames 30 --data-dir "$dir/data" --config-dir "$dir/config" 2>/dev/null || fail "headless run"
 [ -f "$dir/data/prefs.db" ] || fail "the save store is not in the data dir"
