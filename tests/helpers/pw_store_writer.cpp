@@ -2,6 +2,7 @@
 // kills it at random moments and checks what the file holds afterwards.
 //   pw_store_writer DB PROGRESS   frames forever; PROGRESS is a file mapped to WriterProgress
 //   pw_store_writer --disk-full DB  hits a file size limit mid-run; exits 0 if the store coped
+//   pw_store_writer --read-only DB  opens DB in a folder it cannot write; exits 0 if progress shows
 #include "../platform/store/WriterFrame.h"
 #include "platform/Log.h"
 #include "platform/store/PreferenceStore.h"
@@ -93,10 +94,24 @@ int DiskFull(const char* db) {
     return kept ? 0 : 2;
 }
 
+// Opens a store in a folder it may not write (as an unprivileged user when started as root):
+// exits 0 when the saved progress is there and play goes on.
+int ReadOnly(const char* db) {
+    if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 5;
+    pw::PreferenceStore store;
+    if (store.Open(db)) return 6;  // it must not claim it can save
+    const bool shown = store.GetInt("Level") == 7;
+    store.SetInt("Level", 8);
+    store.EndFrame();
+    store.Flush();
+    return shown && store.GetInt("Level") == 8 ? 0 : 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--disk-full") == 0) return DiskFull(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--read-only") == 0) return ReadOnly(argv[2]);
     if (argc == 3) return StreamFrames(argv[1], argv[2]);
     std::fprintf(stderr, "usage: pw_store_writer DB PROGRESS | --disk-full DB\n");
     return 1;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstdio>
 #include <ctime>
 #include <system_error>
 
@@ -37,6 +39,21 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
 }
 
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+// The file as an SQLite URI, every byte but the plainest percent-encoded.
+std::string FileUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
+            uri += char(c);
+        } else {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", c);
+            uri += code;
+        }
+    }
+    return uri;
+}
 
 }  // namespace
 
@@ -114,6 +131,20 @@ PreferenceDatabase::OpenStatus PreferenceDatabase::Open(const std::filesystem::p
     if (!LoadAll(values, error)) return fail(error);
     if (!Prepare(error)) return fail(error);
     return OpenStatus::Opened;
+}
+
+bool PreferenceDatabase::LoadReadOnly(const std::filesystem::path& file, PreferenceMap& values,
+                                      std::string& reason) {
+    Close();
+    file_ = file;
+    // immutable: no lock and no -shm file, which a folder that cannot be written cannot hold.
+    const std::string uri = FileUri(file) + "?immutable=1";
+    bool ok = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+    std::string check, error;
+    ok = ok && ExecSingleText("PRAGMA quick_check", check, error) && check == "ok" && LoadAll(values, error);
+    if (!ok) reason = !error.empty() ? error : !check.empty() ? "integrity check failed: " + check : Message();
+    Close();
+    return ok;
 }
 
 bool PreferenceDatabase::LoadAll(PreferenceMap& values, std::string& error) {

@@ -49,6 +49,7 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
                      " and a fresh store was started. Saved progress in it was not loaded.");
         status = database->Open(file, values_, reason);
     }
+    if (status == PreferenceDatabase::OpenStatus::Failed && LoadReadOnly(*database, reason)) return false;
     if (status != PreferenceDatabase::OpenStatus::Opened) {
         values_.clear();
         Log::Error("[store] Could not open the preference file " + file.string() + " (" + reason +
@@ -59,6 +60,19 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
     failed_ = false;
     if (synchronous_) database_ = std::move(database);
     else writer_ = std::make_unique<PreferenceWriter>(std::move(database));
+    return true;
+}
+
+bool PreferenceStore::LoadReadOnly(PreferenceDatabase& database, const std::string& whyNotWritable) {
+    values_.clear();
+    std::string reason;
+    if (!database.LoadReadOnly(file_, values_, reason)) {
+        values_.clear();
+        return false;
+    }
+    Log::Warning("[store] The preference file " + file_.string() + " can only be read (" + whyNotWritable +
+                 "); your progress is shown, but it will not be saved this run. Make its folder writable "
+                 "to save again.");
     return true;
 }
 

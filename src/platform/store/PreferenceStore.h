@@ -28,8 +28,9 @@ public:
     static std::filesystem::path DefaultFile();
 
     // Loads the file (creating it if needed). A damaged file is moved aside with a warning and
-    // a fresh store started. Returns false when no file could be used at all; the store then
-    // keeps working in memory only.
+    // a fresh store started. Returns false when no file could be used for saving; the store
+    // then keeps working in memory only, starting from the file's values when it could at
+    // least be read (a read-only folder), with one warning that nothing will be saved.
     bool Open();
     bool Open(const std::filesystem::path& file);
     // Writes everything still pending, waits for it, and empties the store.
@@ -68,6 +69,7 @@ public:
 
 private:
     const PreferenceValue* Find(std::string_view key, PreferenceType type) const;
+    bool LoadReadOnly(PreferenceDatabase& database, const std::string& whyNotWritable);
     void Put(std::string_view key, const PreferenceValue& value);
     void CommitHere();
 

@@ -188,5 +188,36 @@ TEST(PreferenceStoreKillTest, AFailingDiskIsReportedOnceAndPlayGoesOn) {
     EXPECT_FALSE(store.HasKey("big"));
 }
 
+// A data folder that cannot be written still shows the saved progress, with one warning.
+TEST(PreferenceStoreReadOnlyTest, AReadOnlyFolderShowsTheProgressAndWarnsOnceItWillNotBeSaved) {
+    const std::filesystem::path helper = FindHelper();
+    ASSERT_FALSE(helper.empty()) << "pw_store_writer not built";
+    TempDir dir;
+    const std::filesystem::path folder = dir / "data", db = folder / "prefs.db";
+    {
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(db));
+        store.SetInt("Level", 7);
+    }
+    namespace fs = std::filesystem;
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path errFile = dir / "err.txt";
+    pid_t pid = Spawn({helper.string(), "--read-only", db.string()}, errFile);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    fs::permissions(folder, fs::perms::owner_all);
+    std::ifstream in(errFile);
+    const std::string err(std::istreambuf_iterator<char>(in), {});
+    ASSERT_TRUE(WIFEXITED(status)) << err;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+    int warnings = 0;
+    for (std::size_t at = 0; (at = err.find("[store]", at)) != std::string::npos; ++at) ++warnings;
+    EXPECT_EQ(warnings, 1) << err;
+    EXPECT_NE(err.find("will not be saved"), std::string::npos) << err;
+}
+
 }  // namespace
 }  // namespace pw
