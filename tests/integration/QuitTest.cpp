@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/store/TempDir.h"
+#include "support/ScratchDir.h"
 
 extern char** environ;
 
@@ -92,15 +92,15 @@ class QuitTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (Program().empty() || !std::filesystem::exists(Program())) GTEST_SKIP() << "pelliwick not built";
-        std::filesystem::create_directories(dir_.Path() / "config");
+        std::filesystem::create_directories(dir_.path() / "config");
     }
-    void WriteSettings(const std::string& json) { std::ofstream(dir_.Path() / "config" / "settings.json") << json; }
+    void WriteSettings(const std::string& json) { std::ofstream(dir_.path() / "config" / "settings.json") << json; }
     RunResult RunHeadless(int frames, double limitSeconds) {
         return RunProgram({Program().string(), "--headless", "--frames", std::to_string(frames), "--data-dir",
-                    (dir_.Path() / "data").string(), "--config-dir", (dir_.Path() / "config").string()},
+                    (dir_.path() / "data").string(), "--config-dir", (dir_.path() / "config").string()},
                    limitSeconds);
     }
-    pw::test::TempDir dir_;
+    pwtest::ScratchDir dir_;
 };
 
 TEST_F(QuitTest, QuitsCleanlyWhileAFetchAndAPostWaitOnTheServer) {
@@ -113,7 +113,7 @@ TEST_F(QuitTest, QuitsCleanlyWhileAFetchAndAPostWaitOnTheServer) {
 }
 
 TEST_F(QuitTest, QuitsWhenTheRemoteSettingsFileIsAFifo) {
-    ASSERT_EQ(mkfifo((dir_.Path() / "config" / "remote_config.json").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((dir_.path() / "config" / "remote_config.json").c_str(), 0600), 0);
     const RunResult r = RunHeadless(600, 20);
     ASSERT_TRUE(r.finished) << "quitting waited for ever on the fetch";
     EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << "status " << r.status;

@@ -55,7 +55,8 @@ void AnalyticsUploader::Run() {
             if (stop_) return;
             continue;
         }
-        const size_t n = std::min(waiting_.size(), options_.batchSize);
+        // On shutdown everything left goes in one last post, so quitting waits for at most two.
+        const size_t n = stop_ ? waiting_.size() : std::min(waiting_.size(), options_.batchSize);
         std::vector<std::string> batch(std::make_move_iterator(waiting_.begin()),
                                        std::make_move_iterator(waiting_.begin() + long(n)));
         waiting_.erase(waiting_.begin(), waiting_.begin() + long(n));

@@ -192,7 +192,7 @@ TEST(PreferenceStoreKillTest, AFailingDiskIsReportedOnceAndPlayGoesOn) {
 TEST(PreferenceStoreReadOnlyTest, AReadOnlyFolderShowsTheProgressAndWarnsOnceItWillNotBeSaved) {
     const std::filesystem::path helper = FindHelper();
     ASSERT_FALSE(helper.empty()) << "pw_store_writer not built";
-    TempDir dir;
+    pwtest::ScratchDir dir;
     const std::filesystem::path folder = dir / "data", db = folder / "prefs.db";
     {
         PreferenceStore store;
