@@ -6,29 +6,11 @@
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/Services.h"
 #include "platform/local/CrashReporter.h"
+#include "platform/local/RemoteDocument.h"
 
 namespace pw {
 
 namespace {
-
-// The kinds a default fixes for its fetched value: text, number or bool.
-enum class Kind { Text, Number, Bool, Other };
-
-Kind KindOf(const nlohmann::json& v) {
-    if (v.is_string()) return Kind::Text;
-    if (v.is_number()) return Kind::Number;
-    if (v.is_boolean()) return Kind::Bool;
-    return Kind::Other;
-}
-
-Kind KindOf(const RemoteDefaults::mapped_type& v) {
-    switch (v.index()) {
-        case 0: return Kind::Text;
-        case 1:
-        case 2: return Kind::Number;
-        default: return Kind::Bool;
-    }
-}
 
 std::string TextOf(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
 
@@ -131,22 +113,9 @@ void LocalAnalytics::SetDefaults(const RemoteDefaults& defaults, std::function<v
 }
 
 bool LocalAnalytics::TakeDocument(const std::string& body, const std::string& source) {
-    const nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Warning("[remote] " + source + " is not a JSON object; keeping the default values. Fix the document.");
-        return false;
-    }
-    fetched_.clear();
-    for (const auto& [key, value] : doc.items()) {
-        const Kind kind = KindOf(value);
-        auto def = defaults_.find(key);
-        if (kind == Kind::Other || (def != defaults_.end() && KindOf(def->second) != kind)) {
-            Log::Warning("[remote] \"" + key + "\" in " + source + " has a value of the wrong type (" +
-                         value.type_name() + "); keeping its default.");
-            continue;
-        }
-        fetched_[key] = value;
-    }
+    RemoteDocument::Values values;
+    if (!RemoteDocument::Read(body, defaults_, source, values)) return false;
+    fetched_ = std::move(values);
     return true;
 }
 
