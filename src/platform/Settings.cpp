@@ -262,7 +262,8 @@ void Settings::Mask(nlohmann::json& node, const std::string& path) const {
 std::string Settings::Dump() const {
     nlohmann::json copy = document_;
     Mask(copy, "");
-    return copy.dump(2);
+    // A flag's text need not be UTF-8; it is shown with U+FFFD rather than failing the dump.
+    return copy.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace pw

@@ -169,6 +169,12 @@ TEST_F(SettingsTest, AFlagTooDeepForJsonIsKeptAsText) {
     EXPECT_EQ(s.GetInt("n"), 540);
 }
 
+TEST_F(SettingsTest, TheDumpShowsAFlagTextThatIsNotUtf8) {
+    Settings s;
+    s.SetText("name", "snow\xff");
+    EXPECT_NE(s.Dump().find("snow\xEF\xBF\xBD"), std::string::npos);
+}
+
 TEST_F(SettingsTest, AnUnreadableFileFailsTheLoad) {
     std::filesystem::create_directories(user);  // exists, but is no file
     Settings s;
