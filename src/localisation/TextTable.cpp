@@ -35,8 +35,9 @@ int TextTable::Parse(std::string_view text, Dictionary& dictionary) {
         if (cells.size() < 2) continue;
         if (cells.size() > header.size()) {
             // Without a language code for the extra cells there is no safe column to put them in.
-            pw::Log::Warning("[GameLanguage] line " + std::to_string(i + 1) + " (key " + std::string(cells[0]) + ") has " +
-                             std::to_string(cells.size()) + " cells but the header has " + std::to_string(header.size()) +
+            pw::Log::Warning("[GameLanguage] line " + std::to_string(i + 1) + " (key " + std::string(cells[0]) +
+                             ") has " + std::to_string(cells.size()) + " cells but the header has " +
+                             std::to_string(header.size()) +
                              "; the line is skipped. Remove the extra ';' from the text table.");
             ++skipped;
             continue;

@@ -1,10 +1,9 @@
 // Quitting the real program while its workers are still busy: a remote-settings fetch and an
 // analytics post waiting on a slow server, and a remote-settings file that never opens (a FIFO).
 // The run must end, cleanly and soon, every time.
-#include <gtest/gtest.h>
-
-#include <httplib.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -97,8 +96,8 @@ protected:
     void WriteSettings(const std::string& json) { std::ofstream(dir_.path() / "config" / "settings.json") << json; }
     RunResult RunHeadless(int frames, double limitSeconds) {
         return RunProgram({Program().string(), "--headless", "--frames", std::to_string(frames), "--data-dir",
-                    (dir_.path() / "data").string(), "--config-dir", (dir_.path() / "config").string()},
-                   limitSeconds);
+                           (dir_.path() / "data").string(), "--config-dir", (dir_.path() / "config").string()},
+                          limitSeconds);
     }
     pwtest::ScratchDir dir_;
 };

@@ -18,10 +18,13 @@ Kind KindOf(const nlohmann::json& v) {
 
 Kind KindOf(const RemoteDefaults::mapped_type& v) {
     switch (v.index()) {
-        case 0: return Kind::Text;
+        case 0:
+            return Kind::Text;
         case 1:
-        case 2: return Kind::Number;
-        default: return Kind::Bool;
+        case 2:
+            return Kind::Number;
+        default:
+            return Kind::Bool;
     }
 }
 
