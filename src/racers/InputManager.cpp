@@ -5,7 +5,7 @@
 
 float InputManager::ThresholdFromSettings() {
     const pw::Settings* settings = pw::Settings::Instance();
-    return settings ? float(settings->GetDouble("input.drag_threshold_px", kDefaultDragThreshold))
+    return settings ? float(settings->GetDouble("input.drag_threshold_px", kDefaultDragThreshold, 0, 10000))
                     : kDefaultDragThreshold;
 }
 

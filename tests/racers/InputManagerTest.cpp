@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Element.h"
+#include "platform/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
@@ -156,6 +157,17 @@ TEST_F(ElementFixture, HandlerLeavesTheEventsWhenDestroyed) {
     world.runtime().DestroyNow(handler->gameObject());
     EXPECT_EQ(manager->OnTouch.size(), before - 1);
     EXPECT_EQ(manager->OnTap.size(), 1u);
+}
+
+// A threshold too large for a float is held in range before it becomes one.
+TEST(InputManagerSettingsTest, AHugeDragThresholdIsHeldInRange) {
+    pw::Settings settings;
+    pw::Settings* previous = pw::Settings::Instance();
+    pw::Settings::SetInstance(&settings);
+    settings.Set("input.drag_threshold_px", 1e300);
+    const float threshold = InputManager::ThresholdFromSettings();
+    pw::Settings::SetInstance(previous);
+    EXPECT_EQ(threshold, 10000.0f);
 }
 
 }  // namespace

@@ -15,17 +15,17 @@ std::string Key(const char* group, AdFormat format) {
     return std::string("ads.house.") + group + "." + AdFormatName(format);
 }
 
-double SettingDouble(const std::string& key, double def) {
+double SettingDouble(const std::string& key, double def, double min, double max) {
     const Settings* s = Settings::Instance();
-    return s ? s->GetDouble(key, def) : def;
+    return s ? s->GetDouble(key, def, min, max) : def;
 }
 
 // Seconds a full-screen ad runs before it may be closed (rewarded: until the reward).
 double ShowSeconds(AdFormat format) {
     switch (format) {
-        case AdFormat::Rewarded: return SettingDouble("ads.house.show_s.rewarded", 10);
-        case AdFormat::AppOpen: return SettingDouble("ads.house.show_s.app_open", 1);
-        default: return SettingDouble("ads.house.show_s.interstitial", 3);
+        case AdFormat::Rewarded: return SettingDouble("ads.house.show_s.rewarded", 10, 0, 3600);
+        case AdFormat::AppOpen: return SettingDouble("ads.house.show_s.app_open", 1, 0, 3600);
+        default: return SettingDouble("ads.house.show_s.interstitial", 3, 0, 3600);
     }
 }
 
@@ -51,10 +51,10 @@ void HouseAdNetwork::Post(std::function<void()> task, double delaySeconds) {
 }
 
 double HouseAdNetwork::LatencySeconds(AdFormat format) const {
-    return std::max(0.0, SettingDouble(Key("latency_ms", format), 300)) / 1000.0;
+    return SettingDouble(Key("latency_ms", format), 300, 0, 600000) / 1000.0;
 }
 
-double HouseAdNetwork::FillRate(AdFormat format) const { return SettingDouble(Key("fill_rate", format), 1.0); }
+double HouseAdNetwork::FillRate(AdFormat format) const { return SettingDouble(Key("fill_rate", format), 1.0, 0, 1); }
 
 bool HouseAdNetwork::Forced(AdFormat format) const {
     const Settings* s = Settings::Instance();
@@ -71,7 +71,7 @@ void HouseAdNetwork::RequestFill(AdFormat format, FillDone done) {
 
 HouseAdOverlay* HouseAdNetwork::overlay() const { return overlay_.Get(); }
 
-double HouseAdNetwork::RevenueUsd() const { return SettingDouble("ads.house.revenue", 0.002); }
+double HouseAdNetwork::RevenueUsd() const { return SettingDouble("ads.house.revenue", 0.002, 0, 1000); }
 
 bool HouseAdNetwork::OpenFullScreen(AdFormat format, std::function<void()> onOpened,
                                     std::function<void(bool watched)> onClosed) {
