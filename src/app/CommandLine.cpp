@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "content/PanelPreview.h"
+#include "content/PanelNames.h"
 
 namespace pelliwick {
 
@@ -166,7 +166,7 @@ bool CommandLine::Parse(int argc, char** argv) {
             if (language == pw::SystemLanguage::Unknown) return fail("needs one of EN VI FR DE IT JP KR PT RU ES ZH");
         } else if (a == "--open-panel") {
             if (!value()) return false;
-            if (!PanelPreview::IsKnown(v)) return fail("needs one of loading, setting, rate, network, adsblock");
+            if (!PanelNames::IsKnown(v)) return fail("needs one of loading, setting, rate, network, adsblock");
             openPanel = v;
         } else if (a == "--screenshot") {
             if (!value()) return false;

@@ -1,18 +1,11 @@
 #include "content/PanelPreview.h"
 
+#include "content/PanelNames.h"
 #include "platform/Log.h"
 #include "screens/CanvasManager.h"
 #include "screens/Panel_AdsBlock.h"
 
-namespace {
-constexpr const char* kNames[] = {"loading", "setting", "rate", "network", "adsblock"};
-}  // namespace
-
-bool PanelPreview::IsKnown(const std::string& name) {
-    for (const char* known : kNames)
-        if (name == known) return true;
-    return false;
-}
+bool PanelPreview::IsKnown(const std::string& name) { return PanelNames::IsKnown(name); }
 
 void PanelPreview::Start() { StartCoroutine(ie_Open()); }
 

@@ -1,0 +1,11 @@
+#include "content/PanelNames.h"
+
+namespace {
+constexpr const char* kNames[] = {"loading", "setting", "rate", "network", "adsblock"};
+}  // namespace
+
+bool PanelNames::IsKnown(std::string_view name) {
+    for (const char* known : kNames)
+        if (name == known) return true;
+    return false;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The panels a developer can open at start (--open-panel). Plain names only, so the command
+// line needs none of the panel code.
+#include <string_view>
+
+class PanelNames {
+public:
+    // "loading", "setting", "rate", "network" or "adsblock".
+    static bool IsKnown(std::string_view name);
+};
