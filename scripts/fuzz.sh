@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds one libFuzzer target (clang, fuzzer + AddressSanitizer + UBSan) and runs it.
 #   scripts/fuzz.sh TARGET SECONDS [RUNS]
-# TARGET: settings, remote_settings, text_table, command_line, stored_values (or fuzz_<name>);
+# TARGET: settings, remote_settings, text_table, command_line, stored_values, player_record,
+# course_data (or fuzz_<name>);
 # "list" prints them. RUNS caps the number of inputs (default: no cap). The corpus grows in a
 # temporary folder (FUZZ_CORPUS to keep one elsewhere), seeded from fuzz/seeds/TARGET; a crash
 # input is written to FUZZ_ARTIFACTS (default: a temporary folder) and the script fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-targets=(settings remote_settings text_table command_line stored_values)
+targets=(settings remote_settings text_table command_line stored_values player_record course_data)
 if [ $# -lt 1 ] || [ "$1" = "list" ]; then
   printf '%s\n' "${targets[@]}"
   [ $# -ge 1 ] && exit 0
