@@ -21,19 +21,7 @@ runs=${3:--1}
 case " ${targets[*]} " in *" $name "*) ;; *) echo "unknown fuzz target '$1'; one of: ${targets[*]}" >&2; exit 2 ;; esac
 
 # The compiler and its fuzzer runtime, by Debian package name.
-packages=(clang libclang-rt-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-packages.sh" clang libclang-rt-14-dev
 "$root/scripts/setup-deps.sh"
 
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}

@@ -13,13 +13,7 @@ if [ "$rc" -eq 3 ]; then
   exit 3
 fi
 [ "$rc" -eq 0 ] || exit "$rc"
-missing=()
-for p in chromium chromium-driver; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+"$root/scripts/install-packages.sh" chromium chromium-driver
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 gz=$(cat "$build/www/index.wasm" "$build/www/index.data" | gzip -9 | wc -c)

@@ -18,19 +18,10 @@ done
 
 packages=(emscripten node-acorn python3-fonttools fonts-noto-core fonts-noto-cjk libcpp-httplib-dev
           nlohmann-json3-dev libglm-dev libstb-dev dpkg-dev cmake make ccache)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  export DEBIAN_FRONTEND=noninteractive
-  if ! { "${sudo_cmd[@]}" apt-get update -qq && "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
-    echo "web.sh: could not install ${missing[*]}" >&2
-    exit 3
-  fi
+if ! "$root/scripts/install-packages.sh" "${packages[@]}"; then
+  echo "web.sh: could not install ${packages[*]}" >&2
+  exit 3
+fi
 fi
 
 # emcc's optimiser needs acorn, which Debian keeps in its own module folder.
