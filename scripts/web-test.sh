@@ -14,8 +14,6 @@ if [ "$rc" -eq 3 ]; then
 fi
 [ "$rc" -eq 0 ] || exit "$rc"
 "$root/scripts/install-packages.sh" chromium chromium-driver
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
 gz=$(cat "$build/www/index.wasm" "$build/www/index.data" | gzip -9 | wc -c)
 echo "figure: download $(( ($(stat -c %s "$build/www/index.wasm") + $(stat -c %s "$build/www/index.data")) / 1024 )) KiB" \
      "(wasm + data), $(( gz / 1024 )) KiB gzipped; index.js $(( $(gzip -9 <"$build/www/index.js" | wc -c) / 1024 )) KiB gzipped"

@@ -22,7 +22,6 @@ if ! "$root/scripts/install-packages.sh" "${packages[@]}"; then
   echo "web.sh: could not install ${packages[*]}" >&2
   exit 3
 fi
-fi
 
 # emcc's optimiser needs acorn, which Debian keeps in its own module folder.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
