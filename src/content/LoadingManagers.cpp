@@ -9,6 +9,7 @@
 #include "ads/MrecBanner.h"
 #include "analytics/FirebaseManager.h"
 #include "audio/SoundController.h"
+#include "content/HomePanels.h"
 #include "content/LoadingPanel.h"
 #include "content/SettingsPanels.h"
 #include "content/EndOfMatch.h"
@@ -41,6 +42,8 @@ CanvasManager* BuildCanvas(pw::Runtime& rt, AdsManager* ads) {
     auto* manager = canvas->gameObject()->AddComponent<CanvasManager>();
     // The loading screen first, so every other panel draws over it.
     BuildLoadingPanel(canvas->transform());
+    BuildHomePanel(*manager);
+    BuildShopPanel(*manager);
     BuildSettingPanel(*manager);
     BuildRatePrompt(*manager);
     BuildNetworkNotice(*manager);

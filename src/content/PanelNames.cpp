@@ -1,7 +1,7 @@
 #include "content/PanelNames.h"
 
 namespace {
-constexpr const char* kNames[] = {"loading", "setting", "rate", "network", "adsblock"};
+constexpr const char* kNames[] = {"loading", "home", "shop", "setting", "rate", "network", "adsblock"};
 }  // namespace
 
 bool PanelNames::IsKnown(std::string_view name) {

@@ -5,6 +5,6 @@
 
 class PanelNames {
 public:
-    // "loading", "setting", "rate", "network" or "adsblock".
+    // "loading", "home", "shop", "setting", "rate", "network" or "adsblock".
     static bool IsKnown(std::string_view name);
 };

@@ -3,6 +3,7 @@
 #include "content/PanelNames.h"
 #include "platform/Log.h"
 #include "screens/CanvasManager.h"
+#include "screens/PanelShop.h"
 #include "screens/Panel_AdsBlock.h"
 
 bool PanelPreview::IsKnown(const std::string& name) { return PanelNames::IsKnown(name); }
@@ -11,12 +12,22 @@ void PanelPreview::Start() { StartCoroutine(ie_Open()); }
 
 pw::Sequence PanelPreview::ie_Open() {
     co_await pw::WaitUntil([] { return bool(CanvasManager::ins); });
+    // The shop shows the game scene's skin preview: it opens once the home panel has taken over.
+    if (panel == "shop")
+        co_await pw::WaitUntil([] {
+            pw::GameObject* home = CanvasManager::ins ? CanvasManager::ins->GetPanel(PanelKind::Home) : nullptr;
+            return home && home->activeInHierarchy();
+        });
     Open();
 }
 
 void PanelPreview::Open() {
     CanvasManager* canvas = CanvasManager::ins.Get();
-    if (panel == "setting")
+    if (panel == "home")
+        canvas->ShowPanel(PanelKind::Home);
+    else if (panel == "shop" && canvas->panelShop)
+        canvas->panelShop->OnShow();
+    else if (panel == "setting")
         canvas->ShowPanel(PanelKind::Setting);
     else if (panel == "rate")
         canvas->ShowPanel(PanelKind::Rate);
@@ -25,5 +36,5 @@ void PanelPreview::Open() {
     else if (panel == "adsblock")
         canvas->ShowPanel(PanelKind::AdsSplash);
     else if (panel != "loading")
-        pw::Log::Error("[preview] unknown panel '" + panel + "'; use loading, setting, rate, network or adsblock");
+        pw::Log::Error("[preview] unknown panel '" + panel + "'; use loading, home, shop, setting, rate, network or adsblock");
 }

@@ -7,7 +7,7 @@
 
 class PanelPreview : public pw::Component {
 public:
-    // "loading" (the start as it is), "setting", "rate", "network" or "adsblock".
+    // "loading" (the start as it is), "home", "shop" (after the loading), "setting", "rate", "network" or "adsblock".
     std::string panel;
 
     static bool IsKnown(const std::string& name);

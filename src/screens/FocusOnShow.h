@@ -1,6 +1,8 @@
 #pragma once
 // Gives a control the keyboard and gamepad focus whenever its panel is shown, so a notice or
-// popup can be answered with Enter or the A button at once.
+// popup can be answered with Enter or the A button at once. With keepFocus it also takes the
+// focus back whenever the focused control has gone (a panel opened over it was closed), as
+// long as nothing covers it.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Selectable.h"
@@ -8,6 +10,11 @@
 class FocusOnShow : public pw::Component {
 public:
     pw::Ref<pw::Selectable> target;
+    bool keepFocus = false;
 
     void OnEnable() override;
+    void Update() override;
+
+private:
+    bool Uncovered() const;
 };

@@ -1,0 +1,46 @@
+#include "screens/ItemShop.h"
+
+#include "core/DataManager.h"
+#include "racers/Cinemacine.h"
+#include "screens/PanelShop.h"
+
+bool ItemShop::IsOwned() const {
+    DataManager* data = DataManager::ins.Get();
+    return data && data->playerData.CheckSkinCollected(skin);
+}
+
+void ItemShop::SetFrame(bool highlighted) {
+    if (pw::Image* frame = imgLayout.Get()) frame->sprite = highlighted ? sprChoose : sprNormal;
+}
+
+void ItemShop::Refresh() {
+    DataManager* data = DataManager::ins.Get();
+    const bool owned = IsOwned();
+    const bool worn = data && data->playerData.skinUsed == skin && owned;
+    SetFrame(worn);
+    const pw::Color tint = owned ? kOwnedTint : kLockedTint;
+    if (pw::Image* icon = imgIcon.Get()) icon->color = tint;
+    for (auto& [part, base] : iconParts)
+        if (part) part->color = {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
+    if (objLock) objLock->SetActive(!owned);
+    if (objWorn) objWorn->SetActive(worn);
+}
+
+void ItemShop::OnSelect(PlayerSkin skinId) { SetFrame(skinId == skin); }
+
+void ItemShop::UnSelect() { SetFrame(false); }
+
+void ItemShop::BtnSelect() {
+    PanelShop* shop = mng.Get();
+    if (!IsOwned() || !shop || shop->isRolling()) return;
+    PanelShop::WearSkin(skin);
+    if (Cinemacine* preview = Cinemacine::ins.Get()) preview->SetSkin(skin, false);
+    shop->RefreshShop();
+}
+
+void ItemShop::UnClock() {
+    if (IsOwned()) return;
+    PanelShop::WearSkin(skin);
+    if (Cinemacine* preview = Cinemacine::ins.Get()) preview->SetSkin(skin, false);
+    if (PanelShop* shop = mng.Get()) shop->RefreshShop();
+}

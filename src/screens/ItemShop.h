@@ -1,0 +1,44 @@
+#pragma once
+// One cell of the shop: a skin's picture in a frame. The frame is highlighted for the worn skin
+// (and for the roulette's pick); the picture is full white when owned and a faint black
+// silhouette when locked. Tapping an owned cell puts that skin on.
+#include <utility>
+#include <vector>
+
+#include "core/PlayerSkin.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+
+class PanelShop;
+
+class ItemShop : public pw::Component {
+public:
+    static constexpr pw::Color kOwnedTint = pw::Color::White();
+    static constexpr pw::Color kLockedTint{0, 0, 0, 0.3f};
+
+    PlayerSkin skin = PlayerSkin::Skin_0;
+    pw::Ref<PanelShop> mng;
+    pw::Ref<pw::Image> imgLayout;
+    pw::Ref<pw::Image> imgIcon;
+    pw::Sprite sprChoose, sprNormal;
+    // Shown on a locked cell, and on the worn one.
+    pw::Ref<pw::GameObject> objLock, objWorn;
+    // Further pieces of the picture with their own colours; they take the icon's tint too.
+    std::vector<std::pair<pw::Ref<pw::Image>, pw::Color>> iconParts;
+
+    void Refresh();
+    // The roulette's step: highlighted when it landed on this cell's skin, else normal.
+    void OnSelect(PlayerSkin skinId);
+    void UnSelect();
+    void BtnSelect();
+    // Grants this cell's skin (owned, worn, saved) unless it is owned already.
+    void UnClock();
+
+    bool IsOwned() const;
+
+private:
+    void SetFrame(bool highlighted);
+};

@@ -1,0 +1,148 @@
+#include "screens/PanelShop.h"
+
+#include "ads/AdsManager.h"
+#include "core/DataManager.h"
+#include "match/GameManager.h"
+#include "platform/Random.h"
+#include "platform/services/Services.h"
+#include "racers/Cinemacine.h"
+#include "racers/PlayerController.h"
+#include "screens/CanvasManager.h"
+#include "screens/ItemShop.h"
+
+namespace {
+
+PlayerData* Record() {
+    DataManager* data = DataManager::ins.Get();
+    return data ? &data->playerData : nullptr;
+}
+
+bool RewardReady() {
+    AdsManager* ads = AdsManager::ins.Get();
+    return ads && pw::Services::Device().IsReachable() && ads->IsRewardReady();
+}
+
+void SetInteractable(pw::Button* button, bool on) {
+    if (button) button->interactable = on;
+}
+
+}  // namespace
+
+void PanelShop::WearSkin(PlayerSkin skin) {
+    GameManager* match = GameManager::ins.Get();
+    if (PlayerController* player = match ? match->player.Get() : nullptr) {
+        player->WearSkin(skin);
+        return;
+    }
+    DataManager* data = DataManager::ins.Get();
+    if (!data) return;
+    PlayerData& record = data->playerData;
+    if (!record.CheckSkinCollected(skin)) record.skinCollected.push_back(skin);
+    record.skinUsed = skin;
+    data->SaveData();
+}
+
+ItemShop* PanelShop::Item(PlayerSkin skin) const {
+    const size_t k = size_t(skin);
+    return k < listItem.size() ? listItem[k].Get() : nullptr;
+}
+
+void PanelShop::ShowGold() {
+    PlayerData* record = Record();
+    if (pw::Text* t = txtGold.Get()) t->text = std::to_string(record ? record->coinCollected : 0);
+}
+
+void PanelShop::OnShow() {
+    ShowGold();
+    SetInteractable(btnClose.Get(), true);
+    if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->HidePanel(PanelKind::Home);
+    gameObject()->SetActive(true);
+    PlayerData* record = Record();
+    if (Cinemacine* preview = Cinemacine::ins.Get(); preview && record) preview->SetSkin(record->skinUsed, false);
+    RefreshShop();
+}
+
+void PanelShop::RefreshShop() {
+    for (auto& item : listItem)
+        if (item) item->Refresh();
+    PlayerData* record = Record();
+    const bool allOwned = !record || record->CheckCollectAllSkin();
+    const bool canPay = record && record->coinCollected >= kUnlockPrice;
+    SetInteractable(btnUnlockCoin.Get(), !rolling_ && !allOwned && canPay);
+    SetInteractable(btnUnlockAds.Get(), !rolling_ && !allOwned && RewardReady());
+}
+
+void PanelShop::UnlockRandom(bool) {
+    PlayerData* record = Record();
+    // The button is off in these cases; a stray call must not spend what cannot buy anything.
+    if (rolling_ || !record || record->CheckCollectAllSkin() || record->coinCollected < kUnlockPrice) return;
+    SetInteractable(btnUnlockCoin.Get(), false);
+    SetInteractable(btnUnlockAds.Get(), false);
+    record->AddGem(-kUnlockPrice);
+    ShowGold();
+    StartRoulette();
+}
+
+void PanelShop::BtnUnlockAds() {
+    if (rolling_ || !RewardReady()) return;
+    pw::Ref<PanelShop> self = this;
+    AdsManager::ins->ShowReward("unlock-skin-shop", [self] {
+        if (self) self->AdsDone();
+    });
+}
+
+void PanelShop::AdsDone() {
+    PlayerData* record = Record();
+    if (rolling_ || !record || record->CheckCollectAllSkin()) return;
+    SetInteractable(btnUnlockCoin.Get(), false);
+    SetInteractable(btnUnlockAds.Get(), false);
+    StartRoulette();
+}
+
+void PanelShop::StartRoulette() {
+    for (auto& item : listItem)
+        if (item) item->UnSelect();
+    rolling_ = true;
+    if (PlayerData* record = Record()) ran_ = record->GetSkinNotCollected();
+    // The roulette runs on the shop, so the shop must be showing.
+    gameObject()->SetActive(true);
+    StartCoroutine(ie_UnlockRandom());
+}
+
+pw::Sequence PanelShop::ie_UnlockRandom() {
+    SetInteractable(btnClose.Get(), false);
+    for (int step = 0; step < kRouletteSteps; ++step) {
+        PlayerData* record = Record();
+        if (!record) break;
+        const std::vector<PlayerSkin> locked = record->GetListSkinNotCollected();
+        if (locked.empty()) break;
+        ran_ = locked[size_t(pw::Random::Int(0, int(locked.size()) - 1))];
+        for (PlayerSkin skin : locked)
+            if (ItemShop* item = Item(skin)) item->OnSelect(ran_);
+        co_await pw::WaitForSeconds{kRouletteStep};
+    }
+    FinishRoulette();
+}
+
+void PanelShop::FinishRoulette() {
+    rolling_ = false;
+    SetInteractable(btnClose.Get(), true);
+    if (ItemShop* item = Item(ran_)) item->UnClock();
+    RefreshShop();
+}
+
+void PanelShop::OnDisable() {
+    if (!rolling_) return;
+    StopAllCoroutines();
+    FinishRoulette();
+}
+
+void PanelShop::OnClose() {
+    if (Cinemacine* preview = Cinemacine::ins.Get()) preview->OnHide();
+    if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Home);
+    gameObject()->SetActive(false);
+}
+
+void PanelShop::OnBack() {
+    if (btnClose && btnClose->IsInteractable()) OnClose();
+}
