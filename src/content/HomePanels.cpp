@@ -60,14 +60,14 @@ pw::Image* Picture(pw::Transform* parent, const char* name, const pw::Sprite& sp
 // The coin balance in a white pill with the coin in front.
 pw::Text* CoinPill(pw::Transform* parent, pw::Vec2 anchor, pw::Vec2 pos) {
     pw::Image* pill = Picture(parent, "CoinPill", pw::Sprite::Rounded(50), kPill, {330, 100}, pos, anchor);
-    Picture(pill->transform(), "Coin", pw::Sprite::NamedIcon("coin"), Color::White(), {80, 80}, {50, 0}, {0, 0.5f});
+    Picture(pill->transform(), "Coin", pw::Sprite::NamedIcon("coin"), Color::White(), {80, 80}, {14, 0}, {0, 0.5f});
     pw::Text* gold = pw::UiBuilder::CreateText("txtGold", pill->transform(), "0", 56, kGoldInk);
     gold->fontStyle = pw::FontStyle::Bold;
     gold->bestFit = true;
     gold->maxSize = 56;
     gold->minSize = 28;
     gold->alignment = pw::TextAnchor::MiddleRight;
-    pw::RectTransform::Of(gold->gameObject())->StretchToParent(100, 0, 30, 0);
+    pw::RectTransform::Of(gold->gameObject())->StretchToParent(104, 0, 30, 0);
     return gold;
 }
 
@@ -75,7 +75,7 @@ pw::Text* CoinPill(pw::Transform* parent, pw::Vec2 anchor, pw::Vec2 pos) {
 pw::Button* IconButton(pw::Transform* parent, const char* name, const char* key, const char* icon, Color color,
                        std::function<void()> onClick) {
     pw::Button* button = A::Button(name, parent, key, color, std::move(onClick));
-    Picture(button->transform(), "Icon", pw::Sprite::NamedIcon(icon), Color::White(), {84, 84}, {70, 0}, {0, 0.5f});
+    Picture(button->transform(), "Icon", pw::Sprite::NamedIcon(icon), Color::White(), {84, 84}, {30, 0}, {0, 0.5f});
     if (auto* label = button->gameObject()->GetComponentInChildren<pw::Text>(true))
         pw::RectTransform::Of(label->gameObject())->StretchToParent(124, 8, 24, 8);
     return button;
@@ -85,22 +85,22 @@ void BuildHomeTop(Panel_Home* panel, pw::Transform* root) {
     pw::InputField* name = pw::UiBuilder::CreateInputField("txtPlayerName", root, "", 50);
     name->characterLimit = 16;
     name->targetGraphic->color = kPill;
-    pw::RectTransform::Of(name->gameObject())->AnchorAt({0, 1}, {440, 100}, {260, -110});
+    pw::RectTransform::Of(name->gameObject())->AnchorAt({0, 1}, {440, 100}, {40, -60});
     if (pw::Text* t = name->textComponent.Get()) {
         t->color = A::kInk;
         t->fontStyle = pw::FontStyle::Bold;
         LanguageFont(t);
     }
     if (pw::Text* hint = name->placeholder.Get()) AutoChangeText::Attach(hint, "player_name");
-    name->onEndEdit.Subscribe([p = pw::Ref<Panel_Home>(panel)](const std::string&) {
+    name->onValueChanged.Subscribe([p = pw::Ref<Panel_Home>(panel)](const std::string&) {
         if (p) p->OnChangeText();
     });
     panel->txtPlayerName = name;
-    panel->txtGold = CoinPill(root, {1, 1}, {-335, -110});
+    panel->txtGold = CoinPill(root, {1, 1}, {-170, -60});
     pw::Button* gear = pw::UiBuilder::CreateButton("BtnSetting", root, "", Call(panel, &Panel_Home::BtnSetting),
                                                    pw::Sprite::CircleShape());
     gear->targetGraphic->color = A::kAccent;
-    pw::RectTransform::Of(gear->gameObject())->AnchorAt({1, 1}, {110, 110}, {-85, -110});
+    pw::RectTransform::Of(gear->gameObject())->AnchorAt({1, 1}, {110, 110}, {-40, -55});
     Picture(gear->transform(), "Gear", pw::Sprite::NamedIcon("gear"), Color::White(), {70, 70}, {0, 0});
 
     pw::Text* level = pw::UiBuilder::CreateText("txtLevel", root, "Level 1", 120, Color::White());
@@ -108,19 +108,19 @@ void BuildHomeTop(Panel_Home* panel, pw::Transform* root) {
     level->outline = true;
     level->outlineColor = A::kInk;
     level->outlineWidth = 6;
-    pw::RectTransform::Of(level->gameObject())->AnchorAt({0.5f, 1}, {900, 170}, {0, -300});
+    pw::RectTransform::Of(level->gameObject())->AnchorAt({0.5f, 1}, {900, 170}, {0, -230});
     panel->txtLevel = level;
 }
 
 pw::Button* BuildHomeBottom(Panel_Home* panel, pw::Transform* root) {
     pw::Button* start = IconButton(root, "BtnStart", "play", "play", A::kPrimary, Call(panel, &Panel_Home::BtnStart));
-    pw::RectTransform::Of(start->gameObject())->AnchorAt({0.5f, 0}, {640, 190}, {0, 470});
+    pw::RectTransform::Of(start->gameObject())->AnchorAt({0.5f, 0}, {640, 190}, {0, 700});
     if (auto* label = start->gameObject()->GetComponentInChildren<pw::Text>(true)) label->fontSize = label->maxSize = 84;
     pw::Button* bigger =
         IconButton(root, "BtnAddSize", "bigger_ball", "ad", A::kWarn, Call(panel, &Panel_Home::BtnAddSize));
-    pw::RectTransform::Of(bigger->gameObject())->AnchorAt({0.5f, 0}, {460, 150}, {-245, 250});
+    pw::RectTransform::Of(bigger->gameObject())->AnchorAt({0.5f, 0}, {460, 150}, {-245, 480});
     pw::Button* shop = IconButton(root, "BtnShop", "shop", "star", A::kAccent, Call(panel, &Panel_Home::BtnShop));
-    pw::RectTransform::Of(shop->gameObject())->AnchorAt({0.5f, 0}, {460, 150}, {245, 250});
+    pw::RectTransform::Of(shop->gameObject())->AnchorAt({0.5f, 0}, {460, 150}, {245, 480});
     return start;
 }
 
@@ -160,7 +160,7 @@ ItemShop* BuildCell(PanelShop* shop, pw::Transform* grid, int id, pw::Vec2 pos) 
     part("EyeR", pw::Sprite::CircleShape(), Color::FromBytes(30, 34, 44), {14, 16}, {18, 34});
     pw::Image* lock = Picture(t, "Lock", pw::Sprite::NamedIcon("lock"), A::kInk, {70, 70}, {0, 0});
     item->objLock = lock->gameObject();
-    pw::Image* worn = Picture(t, "Worn", pw::Sprite::CircleShape(), A::kPrimary, {56, 56}, {-30, -30}, {1, 1});
+    pw::Image* worn = Picture(t, "Worn", pw::Sprite::CircleShape(), A::kPrimary, {56, 56}, {-10, -10}, {1, 1});
     Picture(worn->transform(), "Tick", pw::Sprite::NamedIcon("star"), Color::White(), {36, 36}, {0, 0});
     item->objWorn = worn->gameObject();
     return item;
@@ -221,12 +221,12 @@ PanelShop* BuildShopPanel(CanvasManager& canvas) {
     topRect->anchorMax = {1, 1};
     top->raycastTarget = true;
     pw::Text* title = A::Label("txtTitle", top->transform(), "skins", 84, Color::White(), true);
-    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {560, 130}, {0, -60});
-    shop->txtGold = CoinPill(top->transform(), {0, 1}, {215, -220});
+    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {620, 120}, {0, -40});
+    shop->txtGold = CoinPill(top->transform(), {0.5f, 1}, {0, -170});
     pw::Button* close =
         pw::UiBuilder::CreateButton("btnClose", top->transform(), "", Call(shop, &PanelShop::OnClose), pw::Sprite::CircleShape());
     close->targetGraphic->color = Color::FromBytes(230, 70, 70);
-    pw::RectTransform::Of(close->gameObject())->AnchorAt({1, 1}, {110, 110}, {-85, -120});
+    pw::RectTransform::Of(close->gameObject())->AnchorAt({1, 1}, {110, 110}, {-40, -40});
     Picture(close->transform(), "X", pw::Sprite::NamedIcon("close"), Color::White(), {60, 60}, {0, 0});
     shop->btnClose = close;
     // The bottom band: the grid and the unlock buttons, below the preview's window.
@@ -234,6 +234,10 @@ PanelShop* BuildShopPanel(CanvasManager& canvas) {
     band->raycastTarget = true;
     BuildShopGrid(shop, band->transform());
     BuildShopButtons(shop, band->transform());
+    // Opens with the first skin focused, and takes it back when the focused control goes.
+    auto* focus = go->AddComponent<FocusOnShow>();
+    focus->target = shop->listItem.front()->GetComponent<pw::Button>();
+    focus->keepFocus = true;
     canvas.RegisterPanel(PanelKind::Shop, canvas.panelShop, shop);
     return shop;
 }

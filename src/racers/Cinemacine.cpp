@@ -25,6 +25,13 @@ void Cinemacine::SetSkin(PlayerSkin skinId, bool isShowFx) {
     if (objFx) objFx->SetActive(isShowFx);
 }
 
+namespace {
+void SetLayerRecursive(pw::GameObject* go, int layer) {
+    go->SetLayer(layer);
+    for (pw::Transform* child : go->transform()->children()) SetLayerRecursive(child->gameObject(), layer);
+}
+}  // namespace
+
 void Cinemacine::SwapModel(const SkinInfo& skin) {
     pw::Runtime* rt = pw::Runtime::Current();
     if (!rt) return;
@@ -32,6 +39,9 @@ void Cinemacine::SwapModel(const SkinInfo& skin) {
     pw::Transform* parent = current ? current->parent() : (objLayout ? objLayout->transform() : nullptr);
     pw::GameObject* model = rt->templates().Instantiate(*skin.model, parent);
     if (!model) return;
+    // The preview camera draws only the rig's layer: the new model joins it.
+    const pw::GameObject* layerOf = current ? current->gameObject() : objLayout.Get();
+    if (layerOf) SetLayerRecursive(model, layerOf->layer());
     pw::Transform* t = model->transform();
     t->SetLocalScale({1, 1, 1});
     if (current) {

@@ -57,6 +57,11 @@ void PanelShop::OnShow() {
     SetInteractable(btnClose.Get(), true);
     if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->HidePanel(PanelKind::Home);
     gameObject()->SetActive(true);
+    // A banner or medium rectangle would sit over the grid and the unlock buttons.
+    if (AdsManager* ads = AdsManager::ins.Get()) {
+        ads->HideMrec();
+        ads->HideBanner();
+    }
     PlayerData* record = Record();
     if (Cinemacine* preview = Cinemacine::ins.Get(); preview && record) preview->SetSkin(record->skinUsed, false);
     RefreshShop();
@@ -141,6 +146,7 @@ void PanelShop::OnClose() {
     if (Cinemacine* preview = Cinemacine::ins.Get()) preview->OnHide();
     if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Home);
     gameObject()->SetActive(false);
+    if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowMrec();
 }
 
 void PanelShop::OnBack() {

@@ -2,6 +2,7 @@
 // skin preview.
 #include <gtest/gtest.h>
 
+#include "content/GameLayers.h"
 #include "content/CourseData.h"
 #include "content/MainScene.h"
 #include "content/WorldDressing.h"
@@ -242,6 +243,7 @@ TEST_F(PreviewTest, SetSkinSwapsTheModelIntoTheRunningPoseAndAnUnknownSkinKeepsT
     EXPECT_EQ(model->localPosition(), at);
     EXPECT_NEAR(pw::QuatAngle(model->localRotation(), facing), 0.0f, 0.01f);
     EXPECT_EQ(preview->anim->GetInteger("stage"), 1);
+    EXPECT_EQ(model->gameObject()->layer(), content::kPreviewLayer) << "only the preview camera draws it";
     EXPECT_TRUE(preview->objFx->activeSelf());
     preview->SetSkin(PlayerSkin::Skin_3, false);
     EXPECT_FALSE(preview->objFx->activeSelf());

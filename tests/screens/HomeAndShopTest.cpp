@@ -1,0 +1,201 @@
+// The home panel and the skin shop as the game builds them: the level line, the name field,
+// the level-switching actions, and the shop's coin rule, roulette and cells.
+#include <gtest/gtest.h>
+
+#include "analytics/FirebaseManager.h"
+#include "content/HomePanels.h"
+#include "content/Scenes.h"
+#include "content/SkinModels.h"
+#include "core/DataManager.h"
+#include "match/GameManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/TextMesh.h"
+#include "platform/ui/UiBuilder.h"
+#include "racers/PlayerController.h"
+#include "screens/CanvasManager.h"
+#include "screens/ItemShop.h"
+#include "screens/PanelShop.h"
+#include "screens/Panel_Home.h"
+#include "support/FakeServices.h"
+#include "support/StoreFixture.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+struct HomeFixture : pwtest::StoreFixture {
+    HomeFixture() {
+        pw::Screen::SetSize(1080, 1920);
+        pw::Runtime& rt = world.runtime();
+        content::RegisterScenes(rt);
+        pw::GameObject* managers = world.Create("AppManagers");
+        rt.DontDestroyOnLoad(managers);
+        world.Create("FirebaseManager", managers->transform())->AddComponent<FirebaseManager>()->_isRemoteDone = true;
+        data = world.Create("DataManager", managers->transform())->AddComponent<DataManager>();
+        for (int i = 0; i < content::kSkinCount; ++i)
+            data->skinRegister.listSkin.push_back({PlayerSkin(i), "", rt.templates().Find(content::SkinName(i))});
+        data->LoadData();
+        pw::Canvas* ui = pw::UiBuilder::CreateCanvas("Canvas");
+        rt.DontDestroyOnLoad(ui->gameObject());
+        canvas = ui->gameObject()->AddComponent<CanvasManager>();
+        home = content::BuildHomePanel(*canvas);
+        shop = content::BuildShopPanel(*canvas);
+    }
+
+    GameManager* LoadMain(int level) {
+        store.SetInt("Level", level);
+        world.runtime().LoadScene("Main");
+        world.Step(3);
+        return GameManager::ins.Get();
+    }
+    void ShowHome() {
+        canvas->ShowPanel(PanelKind::Home);
+        world.Step();
+    }
+    // Owns exactly these skins, wears the first, with that balance.
+    void Own(std::vector<PlayerSkin> skins, int coins) {
+        data->playerData.skinCollected = skins;
+        data->playerData.skinUsed = skins.front();
+        data->playerData.coinCollected = coins;
+    }
+    bool Highlighted(int k) const { return shop->listItem[size_t(k)]->imgLayout->sprite == shop->listItem[size_t(k)]->sprChoose; }
+
+    pwtest::FakeServices services;
+    pwtest::TestWorld world;
+    DataManager* data = nullptr;
+    CanvasManager* canvas = nullptr;
+    Panel_Home* home = nullptr;
+    PanelShop* shop = nullptr;
+};
+
+TEST_F(HomeFixture, ShowsLevelAsTheStoredIndexPlusOneWithTheBalanceAndName) {
+    struct Case {
+        int stored;
+        const char* shown;
+    };
+    for (Case c : {Case{0, "Level 1"}, Case{4, "Level 5"}, Case{41, "Level 42"}}) {
+        store.SetInt("Level", c.stored);
+        data->playerData.coinCollected = 1250;
+        ShowHome();
+        EXPECT_EQ(home->txtLevel->text, c.shown);
+        EXPECT_EQ(home->txtGold->text, "1250");
+        EXPECT_EQ(home->txtPlayerName->text(), "Player");
+        canvas->HidePanel(PanelKind::Home);
+    }
+}
+
+TEST_F(HomeFixture, AnEditedNameIsStoredAndLabelsThePlayersRacer) {
+    GameManager* gm = LoadMain(0);
+    ASSERT_TRUE(gm && gm->player && gm->player->txtName);
+    ShowHome();
+    home->txtPlayerName->SetText("Snøwy 雪");
+    EXPECT_EQ(store.GetString("player_name"), "Snøwy 雪");
+    EXPECT_EQ(gm->player->txtName->text, "Snøwy 雪");
+}
+
+TEST_F(HomeFixture, PreviousLevelAtTheFirstLevelDoesNothingElsewhereStoresAndReloads) {
+    pw::Ref<GameManager> first = LoadMain(0);
+    ASSERT_TRUE(first);
+    home->PreLv();
+    world.Step(2);
+    EXPECT_TRUE(first) << "no reload at level index 0";
+    EXPECT_EQ(store.GetInt("Level", -1), 0);
+
+    pw::Ref<GameManager> third = LoadMain(3);
+    ASSERT_EQ(third->level, 3);
+    home->PreLv();
+    world.Step(3);
+    EXPECT_FALSE(third) << "the game scene was reloaded";
+    EXPECT_EQ(store.GetInt("Level", -1), 2);
+    ASSERT_TRUE(GameManager::ins);
+    EXPECT_EQ(GameManager::ins->level, 2);
+}
+
+TEST_F(HomeFixture, TheBiggerBallRewardStartsTheMatchWithTheBigBall) {
+    GameManager* gm = LoadMain(0);
+    ASSERT_TRUE(gm && gm->player);
+    ShowHome();
+    home->ShowADS();
+    EXPECT_TRUE(gm->isGamePlaying);
+    EXPECT_FLOAT_EQ(gm->player->_timeRun, float(Panel_Home::kBiggerBallSize));
+    EXPECT_EQ(store.GetInt("Played"), 1);
+}
+
+TEST_F(HomeFixture, TheCoinUnlockNeedsFiveThousandAndSpendsThem) {
+    LoadMain(0);
+    struct Case {
+        int coins;
+        bool enabled;
+    };
+    for (Case c : {Case{4999, false}, Case{5000, true}, Case{12000, true}}) {
+        Own({PlayerSkin::Skin_0}, c.coins);
+        shop->OnShow();
+        EXPECT_EQ(shop->btnUnlockCoin->interactable, c.enabled) << c.coins;
+        shop->OnClose();
+    }
+
+    Own({PlayerSkin::Skin_0}, 5000);
+    shop->OnShow();
+    EXPECT_FALSE(canvas->panelHome->activeSelf());
+    shop->btnUnlockCoin->Press();
+    EXPECT_EQ(shop->txtGold->text, "0");
+    EXPECT_EQ(data->playerData.coinCollected, 0);
+    EXPECT_FALSE(shop->btnClose->interactable) << "no closing while the roulette runs";
+    world.StepSeconds(2.3);
+    EXPECT_TRUE(shop->btnClose->interactable);
+    ASSERT_EQ(data->playerData.skinCollected.size(), 2u);
+    const PlayerSkin won = data->playerData.skinCollected[1];
+    EXPECT_EQ(won, shop->lastDraw());
+    EXPECT_EQ(data->playerData.skinUsed, won) << "the new skin is worn";
+    EXPECT_TRUE(Highlighted(int(won)));
+    EXPECT_FALSE(shop->btnUnlockCoin->interactable);
+    // A stray call with too few coins spends nothing.
+    shop->UnlockRandom(true);
+    EXPECT_EQ(data->playerData.coinCollected, 0);
+    EXPECT_FALSE(shop->isRolling());
+}
+
+TEST_F(HomeFixture, WithOneSkinLeftEveryRouletteStepLandsOnItAndUnlocksIt) {
+    LoadMain(0);
+    std::vector<PlayerSkin> owned;
+    for (int i = 0; i < content::kSkinCount; ++i)
+        if (i != 5) owned.push_back(PlayerSkin(i));
+    Own(owned, 0);
+    shop->OnShow();
+    shop->AdsDone();
+    for (int step = 0; step < PanelShop::kRouletteSteps; ++step) {
+        EXPECT_TRUE(Highlighted(5)) << "step " << step;
+        EXPECT_EQ(shop->lastDraw(), PlayerSkin::Skin_5);
+        world.StepSeconds(PanelShop::kRouletteStep);
+    }
+    world.Step(2);
+    EXPECT_TRUE(data->playerData.CheckSkinCollected(PlayerSkin::Skin_5));
+    EXPECT_EQ(data->playerData.skinUsed, PlayerSkin::Skin_5);
+    EXPECT_TRUE(data->playerData.CheckCollectAllSkin());
+    EXPECT_FALSE(shop->btnUnlockCoin->interactable);
+    EXPECT_FALSE(shop->btnUnlockAds->interactable);
+}
+
+TEST_F(HomeFixture, LockedCellsShowAFaintSilhouetteAndIgnoreTaps) {
+    LoadMain(0);
+    Own({PlayerSkin::Skin_0, PlayerSkin::Skin_2}, 0);
+    shop->OnShow();
+    ItemShop* locked = shop->listItem[3].Get();
+    EXPECT_EQ(locked->imgIcon->color, ItemShop::kLockedTint);
+    EXPECT_TRUE(locked->objLock->activeSelf());
+    locked->BtnSelect();
+    EXPECT_EQ(data->playerData.skinUsed, PlayerSkin::Skin_0);
+    EXPECT_FALSE(data->playerData.CheckSkinCollected(PlayerSkin::Skin_3));
+
+    ItemShop* owned = shop->listItem[2].Get();
+    EXPECT_EQ(owned->imgIcon->color, ItemShop::kOwnedTint);
+    owned->BtnSelect();
+    EXPECT_EQ(data->playerData.skinUsed, PlayerSkin::Skin_2);
+    EXPECT_TRUE(Highlighted(2));
+    EXPECT_FALSE(Highlighted(0));
+    shop->OnClose();
+    EXPECT_TRUE(canvas->panelHome->activeSelf());
+    EXPECT_FALSE(shop->gameObject()->activeSelf());
+}
+
+}  // namespace
