@@ -60,7 +60,7 @@ pw::Image* Picture(pw::Transform* parent, const char* name, const pw::Sprite& sp
 // The coin balance in a white pill with the coin in front.
 pw::Text* CoinPill(pw::Transform* parent, pw::Vec2 anchor, pw::Vec2 pos) {
     pw::Image* pill = Picture(parent, "CoinPill", pw::Sprite::Rounded(50), kPill, {330, 100}, pos, anchor);
-    Picture(pill->transform(), "Coin", pw::Sprite::NamedIcon("coin"), Color::White(), {80, 80}, {14, 0}, {0, 0.5f});
+    Picture(pill->transform(), "Coin", pw::Sprite::NamedIcon("coin"), A::kStarLit, {80, 80}, {14, 0}, {0, 0.5f});
     pw::Text* gold = pw::UiBuilder::CreateText("txtGold", pill->transform(), "0", 56, kGoldInk);
     gold->fontStyle = pw::FontStyle::Bold;
     gold->bestFit = true;

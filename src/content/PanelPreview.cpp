@@ -18,6 +18,8 @@ pw::Sequence PanelPreview::ie_Open() {
             pw::GameObject* home = CanvasManager::ins ? CanvasManager::ins->GetPanel(PanelKind::Home) : nullptr;
             return home && home->activeInHierarchy();
         });
+    // As a player would, a moment after the home panel (and its banner) came up.
+    if (panel == "shop") co_await pw::WaitForSeconds{2};
     Open();
 }
 

@@ -57,11 +57,8 @@ void PanelShop::OnShow() {
     SetInteractable(btnClose.Get(), true);
     if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->HidePanel(PanelKind::Home);
     gameObject()->SetActive(true);
-    // A banner or medium rectangle would sit over the grid and the unlock buttons.
-    if (AdsManager* ads = AdsManager::ins.Get()) {
-        ads->HideMrec();
-        ads->HideBanner();
-    }
+    // The banner would sit over the grid and the unlock buttons; closing shows it again.
+    if (AdsManager* ads = AdsManager::ins.Get()) ads->HideBanner();
     PlayerData* record = Record();
     if (Cinemacine* preview = Cinemacine::ins.Get(); preview && record) preview->SetSkin(record->skinUsed, false);
     RefreshShop();

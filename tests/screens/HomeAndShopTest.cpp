@@ -2,6 +2,8 @@
 // the level-switching actions, and the shop's coin rule, roulette and cells.
 #include <gtest/gtest.h>
 
+#include "ads/MaxManager.h"
+#include "ads/AdsTestWorld.h"
 #include "analytics/FirebaseManager.h"
 #include "content/HomePanels.h"
 #include "content/Scenes.h"
@@ -196,6 +198,55 @@ TEST_F(HomeFixture, LockedCellsShowAFaintSilhouetteAndIgnoreTaps) {
     shop->OnClose();
     EXPECT_TRUE(canvas->panelHome->activeSelf());
     EXPECT_FALSE(shop->gameObject()->activeSelf());
+}
+
+// The shop's advertisement unlock over fake ad services, with no game scene (the skin goes
+// straight onto the record).
+class ShopWithAds : public pwtest::AdsTest {
+protected:
+    void SetUp() override {
+        pw::Screen::SetSize(1080, 1920);
+        Make<MaxManager>("Max");
+        fakes.mediation.CompleteInitialization();
+        data = world.Create("DataManager")->AddComponent<DataManager>();
+        for (int i = 0; i < content::kSkinCount; ++i) data->skinRegister.listSkin.push_back({PlayerSkin(i), "", nullptr});
+        data->LoadData();
+        data->playerData.coinCollected = 300;
+        pw::Canvas* ui = pw::UiBuilder::CreateCanvas("Canvas");
+        canvas = ui->gameObject()->AddComponent<CanvasManager>();
+        content::BuildHomePanel(*canvas);
+        shop = content::BuildShopPanel(*canvas);
+        world.Step();
+    }
+    DataManager* data = nullptr;
+    CanvasManager* canvas = nullptr;
+    PanelShop* shop = nullptr;
+};
+
+TEST_F(ShopWithAds, AnUnfinishedAdGivesNothingAndAGrantedOneRollsWithoutTakingCoins) {
+    shop->OnShow();
+    EXPECT_FALSE(shop->btnUnlockAds->interactable) << "no advertisement ready";
+    fakes.mediation.CompleteLoad(fakes.mediation.rewarded);
+    shop->RefreshShop();
+    ASSERT_TRUE(shop->btnUnlockAds->interactable);
+
+    shop->btnUnlockAds->Press();
+    fakes.mediation.FireDisplayed(fakes.mediation.rewarded);
+    fakes.mediation.FireHidden(fakes.mediation.rewarded);  // closed before the reward
+    world.Step(2);
+    EXPECT_FALSE(shop->isRolling());
+    EXPECT_EQ(data->playerData.skinCollected.size(), 1u);
+
+    fakes.mediation.CompleteLoad(fakes.mediation.rewarded);
+    shop->btnUnlockAds->Press();
+    fakes.mediation.FireDisplayed(fakes.mediation.rewarded);
+    fakes.mediation.FireReward();
+    fakes.mediation.FireHidden(fakes.mediation.rewarded);
+    world.Step(2);
+    EXPECT_TRUE(shop->isRolling());
+    world.StepSeconds(2.4);
+    EXPECT_EQ(data->playerData.skinCollected.size(), 2u);
+    EXPECT_EQ(data->playerData.coinCollected, 300);
 }
 
 }  // namespace
