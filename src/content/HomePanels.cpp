@@ -180,6 +180,7 @@ void BuildShopButtons(PanelShop* shop, pw::Transform* band) {
                                       if (s) s->UnlockRandom(true);
                                   });
     pw::RectTransform::Of(coin->gameObject())->AnchorAt({0.5f, 0}, {470, 170}, {-245, 40});
+    if (pw::Transform* icon = coin->transform()->Find("Icon")) icon->gameObject()->GetComponent<pw::Image>()->color = A::kStarLit;
     if (auto* label = coin->gameObject()->GetComponentInChildren<pw::Text>(true))
         pw::RectTransform::Of(label->gameObject())->StretchToParent(124, 60, 20, 10);
     pw::Text* price = pw::UiBuilder::CreateText("txtPrice", coin->transform(), std::to_string(PanelShop::kUnlockPrice),
