@@ -15,10 +15,8 @@ inline std::string PanelText(std::string_view key, std::string_view english) {
     return GameLanguage::Get(key);
 }
 
-// "Level 5" in the current language.
-inline std::string LevelText(int levelNumber) {
-    return PanelText("level", "Level") + " " + std::to_string(levelNumber);
-}
+// "Level 5": the game shows the word as it stands in every language, as on the home panel.
+inline std::string LevelText(int levelNumber) { return "Level " + std::to_string(levelNumber); }
 
 // A label that shows the text of a key in the current language and its font, again whenever
 // a language is applied.
