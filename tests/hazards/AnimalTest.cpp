@@ -238,3 +238,45 @@ TEST_F(RainbowTest, RoarsOnlyOnceThePlayerIsOnItsIslandThenEverySixSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a racer's ball does to the animals it touches.
+class BallOnAnimalTest : public AnimalTest {
+public:
+    pw::Collider* BodyOf(Animal* a) {
+        return a->transRotate->GetChild(0)->gameObject()->GetComponent<pw::Collider>();
+    }
+};
+
+TEST_F(BallOnAnimalTest, ABossKnocksTheBallsOwnerDownAndACreepIsHit) {
+    auto* racer = kit.Racer({0, 0, 0}, 0, 3);
+    AnimalBoss* boss = Boss();
+    kit.BallOf(racer)->OnTriggerEnter(*BodyOf(boss));
+    EXPECT_EQ(racer->hits, 1);
+    Animal* creep = kit.Spawn<Animal>(AnimalName::Fox, {2, 0, 0});
+    kit.BallOf(racer)->OnTriggerEnter(*BodyOf(creep));
+    EXPECT_EQ(racer->hits, 1);
+    EXPECT_FALSE(creep->_isTrigger);
+}
+
+TEST_F(BallOnAnimalTest, ARainbowBossTakesTheBallsSizeAndOnlyABigBallSurvives) {
+    struct Case {
+        float ball;
+        int hits;
+        bool ballLeft;
+    };
+    for (Case c : {Case{5, 0, false}, Case{4.99f, 1, true}}) {
+        SCOPED_TRACE(c.ball);
+        auto* racer = kit.Racer({0, 0, -30}, 0, c.ball);  // out of reach: only the contact below counts
+        RainbowBoss* boss = kit.Spawn<RainbowBoss>(AnimalName::Rainbow_Blue, {0, 0, 0});
+        world.Step();
+        kit.BallOf(racer)->OnTriggerEnter(*BodyOf(boss));
+        EXPECT_NEAR(boss->_curHp, 100 - c.ball, 1e-4);
+        EXPECT_EQ(racer->hits, c.hits);
+        EXPECT_EQ(racer->BallSize() > 0, c.ballLeft);
+        pw::Object::DestroyImmediate(boss->gameObject());
+    }
+}
+
+}  // namespace
