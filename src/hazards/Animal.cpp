@@ -1,5 +1,6 @@
 #include "hazards/Animal.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/Timer.h"
@@ -41,6 +42,27 @@ void Animal::SetupSpawn(int isLandIndx) {
         pw::Log::Error("[hazards] animal '" + gameObject()->name +
                        "' has no catalogue entry; it wanders at the default speed and drops coins by its own kind");
     StopAgent();
+    KeepToIsland();
+}
+
+// An animal chases only over its own island: the agent stays within the island's way points
+// and a little beyond.
+void Animal::KeepToIsland() {
+    IsLandManager* island = Island();
+    if (!agent || !island) return;
+    constexpr float kMargin = 1.5f;
+    bool any = false;
+    pw::Vec2 lo{}, hi{};
+    for (const auto& ref : island->listPos) {
+        pw::Transform* point = ref.Get();
+        if (!point) continue;
+        pw::Vec3 p = point->position();
+        if (!any) lo = hi = {p.x, p.z};
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.z)};
+        any = true;
+    }
+    if (any) agent->SetArea({lo.x - kMargin, lo.y - kMargin}, {hi.x + kMargin, hi.y + kMargin});
 }
 
 void Animal::LateUpdate() {

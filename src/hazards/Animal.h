@@ -63,6 +63,7 @@ protected:
     void SetAgent(bool on);
     void SetAgentFollow(pw::Transform* target);
     void StopAgent();
+    void KeepToIsland();
     // Runs the root along the start point and 7 to 9 random points of the animal's island;
     // false when there is no island to walk on.
     bool RunWanderPath(std::function<void()> onUpdate, std::function<void()> onComplete);

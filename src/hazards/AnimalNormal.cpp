@@ -16,6 +16,7 @@ void AnimalNormal::SetupSpawn(pw::Transform* transFollow) {
     ani_stage = AnimStage::Walk;
     SetAgent(true);
     SetAgentFollow(transFollow);
+    KeepToIsland();
     StopAllCoroutines();
     StartCoroutine(ie_Face());
 }

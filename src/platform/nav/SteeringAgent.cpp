@@ -1,5 +1,7 @@
 #include "platform/nav/SteeringAgent.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -28,6 +30,11 @@ Vec3 SteeringAgent::Separation() const {
     return push;
 }
 
+Vec3 SteeringAgent::InsideArea(Vec3 p) const {
+    if (!hasArea_) return p;
+    return {std::clamp(p.x, areaMin_.x, areaMax_.x), p.y, std::clamp(p.z, areaMin_.y, areaMax_.y)};
+}
+
 void SteeringAgent::Update() {
     standing_ = true;
     velocity_ = {};
@@ -42,8 +49,11 @@ void SteeringAgent::Update() {
     if (m < 1e-4f) return;
     float step = speed * Time::deltaTime();
     if (d > stoppingDistance) step = std::min(step, d - stoppingDistance + radius);
-    velocity_ = steer * (speed / std::max(m, 1.0f));
-    transform()->SetPosition(me + steer * (step / std::max(m, 1.0f)));
+    Vec3 next = InsideArea(me + steer * (step / std::max(m, 1.0f)));
+    Vec3 moved = next - me;
+    if (moved.Magnitude() < 1e-5f) return;  // pressed against the area's edge
+    velocity_ = moved * (1 / std::max(Time::deltaTime(), 1e-6f));
+    transform()->SetPosition(next);
     standing_ = false;
 }
 
