@@ -59,10 +59,14 @@ const std::array<AnimalLook, 16> kAnimals{{
     {"Rabbit", AnimalName::Rabbit, AnimalType::Crep, C(235, 230, 225), C(240, 170, 180), 0.5f, 0, true},
     {"Penguin", AnimalName::Penguin, AnimalType::Crep, C(35, 40, 55), C(250, 170, 40), 0.55f, 0, false},
     {"Hog", AnimalName::Hog, AnimalType::Crep, C(240, 170, 170), C(200, 120, 120), 0.6f, 0, false},
-    {"Rainbow_Blue", AnimalName::Rainbow_Blue, AnimalType::RainbowBoss, C(70, 120, 250), C(250, 240, 120), 1.5f, 9, true},
-    {"Rainbow_Green", AnimalName::Rainbow_Green, AnimalType::RainbowBoss, C(70, 200, 110), C(250, 120, 200), 1.5f, 9, true},
-    {"Rainbow_Orange", AnimalName::Rainbow_Orange, AnimalType::RainbowBoss, C(250, 150, 50), C(120, 90, 250), 1.5f, 9, true},
-    {"Rainbow_Creepy", AnimalName::Rainbow_Creepy, AnimalType::RainbowBoss, C(130, 60, 160), C(120, 250, 120), 1.5f, 9, true},
+    {"Rainbow_Blue", AnimalName::Rainbow_Blue, AnimalType::RainbowBoss, C(70, 120, 250), C(250, 240, 120), 1.5f, 9,
+     true},
+    {"Rainbow_Green", AnimalName::Rainbow_Green, AnimalType::RainbowBoss, C(70, 200, 110), C(250, 120, 200), 1.5f, 9,
+     true},
+    {"Rainbow_Orange", AnimalName::Rainbow_Orange, AnimalType::RainbowBoss, C(250, 150, 50), C(120, 90, 250), 1.5f, 9,
+     true},
+    {"Rainbow_Creepy", AnimalName::Rainbow_Creepy, AnimalType::RainbowBoss, C(130, 60, 160), C(120, 250, 120), 1.5f, 9,
+     true},
 }};
 
 const AnimalLook* Find(AnimalName id) {
@@ -81,11 +85,12 @@ void Legs(pw::PoseTarget& p, float swing) {
 }
 
 std::shared_ptr<const pw::AnimationClip> Clip(const char* name, float length, bool loop, float swing, float bob) {
-    auto clip = std::make_shared<pw::AnimationClip>(name, length, loop, [length, swing, bob](float t, pw::PoseTarget& p) {
-        Legs(p, swing * Wave(t, length));
-        p.SetLocalPosition("Body", {0, bob * std::abs(Wave(t, length)), 0});
-        p.SetLocalEulerAngles("Head", {8 * Wave(t, length), 0, 0});
-    });
+    auto clip =
+        std::make_shared<pw::AnimationClip>(name, length, loop, [length, swing, bob](float t, pw::PoseTarget& p) {
+            Legs(p, swing * Wave(t, length));
+            p.SetLocalPosition("Body", {0, bob * std::abs(Wave(t, length)), 0});
+            p.SetLocalEulerAngles("Head", {8 * Wave(t, length), 0, 0});
+        });
     return clip;
 }
 
@@ -101,9 +106,8 @@ std::shared_ptr<const pw::AnimatorController> Controller() {
             Legs(p, 30 * std::sin(kPi * t / 0.6f));
         });
         hit->AddEvent(0.58f, "HitEnd");
-        auto fly = std::make_shared<pw::AnimationClip>("Fly", 0.4f, true, [](float t, pw::PoseTarget& p) {
-            Legs(p, 45 * Wave(t, 0.4f));
-        });
+        auto fly = std::make_shared<pw::AnimationClip>("Fly", 0.4f, true,
+                                                       [](float t, pw::PoseTarget& p) { Legs(p, 45 * Wave(t, 0.4f)); });
         c->AddState("Idle A", idle).AddState("Walk", Clip("Walk", 0.8f, true, 25, 0.06f));
         c->AddState("Run", Clip("Run", 0.5f, true, 40, 0.12f)).AddState("Hit", hit).AddState("Fly", fly);
         for (const char* trigger : {"Idle A", "Walk", "Run", "Hit", "Fly"}) {

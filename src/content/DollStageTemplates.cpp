@@ -112,8 +112,7 @@ void PlaceDoll(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, Vec3
           {1.1f, 0.2f, 1.1f});
     pw::GameObject* head = Point(rt, "HeadPivot", doll->transform(), {0, 3.8f, 0});
     // The head's forward axis (+z) is the back of the head: the face and the beam look along -z.
-    Shape(rt, "Head", head->transform(), MeshKind::Sphere, pal::Plain(C(250, 214, 180)), {0, 0, 0},
-          Vec3::One() * 1.5f);
+    Shape(rt, "Head", head->transform(), MeshKind::Sphere, pal::Plain(C(250, 214, 180)), {0, 0, 0}, Vec3::One() * 1.5f);
     Shape(rt, "Hair", head->transform(), MeshKind::Sphere, pal::Plain(C(40, 30, 30)), {0, 0.25f, 0.2f},
           {1.6f, 1.3f, 1.5f});
     for (float x : {-0.3f, 0.3f})

@@ -93,8 +93,10 @@ void Animal::LateUpdate() {
 
 void Animal::EvtIdleEnd() {
     int c = _idleEndCount++;
-    if (c == 4) IdleEnd();
-    else if (c == 9) DieEnd();
+    if (c == 4)
+        IdleEnd();
+    else if (c == 9)
+        DieEnd();
 }
 
 void Animal::IdleEnd() {
@@ -155,8 +157,10 @@ void Animal::SetAgent(bool on) {
 
 void Animal::SetAgentFollow(pw::Transform* target) {
     if (!agent) return;
-    if (target) agent->SetFollow(target);
-    else agent->ClearFollow();
+    if (target)
+        agent->SetFollow(target);
+    else
+        agent->ClearFollow();
 }
 
 void Animal::StopAgent() {

@@ -26,8 +26,9 @@ void ChasingAnimal::MeasureDistances() {
     const auto& racers = GameManager::ins->listAllPlayer;
     if (int(racers.size()) > kMaxRacers && !_warnedTooMany) {
         _warnedTooMany = true;
-        pw::Log::Error("[hazards] " + gameObject()->name + " tracks " + std::to_string(kMaxRacers) + " racers but the match lists " +
-                       std::to_string(racers.size()) + "; the ones past the fourth are not chased");
+        pw::Log::Error("[hazards] " + gameObject()->name + " tracks " + std::to_string(kMaxRacers) +
+                       " racers but the match lists " + std::to_string(racers.size()) +
+                       "; the ones past the fourth are not chased");
     }
     pw::Vec3 me = trans ? trans->position() : transform()->position();
     for (size_t i = 0; i < racers.size() && i < size_t(kMaxRacers); ++i) {

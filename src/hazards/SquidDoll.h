@@ -2,12 +2,11 @@
 // The giant doll of a doll stage: once the player is on its island it opens its scan beam, spins
 // its head to a random direction and knocks down every racer within 10.5 units of a 30° cone
 // along the head's backward axis, then closes the beam and starts again, until the player moves on.
+#include "course/IsLandManager.h"
 #include "platform/Math.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
-
-#include "course/IsLandManager.h"
 
 class SquidDoll : public pw::Component {
 public:

@@ -10,7 +10,7 @@ class CharacterBase;
 
 class SnowBall : public pw::Component {
 public:
-    static constexpr float kBossStunSize = 5;    // survives a rainbow boss and stuns it
+    static constexpr float kBossStunSize = 5;     // survives a rainbow boss and stuns it
     static constexpr float kBulletBlockSize = 6;  // shields its owner from a thrown snowball
 
     pw::Ref<CharacterBase> _main;

@@ -5,10 +5,10 @@
 #include "hazards/AnimalBoss.h"
 #include "hazards/AnimalCreep.h"
 #include "hazards/AnimalNormal.h"
+#include "hazards/HazardKit.h"
 #include "hazards/RainbowBoss.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/nav/SteeringAgent.h"
-#include "hazards/HazardKit.h"
 
 namespace {
 
@@ -244,9 +244,7 @@ namespace {
 // What a racer's ball does to the animals it touches.
 class BallOnAnimalTest : public AnimalTest {
 public:
-    pw::Collider* BodyOf(Animal* a) {
-        return a->transRotate->GetChild(0)->gameObject()->GetComponent<pw::Collider>();
-    }
+    pw::Collider* BodyOf(Animal* a) { return a->transRotate->GetChild(0)->gameObject()->GetComponent<pw::Collider>(); }
 };
 
 TEST_F(BallOnAnimalTest, ABossKnocksTheBallsOwnerDownAndACreepIsHit) {

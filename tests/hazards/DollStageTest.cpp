@@ -8,10 +8,10 @@
 #include "content/DollStageTemplates.h"
 #include "course/IsLandManager.h"
 #include "hazards/Bullet_Snow.h"
+#include "hazards/HazardKit.h"
 #include "hazards/SquidDoll.h"
 #include "hazards/Squid_Barrie.h"
 #include "hazards/Squid_Soldier.h"
-#include "hazards/HazardKit.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace {

@@ -18,7 +18,7 @@ public:
     float radius = 0.5f;            // kept apart from other agents' radii
     float stoppingDistance = 0.5f;  // arrives this close to the target
     float separationWeight = 1.5f;
-    bool isStopped = true;          // switched off: the agent does not move
+    bool isStopped = true;  // switched off: the agent does not move
     Ref<Transform> followTarget;
 
     // Keeps the agent inside [min, max] on x and z (world units); cleared by ClearArea.
