@@ -190,6 +190,15 @@ TEST_F(RainbowTest, StunEndsASecondAfterTheHitClip) {
     EXPECT_EQ(boss->_target.Get(), Target(racer));
 }
 
+TEST_F(RainbowTest, TheHitClipsEndEventEndsTheStun) {
+    RainbowBoss* boss = Rainbow();
+    boss->GetHit(nullptr, 8);
+    world.StepSeconds(1.2);
+    EXPECT_TRUE(boss->_isHit) << "the clip is 0.6 s, then a second more";
+    world.StepSeconds(1.0);
+    EXPECT_FALSE(boss->_isHit);
+}
+
 TEST_F(RainbowTest, DiesOnTheTenthHitOfTenWithoutAHitSound) {
     pw::Ref<RainbowBoss> boss = Rainbow();
     pw::Transform* bar = boss->transHpBar->parent();
