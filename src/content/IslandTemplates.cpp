@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/DollStageTemplates.h"
 #include "content/GameLayers.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
@@ -138,43 +139,21 @@ void Ground(pw::Runtime& rt, pw::Transform* parent, const char* name, Vec3 centr
           centre + Vec3{0, -3.6f, 0}, {w - 0.8f, 6.0f, d - 0.8f});
 }
 
-pw::GameObject* Figure(pw::Runtime& rt, const std::string& name, pw::Transform* parent, Vec3 at, float scale,
-                       pw::Color body, pw::Color head, MeshKind mask) {
-    pw::GameObject* go = Point(rt, name, parent, at);
-    go->transform()->SetLocalScale(Vec3::One() * scale);
-    Shape(rt, "Body", go->transform(), MeshKind::Capsule, pal::Plain(body), {0, 1.0f, 0}, {0.8f, 0.55f, 0.8f});
-    Shape(rt, "Head", go->transform(), MeshKind::Sphere, pal::Plain(head), {0, 1.95f, 0}, Vec3::One() * 0.7f);
-    Shape(rt, "Mask", go->transform(), mask, pal::Plain(pw::Color::FromBytes(30, 30, 40)), {0, 1.95f, -0.33f},
-          {0.3f, 0.3f, 0.1f}, mask == MeshKind::Cone ? Vec3{-90, 0, 0} : Vec3{});
-    return go;
-}
-
-// The doll at the far side of its stage and the start and finish lines; the stage's
-// behaviour comes with the hazards.
-void DollStage(pw::Runtime& rt, pw::Transform* root, const IslandSpec& s) {
+// The doll at the far side of its stage and the start and finish lines.
+void DollStage(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, const IslandSpec& s) {
     const Lobe& lobe = s.lobes.front();
-    pw::GameObject* doll = Point(rt, "Doll", root, {lobe.x, 0, lobe.z});
-    doll->transform()->SetLocalEulerAngles({0, lobe.x > 0 ? -90.0f : 90.0f, 0});
-    Shape(rt, "Dress", doll->transform(), MeshKind::Cone, pal::Plain(pal::kDoll), {0, 1.6f, 0}, {2.4f, 3.2f, 2.4f});
-    Shape(rt, "Head", doll->transform(), MeshKind::Sphere, pal::Plain(pw::Color::FromBytes(250, 214, 180)),
-          {0, 3.8f, 0}, Vec3::One() * 1.5f);
-    Shape(rt, "Hair", doll->transform(), MeshKind::Sphere, pal::Plain(pw::Color::FromBytes(40, 30, 30)),
-          {0, 4.05f, 0.2f}, {1.6f, 1.3f, 1.5f});
+    PlaceDoll(rt, root, island, {lobe.x, 0, lobe.z}, lobe.x > 0 ? -90.0f : 90.0f, true);
     for (float z : {4.0f, s.length - 5.0f})
         Shape(rt, "StageLine", root, MeshKind::Box, pal::Glow(pal::kRed, pw::Color::FromBytes(120, 0, 0)),
               {0, 0.02f, z}, {kWidth - 1, 0.05f, 0.35f});
 }
 
-void SoldierStage(pw::Runtime& rt, pw::Transform* root, const IslandSpec& s) {
-    const std::array<MeshKind, 3> masks{MeshKind::Sphere, MeshKind::Cone, MeshKind::Box};
+// A soldier on the slab's edge beside each lobe, in sight of the racers they aim at.
+void SoldierStage(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, const IslandSpec& s) {
     int n = 0;
     for (const Lobe& l : s.lobes) {
-        // On the slab's edge beside the lobe, in sight of the racers they will aim at.
         float x = l.x < 0 ? -kWidth / 2 + 0.8f : kWidth / 2 - 0.8f;
-        pw::GameObject* guard = Figure(rt, "Soldier_" + std::to_string(n), root, {x, 0, l.z}, 1.3f, pal::kGuard,
-                                       pal::kGuard, masks[size_t(n % 3)]);
-        guard->transform()->SetLocalEulerAngles({0, l.x > 0 ? -90.0f : 90.0f, 0});
-        ++n;
+        PlaceSoldier(rt, root, island, {x, 0, l.z}, l.x > 0 ? -90.0f : 90.0f, n++);
     }
 }
 
@@ -222,8 +201,8 @@ pw::GameObject* BuildIsland(pw::Runtime& rt, const IslandSpec& s, const Deco& no
         island->listPosBoss.emplace_back(Point(rt, "posBoss", root, {x, 0, s.length / 2})->transform());
     island->transFollow = Point(rt, "transFollow", root, {0, 0, s.length / 2})->transform();
     Booster(rt, root, island, {-4.5f, 1.0f, s.length * 0.5f + 1.5f});
-    if (s.stage == Stage::Doll) DollStage(rt, root, s);
-    if (s.stage == Stage::Soldiers) SoldierStage(rt, root, s);
+    if (s.stage == Stage::Doll) DollStage(rt, root, island, s);
+    if (s.stage == Stage::Soldiers) SoldierStage(rt, root, island, s);
     AddDeco(rt, root, island, normal, noel);
     return go;
 }

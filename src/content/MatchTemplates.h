@@ -4,7 +4,7 @@
 // ("Course_1" ... "Course_5", each a course builder holding its layout).
 #include <string>
 
-#include "hazards/AnimalScripable.h"
+#include "content/AnimalTemplates.h"
 
 namespace pw {
 class Runtime;
@@ -20,8 +20,6 @@ constexpr const char* kFirework = "Firework";
 constexpr const char* kSnowBreak = "SnowBreak";
 
 void RegisterMatchTemplates(pw::Runtime& rt, const CourseData& data);
-// The animal catalogue over the registered animal templates.
-AnimalScripable AnimalCatalogue(pw::Runtime& rt, const CourseData& data);
 // The name of prepared course n (0-based).
 std::string PreparedCourseName(int n);
 

@@ -44,7 +44,7 @@ void IsLandManager::SpawnAnimalBoss(int indxIsland) {
 }
 
 void IsLandManager::SpawnRainbowBoss(int indxIsland) {
-    if (listPosBoss.empty()) return;
+    if (!GameConfig::ins || !GameConfig::ins->enableAnimalMode || listPosBoss.empty()) return;
     PlaceBoss(indxIsland, [] { return GameManager::ins ? GameManager::ins->GetRainbowBoss() : nullptr; });
 }
 

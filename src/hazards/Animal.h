@@ -1,14 +1,73 @@
 #pragma once
-// Base component on the root of every animal; the island calls SetupSpawn right after spawning it.
+// Base component on the root of every animal: its set-up, the animation it wants, the wander
+// along a random island path, the death that drops coins and smoke, and the ball hit of a creep
+// (it flips, hops towards the ball and dies a second after landing). The island calls SetupSpawn
+// right after spawning it.
+#include <functional>
+
+#include "hazards/AnimStage.h"
+#include "hazards/AnimalInfo.h"
 #include "hazards/AnimalName.h"
 #include "hazards/AnimalType.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace pw {
+class Animator;
+class SteeringAgent;
+class Transform;
+}  // namespace pw
+class IsLandManager;
 
 class Animal : public pw::Component {
 public:
+    static constexpr float kFlipTime = 0.25f;
+    static constexpr float kHopTime = 0.75f;
+    static constexpr float kDieDelay = 1.0f;
+
+    pw::Ref<pw::SteeringAgent> agent;
+    pw::Ref<pw::Transform> trans;
+    pw::Ref<pw::Transform> transRotate;
+    pw::Ref<pw::Animator> anim;
     AnimalType type = AnimalType::Boss;
     AnimalName animalName = AnimalName::None;
     int _islandIndex = 0;
+    const AnimalInfo* _info = nullptr;  // the catalogue entry, owned by the scene configuration
+    bool _isTrigger = false;
+    int _idleEndCount = 0;
+    bool isMoving = false;
+    bool isFollowing = false;
+    bool isDead = false;
+    AnimStage ani_stage = AnimStage::Idle;
+    AnimStage ani_stage_old = AnimStage::None;
 
-    virtual void SetupSpawn(int isLandIndx) { _islandIndex = isLandIndx; }
+    void Awake() override;
+    void LateUpdate() override;
+
+    virtual void SetupSpawn(int isLandIndx);
+    virtual void EvtIdleEnd();
+    virtual void IdleEnd();
+    virtual void MoveEnd();
+    virtual void GetHit(pw::Transform* transHit, float dam);
+    virtual void GetHit(pw::Transform* transHit);
+    virtual void HitEnd() {}
+
+    void DieEnd();
+    void SetAnimation(AnimStage stage) { ani_stage = stage; }
+    // The steering agent's follow target (null for none).
+    pw::Transform* agentFollow() const;
+    // The coins an animal of this catalogue type drops.
+    static int DrawCoinCount(AnimalType infoType);
+
+protected:
+    void SetAgent(bool on);
+    void SetAgentFollow(pw::Transform* target);
+    void StopAgent();
+    void KeepToIsland();
+    // Runs the root along the start point and 7 to 9 random points of the animal's island;
+    // false when there is no island to walk on.
+    bool RunWanderPath(std::function<void()> onUpdate, std::function<void()> onComplete);
+    IsLandManager* Island() const;
+    bool PlayerMovedOn() const;
+    float WanderSpeed() const;
 };

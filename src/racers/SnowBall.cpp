@@ -1,6 +1,12 @@
 #include "racers/SnowBall.h"
 
+#include "audio/Haptics.h"
+#include "audio/SoundController.h"
+#include "hazards/Animal.h"
+#include "hazards/AnimalEvent.h"
+#include "hazards/Bullet_Snow.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "racers/CharacterBase.h"
 
@@ -19,6 +25,12 @@ void SnowBall::OnTriggerEnter(pw::Collider& other) {
     } else if (tag == "SnowBall") {
         SnowBall* ball = other.GetComponent<SnowBall>();
         if (ball && ball != this) TouchBall(*owner, *ball);
+    } else if (tag == "Animal") {
+        TouchAnimal(*owner, other);
+    } else if (tag == "RainbowBoss") {
+        TouchRainbowBoss(*owner, other);
+    } else if (tag == "SnowBullet") {
+        TouchSnowBullet(*owner, other);
     }
 }
 
@@ -47,4 +59,43 @@ void SnowBall::TouchBall(CharacterBase& owner, SnowBall& ball) {
     owner.ShowHappy(false);
     other->GetHit(owner.transform(), sound);
     if (mine == theirs) owner.GetHit(ball.transform(), sound);
+}
+
+// A boss knocks the owner down; a smaller animal is hit by the ball.
+void SnowBall::TouchAnimal(CharacterBase& owner, pw::Collider& other) {
+    AnimalEvent* event = other.gameObject()->GetComponentInParent<AnimalEvent>();
+    Animal* animal = event ? event->mng.Get() : nullptr;
+    if (!animal) return;
+    if (animal->type == AnimalType::Boss) {
+        owner.GetHit(other.transform(), true);
+        return;
+    }
+    owner.ShowHappy(false);
+    animal->GetHit(transform());
+}
+
+// Every ball wears the boss down by its size; only a big one survives the blow.
+void SnowBall::TouchRainbowBoss(CharacterBase& owner, pw::Collider& other) {
+    AnimalEvent* event = other.gameObject()->GetComponentInParent<AnimalEvent>();
+    Animal* boss = event ? event->mng.Get() : nullptr;
+    if (!boss) return;
+    const float size = owner.BallSize();
+    if (size >= kBossStunSize) {
+        boss->GetHit(transform(), size);
+        owner.ShowHappy(false);
+        owner.SnowBallBreak();
+        if (SoundController::ins) SoundController::ins->Sound_Hit();
+        Haptics::LightImpact();
+        return;
+    }
+    owner.ShowSad();
+    boss->GetHit(transform(), size);
+    owner.GetHit(other.transform(), true);
+}
+
+// A thrown snowball breaks on the ball; a ball below 6 does not shield its owner.
+void SnowBall::TouchSnowBullet(CharacterBase& owner, pw::Collider& other) {
+    if (owner.BallSize() < kBulletBlockSize) owner.GetHit(other.transform(), true);
+    pw::Transform* parent = other.transform()->parent();
+    if (Bullet_Snow* bullet = parent ? parent->gameObject()->GetComponent<Bullet_Snow>() : nullptr) bullet->OnBreak();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The snowball's trigger volume: decides, by ball size, who falls when the ball touches another
 // racer or another ball. Two balls of the same size knock both owners down at once: the first
-// owner to fall loses its ball, so the other ball's contact could no longer do it.
+// owner to fall loses its ball, so the other ball's contact could no longer do it. It also
+// settles the ball's contacts with animals, rainbow bosses and thrown snowballs.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -9,6 +10,9 @@ class CharacterBase;
 
 class SnowBall : public pw::Component {
 public:
+    static constexpr float kBossStunSize = 5;     // survives a rainbow boss and stuns it
+    static constexpr float kBulletBlockSize = 6;  // shields its owner from a thrown snowball
+
     pw::Ref<CharacterBase> _main;
 
     void OnTriggerEnter(pw::Collider& other) override;
@@ -16,4 +20,7 @@ public:
 private:
     void TouchRacer(CharacterBase& owner, CharacterBase& touched);
     void TouchBall(CharacterBase& owner, SnowBall& ball);
+    void TouchAnimal(CharacterBase& owner, pw::Collider& other);
+    void TouchRainbowBoss(CharacterBase& owner, pw::Collider& other);
+    void TouchSnowBullet(CharacterBase& owner, pw::Collider& other);
 };

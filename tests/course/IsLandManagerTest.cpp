@@ -60,7 +60,7 @@ TEST_F(IslandFixture, SpawnedBossSitsNearABossPointFacingAWholeYaw) {
     EXPECT_EQ(IsLandManager::addRatio, 0);  // a forced boss leaves the chance alone
 }
 
-TEST_F(IslandFixture, AnimalsOffMeansNoBossForcedOrNotButRainbowBossesStill) {
+TEST_F(IslandFixture, AnimalsOffMeansNoBossForcedOrNotAndNoRainbowBoss) {
     kit.config->enableAnimalMode = false;
     kit.config->animalRegister.listAnimalRegister.push_back(
         {AnimalName::Rainbow_Blue, AnimalType::RainbowBoss, 2, world.runtime().templates().Find("Boss")});
@@ -77,8 +77,7 @@ TEST_F(IslandFixture, AnimalsOffMeansNoBossForcedOrNotButRainbowBossesStill) {
     kit.builder->GenMap();
     std::vector<Animal*> animals;
     kit.builder->listIsland[1]->gameObject()->GetComponentsInChildren(animals);
-    ASSERT_EQ(animals.size(), 1u);  // the rainbow boss only
-    EXPECT_EQ(animals[0]->_islandIndex, 1);
+    EXPECT_TRUE(animals.empty()) << "the switch holds for rainbow bosses too";
 }
 
 TEST_F(IslandFixture, RainbowBossWithoutOneInTheCatalogueSpawnsNothing) {

@@ -127,7 +127,9 @@ TEST_F(AutoPilotLevel, TheRunnerPrintsTheMatchAndReplaysALostLevel) {
     ASSERT_EQ(lines.size(), 1u);
     const std::string& line = lines[0];
     EXPECT_EQ(line.rfind("{\"level\":1,\"winner\":2,\"time\":", 0), 0u) << line;
-    EXPECT_NE(line.find(",\"coins\":0,\"knockdowns\":0}"), std::string::npos) << line;
+    // How often the bot was knocked down in those 3 s depends on the other racers' play.
+    EXPECT_NE(line.find(",\"coins\":0,\"knockdowns\":"), std::string::npos) << line;
+    EXPECT_EQ(line.back(), '}') << line;
     EXPECT_EQ(pelliwick::AutoplayRunner::Line(3, 0, 47.25f, 120, 2),
               "{\"level\":3,\"winner\":0,\"time\":47.25,\"coins\":120,\"knockdowns\":2}");
     pw::Ref<GameManager> old = GameManager::ins;

@@ -1,0 +1,23 @@
+#pragma once
+// The animal catalogue's templates: bosses, normal animals, creeps and the rainbow bosses, each
+// a model of primitives with its walk, run, idle, hit and fly clips.
+#include <string>
+
+#include "hazards/AnimalName.h"
+#include "hazards/AnimalScripable.h"
+
+namespace pw {
+class Runtime;
+}
+
+namespace content {
+
+struct CourseData;
+
+// The template name of one catalogue animal.
+std::string AnimalTemplateName(AnimalName name);
+void RegisterAnimalTemplates(pw::Runtime& rt);
+// The catalogue over the registered templates, with the wander speeds of the course data.
+AnimalScripable AnimalCatalogue(pw::Runtime& rt, const CourseData& data);
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#include "hazards/AnimalEvent.h"
+
+#include "hazards/Animal.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+void AnimalEvent::OnEnable() {
+    pw::Transform* parent = transform()->parent();
+    pw::Transform* grand = parent ? parent->parent() : nullptr;
+    mng = grand ? grand->gameObject()->GetComponent<Animal>() : nullptr;
+    if (_registered) return;
+    if (auto* a = gameObject()->GetComponent<pw::Animator>()) {
+        a->RegisterEvent("Evt_IdleEnd", this, [this] { Evt_IdleEnd(); });
+        a->RegisterEvent("Evt_DiedEnd", this, [this] { Evt_DiedEnd(); });
+        a->RegisterEvent("HitEnd", this, [this] { HitEnd(); });
+        _registered = true;
+    }
+}
+
+void AnimalEvent::Evt_IdleEnd() {
+    if (mng) mng->EvtIdleEnd();
+}
+
+void AnimalEvent::Evt_DiedEnd() {
+    if (mng) mng->DieEnd();
+}
+
+void AnimalEvent::HitEnd() {
+    if (mng) mng->HitEnd();
+}

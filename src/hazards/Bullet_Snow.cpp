@@ -1,0 +1,32 @@
+#include "hazards/Bullet_Snow.h"
+
+#include "core/ObjectPool.h"
+#include "core/Timer.h"
+#include "match/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+void Bullet_Snow::Shoot(pw::Vec3 target) {
+    pw::Vec3 d = target + pw::Vec3{0, kAimLift, 0} - transform()->position();
+    float m = d.Magnitude();
+    vect = m > 1e-5f ? d * (1 / m) : pw::Vec3{};
+    isShooting = true;
+    _lifetime = Timer::Schedule(this, kLifetime, [this] { ObjectPool::Return(gameObject()); });
+}
+
+void Bullet_Snow::Update() {
+    if (isShooting) transform()->Translate(vect * (speed * pw::Time::deltaTime()));
+}
+
+void Bullet_Snow::OnBreak() {
+    if (!gameObject()->activeSelf()) return;
+    if (GameManager::ins && GameManager::ins->fx_SnowBreak)
+        ObjectPool::Spawn(*GameManager::ins->fx_SnowBreak, transform()->position(), pw::QuatIdentity());
+    ObjectPool::Return(gameObject());
+}
+
+void Bullet_Snow::OnDisable() {
+    isShooting = false;
+    StopAllCoroutines();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A soldier's thrown snowball: flies straight, without gravity, towards the point it was aimed
+// at and goes back to the pool after 3 s, or when it breaks on a racer.
+#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
+
+class Bullet_Snow : public pw::Component {
+public:
+    static constexpr float kLifetime = 3;
+    static constexpr float kAimLift = 0.5f;
+
+    float speed = 5;
+    bool isShooting = false;
+    pw::Vec3 vect{};
+
+    void Shoot(pw::Vec3 target);
+    void OnBreak();
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    pw::Coroutine _lifetime;
+};

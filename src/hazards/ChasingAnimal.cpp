@@ -1,0 +1,88 @@
+#include "hazards/ChasingAnimal.h"
+
+#include "match/GameManager.h"
+#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "racers/CharacterBase.h"
+
+void ChasingAnimal::OnEnable() { StartCoroutine(ie_Distance()); }
+
+pw::Sequence ChasingAnimal::ie_Distance() {
+    while (true) {
+        MeasureDistances();
+        co_await pw::WaitForSeconds{kDistanceInterval};
+        if (PlayerMovedOn()) {
+            pw::Object::Destroy(gameObject());
+            co_return;
+        }
+    }
+}
+
+void ChasingAnimal::MeasureDistances() {
+    listDistance.fill(kFar);
+    if (!GameManager::ins) return;
+    const auto& racers = GameManager::ins->listAllPlayer;
+    if (int(racers.size()) > kMaxRacers && !_warnedTooMany) {
+        _warnedTooMany = true;
+        pw::Log::Error("[hazards] " + gameObject()->name + " tracks " + std::to_string(kMaxRacers) +
+                       " racers but the match lists " + std::to_string(racers.size()) +
+                       "; the ones past the fourth are not chased");
+    }
+    pw::Vec3 me = trans ? trans->position() : transform()->position();
+    for (size_t i = 0; i < racers.size() && i < size_t(kMaxRacers); ++i) {
+        CharacterBase* r = racers[i].Get();
+        if (!r || r->_isInBridge) continue;
+        listDistance[i] = pw::Vec3::Distance(me, r->transform()->position());
+    }
+}
+
+void ChasingAnimal::ChaseStep() {
+    _target.Reset();
+    _minDis = kFar;
+    const auto& racers = GameManager::ins->listAllPlayer;
+    for (size_t i = 0; i < racers.size() && i < size_t(kMaxRacers); ++i) {
+        CharacterBase* r = racers[i].Get();
+        if (!r || !(listDistance[i] < distanceAttack) || !(listDistance[i] < _minDis)) continue;
+        _minDis = listDistance[i];
+        _target = r->transRotate ? r->transRotate.Get() : r->transform();
+    }
+    pw::Transform* target = _target.Get();
+    if (!target) {
+        _oldTarget.Reset();
+        if (!isMoving) {
+            StopAgent();
+            IdleEnd();
+        }
+        isMoving = true;
+        isFollowing = false;
+        return;
+    }
+    if (isMoving && trans) pw::Tweens::KillTweensOf(trans.Get());
+    if (pw::Transform* model = transRotate.Get()) {
+        pw::Vec3 at = target->position();
+        model->LookAt({at.x, model->position().y, at.z});
+    }
+    if (isFollowing && target == _oldTarget.Get()) return;
+    _oldTarget = target;
+    isMoving = false;
+    isFollowing = true;
+    ani_stage = AnimStage::Walk;
+    SetAgentFollow(target);
+    SetAgent(true);
+}
+
+void ChasingAnimal::IdleEnd() {
+    ani_stage = AnimStage::Walk;
+    pw::Transform* model = transRotate.Get();
+    if (model) {
+        pw::Tweens::KillTweensOf(model);
+        pw::Tweens::LocalRotate(model, {0, 0, 0}, 0.5f);
+    }
+    RunWanderPath(
+        [this] {
+            if (transRotate) transRotate->SetLocalRotation(pw::QuatIdentity());
+        },
+        [this] { isMoving = false; });
+}

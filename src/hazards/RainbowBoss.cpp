@@ -1,0 +1,70 @@
+#include "hazards/RainbowBoss.h"
+
+#include <algorithm>
+
+#include "audio/SoundController.h"
+#include "core/Timer.h"
+#include "match/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "racers/PlayerController.h"
+
+void RainbowBoss::OnEnable() {
+    _curHp = maxHp;
+    UpdateHp();
+    ChasingAnimal::OnEnable();
+}
+
+void RainbowBoss::Start() { StartCoroutine(ie_Roar()); }
+
+pw::Sequence RainbowBoss::ie_Roar() {
+    co_await pw::WaitUntil([this] {
+        return GameManager::ins && GameManager::ins->player && GameManager::ins->player->curStage == _islandIndex;
+    });
+    while (true) {
+        if (SoundController::ins) SoundController::ins->MonsterSound();
+        co_await pw::WaitForSeconds{kRoarInterval};
+    }
+}
+
+void RainbowBoss::Update() {
+    if (!GameManager::ins || !GameManager::ins->isGamePlaying || _isHit) return;
+    ChaseStep();
+}
+
+void RainbowBoss::GetHit(pw::Transform*, float dam) {
+    if (gameObject()->IsDestroyRequested()) return;
+    _curHp = std::max(0.0f, _curHp - dam);
+    if (_curHp <= 0) {
+        DieEnd();
+        if (transHpBar && transHpBar->parent()) transHpBar->parent()->gameObject()->SetActive(false);
+        return;
+    }
+    if (SoundController::ins) SoundController::ins->PlaySoundOneShot(SoundController::ins->monsterHit);
+    if (dam >= kStunSize) {
+        if (trans) pw::Tweens::KillTweensOf(trans.Get());
+        StopFollow();
+        ani_stage = AnimStage::Hit;
+        _isHit = true;
+    }
+    UpdateHp();
+}
+
+void RainbowBoss::HitEnd() {
+    Timer::Schedule(this, kStunRecover, [this] {
+        _isHit = false;
+        EnableFollow();
+    });
+}
+
+void RainbowBoss::UpdateHp() {
+    pw::Transform* bar = transHpBar.Get();
+    if (!bar || maxHp <= 0) return;
+    pw::Vec3 s = bar->localScale();
+    bar->SetLocalScale({_curHp / maxHp * scaleHpMax, s.y, s.z});
+}
+
+void RainbowBoss::StopFollow() { StopAgent(); }
+
+void RainbowBoss::EnableFollow() { SetAgent(true); }

@@ -1,0 +1,37 @@
+#include "hazards/Squid_Barrie.h"
+
+#include "core/ObjectPool.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/tween/Tweens.h"
+
+void Squid_Barrie::OnTriggerEnter(pw::Collider& other) {
+    const std::string_view tag = other.tag();
+    if (tag == "SnowBall" || tag == "Player") ShowText();
+}
+
+void Squid_Barrie::ShowText() {
+    if (_isShowText) return;
+    _isShowText = true;
+    StartCoroutine(ie_ShowText());
+}
+
+pw::Sequence Squid_Barrie::ie_ShowText() {
+    if (pw::Transform* text = transText.Get()) {
+        text->SetLocalScale({0, 0, 0});
+        pw::Tweens::Scale(text, pw::Vec3{1, 1, 1}, kPop);
+    }
+    co_await pw::WaitForSeconds{kShow};
+    if (transText) pw::Tweens::Scale(transText.Get(), pw::Vec3{0, 0, 0}, kPop);
+    co_await pw::WaitForSeconds{kRest};
+    _isShowText = false;
+}
+
+void Squid_Barrie::Destroy() {
+    if (pw::GameObject* soldier = objSoldier.Get()) {
+        soldier->SetActive(false);
+        if (fx_Smoke) ObjectPool::Spawn(*fx_Smoke, soldier->transform()->position(), pw::QuatIdentity());
+    }
+    pw::Tweens::MoveY(transform(), transform()->position().y - 1, 1);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A barrier of a doll stage: a racer or a ball bumping into it shows its message for 3 s (once
+// per 4 s); Destroy makes its soldier vanish in smoke and sinks the barrier.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+
+namespace pw {
+class GameObject;
+struct Template;
+}  // namespace pw
+
+class Squid_Barrie : public pw::Component {
+public:
+    static constexpr float kPop = 0.5f, kShow = 3, kRest = 1;
+
+    pw::Ref<pw::Transform> transText;
+    const pw::Template* fx_Smoke = nullptr;
+    pw::Ref<pw::GameObject> objSoldier;
+    bool _isShowText = false;
+
+    void OnTriggerEnter(pw::Collider& other) override;
+    void ShowText();
+    void Destroy();
+
+private:
+    pw::Sequence ie_ShowText();
+};

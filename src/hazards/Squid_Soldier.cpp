@@ -1,0 +1,70 @@
+#include "hazards/Squid_Soldier.h"
+
+#include <vector>
+
+#include "core/ObjectPool.h"
+#include "course/IsLandManager.h"
+#include "hazards/Bullet_Snow.h"
+#include "hazards/DollStage.h"
+#include "match/GameManager.h"
+#include "platform/Random.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "racers/CharacterBase.h"
+
+void Squid_Soldier::Start() {
+    _islandIndex = mainIsland ? mainIsland->index : _islandIndex;
+    StartCoroutine(ie_Throw());
+}
+
+pw::Transform* Squid_Soldier::FindTarget() const {
+    if (!GameManager::ins) return nullptr;
+    std::vector<CharacterBase*> onIsland;
+    for (const auto& ref : GameManager::ins->listAllPlayer) {
+        CharacterBase* r = ref.Get();
+        if (r && r->curStage == _islandIndex && !r->_isInBridge) onIsland.push_back(r);
+    }
+    if (onIsland.empty()) return nullptr;
+    return onIsland[size_t(pw::Random::Int(0, int(onIsland.size()) - 1))]->transform();
+}
+
+pw::Sequence Squid_Soldier::ie_Throw() {
+    co_await pw::WaitUntil([this] { return DollStage::PlayerOn(_islandIndex); });
+    co_await pw::WaitForSeconds{pw::Random::Float(1, 3)};
+    while (true) {
+        target = FindTarget();
+        if (!target) {
+            co_await pw::WaitForSeconds{pw::Random::Float(3, 6)};
+            co_await pw::WaitForSeconds{pw::Random::Float(1, 3)};
+        } else {
+            if (anim) anim->Play("Throw");
+            co_await pw::WaitForSeconds{pw::Random::Float(1, 3)};
+        }
+        if (DollStage::PlayerPast(_islandIndex)) {
+            pw::Object::Destroy(gameObject());
+            co_return;
+        }
+    }
+}
+
+void Squid_Soldier::SpawnSnow() {
+    if (target) pw::Tweens::LookAt(transform(), target->position(), kTurnTime, pw::AxisConstraint::Y, pw::Vec3::Up());
+    if (!objSnow || !transHand) return;
+    pw::GameObject* ball = ObjectPool::Spawn(*objSnow, transHand->position(), pw::QuatIdentity());
+    if (!ball) return;
+    ball->transform()->SetParent(transHand.Get(), true);
+    _objSnow = ball->transform();
+}
+
+void Squid_Soldier::ThowSnow() {
+    pw::Transform* ball = _objSnow.Get();
+    if (!ball) return;
+    if (!target) {
+        ObjectPool::Return(ball->gameObject());
+        return;
+    }
+    ball->SetParent(nullptr, true);
+    if (auto* bullet = ball->gameObject()->GetComponent<Bullet_Snow>()) bullet->Shoot(target->position());
+}

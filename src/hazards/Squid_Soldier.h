@@ -1,0 +1,34 @@
+#pragma once
+// A soldier of a doll stage: once the player is on its island it throws snowballs at a racer of
+// that island drawn at random (never one on a bridge), until the player moves on. The throw clip
+// spawns the snowball in its hand and lets it go through Squid_Soldier_Model.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+
+namespace pw {
+class Animator;
+struct Template;
+}  // namespace pw
+#include "course/IsLandManager.h"
+
+class Squid_Soldier : public pw::Component {
+public:
+    static constexpr float kTurnTime = 0.5f;
+
+    pw::Ref<pw::Animator> anim;
+    const pw::Template* objSnow = nullptr;
+    pw::Ref<pw::Transform> transHand;
+    pw::Ref<IsLandManager> mainIsland;
+    int _islandIndex = 0;
+    pw::Ref<pw::Transform> _objSnow;
+    pw::Ref<pw::Transform> target;
+
+    void Start() override;
+    pw::Transform* FindTarget() const;
+    void SpawnSnow();
+    void ThowSnow();
+
+private:
+    pw::Sequence ie_Throw();
+};

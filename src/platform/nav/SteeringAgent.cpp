@@ -1,0 +1,60 @@
+#include "platform/nav/SteeringAgent.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+namespace pw {
+
+namespace {
+Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+}  // namespace
+
+// A push away from every agent closer than the two radii, stronger the deeper the overlap.
+Vec3 SteeringAgent::Separation() const {
+    Vec3 push{};
+    const Vec3 me = transform()->position();
+    others_.clear();
+    Runtime::Current()->FindObjectsOfType(others_);
+    for (SteeringAgent* other : others_) {
+        if (other == this || !other->isActiveAndEnabled()) continue;
+        Vec3 away = Flat(me - other->transform()->position());
+        float reach = radius + other->radius;
+        float d = away.Magnitude();
+        if (d >= reach) continue;
+        push += (d > 1e-4f ? away * (1 / d) : Vec3{1, 0, 0}) * ((reach - d) / reach);
+    }
+    return push;
+}
+
+Vec3 SteeringAgent::InsideArea(Vec3 p) const {
+    if (!hasArea_) return p;
+    return {std::clamp(p.x, areaMin_.x, areaMax_.x), p.y, std::clamp(p.z, areaMin_.y, areaMax_.y)};
+}
+
+void SteeringAgent::Update() {
+    standing_ = true;
+    velocity_ = {};
+    Transform* target = followTarget.Get();
+    if (isStopped || !target) return;
+    const Vec3 me = transform()->position();
+    Vec3 to = Flat(target->position() - me);
+    float d = to.Magnitude();
+    Vec3 seek = d > stoppingDistance ? to * (1 / d) : Vec3{};
+    Vec3 steer = seek + Separation() * separationWeight;
+    float m = steer.Magnitude();
+    if (m < 1e-4f) return;
+    float step = speed * Time::deltaTime();
+    if (d > stoppingDistance) step = std::min(step, d - stoppingDistance + radius);
+    Vec3 next = InsideArea(me + steer * (step / std::max(m, 1.0f)));
+    Vec3 moved = next - me;
+    if (moved.Magnitude() < 1e-5f) return;  // pressed against the area's edge
+    velocity_ = moved * (1 / std::max(Time::deltaTime(), 1e-6f));
+    transform()->SetPosition(next);
+    standing_ = false;
+}
+
+}  // namespace pw

@@ -1,0 +1,50 @@
+#pragma once
+// A steering agent: moves its object towards a followed transform on the ground plane at a set
+// speed, keeps its radius apart from the other agents, and stops within stoppingDistance. It can
+// be switched off (isStopped) and reports whether it stands still. When given a walkable area
+// (a rectangle on the ground plane) it never leaves it.
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Vec2.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace pw {
+
+class SteeringAgent : public Component {
+public:
+    float speed = 3.5f;             // units per second
+    float radius = 0.5f;            // kept apart from other agents' radii
+    float stoppingDistance = 0.5f;  // arrives this close to the target
+    float separationWeight = 1.5f;
+    bool isStopped = true;  // switched off: the agent does not move
+    Ref<Transform> followTarget;
+
+    // Keeps the agent inside [min, max] on x and z (world units); cleared by ClearArea.
+    void SetArea(Vec2 min, Vec2 max) {
+        areaMin_ = min;
+        areaMax_ = max;
+        hasArea_ = true;
+    }
+    void ClearArea() { hasArea_ = false; }
+
+    void SetFollow(Transform* target) { followTarget = target; }
+    void ClearFollow() { followTarget.Reset(); }
+    // True when the agent did not move on its last update.
+    bool IsStandingStill() const { return standing_; }
+    Vec3 velocity() const { return velocity_; }
+
+    void Update() override;
+
+private:
+    Vec3 Separation() const;
+    Vec3 InsideArea(Vec3 p) const;
+    Vec2 areaMin_{}, areaMax_{};
+    bool hasArea_ = false;
+    Vec3 velocity_{};
+    bool standing_ = true;
+    mutable std::vector<SteeringAgent*> others_;  // reused every update
+};
+
+}  // namespace pw

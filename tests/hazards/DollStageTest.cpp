@@ -1,0 +1,154 @@
+// The doll's catch cone, the soldiers' throws and their snowballs, and the barriers' message,
+// on the game's own doll-stage pieces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "content/DollStageTemplates.h"
+#include "course/IsLandManager.h"
+#include "hazards/Bullet_Snow.h"
+#include "hazards/HazardKit.h"
+#include "hazards/SquidDoll.h"
+#include "hazards/Squid_Barrie.h"
+#include "hazards/Squid_Soldier.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace {
+
+using pw::Vec3;
+
+// A point `distance` from the origin, `degrees` off the -z axis (the gaze of a doll whose head
+// faces +z).
+Vec3 OffGaze(float distance, float degrees) {
+    float r = degrees * std::numbers::pi_v<float> / 180;
+    return {distance * std::sin(r), 0, -distance * std::cos(r)};
+}
+
+class DollStageTest : public ::testing::Test {
+public:
+    DollStageTest() {
+        island = world.Create("Island")->AddComponent<IsLandManager>();
+        island->index = 1;
+        kit.player->curStage = 1;
+    }
+    template <class T>
+    std::vector<T*> All() {
+        std::vector<T*> out;
+        world.runtime().FindObjectsOfType(out);
+        std::erase_if(out, [](T* t) { return !t->gameObject()->activeInHierarchy(); });
+        return out;
+    }
+    Squid_Soldier* Soldier() {
+        content::PlaceSoldier(world.runtime(), island->transform(), island, {-8, 0, 0}, 90, 0);
+        return All<Squid_Soldier>().back();
+    }
+
+    pwtest::TestWorld world;
+    pwtest::HazardKit kit{world};
+    IsLandManager* island = nullptr;
+};
+
+TEST_F(DollStageTest, ConeReachesTenAndAHalfUnitsAndThirtyDegrees) {
+    struct Case {
+        float distance, degrees;
+        bool caught;
+    };
+    for (Case c : {Case{10.5f, 30, true}, Case{10.5f, -30, true}, Case{10.6f, 0, false}, Case{10.5f, 31, false},
+                   Case{3, 0, true}, Case{3, 180, false}}) {
+        SCOPED_TRACE(testing::Message() << c.distance << " units, " << c.degrees << " degrees");
+        EXPECT_EQ(SquidDoll::InCone({0, 0, 0}, {0, 0, 1}, OffGaze(c.distance, c.degrees)), c.caught);
+    }
+}
+
+TEST_F(DollStageTest, CatchKnocksDownRacersInTheConeButNeverOneOnABridge) {
+    content::PlaceDoll(world.runtime(), island->transform(), island, {0, 0, 0}, 0, false);
+    SquidDoll* doll = All<SquidDoll>().back();
+    auto* inside = kit.Racer(OffGaze(8, 10), 1);
+    auto* onBridge = kit.Racer(OffGaze(6, 0), 1);
+    onBridge->_isInBridge = true;
+    auto* behind = kit.Racer(OffGaze(6, 150), 1);
+    EXPECT_EQ(doll->CheckCatch(), 1);
+    EXPECT_EQ(inside->hits, 1);
+    EXPECT_EQ(onBridge->hits, 0);
+    EXPECT_EQ(behind->hits, 0);
+}
+
+TEST_F(DollStageTest, SoldierAimsOnlyAtRacersOnItsIslandAndOffTheBridges) {
+    Squid_Soldier* soldier = Soldier();
+    world.Step();
+    kit.Racer({0, 0, 0}, 0);
+    kit.Racer({0, 0, 0}, 1)->_isInBridge = true;
+    EXPECT_EQ(soldier->FindTarget(), nullptr);
+    auto* mark = kit.Racer({0, 0, 0}, 1);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(soldier->FindTarget(), mark->transform());
+}
+
+TEST_F(DollStageTest, SoldierWithNobodyToAimAtThrowsNothingAndLooksAgainWithinNineSeconds) {
+    Soldier();
+    world.StepSeconds(15);
+    EXPECT_TRUE(All<Bullet_Snow>().empty());
+    kit.Racer({0, 0, 0}, 1);
+    bool thrown = false;
+    for (double t = 0; t < 9 + 3 + 1 && !thrown; t += 0.1) {
+        world.StepSeconds(0.1);
+        for (Bullet_Snow* b : All<Bullet_Snow>()) thrown = thrown || b->isShooting;
+    }
+    EXPECT_TRUE(thrown);
+}
+
+TEST_F(DollStageTest, SnowballFliesStraightAtFiveUnitsPerSecondToHalfAUnitAboveTheTarget) {
+    pw::GameObject* go =
+        ObjectPool::Spawn(*world.runtime().templates().Find(content::kSnowBullet), {0, 1, 0}, pw::QuatIdentity());
+    auto* bullet = go->GetComponent<Bullet_Snow>();
+    bullet->Shoot({0, 0.5f, 4});  // aims at (0, 1, 4)
+    world.StepSeconds(0.5);
+    Vec3 at = go->transform()->position();
+    EXPECT_NEAR(at.y, 1, 1e-4);
+    EXPECT_NEAR(at.x, 0, 1e-4);
+    float flown = at.z;
+    EXPECT_NEAR(flown, 2.5f, 0.1f);
+    world.StepSeconds(0.5);
+    EXPECT_NEAR(go->transform()->position().z, flown * 2, 0.1f) << "a straight flight at an even speed";
+    world.StepSeconds(2.1);
+    EXPECT_FALSE(go->activeSelf()) << "back in the pool 3 s after the throw";
+}
+
+TEST_F(DollStageTest, BallOfSixOrMoreBlocksASnowballAndSmallerOnesDoNot) {
+    struct Case {
+        float ball;
+        int hits;
+    };
+    for (Case c : {Case{6, 0}, Case{5.99f, 1}}) {
+        SCOPED_TRACE(c.ball);
+        auto* racer = kit.Racer({0, 0, 0}, 1, c.ball);
+        pw::GameObject* go =
+            ObjectPool::Spawn(*world.runtime().templates().Find(content::kSnowBullet), {0, 1, 0}, pw::QuatIdentity());
+        pw::Collider* collider = go->transform()->GetChild(0)->gameObject()->GetComponent<pw::Collider>();
+        kit.BallOf(racer)->OnTriggerEnter(*collider);
+        EXPECT_EQ(racer->hits, c.hits);
+        EXPECT_FALSE(go->activeSelf()) << "the snowball breaks either way";
+    }
+}
+
+TEST_F(DollStageTest, BarrierShowsItsMessageOncePerFourSeconds) {
+    Soldier();
+    Squid_Barrie* barrier = All<Squid_Barrie>().back();
+    pw::GameObject* body = world.Create("Body");
+    body->SetTag("Player");
+    auto* bump = body->AddComponent<pw::BoxCollider>(Vec3{1, 1, 1});
+    barrier->OnTriggerEnter(*bump);
+    world.StepSeconds(1);
+    EXPECT_NEAR(barrier->transText->localScale().x, 1, 1e-4);
+    barrier->OnTriggerEnter(*bump);  // ignored: the message is still up
+    EXPECT_NEAR(barrier->transText->localScale().x, 1, 1e-4);
+    world.StepSeconds(2.9);  // 3.9 s: hidden again but still resting
+    barrier->OnTriggerEnter(*bump);
+    world.StepSeconds(0.5);
+    EXPECT_NEAR(barrier->transText->localScale().x, 0, 1e-4) << "a bump during the 4 s is ignored";
+    barrier->OnTriggerEnter(*bump);
+    world.StepSeconds(0.6);
+    EXPECT_NEAR(barrier->transText->localScale().x, 1, 1e-4) << "shown again after 4 s";
+}
+
+}  // namespace
