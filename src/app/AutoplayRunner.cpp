@@ -12,10 +12,16 @@
 #include "platform/store/PreferenceStore.h"
 #include "racers/AutoPilot.h"
 #include "racers/PlayerController.h"
+#include "screens/Panel_Loading.h"
+#include "screens/Rate.h"
 
 namespace pelliwick {
 
 namespace {
+bool LoadingDone() {
+    const Panel_Loading* loading = Panel_Loading::ins.Get();
+    return !loading || !loading->gameObject()->activeInHierarchy() || loading->isLoadingDone;
+}
 int Coins() { return DataManager::ins ? DataManager::ins->playerData.coinCollected : 0; }
 }  // namespace
 
@@ -33,20 +39,13 @@ void AutoplayRunner::Start() {
 void AutoplayRunner::Update() {
     pw::Runtime* rt = pw::Runtime::Current();
     if (!rt) return;
-    CloseHowToPlay();
+    ClosePopups();
     GameManager* match = GameManager::ins.Get();
     switch (state_) {
         case State::Boot:
-            // As the loading screen does: the progress record, then the game scene, unless a
-            // developer's start level is already on its way there.
-            if (rt->ActiveSceneName() == "Main") {
-                state_ = State::WaitSetup;
-                break;
-            }
-            if (rt->ActiveSceneName() != "Loading" || ++bootFrames_ < 2) break;
-            if (DataManager::ins && !DataManager::ins->isLoaded()) DataManager::ins->LoadData();
-            rt->LoadScene("Main");
-            state_ = State::WaitSetup;
+            // As a person waits: the loading screen loads the progress record and the game
+            // scene, then hands over to the home panel (a developer's start level skips it).
+            if (rt->ActiveSceneName() == "Main" && LoadingDone()) state_ = State::WaitSetup;
             break;
         case State::WaitSetup:
             if (match && match->isSetupDone && match != match_.Get()) Begin(*match);
@@ -69,16 +68,24 @@ void AutoplayRunner::Update() {
     }
 }
 
-void AutoplayRunner::CloseHowToPlay() {
+void AutoplayRunner::ClosePopups() {
     pw::Runtime* rt = pw::Runtime::Current();
     HowToPlayPopup* card = rt ? rt->FindObjectOfType<HowToPlayPopup>() : nullptr;
-    if (!card || !card->IsShowed()) {
+    Rate* rate = rt ? rt->FindObjectOfType<Rate>() : nullptr;
+    const bool cardUp = card && card->IsShowed();
+    const bool rateUp = rate && rate->gameObject()->activeInHierarchy();
+    if (!cardUp && !rateUp) {
         cardShown_ = 0;
         return;
     }
-    // Read, then "Got it".
+    // Read, then "Got it" on the how-to-play card and "Later" on the rating prompt.
     cardShown_ += pw::Time::unscaledDeltaTime();
-    if (cardShown_ > kReadCard) card->Hide();
+    if (cardShown_ <= kReadCard) return;
+    cardShown_ = 0;
+    if (cardUp)
+        card->Hide();
+    else
+        rate->BtnCancel();
 }
 
 void AutoplayRunner::Begin(GameManager& match) {

@@ -18,7 +18,7 @@ namespace pelliwick {
 class AutoplayRunner : public pw::Component {
 public:
     static constexpr float kTakeOverWait = 8.0f;  // game seconds an end panel gets to reload
-    static constexpr float kReadCard = 1.0f;      // seconds the bot looks at the how-to-play card
+    static constexpr float kReadCard = 1.0f;      // seconds the bot looks at a card before closing it
     static constexpr float kMatchLimit = 600.0f;  // a match still running then is given up (winner -1)
 
     int matches = 0;  // matches to play; 0 plays on without end
@@ -38,7 +38,7 @@ private:
     void Watch(GameManager& match);
     void Finish(GameManager& match, int winner);
     void ReloadMain(bool won);
-    void CloseHowToPlay();
+    void ClosePopups();
 
     State state_ = State::Boot;
     pw::Ref<GameManager> match_;
@@ -50,7 +50,6 @@ private:
     int winner_ = -1;
     int level_ = 0;
     float afterEnd_ = 0;
-    int bootFrames_ = 0;
     float cardShown_ = 0;
 };
 

@@ -34,11 +34,13 @@ using pw::Vec3;
 namespace pal = palette;
 
 constexpr int kEmojiCanvasOrder = -10;  // under every panel
+constexpr float kBodyReach = 0.6f;       // the body trigger's radius
+constexpr float kProbeAhead = 0.45f;     // less than the body's reach
 constexpr float kSlotSize = 170, kSlotGap = 90, kAboveHead = 80;
 
 void BuildBody(pw::GameObject* root) {
     root->SetTag("Player");
-    auto* trigger = root->AddComponent<pw::CapsuleCollider>(0.6f, 2.2f);
+    auto* trigger = root->AddComponent<pw::CapsuleCollider>(kBodyReach, 2.2f);
     trigger->SetCenter({0, 1.1f, 0});
     trigger->SetTrigger(true);
     auto* body = root->AddComponent<pw::Rigidbody>();
@@ -148,7 +150,9 @@ pw::GameObject* BuildRacer(pw::Runtime& rt, RacerKind kind) {
     BuildLabel(rt, *c, t);
     BuildEmoji(rt, *c, t);
     c->transCam = Point(rt, "transCam", t, {0, 6.5f, -4.5f})->transform();
-    pw::GameObject* probe = Point(rt, kCheckMove, c->transRotate.Get(), {0, 0.5f, 0.8f});
+    // The ground probe stays inside the body trigger's reach, so the racer is already in a
+    // bridge's volume (and the deck starts to grow) before its probe leaves the island.
+    pw::GameObject* probe = Point(rt, kCheckMove, c->transRotate.Get(), {0, 0.5f, kProbeAhead});
     if (kind == RacerKind::Player) BuildBoosterEffects(rt, t);
     if (auto* player = dynamic_cast<PlayerController*>(c)) {
         player->posCheckMove = probe->transform();

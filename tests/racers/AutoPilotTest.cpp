@@ -16,6 +16,10 @@
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/core/Transform.h"
+#include "platform/core/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "racers/AutoPilot.h"
 #include "racers/RacerKit.h"
@@ -34,14 +38,16 @@ public:
         runner->matches = 1;
         runner->quitWhenDone = false;
         runner->print = [this](const std::string& line) { lines.push_back(line); };
-        // The shipped racer comes with the racer content; until then the bare one gets a body.
-        for (int i = 0; i < 10 && !GameManager::ins; ++i) world.Step();
-        GameManager* match = GameManager::ins.Get();
-        if (!match || !match->player) return;
-        player = match->player.Get();
-        pwtest::RacerKit::Rig(world, player, content::kPlayerGroundMask);
     }
     ~AutoPilotLevel() override { pw::PreferenceStore::SetInstance(nullptr); }
+
+    // The loading screen loads the game scene and the runner presses start: true once the
+    // match runs, with `player` its racer.
+    bool MatchRuns(double seconds = 30) {
+        const bool runs = RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, seconds);
+        player = runs ? GameManager::ins->player.Get() : nullptr;
+        return runs && player;
+    }
 
     AutoPilot* Bot() { return world.runtime().FindObjectOfType<AutoPilot>(); }
     SnowBridge* OwnBridge(int stage) const {
@@ -52,16 +58,25 @@ public:
     bool RunUntil(F done, double seconds) {
         for (double t = 0; t < seconds; t += pwtest::TestWorld::kFrame) {
             world.Step();
-            if (getenv("PW_DEBUG_BOT") && int(t * 60) % 30 == 0 && player) {
+            if (getenv("PW_DEBUG_BOT") && int(t * 60) % 30 == 0 && player && GameManager::ins &&
+                GameManager::ins->player.Get() == player) {
                 auto p = player->transform()->position();
                 AutoPilot* bot = Bot();
                 std::fprintf(
                     stderr,
-                    "t=%.1f at=(%.2f,%.2f,%.2f) stage=%d st=%d ball=%.2f plan=%d inb=%d stick=%.2f,%.2f run=%.2f\n", t,
+                    "t=%.1f at=(%.2f,%.2f,%.2f) stage=%d st=%d ball=%.2f plan=%d inb=%d stick=%.2f,%.2f run=%.2f ptr=%d ui=%d held=%d\n", t,
                     p.x, p.y, p.z, player->curStage, int(player->_stage), player->BallSize(),
                     bot ? int(bot->plan()) : -1, player->_isInBridge, world.runtime().input().joystick().Horizontal(),
-                    world.runtime().input().joystick().Vertical(), player->_timeRun);
+                    world.runtime().input().joystick().Vertical(), player->_timeRun, world.runtime().input().GetPointer(),
+                    world.runtime().input().IsPointerOverUI(), world.runtime().input().joystick().isHeld());
             }
+            if (getenv("PW_DEBUG_UI") && world.runtime().input().IsPointerOverUI())
+                if (auto* ui = pw::UiSystem::Current())
+                    if (auto* g = ui->Raycast(world.runtime().input().pressPosition())) {
+                        std::string path;
+                        for (pw::Transform* x = g->transform(); x; x = x->parent()) path = x->gameObject()->name + "/" + path;
+                        std::fprintf(stderr, "over %s\n", path.c_str());
+                    }
             if (done()) return true;
         }
         return false;
@@ -71,14 +86,12 @@ public:
     pw::PreferenceStore store;
     pwtest::TestWorld world;
     pelliwick::AutoplayRunner* runner = nullptr;
-    PlayerController* player = nullptr;
+    pw::Ref<PlayerController> player;
     std::vector<std::string> lines;
 };
 
 TEST_F(AutoPilotLevel, RollsSnowThenBuildsAndCrossesItsOwnBridges) {
-    ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 5))
-        << "the runner starts the match";
+    ASSERT_TRUE(MatchRuns()) << "the runner starts the match";
     SnowBridge* first = OwnBridge(0);
     ASSERT_NE(first, nullptr);
     std::vector<AutoPilot::Plan> seen;
@@ -101,11 +114,10 @@ TEST_F(AutoPilotLevel, RollsSnowThenBuildsAndCrossesItsOwnBridges) {
 }
 
 TEST_F(AutoPilotLevel, GoesBackForSnowWhenItsBallBreaksOnTheBridge) {
-    ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 5));
+    ASSERT_TRUE(MatchRuns());
     SnowBridge* first = OwnBridge(0);
     ASSERT_TRUE(RunUntil([&] { return player->_isInBridge; }, 60));
-    pwtest::RacerKit::GiveBall(player, 0.6f);  // too little for the rest of the bridge
+    pwtest::RacerKit::GiveBall(player.Get(), 0.6f);  // too little for the rest of the bridge
     bool wentBack = false;
     EXPECT_TRUE(RunUntil(
         [&] {
@@ -118,8 +130,7 @@ TEST_F(AutoPilotLevel, GoesBackForSnowWhenItsBallBreaksOnTheBridge) {
 }
 
 TEST_F(AutoPilotLevel, TheRunnerPrintsTheMatchAndReplaysALostLevel) {
-    ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 5));
+    ASSERT_TRUE(MatchRuns());
     runner->matches = 2;
     world.StepSeconds(3);
     GameManager::ins->SetEndGame(2, nullptr);  // a computer racer got there first
@@ -152,8 +163,7 @@ public:
 };
 
 TEST_F(AutoPilotIceAndLava, CrossesEveryBridgeOfTheSecondLevel) {
-    ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 5));
+    ASSERT_TRUE(MatchRuns());
     const int islands = int(MapManager::ins->listIsland.size());
     ASSERT_EQ(islands, 5);
     bool iced = false, lava = false;
