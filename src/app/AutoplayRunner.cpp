@@ -12,7 +12,11 @@
 #include "platform/store/PreferenceStore.h"
 #include "racers/AutoPilot.h"
 #include "racers/PlayerController.h"
+#include "ads/AdsManager.h"
+#include "platform/Log.h"
+#include "screens/CanvasManager.h"
 #include "screens/Panel_Loading.h"
+#include "screens/Panel_UnlockSkin.h"
 #include "screens/Rate.h"
 
 namespace pelliwick {
@@ -40,6 +44,7 @@ void AutoplayRunner::Update() {
     pw::Runtime* rt = pw::Runtime::Current();
     if (!rt) return;
     ClosePopups();
+    AnswerSkinOffer();
     GameManager* match = GameManager::ins.Get();
     switch (state_) {
         case State::Boot:
@@ -88,6 +93,28 @@ void AutoplayRunner::ClosePopups() {
         rate->BtnCancel();
 }
 
+// A new skin is worth an advertisement; without one ready, "No, thanks" once it shows.
+void AutoplayRunner::AnswerSkinOffer() {
+    CanvasManager* canvas = CanvasManager::ins.Get();
+    Panel_UnlockSkin* offer = canvas ? canvas->panelUnlockSkin.Get() : nullptr;
+    if (!offer || !offer->gameObject()->activeInHierarchy()) {
+        offerShown_ = 0;
+        offerTaken_ = false;
+        return;
+    }
+    offerShown_ += pw::Time::unscaledDeltaTime();
+    if (offerShown_ <= kReadCard) return;
+    AdsManager* ads = AdsManager::ins.Get();
+    if (!offerTaken_ && ads && ads->IsRewardReady()) {
+        offerTaken_ = true;
+        offer->BtnUnLock();
+        return;
+    }
+    // An advertisement that never came (or gave nothing) is given up on.
+    const bool waited = !offerTaken_ || offerShown_ > kReadCard + kAdPatience;
+    if (waited && offer->objNoThanks && offer->objNoThanks->activeInHierarchy()) offer->BtnNoThanks();
+}
+
 void AutoplayRunner::Begin(GameManager& match) {
     match_ = &match;
     level_ = match.level;
@@ -104,6 +131,13 @@ void AutoplayRunner::Begin(GameManager& match) {
             self->winner_ = id;
         }
     });
+    progress_.Reset();
+    progress_.report = [this](const std::string& text) {
+        if (warn)
+            warn(text);
+        else
+            pw::Log::Warning(text);
+    };
     match.StartGame();
     if (pw::Runtime* rt = pw::Runtime::Current()) rt->CreateObject("AutoPilot")->AddComponent<AutoPilot>();
     state_ = State::Playing;
@@ -115,6 +149,7 @@ void AutoplayRunner::Watch(GameManager& match) {
         if (down && !wasDown_) ++knockdowns_;
         wasDown_ = down;
     }
+    progress_.Update(match, pw::Time::deltaTime());
     if (ended_)
         Finish(match, winner_);
     else if (match.timeplay > kMatchLimit) {

@@ -3,10 +3,14 @@
 // as the home panel's start button does, hands the player's racer to the bot, and prints one
 // JSON line per match when it ends: {"level":3,"winner":0,"time":47.25,"coins":120,"knockdowns":2}.
 // The end panel reloads "Main" after a match (a won level advanced, a lost one replayed); when
-// no end panel takes the match over, the runner does the same itself. It outlives scene loads.
+// no end panel takes the match over, the runner does the same itself. Like a person it closes
+// the how-to-play card and the rating prompt, and takes the skin offer after a win (declining it
+// when no rewarded advertisement is ready). A racer that makes no progress for 20 s is reported
+// as stuck. It outlives scene loads.
 #include <functional>
 #include <string>
 
+#include "app/ProgressWatch.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -19,15 +23,19 @@ class AutoplayRunner : public pw::Component {
 public:
     static constexpr float kTakeOverWait = 8.0f;  // game seconds an end panel gets to reload
     static constexpr float kReadCard = 1.0f;      // seconds the bot looks at a card before closing it
+    static constexpr float kAdPatience = 20.0f;   // real seconds a claimed skin's advertisement gets
     static constexpr float kMatchLimit = 600.0f;  // a match still running then is given up (winner -1)
 
     int matches = 0;  // matches to play; 0 plays on without end
     std::function<void(const std::string&)> print;
+    // Where stuck racers are reported; the log's warnings when left empty.
+    std::function<void(const std::string&)> warn;
     bool quitWhenDone = true;
 
     void Start() override;
     void Update() override;
     int played() const { return played_; }
+    int stuckReports() const { return progress_.stuckReports(); }
 
     // The line for one match.
     static std::string Line(int level, int winner, float time, int coins, int knockdowns);
@@ -39,6 +47,7 @@ private:
     void Finish(GameManager& match, int winner);
     void ReloadMain(bool won);
     void ClosePopups();
+    void AnswerSkinOffer();
 
     State state_ = State::Boot;
     pw::Ref<GameManager> match_;
@@ -51,6 +60,9 @@ private:
     int level_ = 0;
     float afterEnd_ = 0;
     float cardShown_ = 0;
+    float offerShown_ = 0;
+    bool offerTaken_ = false;
+    ProgressWatch progress_;
 };
 
 }  // namespace pelliwick

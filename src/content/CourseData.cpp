@@ -87,6 +87,21 @@ void ReadCourses(const json& j, CourseData& d) {
     }
 }
 
+void ReadRacer(const json& j, const char* name, RacerTuning& r) {
+    if (!j.contains(name) || !j[name].is_object()) return;
+    const json& t = j[name];
+    r.speed = t.value("speed", r.speed);
+    r.speedSnow = t.value("speed_snow", r.speedSnow);
+    r.speedSnowEnd = t.value("speed_snow_end", r.speedSnowEnd);
+    if (!t.contains("speed_by_level") || !t["speed_by_level"].is_object()) return;
+    const json& s = t["speed_by_level"];
+    SpeedByLevel& v = r.speedByLevel;
+    v.first = s.value("first", v.first);
+    v.base = s.value("base", v.base);
+    v.perLevel = s.value("per_level", v.perLevel);
+    v.max = s.value("max", v.max);
+}
+
 void ReadTuning(const json& j, CourseData& d) {
     d.racers = j.value("racers", d.racers);
     if (j.contains("player")) d.startCoins = j["player"].value("start_coins", d.startCoins);
@@ -99,6 +114,8 @@ void ReadTuning(const json& j, CourseData& d) {
         t.rise = b.value("rise", t.rise);
         d.bridges[type] = t;
     }
+    ReadRacer(j, "player_racer", d.player);
+    ReadRacer(j, "computer_racer", d.computer);
     if (j.contains("boss_speed") && j["boss_speed"].is_object())
         for (const auto& [name, v] : j["boss_speed"].items())
             if (v.is_number()) d.bossSpeed[name] = v.get<float>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "course/MapInfo.h"
+#include "racers/AIPlayer.h"
 #include "racers/HumanName.h"
 
 namespace content {
@@ -22,6 +23,14 @@ struct BridgeTuning {
     float rise = 0;
 };
 
+// The scene values of one kind of racer. A computer racer's running speed comes by level.
+struct RacerTuning {
+    float speed = 6.5f;         // world units per second
+    float speedSnow = 1.0f;     // ball scale per second of running
+    float speedSnowEnd = 2.5f;  // ball scale per second on the end island's track
+    SpeedByLevel speedByLevel;
+};
+
 struct CourseData {
     std::vector<PreparedCourse> courses;
     HumanName names;
@@ -29,6 +38,8 @@ struct CourseData {
     int startCoins = 0;
     std::map<BridgeType, BridgeTuning> bridges;
     std::map<std::string, float> bossSpeed;
+    RacerTuning player;
+    RacerTuning computer;
 
     BridgeTuning Bridge(BridgeType type) const;
     float BossSpeed(const std::string& name) const;

@@ -6,10 +6,14 @@
 #include "content/SkinModels.h"
 #include "core/DataManager.h"
 #include "match/GameManager.h"
+#include "racers/Cinemacine.h"
+#include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelEndGame.h"
 #include "screens/PanelText.h"
 #include "screens/Panel_UnlockSkin.h"
+#include "screens/SceneReload.h"
+#include "screens/SwitchScene.h"
 #include "screens/panelInGame.h"
 
 namespace content {
@@ -23,8 +27,14 @@ constexpr std::array<pw::Color, kSkinCount> kSkinColors{
     pw::Color::FromBytes(200, 220, 250), pw::Color::FromBytes(160, 110, 70),
 };
 
-// Owned, worn and saved; the next "Main" dresses the player in it.
+// Owned, worn and saved: the player's racer changes into it at once, and the next "Main"
+// dresses the player in it. Without a racer the record alone changes.
 void WearSkin(PlayerSkin skin) {
+    GameManager* match = GameManager::ins.Get();
+    if (PlayerController* player = match ? match->player.Get() : nullptr) {
+        player->WearSkin(skin);
+        return;
+    }
     DataManager* data = DataManager::ins.Get();
     if (!data) return;
     PlayerData& record = data->playerData;
@@ -33,12 +43,34 @@ void WearSkin(PlayerSkin skin) {
     data->SaveData();
 }
 
+// The match panels reload the game scene behind the fade curtain (at once without one).
+void BehindCurtain(SceneReload::Step step) {
+    if (SwitchScene* curtain = SwitchScene::ins.Get())
+        curtain->LoadScene(std::move(step));
+    else if (step)
+        step();
+}
+
+void ShowPreview(PlayerSkin skin, bool withEffect) {
+    if (Cinemacine* preview = Cinemacine::ins.Get()) preview->SetSkin(skin, withEffect);
+}
+
+void HidePreview() {
+    if (Cinemacine* preview = Cinemacine::ins.Get()) preview->OnHide();
+}
+
 }  // namespace
 
 void BuildMatchPanels(CanvasManager& canvas, pw::Transform* parent) {
-    canvas.RegisterPanel(PanelKind::InGame, canvas.panelIngame, panelInGame::Create(parent));
-    canvas.RegisterPanel(PanelKind::EndGame, canvas.panelEndGame, PanelEndGame::Create(parent));
+    panelInGame* inGame = panelInGame::Create(parent);
+    inGame->reload.behindCurtain = BehindCurtain;
+    canvas.RegisterPanel(PanelKind::InGame, canvas.panelIngame, inGame);
+    PanelEndGame* endGame = PanelEndGame::Create(parent);
+    endGame->reload.behindCurtain = BehindCurtain;
+    canvas.RegisterPanel(PanelKind::EndGame, canvas.panelEndGame, endGame);
     Panel_UnlockSkin* offer = Panel_UnlockSkin::Create(parent);
+    offer->showPreview = ShowPreview;
+    offer->hidePreview = HidePreview;
     offer->wearSkin = WearSkin;
     offer->skinTitle = [](PlayerSkin s) { return PanelText("skin_name_" + std::to_string(int(s)), SkinTitle(int(s))); };
     offer->skinColor = [](PlayerSkin s) { return kSkinColors[size_t(std::clamp(int(s), 0, kSkinCount - 1))]; };

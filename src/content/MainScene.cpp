@@ -131,7 +131,7 @@ void RegisterMatchContent(pw::Runtime& rt, const CourseData& data) {
     DefineTagsAndLayers(rt);
     RegisterIslandTemplates(rt);
     RegisterMatchTemplates(rt, data);  // the ray car before the bridges that drop it
-    RegisterRacerTemplates(rt);
+    RegisterRacerTemplates(rt, data);
     RegisterBridgeTemplates(rt, data);
     RegisterSnowHitTemplate(rt);
 }

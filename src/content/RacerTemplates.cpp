@@ -1,6 +1,7 @@
 #include "content/RacerTemplates.h"
 
 
+#include "content/CourseData.h"
 #include "content/EmojiArt.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
@@ -135,7 +136,7 @@ Transform* FindDeep(Transform* t, std::string_view name) {
     return nullptr;
 }
 
-pw::GameObject* BuildRacer(pw::Runtime& rt, RacerKind kind) {
+pw::GameObject* BuildRacer(pw::Runtime& rt, RacerKind kind, const RacerTuning& tuning) {
     pw::GameObject* root = rt.CreateObject(kind == RacerKind::Player ? kPlayerRacer : kComputerRacer);
     BuildBody(root);
     CharacterBase* c = AddRacerComponent(root, kind);
@@ -143,9 +144,10 @@ pw::GameObject* BuildRacer(pw::Runtime& rt, RacerKind kind) {
     BuildSolid(rt, t);
     c->transMove = t;
     c->transRotate = Point(rt, "transRotate", t, {0, 0, 0})->transform();
-    c->speed = kRacerSpeed;
-    c->speedSnow = kSnowGrowth;
-    c->speedSnowEnd = kSnowEndShrink;
+    c->speed = tuning.speed;
+    c->speedSnow = tuning.speedSnow;
+    c->speedSnowEnd = tuning.speedSnowEnd;
+    if (auto* computer = dynamic_cast<AIPlayer*>(c)) computer->speedByLevel = tuning.speedByLevel;
     BuildBall(rt, *c, c->transRotate.Get());
     BuildLabel(rt, *c, t);
     BuildEmoji(rt, *c, t);
@@ -194,14 +196,17 @@ void DressRacer(CharacterBase& racer, pw::GameObject* model) {
     racer._oldstage = CharacterStage::None;  // the new animator takes the present state
 }
 
-void RegisterRacerTemplates(pw::Runtime& rt) {
+void RegisterRacerTemplates(pw::Runtime& rt, const CourseData& data) {
     RegisterSkinModels(rt);
     RegisterEmojiArt(rt);
     pw::TemplateRegistry& t = rt.templates();
     if (!t.Has(kBoosterFx)) t.Register(kBoosterFx, BuildBoosterFx);
-    if (!t.Has(kPlayerRacer)) t.Register(kPlayerRacer, [](pw::Runtime& r) { return BuildRacer(r, RacerKind::Player); });
+    if (!t.Has(kPlayerRacer))
+        t.Register(kPlayerRacer,
+                   [tuning = data.player](pw::Runtime& r) { return BuildRacer(r, RacerKind::Player, tuning); });
     if (!t.Has(kComputerRacer))
-        t.Register(kComputerRacer, [](pw::Runtime& r) { return BuildRacer(r, RacerKind::Computer); });
+        t.Register(kComputerRacer,
+                   [tuning = data.computer](pw::Runtime& r) { return BuildRacer(r, RacerKind::Computer, tuning); });
 }
 
 }  // namespace content

@@ -9,6 +9,9 @@ class CharacterBase;
 
 namespace content {
 
+struct CourseData;
+struct RacerTuning;
+
 enum class RacerKind { Player, Computer };
 
 constexpr const char* kPlayerRacer = "Racer_Player";
@@ -21,11 +24,7 @@ constexpr const char* kCheckMove = "posCheckMove";
 constexpr const char* kSnowHitRoot = "SnowHitRoot";
 constexpr const char* kSnowHitNeo = "SnowHitNeo";
 
-// Scene values of every racer.
-constexpr float kRacerSpeed = 6.5f;     // world units per second (computer racers run by level)
-constexpr float kSnowGrowth = 1.0f;     // ball scale per second of running
-constexpr float kSnowEndShrink = 2.5f;  // ball scale per second on the end island's track
-constexpr float kBallRadius = 0.2f;     // ball radius at scale 1
+constexpr float kBallRadius = 0.2f;  // ball radius at scale 1
 
 // The racer component of each kind: the one place the racer classes plug in.
 CharacterBase* AddRacerComponent(pw::GameObject* racer, RacerKind kind);
@@ -33,6 +32,7 @@ CharacterBase* AddRacerComponent(pw::GameObject* racer, RacerKind kind);
 // animator, event receiver, body renderer and the emoji display's head point.
 void DressRacer(CharacterBase& racer, pw::GameObject* model);
 
-void RegisterRacerTemplates(pw::Runtime& rt);
+// The racers' speeds and snow rates come from the tuning.
+void RegisterRacerTemplates(pw::Runtime& rt, const CourseData& data);
 
 }  // namespace content

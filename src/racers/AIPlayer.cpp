@@ -37,9 +37,9 @@ bool IsRunning(CharacterStage s) {
 
 }  // namespace
 
-float AIPlayer::SpeedForLevel(int level) {
-    if (level <= 0) return 4.0f;
-    return std::min(float(level + 1) * 0.5f + 4.5f, 6.0f);
+float SpeedByLevel::At(int level) const {
+    if (level <= 0) return first;
+    return std::min(float(level + 1) * perLevel + base, max);
 }
 
 // ---------------------------------------------------------------- start
@@ -73,7 +73,7 @@ void AIPlayer::Init() {
     SnowBallBonce();
     isCanHit = true;
     _isMoveUp = false;
-    _curSpeed = SpeedForLevel(GameManager::ins ? GameManager::ins->level : 0);
+    _curSpeed = speedByLevel.At(GameManager::ins ? GameManager::ins->level : 0);
     SetStage(curStage);
 }
 

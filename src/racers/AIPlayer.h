@@ -18,6 +18,17 @@ class Collider;
 }
 class Bridge;
 
+// The running speed by 0-based level: `first` on the first level, then
+// min((level + 1) * perLevel + base, max).
+struct SpeedByLevel {
+    float first = 4.0f;
+    float base = 4.5f;
+    float perLevel = 0.5f;
+    float max = 6.0f;
+
+    float At(int level) const;
+};
+
 class AIPlayer : public CharacterBase {
 public:
     static constexpr float kFirstMoveDelay = 0.75f;  // after the start button
@@ -33,9 +44,7 @@ public:
 
     bool _isMoveUp = false;
     float _buffSpeed = 0;
-
-    // Running speed on a 0-based level: 4 on the first, then faster up to 6.
-    static float SpeedForLevel(int level);
+    SpeedByLevel speedByLevel;  // scene data: 4 on the first level, then faster up to 6
 
     void Start() override;
     void Update() override;

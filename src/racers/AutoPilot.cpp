@@ -16,6 +16,7 @@
 
 namespace {
 constexpr float kDeckDone = 0.01f;
+constexpr float kBodyRadius = 0.6f;
 constexpr float kMinProgress = 0.05f;
 }  // namespace
 
@@ -55,8 +56,6 @@ void AutoPilot::Push(pw::Vec3 towards) {
     const float reach = input->joystick().radiusPixels() * kThumbReach;
     input->PointerMove(base_.x + towards.x / m * reach, base_.y + towards.z / m * reach, kFinger);
 }
-
-void AutoPilot::PushTowards(const pw::Vec3& from, const pw::Vec3& to) { Push(to - from); }
 
 void AutoPilot::Update() {
     GameManager* match = GameManager::ins.Get();
@@ -110,7 +109,7 @@ void AutoPilot::OnIsland(PlayerController& p, SnowBridge& bridge) {
     if (lined)
         Push(pw::Vec3::Forward());
     else
-        PushTowards(at, lineUp);
+        SteerTo(p, lineUp);
 }
 
 void AutoPilot::OnBridge(PlayerController& p, SnowBridge* bridge) {
@@ -146,7 +145,7 @@ void AutoPilot::RollSnow(PlayerController& p) {
         stuck_ = false;
         still_ = 0;
     }
-    PushTowards(at, target);
+    SteerTo(p, target);
 }
 
 void AutoPilot::RunToFinish(PlayerController& p) {
@@ -155,10 +154,51 @@ void AutoPilot::RunToFinish(PlayerController& p) {
     const pw::Vec3 at = p.transform()->position();
     IsLandManager* end = map && !map->listIsland.empty() ? map->listIsland.back().Get() : nullptr;
     if (end && !end->listPos.empty() && end->listPos.front() && p.curStage >= int(map->listIsland.size()) - 1) {
-        PushTowards(at, end->listPos.front()->position() + pw::Vec3{0, 0, 2});
+        SteerTo(p, end->listPos.front()->position() + pw::Vec3{0, 0, 2});
         return;
     }
     Push({-at.x * 0.2f, 0, 1});  // along the course, drifting back to the middle
+}
+
+void AutoPilot::SteerTo(const PlayerController& p, const pw::Vec3& to) {
+    LookForThreats(p);
+    pw::Vec3 want = to - p.transform()->position();
+    want.y = 0;
+    const float m = want.Magnitude();
+    if (m > 1e-4f) want = want / m;
+    Push(want + dodge_);
+}
+
+// Every ball at least as big as its own that is near and not rolling away pushes the bot aside,
+// harder the closer it is; a smaller ball is no danger (its owner would fall).
+void AutoPilot::LookForThreats(const PlayerController& p) {
+    lookIn_ -= pw::Time::deltaTime();
+    if (lookIn_ > 0) return;
+    lookIn_ = kLookEvery;
+    dodge_ = {};
+    GameManager* match = GameManager::ins.Get();
+    if (!match) return;
+    const pw::Vec3 body = p.transform()->position();
+    const float mine = p.BallSize();
+    const bool hasBall = mine > 0 && p.snowModel;
+    const pw::Vec3 own = hasBall ? p.snowModel->position() : body;
+    const float ownRadius = hasBall ? p.snowModel->lossyScale().x * 0.5f : kBodyRadius;
+    for (const pw::Ref<CharacterBase>& ref : match->listAllPlayer) {
+        const CharacterBase* c = ref.Get();
+        if (!c || c == &p || c->_stage == CharacterStage::Die || c->curStage != p.curStage || !c->snowModel) continue;
+        const float theirs = c->BallSize();
+        if (theirs <= 0 || theirs < mine) continue;
+        const pw::Vec3 ball = c->snowModel->position();
+        const float radius = c->snowModel->lossyScale().x * 0.5f;
+        pw::Vec3 away = body - ball, fromOwn = own - ball;
+        away.y = fromOwn.y = 0;
+        const float gap =
+            std::min(away.Magnitude() - radius - kBodyRadius, fromOwn.Magnitude() - radius - ownRadius);
+        if (gap > kNotice || away.Magnitude() < 1e-4f) continue;
+        const pw::Vec3 heading = c->transform()->forward();
+        if (pw::Vec3::Dot(heading, away) < 0 && gap > 1.0f) continue;  // rolling away
+        dodge_ = dodge_ + away.Normalized() * (2.0f * (kNotice - gap) / kNotice);
+    }
 }
 
 void AutoPilot::WatchProgress(const pw::Vec3& at) {

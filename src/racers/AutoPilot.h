@@ -26,6 +26,10 @@ public:
     static constexpr int kFinger = 7;             // the bot's finger id
     static constexpr float kThumbHeight = 0.22f;  // of the screen height, from the bottom
     static constexpr float kThumbReach = 1.2f;    // of the stick's radius
+    // Dodging: a computer racer whose ball would knock the bot down is noticed this close
+    // (counted from the edge of its ball), and looked for again this often (a reaction time).
+    static constexpr float kNotice = 3.0f;
+    static constexpr float kLookEvery = 0.25f;
 
     // The racer it plays; the match's player when left empty.
     pw::Ref<PlayerController> player;
@@ -38,13 +42,15 @@ private:
     PlayerController* Racer() const;
     void Release();
     void Push(pw::Vec3 towards);
-    void PushTowards(const pw::Vec3& from, const pw::Vec3& to);
     void OnBridge(PlayerController& p, SnowBridge* bridge);
     void OnIsland(PlayerController& p, SnowBridge& bridge);
     void RollSnow(PlayerController& p);
     void RunToFinish(PlayerController& p);
     bool BallIsEnough(const PlayerController& p, const SnowBridge& bridge) const;
     void WatchProgress(const pw::Vec3& at);
+    // Heads for `to`, turned away from any ball it has seen coming.
+    void SteerTo(const PlayerController& p, const pw::Vec3& to);
+    void LookForThreats(const PlayerController& p);
 
     Plan plan_ = Plan::Wait;
     int wayPoint_ = 0;
@@ -55,4 +61,6 @@ private:
     bool detour_ = false;
     bool fingerDown_ = false;
     pw::Vec2 base_;
+    pw::Vec3 dodge_{};
+    float lookIn_ = 0;
 };

@@ -15,6 +15,12 @@ const SkinInfo* FindSkin(PlayerSkin id) {
     return nullptr;
 }
 
+// The preview camera sees only its own layer: a new model joins the layer of its stage.
+void SetLayerDeep(pw::GameObject* go, int layer) {
+    go->SetLayer(layer);
+    for (pw::Transform* child : go->transform()->children()) SetLayerDeep(child->gameObject(), layer);
+}
+
 }  // namespace
 
 void Cinemacine::SetSkin(PlayerSkin skinId, bool isShowFx) {
@@ -43,9 +49,10 @@ void Cinemacine::SwapModel(const SkinInfo& skin) {
     const pw::GameObject* layerOf = current ? current->gameObject() : objLayout.Get();
     if (layerOf) SetLayerRecursive(model, layerOf->layer());
     pw::Transform* t = model->transform();
+    if (parent) SetLayerDeep(model, parent->gameObject()->layer());
     t->SetLocalScale({1, 1, 1});
     if (current) {
-        t->SetLocalRotation(current->rotation());
+        t->SetLocalRotation(current->localRotation());
         t->SetLocalPosition(current->localPosition());
         pw::Object::DestroyImmediate(current->gameObject());
     }

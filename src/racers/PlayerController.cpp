@@ -8,6 +8,9 @@
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
 #include "bridges/Bridge.h"
+#include "bridges/Bridge_Elevator.h"
+#include "bridges/Bridge_IceLand.h"
+#include "bridges/Bridge_Ray.h"
 #include "core/DataManager.h"
 #include "core/GameHelper.h"
 #include "core/PrefKeys.h"
@@ -386,6 +389,13 @@ void PlayerController::OnTriggerEnter(pw::Collider& other) {
     pw::GameObject* go = other.gameObject();
     if (tag == "EndGame") {
         EndGame(true);
+    } else if (tag == "Elevator") {
+        // The boarding trigger sits on a child of its bridge.
+        if (auto* bridge = go->GetComponentInParent<Bridge_Elevator>()) bridge->OnStart(*this);
+    } else if (tag == "Ray") {
+        if (auto* bridge = go->GetComponentInParent<Bridge_Ray>()) bridge->OnTriggerCharacter(*this);
+    } else if (tag == "IceBridge") {
+        if (auto* bridge = go->GetComponentInParent<Bridge_IceLand>()) bridge->OnTriggerCharacter(*this);
     } else if (tag == "ADS") {
         pw::Object::Destroy(go);
         if (GameManager::ins && GameManager::ins->level >= 1) ShowInterPassStage();

@@ -69,6 +69,13 @@ public:
                     bot ? int(bot->plan()) : -1, player->_isInBridge, world.runtime().input().joystick().Horizontal(),
                     world.runtime().input().joystick().Vertical(), player->_timeRun, world.runtime().input().GetPointer(),
                     world.runtime().input().IsPointerOverUI(), world.runtime().input().joystick().isHeld());
+                std::vector<CharacterBase*> all;
+                world.runtime().FindObjectsOfType(all);
+                for (CharacterBase* c : all)
+                    if (c->idCharacter != 0)
+                        std::fprintf(stderr, "   ai%d at=(%.1f,%.1f) stage=%d st=%d ball=%.2f inb=%d\n", c->idCharacter,
+                                     c->transform()->position().x, c->transform()->position().z, c->curStage,
+                                     int(c->_stage), c->BallSize(), c->_isInBridge);
             }
             if (getenv("PW_DEBUG_UI") && world.runtime().input().IsPointerOverUI())
                 if (auto* ui = pw::UiSystem::Current())
@@ -109,7 +116,7 @@ TEST_F(AutoPilotLevel, RollsSnowThenBuildsAndCrossesItsOwnBridges) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), AutoPilot::Plan::ToBridge), seen.end());
     EXPECT_NE(std::find(seen.begin(), seen.end(), AutoPilot::Plan::Build), seen.end());
     const int islands = int(MapManager::ins->listIsland.size());
-    EXPECT_TRUE(RunUntil([&] { return player->curStage == islands - 1; }, 120))
+    EXPECT_TRUE(RunUntil([&] { return !player || player->curStage == islands - 1; }, 120) && player)
         << "and every bridge after it, the stair too";
 }
 

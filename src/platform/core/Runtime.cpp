@@ -36,7 +36,9 @@ void Runtime::AdvanceClocks(double realDelta) {
     ++frameCount_;
     realDelta_ = float(std::max(0.0, realDelta));
     realTime_ += realDelta_;
-    gameDelta_ = std::min(realDelta_, kMaxFrameDelta) * timeScale_;
+    // A paused app (behind a full-screen ad, or sent to the background) does not play on: game
+    // time stands still while real time, and what counts it, goes on.
+    gameDelta_ = paused_ ? 0.0f : std::min(realDelta_, kMaxFrameDelta) * timeScale_;
     gameTime_ += gameDelta_;
     sequences_.SetClocks(gameTime_, realTime_, frameCount_);
 }
