@@ -62,7 +62,7 @@ void AutoplayRunner::Update() {
                 state_ = State::WaitSetup;  // the scene went away under the match
             break;
         case State::AfterEnd:
-            afterEnd_ += pw::Time::deltaTime();
+            if (!OfferOpen()) afterEnd_ += pw::Time::deltaTime();  // a person answers the offer first
             if (match != match_.Get())
                 state_ = State::WaitSetup;  // the end panel reloaded "Main"
             else if (afterEnd_ > kTakeOverWait)
@@ -93,25 +93,34 @@ void AutoplayRunner::ClosePopups() {
         rate->BtnCancel();
 }
 
+bool AutoplayRunner::OfferOpen() const {
+    CanvasManager* canvas = CanvasManager::ins.Get();
+    Panel_UnlockSkin* offer = canvas ? canvas->panelUnlockSkin.Get() : nullptr;
+    return offer && offer->gameObject()->activeInHierarchy();
+}
+
 // A new skin is worth an advertisement; without one ready, "No, thanks" once it shows.
 void AutoplayRunner::AnswerSkinOffer() {
     CanvasManager* canvas = CanvasManager::ins.Get();
     Panel_UnlockSkin* offer = canvas ? canvas->panelUnlockSkin.Get() : nullptr;
-    if (!offer || !offer->gameObject()->activeInHierarchy()) {
+    if (!OfferOpen()) {
         offerShown_ = 0;
         offerTaken_ = false;
         return;
     }
-    offerShown_ += pw::Time::unscaledDeltaTime();
+    if (!pw::Runtime::Current()->paused()) offerShown_ += pw::Time::unscaledDeltaTime();
     if (offerShown_ <= kReadCard) return;
+    pw::Runtime* rt = pw::Runtime::Current();
+    if (rt && rt->paused()) return;  // an advertisement covers the screen
     AdsManager* ads = AdsManager::ins.Get();
     if (!offerTaken_ && ads && ads->IsRewardReady()) {
         offerTaken_ = true;
+        takenAt_ = offerShown_;
         offer->BtnUnLock();
         return;
     }
     // An advertisement that never came (or gave nothing) is given up on.
-    const bool waited = !offerTaken_ || offerShown_ > kReadCard + kAdPatience;
+    const bool waited = !offerTaken_ || offerShown_ > takenAt_ + kAdPatience;
     if (waited && offer->objNoThanks && offer->objNoThanks->activeInHierarchy()) offer->BtnNoThanks();
 }
 

@@ -23,7 +23,7 @@ class AutoplayRunner : public pw::Component {
 public:
     static constexpr float kTakeOverWait = 8.0f;  // game seconds an end panel gets to reload
     static constexpr float kReadCard = 1.0f;      // seconds the bot looks at a card before closing it
-    static constexpr float kAdPatience = 20.0f;   // real seconds a claimed skin's advertisement gets
+    static constexpr float kAdPatience = 5.0f;    // seconds a claimed skin's advertisement gets to open
     static constexpr float kMatchLimit = 600.0f;  // a match still running then is given up (winner -1)
 
     int matches = 0;  // matches to play; 0 plays on without end
@@ -48,6 +48,7 @@ private:
     void ReloadMain(bool won);
     void ClosePopups();
     void AnswerSkinOffer();
+    bool OfferOpen() const;
 
     State state_ = State::Boot;
     pw::Ref<GameManager> match_;
@@ -62,6 +63,7 @@ private:
     float cardShown_ = 0;
     float offerShown_ = 0;
     bool offerTaken_ = false;
+    float takenAt_ = 0;
     ProgressWatch progress_;
 };
 

@@ -226,7 +226,7 @@ void ScoreZones(pw::Runtime& rt, pw::Transform* root, float z0, float step) {
 const IslandSpec kEndSpec{46, {{-10.5f, 20, 4, 10}, {10.5f, 32, 4, 10}}, false, Stage::None};
 
 pw::GameObject* BuildEndIsland(pw::Runtime& rt, const Deco& normal, const Deco& noel) {
-    constexpr float kLength = 46, kTrackStart = 10, kZoneStep = 3;
+    constexpr float kLength = 46, kTrackStart = 10, kZoneStep = 3, kFinishZ = 2;
     pw::GameObject* go = rt.CreateObject(kEndIsland);
     pw::Transform* root = go->transform();
     auto* island = go->AddComponent<IsLandManager>();
@@ -234,11 +234,13 @@ pw::GameObject* BuildEndIsland(pw::Runtime& rt, const Deco& normal, const Deco& 
     for (const Lobe& l : kEndSpec.lobes) Ground(rt, root, "Lobe", {l.x, 0, l.z}, l.w, l.d);
     island->posEnd = Point(rt, "posEnd", root, {0, 0, kLength})->transform();
 
-    // The finish: an arch over the whole width with the trigger under it.
-    pw::GameObject* finish = Point(rt, "Finish", root, {0, 0, 2});
+    // The finish: an arch over the whole width with the trigger under it. The trigger reaches
+    // back to the island's edge, so a racer that a transport bridge sets down just inside the
+    // island (the elevator's walk-out ends 0.7 in) has crossed the line too.
+    pw::GameObject* finish = Point(rt, "Finish", root, {0, 0, kFinishZ});
     finish->SetTag("EndGame");
-    finish->AddComponent<pw::BoxCollider>(Vec3{kWidth, 4, 1})->SetTrigger(true);
-    finish->GetComponent<pw::BoxCollider>()->SetCenter({0, 2, 0});
+    finish->AddComponent<pw::BoxCollider>(Vec3{kWidth, 4, kFinishZ + 0.5f})->SetTrigger(true);
+    finish->GetComponent<pw::BoxCollider>()->SetCenter({0, 2, -(kFinishZ - 0.5f) / 2});
     for (float x : {-8.5f, 8.5f})
         Shape(rt, "Post", finish->transform(), MeshKind::Cylinder, pal::Plain(pal::kSnow), {x, 2.5f, 0},
               {0.5f, 5, 0.5f});

@@ -7,6 +7,7 @@
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
+#include "hazards/Animal.h"
 #include "match/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -69,6 +70,7 @@ void AutoPilot::Update() {
     if (p->curStage != island_) {
         island_ = p->curStage;
         wayPoint_ = 0;
+        FindAnimals(island_);
     }
     Bridge* own = ConnectorManager::ins ? ConnectorManager::ins->GetConnector(p->curStage, p->idCharacter) : nullptr;
     auto* bridge = dynamic_cast<SnowBridge*>(own);
@@ -170,7 +172,8 @@ void AutoPilot::SteerTo(const PlayerController& p, const pw::Vec3& to) {
 }
 
 // Every ball at least as big as its own that is near and not rolling away pushes the bot aside,
-// harder the closer it is; a smaller ball is no danger (its owner would fall).
+// harder the closer it is; a smaller ball is no danger (its owner would fall). Animal bosses
+// knock down whatever touches them, and the rainbow boss any ball too small to hurt it.
 void AutoPilot::LookForThreats(const PlayerController& p) {
     lookIn_ -= pw::Time::deltaTime();
     if (lookIn_ > 0) return;
@@ -188,17 +191,35 @@ void AutoPilot::LookForThreats(const PlayerController& p) {
         if (!c || c == &p || c->_stage == CharacterStage::Die || c->curStage != p.curStage || !c->snowModel) continue;
         const float theirs = c->BallSize();
         if (theirs <= 0 || theirs < mine) continue;
-        const pw::Vec3 ball = c->snowModel->position();
-        const float radius = c->snowModel->lossyScale().x * 0.5f;
-        pw::Vec3 away = body - ball, fromOwn = own - ball;
-        away.y = fromOwn.y = 0;
-        const float gap =
-            std::min(away.Magnitude() - radius - kBodyRadius, fromOwn.Magnitude() - radius - ownRadius);
-        if (gap > kNotice || away.Magnitude() < 1e-4f) continue;
-        const pw::Vec3 heading = c->transform()->forward();
-        if (pw::Vec3::Dot(heading, away) < 0 && gap > 1.0f) continue;  // rolling away
-        dodge_ = dodge_ + away.Normalized() * (2.0f * (kNotice - gap) / kNotice);
+        AddDodge(body, own, ownRadius, c->snowModel->position(), c->snowModel->lossyScale().x * 0.5f,
+                 c->transform()->forward());
     }
+    for (const pw::Ref<Animal>& ref : animals_) {
+        const Animal* a = ref.Get();
+        if (!a || !a->gameObject()->activeInHierarchy()) continue;
+        if (a->type == AnimalType::Normal || (a->type == AnimalType::RainbowBoss && mine >= kRainbowSafeBall)) continue;
+        AddDodge(body, own, ownRadius, a->transform()->position(), kAnimalReach * a->transform()->lossyScale().x,
+                 a->transform()->forward());
+    }
+}
+
+void AutoPilot::AddDodge(const pw::Vec3& body, const pw::Vec3& own, float ownRadius, const pw::Vec3& threat,
+                         float radius, const pw::Vec3& heading) {
+    pw::Vec3 away = body - threat, fromOwn = own - threat;
+    away.y = fromOwn.y = 0;
+    const float gap = std::min(away.Magnitude() - radius - kBodyRadius, fromOwn.Magnitude() - radius - ownRadius);
+    if (gap > kNotice || away.Magnitude() < 1e-4f) return;
+    if (pw::Vec3::Dot(heading, away) < 0 && gap > 1.0f) return;  // moving away
+    dodge_ = dodge_ + away.Normalized() * (2.0f * (kNotice - gap) / kNotice);
+}
+
+void AutoPilot::FindAnimals(int stage) {
+    animals_.clear();
+    MapManager* map = MapManager::ins.Get();
+    if (!map || stage < 0 || stage >= int(map->listIsland.size()) || !map->listIsland[size_t(stage)]) return;
+    std::vector<Animal*> found;
+    map->listIsland[size_t(stage)]->gameObject()->GetComponentsInChildren(found);
+    for (Animal* a : found) animals_.emplace_back(a);
 }
 
 void AutoPilot::WatchProgress(const pw::Vec3& at) {

@@ -5,11 +5,14 @@
 // snow when the ball breaks halfway, and runs on to the finish once no bridge is left. Transport
 // bridges lie on its way forward and take it across by themselves. It steers with a finger on
 // the floating joystick, so keys, a gamepad or a mouse in the window do not fight it.
+#include <vector>
+
 #include "platform/Math.h"
 #include "platform/Vec2.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+class Animal;
 class PlayerController;
 class SnowBridge;
 
@@ -30,6 +33,8 @@ public:
     // (counted from the edge of its ball), and looked for again this often (a reaction time).
     static constexpr float kNotice = 3.0f;
     static constexpr float kLookEvery = 0.25f;
+    static constexpr float kAnimalReach = 1.6f;  // an animal's body, from its centre
+    static constexpr float kRainbowSafeBall = 5.0f;  // a ball this big wears the rainbow boss down
 
     // The racer it plays; the match's player when left empty.
     pw::Ref<PlayerController> player;
@@ -51,6 +56,9 @@ private:
     // Heads for `to`, turned away from any ball it has seen coming.
     void SteerTo(const PlayerController& p, const pw::Vec3& to);
     void LookForThreats(const PlayerController& p);
+    void AddDodge(const pw::Vec3& body, const pw::Vec3& own, float ownRadius, const pw::Vec3& threat, float radius,
+                  const pw::Vec3& heading);
+    void FindAnimals(int stage);
 
     Plan plan_ = Plan::Wait;
     int wayPoint_ = 0;
@@ -62,5 +70,6 @@ private:
     bool fingerDown_ = false;
     pw::Vec2 base_;
     pw::Vec3 dodge_{};
+    std::vector<pw::Ref<Animal>> animals_;  // the animals of the bot's island
     float lookIn_ = 0;
 };
