@@ -1,5 +1,6 @@
 #include "app/ProgressWatch.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "bridges/SnowBridge.h"
@@ -36,9 +37,15 @@ void ProgressWatch::Watch(const GameManager& match, const CharacterBase& c, floa
     Racer& r = racers_[size_t(c.idCharacter)];
     const pw::Vec3 at = c.transform()->position();
     const float deck = OwnDeck(c);
-    const bool moved = c.curStage != r.stage || at.z > r.bestZ + kGain || deck > r.deck + kDeckGain;
+    const float ball = c.BallSize();
+    const bool moved = c.curStage != r.stage || at.z > r.bestZ + kGain || deck > r.deck + kDeckGain ||
+                       ball > r.ball + kBallGain;
     if (moved) {
-        if (c.curStage != r.stage) r.bestZ = at.z;
+        if (c.curStage != r.stage) {
+            r.bestZ = at.z;
+            r.ball = 0;
+        }
+        r.ball = std::max(r.ball, ball);
         r.stage = c.curStage;
         r.bestZ = std::max(r.bestZ, at.z);
         r.deck = deck;

@@ -1,6 +1,7 @@
 #pragma once
 // Watches every racer of a running match for progress: reaching another island, a longer deck
-// on its own bridge, or ground gained along the course. A racer that makes none for
+// on its own bridge, ground gained along the course, or a bigger ball than it has yet had on
+// this island. A racer that makes none for
 // kStuckAfter seconds of game time is stuck — a fault in the game or the bot, never a
 // strategy — and is reported once until it moves on again.
 #include <array>
@@ -17,6 +18,7 @@ public:
     static constexpr float kStuckAfter = 20.0f;
     static constexpr float kGain = 0.5f;       // along the course, beyond the furthest point
     static constexpr float kDeckGain = 0.05f;  // of its own deck
+    static constexpr float kBallGain = 0.5f;   // of its biggest ball on the island
     static constexpr int kMaxRacers = 8;
 
     std::function<void(const std::string&)> report;
@@ -31,6 +33,7 @@ private:
         int stage = -1;
         float bestZ = 0;
         float deck = 0;
+        float ball = 0;
         float idle = 0;
         bool reported = false;
     };

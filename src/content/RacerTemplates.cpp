@@ -44,9 +44,13 @@ void BuildBody(pw::GameObject* root) {
     auto* trigger = root->AddComponent<pw::CapsuleCollider>(kBodyReach, 2.2f);
     trigger->SetCenter({0, 1.1f, 0});
     trigger->SetTrigger(true);
+    // The racers move themselves (by steering or along paths), never by physics: the body is
+    // kinematic, and frozen in place and turn for when a ride hands it back to physics, so
+    // contacts never push a racer off its ground or out of its bridge.
     auto* body = root->AddComponent<pw::Rigidbody>();
     body->SetKinematic(true);
     body->SetUseGravity(false);
+    body->SetConstraints(pw::Rigidbody::FreezePosition | pw::Rigidbody::FreezeRotation);
 }
 
 void BuildSolid(pw::Runtime& rt, Transform* root) {

@@ -13,12 +13,23 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
 #include "racers/PlayerController.h"
 
 namespace {
 constexpr float kDeckDone = 0.01f;
 constexpr float kBodyRadius = 0.6f;
+constexpr float kFar = 1e9f;
+constexpr float kApproachGain = 0.3f;
 constexpr float kMinProgress = 0.05f;
+// How far an animal's body reaches from its centre: its trigger box's half diagonal.
+float AnimalReach(const Animal& a) {
+    const auto* box = a.gameObject()->GetComponent<pw::BoxCollider>();
+    if (!box) return AutoPilot::kAnimalReach;
+    const pw::Vec3 half = pw::Vec3::Scale(box->size(), a.transform()->lossyScale()) * 0.5f;
+    return std::sqrt(half.x * half.x + half.z * half.z);
+}
+
 }  // namespace
 
 PlayerController* AutoPilot::Racer() const {
@@ -70,6 +81,7 @@ void AutoPilot::Update() {
     if (p->curStage != island_) {
         island_ = p->curStage;
         wayPoint_ = 0;
+        detours_ = 0;
         FindAnimals(island_);
     }
     Bridge* own = ConnectorManager::ins ? ConnectorManager::ins->GetConnector(p->curStage, p->idCharacter) : nullptr;
@@ -95,12 +107,18 @@ void AutoPilot::OnIsland(PlayerController& p, SnowBridge& bridge) {
     if (plan_ == Plan::ToBridge && p.BallSize() <= 0) plan_ = Plan::RollSnow;  // lost it on the way
     if (plan_ != Plan::ToBridge) plan_ = BallIsEnough(p, bridge) ? Plan::ToBridge : Plan::RollSnow;
     if (stuck_ && plan_ == Plan::ToBridge) {
-        // Something is in the way: one leg across the island, then try again.
-        detour_ = true;
+        // Something is in the way: one leg across the island, then try again; blocked once
+        // more, it braves the animal in the way rather than wait for ever.
+        if (detours_++ % 2 == 0)
+            detour_ = true;
+        else
+            brave_ = kBraveTime;
         stuck_ = false;
     }
     if (detour_) plan_ = Plan::RollSnow;
     if (plan_ == Plan::RollSnow) {
+        closest_ = kFar;
+        noCloser_ = 0;
         RollSnow(p);
         return;
     }
@@ -108,10 +126,27 @@ void AutoPilot::OnIsland(PlayerController& p, SnowBridge& bridge) {
     const pw::Vec3 start = bridge.transform()->position();
     const pw::Vec3 lineUp{start.x, at.y, start.z - kLineUpBack};
     const bool lined = std::fabs(at.x - start.x) < kLineUpSlack && at.z > lineUp.z - kLineUpSlack;
+    WatchApproach(pw::Vec3::Distance({at.x, 0, at.z}, {lineUp.x, 0, lineUp.z}));
     if (lined)
         Push(pw::Vec3::Forward());
     else
         SteerTo(p, lineUp);
+}
+
+// Dodging can hold the bot off its bridge without its ever standing still: no nearer to the
+// lining-up point for a while counts as stuck too.
+void AutoPilot::WatchApproach(float distance) {
+    if (distance < closest_ - kApproachGain) {
+        closest_ = distance;
+        noCloser_ = 0;
+        return;
+    }
+    noCloser_ += pw::Time::deltaTime();
+    if (noCloser_ > 2 * kStuckTime) {
+        stuck_ = true;
+        noCloser_ = 0;
+        closest_ = distance;
+    }
 }
 
 void AutoPilot::OnBridge(PlayerController& p, SnowBridge* bridge) {
@@ -172,9 +207,10 @@ void AutoPilot::SteerTo(const PlayerController& p, const pw::Vec3& to) {
 }
 
 // Every ball at least as big as its own that is near and not rolling away pushes the bot aside,
-// harder the closer it is; a smaller ball is no danger (its owner would fall). Animal bosses
-// knock down whatever touches them, and the rainbow boss any ball too small to hurt it.
+// harder the closer it is; a smaller ball is no danger (its owner would fall). An animal knocks
+// down a racer it touches, and even a ball big enough to hurt the rainbow boss breaks on it.
 void AutoPilot::LookForThreats(const PlayerController& p) {
+    brave_ -= pw::Time::deltaTime();
     lookIn_ -= pw::Time::deltaTime();
     if (lookIn_ > 0) return;
     lookIn_ = kLookEvery;
@@ -194,12 +230,11 @@ void AutoPilot::LookForThreats(const PlayerController& p) {
         AddDodge(body, own, ownRadius, c->snowModel->position(), c->snowModel->lossyScale().x * 0.5f,
                  c->transform()->forward());
     }
+    if (brave_ > 0) return;
     for (const pw::Ref<Animal>& ref : animals_) {
         const Animal* a = ref.Get();
         if (!a || !a->gameObject()->activeInHierarchy()) continue;
-        if (a->type == AnimalType::Normal || (a->type == AnimalType::RainbowBoss && mine >= kRainbowSafeBall)) continue;
-        AddDodge(body, own, ownRadius, a->transform()->position(), kAnimalReach * a->transform()->lossyScale().x,
-                 a->transform()->forward());
+        AddDodge(body, own, ownRadius, a->transform()->position(), AnimalReach(*a), a->transform()->forward());
     }
 }
 

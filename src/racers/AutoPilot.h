@@ -33,8 +33,8 @@ public:
     // (counted from the edge of its ball), and looked for again this often (a reaction time).
     static constexpr float kNotice = 3.0f;
     static constexpr float kLookEvery = 0.25f;
-    static constexpr float kAnimalReach = 1.6f;  // an animal's body, from its centre
-    static constexpr float kRainbowSafeBall = 5.0f;  // a ball this big wears the rainbow boss down
+    static constexpr float kBraveTime = 4.0f;  // animals ignored when one blocks the way for good
+    static constexpr float kAnimalReach = 1.6f;  // an animal's body, from its centre, when it has no box
 
     // The racer it plays; the match's player when left empty.
     pw::Ref<PlayerController> player;
@@ -53,6 +53,7 @@ private:
     void RunToFinish(PlayerController& p);
     bool BallIsEnough(const PlayerController& p, const SnowBridge& bridge) const;
     void WatchProgress(const pw::Vec3& at);
+    void WatchApproach(float distance);
     // Heads for `to`, turned away from any ball it has seen coming.
     void SteerTo(const PlayerController& p, const pw::Vec3& to);
     void LookForThreats(const PlayerController& p);
@@ -72,4 +73,8 @@ private:
     pw::Vec3 dodge_{};
     std::vector<pw::Ref<Animal>> animals_;  // the animals of the bot's island
     float lookIn_ = 0;
+    float brave_ = 0;
+    int detours_ = 0;
+    float closest_ = 1e9f;
+    float noCloser_ = 0;
 };

@@ -110,7 +110,8 @@ TEST_F(EndOfMatchFixture, AComputerWinFliesToTheWinnerPosesAndReplaysTheLevel) {
 TEST_F(EndOfMatchFixture, APlayerWinAdvancesTheLevelAndOffersASkinWhoseDeclineWaitsTwoSeconds) {
     GameManager* gm = StartMatch();
     pw::Ref<GameManager> match = gm;
-    world.StepSeconds(41.3);
+    world.StepSeconds(0.5);
+    gm->timeplay = 41.3f;       // a match that long, without the computer racers reaching the end
     gm->isGamePlaying = false;  // the finish run clears it before it reports the win
     gm->SetEndGame(0, gm->player.Get());
 

@@ -16,11 +16,9 @@
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
 #include "platform/input/Input.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/core/Transform.h"
-#include "platform/core/GameObject.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/tween/Tweens.h"
+#include "racers/AIPlayer.h"
 #include "racers/AutoPilot.h"
 #include "racers/RacerKit.h"
 
@@ -49,6 +47,17 @@ public:
         return runs && player;
     }
 
+    // The computer racers stay at the start: a test of the bot's own crossings is not a race.
+    void HoldComputerRacers() {
+        std::vector<AIPlayer*> racers;
+        world.runtime().FindObjectsOfType(racers);
+        for (AIPlayer* ai : racers) {
+            ai->StopAllCoroutines();
+            pw::Tweens::KillTweensOf(ai->transform());
+            ai->isBlockControl = true;
+        }
+    }
+
     AutoPilot* Bot() { return world.runtime().FindObjectOfType<AutoPilot>(); }
     SnowBridge* OwnBridge(int stage) const {
         return dynamic_cast<SnowBridge*>(ConnectorManager::ins->GetConnector(stage, 0));
@@ -69,21 +78,7 @@ public:
                     bot ? int(bot->plan()) : -1, player->_isInBridge, world.runtime().input().joystick().Horizontal(),
                     world.runtime().input().joystick().Vertical(), player->_timeRun, world.runtime().input().GetPointer(),
                     world.runtime().input().IsPointerOverUI(), world.runtime().input().joystick().isHeld());
-                std::vector<CharacterBase*> all;
-                world.runtime().FindObjectsOfType(all);
-                for (CharacterBase* c : all)
-                    if (c->idCharacter != 0)
-                        std::fprintf(stderr, "   ai%d at=(%.1f,%.1f) stage=%d st=%d ball=%.2f inb=%d\n", c->idCharacter,
-                                     c->transform()->position().x, c->transform()->position().z, c->curStage,
-                                     int(c->_stage), c->BallSize(), c->_isInBridge);
             }
-            if (getenv("PW_DEBUG_UI") && world.runtime().input().IsPointerOverUI())
-                if (auto* ui = pw::UiSystem::Current())
-                    if (auto* g = ui->Raycast(world.runtime().input().pressPosition())) {
-                        std::string path;
-                        for (pw::Transform* x = g->transform(); x; x = x->parent()) path = x->gameObject()->name + "/" + path;
-                        std::fprintf(stderr, "over %s\n", path.c_str());
-                    }
             if (done()) return true;
         }
         return false;
@@ -99,6 +94,7 @@ public:
 
 TEST_F(AutoPilotLevel, RollsSnowThenBuildsAndCrossesItsOwnBridges) {
     ASSERT_TRUE(MatchRuns()) << "the runner starts the match";
+    HoldComputerRacers();
     SnowBridge* first = OwnBridge(0);
     ASSERT_NE(first, nullptr);
     std::vector<AutoPilot::Plan> seen;
@@ -171,6 +167,7 @@ public:
 
 TEST_F(AutoPilotIceAndLava, CrossesEveryBridgeOfTheSecondLevel) {
     ASSERT_TRUE(MatchRuns());
+    HoldComputerRacers();
     const int islands = int(MapManager::ins->listIsland.size());
     ASSERT_EQ(islands, 5);
     bool iced = false, lava = false;
