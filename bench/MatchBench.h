@@ -1,0 +1,67 @@
+#pragma once
+// A running match for the benchmarks: the shipped game scene at a level, the bot on the player's
+// racer and three computer racers, played headless until mid-race (every racer past the start
+// island or 25 s of game time), on the local services and an in-memory save store.
+#include <memory>
+
+#include "content/Scenes.h"
+#include "match/GameManager.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/core/Runtime.h"
+#include "platform/local/LocalServices.h"
+#include "platform/services/Services.h"
+#include "platform/store/PreferenceStore.h"
+#include "racers/AutoPilot.h"
+#include "racers/CharacterBase.h"
+
+namespace matchbench {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class MatchSetup {
+public:
+    MatchSetup() {
+        pw::Log::SetEcho(false);
+        settings_.Set("ads.house.auto_close", true);
+        pw::Settings::SetInstance(&settings_);
+        services_.Install();
+        pw::PreferenceStore::SetInstance(&store_);
+        store_.SetInt("Rate", 1);  // no rating prompt over the match
+        pw::Random::Seed(7);
+    }
+    ~MatchSetup() {
+        pw::PreferenceStore::SetInstance(nullptr);
+        pw::Settings::SetInstance(nullptr);
+    }
+
+    // Loads level `level` (1-based) and plays it with the bot to mid-race; `step` runs one frame.
+    template <class Step>
+    bool Start(pw::Runtime& rt, int level, Step step) {
+        content::SceneOptions options;
+        options.startLevel = level - 1;
+        content::RegisterScenes(rt, options);
+        rt.LoadScene("Loading");
+        for (int i = 0; i < 600 && !(GameManager::ins && GameManager::ins->isSetupDone); ++i) step();
+        GameManager* match = GameManager::ins.Get();
+        if (!match) return false;
+        match->StartGame();
+        rt.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
+        for (int i = 0; i < 60 * 25 && !MidRace(*match); ++i) step();
+        return GameManager::ins && GameManager::ins->isGamePlaying;
+    }
+
+private:
+    static bool MidRace(const GameManager& match) {
+        for (const auto& c : match.listAllPlayer)
+            if (c && c->curStage < 1) return false;
+        return true;
+    }
+
+    pw::Settings settings_;
+    pw::LocalServices services_;
+    pw::PreferenceStore store_;
+};
+
+}  // namespace matchbench

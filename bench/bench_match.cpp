@@ -1,0 +1,64 @@
+// The cost of one headless frame of a running match (four racers, the full course, mid-race,
+// the bot steering the player's racer) against a budget of 0.1 ms, the allocations made per
+// frame (there should be none), and how many seconds of game time one second of wall time
+// simulates.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+#include "MatchBench.h"
+#include "platform/loop/FrameLoop.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// The replaced new takes its memory from malloc, so free is the matching release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+constexpr double kBudgetMs = 0.1;
+
+void BM_MatchFrame(benchmark::State& state) {
+    matchbench::MatchSetup setup;
+    pw::FrameLoop rt;
+    if (!setup.Start(rt, int(state.range(0)), [&] { rt.Frame(matchbench::kFrame); })) {
+        state.SkipWithError("the match did not reach mid-race");
+        return;
+    }
+    long frames = 0;
+    const long before = gAllocations.load();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        rt.Frame(matchbench::kFrame);
+        ++frames;
+    }
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const long allocations = gAllocations.load() - before;
+    state.counters["allocs_per_frame"] = double(allocations) / double(frames);
+    const double frameMs = wallMs / double(frames);
+    state.counters["frame_ms"] = frameMs;
+    state.counters["budget_share"] = frameMs / kBudgetMs;
+    state.counters["game_s_per_wall_s"] = matchbench::kFrame * 1e3 / frameMs;
+    state.counters["still_racing"] = GameManager::ins && GameManager::ins->isGamePlaying ? 1 : 0;
+}
+
+// 10 s of game time from mid-race: the match is still running when the timing ends.
+BENCHMARK(BM_MatchFrame)->Arg(2)->Arg(12)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(600);
+
+}  // namespace
+
+BENCHMARK_MAIN();
