@@ -41,14 +41,17 @@ int MainThreadQueue::Drain() {
         std::lock_guard lock(mutex_);
         if (entries_.empty()) return 0;
         const double now = clock_();
-        auto split = std::stable_partition(entries_.begin(), entries_.end(),
-                                           [this, now](const Entry& e) { return Ready(e, now); });
+        auto ready = [this, now](const Entry& e) { return Ready(e, now); };
+        // Most frames nothing is due: no work and no allocation then.
+        if (std::none_of(entries_.begin(), entries_.end(), ready)) return 0;
+        // The sort below restores the posting order, so neither step needs a stable pass.
+        auto split = std::partition(entries_.begin(), entries_.end(), ready);
         ready_.clear();
         std::move(entries_.begin(), split, std::back_inserter(ready_));
         entries_.erase(entries_.begin(), split);
     }
     // Due order first, then posting order, so two delays expiring in one frame keep their sequence.
-    std::stable_sort(ready_.begin(), ready_.end(), [](const Entry& a, const Entry& b) {
+    std::sort(ready_.begin(), ready_.end(), [](const Entry& a, const Entry& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     std::vector<Entry> running;
