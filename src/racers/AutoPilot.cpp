@@ -136,17 +136,20 @@ void AutoPilot::OnIsland(PlayerController& p, SnowBridge& bridge) {
 // Dodging can hold the bot off its bridge without its ever standing still: no nearer to the
 // lining-up point for a while counts as stuck too.
 void AutoPilot::WatchApproach(float distance) {
-    if (distance < closest_ - kApproachGain) {
-        closest_ = distance;
-        noCloser_ = 0;
-        return;
+    if (NoCloser(distance, closest_, noCloser_)) stuck_ = true;
+}
+
+bool AutoPilot::NoCloser(float distance, float& closest, float& noCloser) const {
+    if (distance < closest - kApproachGain) {
+        closest = distance;
+        noCloser = 0;
+        return false;
     }
-    noCloser_ += pw::Time::deltaTime();
-    if (noCloser_ > 2 * kStuckTime) {
-        stuck_ = true;
-        noCloser_ = 0;
-        closest_ = distance;
-    }
+    noCloser += pw::Time::deltaTime();
+    if (noCloser <= 2 * kStuckTime) return false;
+    noCloser = 0;
+    closest = distance;
+    return true;
 }
 
 void AutoPilot::OnBridge(PlayerController& p, SnowBridge* bridge) {
@@ -175,12 +178,16 @@ void AutoPilot::RollSnow(PlayerController& p) {
     pw::Vec3 target = point ? point->position() : at;
     pw::Vec3 gap = target - at;
     gap.y = 0;
-    if (gap.Magnitude() < kReach || stuck_) {
+    // A way point that a dodge keeps it from (an animal standing on it) is given up too.
+    const bool heldOff = NoCloser(gap.Magnitude(), pointClosest_, pointNoCloser_);
+    if (gap.Magnitude() < kReach || stuck_ || heldOff) {
         if (!stuck_) detour_ = false;
         // Long legs across the island roll the most snow.
         wayPoint_ = (wayPoint_ + n / 2 + 1) % n;
         stuck_ = false;
         still_ = 0;
+        pointClosest_ = kFar;
+        pointNoCloser_ = 0;
     }
     SteerTo(p, target);
 }

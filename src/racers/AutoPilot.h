@@ -54,6 +54,8 @@ private:
     bool BallIsEnough(const PlayerController& p, const SnowBridge& bridge) const;
     void WatchProgress(const pw::Vec3& at);
     void WatchApproach(float distance);
+    // True once `distance` has not shrunk for a while (the record is kept in the two values).
+    bool NoCloser(float distance, float& closest, float& noCloser) const;
     // Heads for `to`, turned away from any ball it has seen coming.
     void SteerTo(const PlayerController& p, const pw::Vec3& to);
     void LookForThreats(const PlayerController& p);
@@ -77,4 +79,6 @@ private:
     int detours_ = 0;
     float closest_ = 1e9f;
     float noCloser_ = 0;
+    float pointClosest_ = 1e9f;
+    float pointNoCloser_ = 0;
 };
