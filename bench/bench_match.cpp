@@ -56,8 +56,8 @@ void BM_MatchFrame(benchmark::State& state) {
     state.counters["still_racing"] = GameManager::ins && GameManager::ins->isGamePlaying ? 1 : 0;
 }
 
-// 10 s of game time from mid-race: the match is still running when the timing ends.
-BENCHMARK(BM_MatchFrame)->Arg(2)->Arg(12)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(600);
+// 5 s of game time from mid-race: the match is still running when the timing ends.
+BENCHMARK(BM_MatchFrame)->Arg(2)->Arg(12)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(300);
 
 }  // namespace
 
