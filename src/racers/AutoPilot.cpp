@@ -8,6 +8,7 @@
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
 #include "hazards/Animal.h"
+#include "hazards/AnimalEvent.h"
 #include "match/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -23,7 +24,7 @@ constexpr float kFar = 1e9f;
 constexpr float kApproachGain = 0.3f;
 constexpr float kMinProgress = 0.05f;
 // How far an animal's body reaches from its centre: its trigger box's half diagonal.
-float AnimalReach(const Animal& a) {
+float AnimalReach(const AnimalEvent& a) {
     const auto* box = a.gameObject()->GetComponent<pw::BoxCollider>();
     if (!box) return AutoPilot::kAnimalReach;
     const pw::Vec3 half = pw::Vec3::Scale(box->size(), a.transform()->lossyScale()) * 0.5f;
@@ -222,6 +223,7 @@ void AutoPilot::LookForThreats(const PlayerController& p) {
     if (lookIn_ > 0) return;
     lookIn_ = kLookEvery;
     dodge_ = {};
+    if (++looks_ % kRefindEvery == 0) FindAnimals(island_);  // animals come and go
     GameManager* match = GameManager::ins.Get();
     if (!match) return;
     const pw::Vec3 body = p.transform()->position();
@@ -238,10 +240,13 @@ void AutoPilot::LookForThreats(const PlayerController& p) {
                  c->transform()->forward());
     }
     if (brave_ > 0) return;
-    for (const pw::Ref<Animal>& ref : animals_) {
-        const Animal* a = ref.Get();
-        if (!a || !a->gameObject()->activeInHierarchy()) continue;
-        AddDodge(body, own, ownRadius, a->transform()->position(), AnimalReach(*a), a->transform()->forward());
+    for (const pw::Ref<AnimalEvent>& ref : animals_) {
+        const AnimalEvent* beast = ref.Get();
+        if (!beast || !beast->gameObject()->activeInHierarchy()) continue;
+        const Animal* a = beast->gameObject()->GetComponentInParent<Animal>();
+        if (a && a->isDead) continue;
+        AddDodge(body, own, ownRadius, beast->transform()->position(), AnimalReach(*beast),
+                 beast->transform()->forward());
     }
 }
 
@@ -255,13 +260,14 @@ void AutoPilot::AddDodge(const pw::Vec3& body, const pw::Vec3& own, float ownRad
     dodge_ = dodge_ + away.Normalized() * (2.0f * (kNotice - gap) / kNotice);
 }
 
+// The bodies of the animals on the bot's island (their colliders carry the animal's events).
 void AutoPilot::FindAnimals(int stage) {
     animals_.clear();
     MapManager* map = MapManager::ins.Get();
     if (!map || stage < 0 || stage >= int(map->listIsland.size()) || !map->listIsland[size_t(stage)]) return;
-    std::vector<Animal*> found;
-    map->listIsland[size_t(stage)]->gameObject()->GetComponentsInChildren(found);
-    for (Animal* a : found) animals_.emplace_back(a);
+    found_.clear();
+    map->listIsland[size_t(stage)]->gameObject()->GetComponentsInChildren(found_);
+    for (AnimalEvent* a : found_) animals_.emplace_back(a);
 }
 
 void AutoPilot::WatchProgress(const pw::Vec3& at) {

@@ -12,7 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-class Animal;
+class AnimalEvent;
 class PlayerController;
 class SnowBridge;
 
@@ -33,6 +33,7 @@ public:
     // (counted from the edge of its ball), and looked for again this often (a reaction time).
     static constexpr float kNotice = 3.0f;
     static constexpr float kLookEvery = 0.25f;
+    static constexpr int kRefindEvery = 4;     // looks between two searches for animals
     static constexpr float kBraveTime = 4.0f;  // animals ignored when one blocks the way for good
     static constexpr float kAnimalReach = 1.6f;  // an animal's body, from its centre, when it has no box
 
@@ -73,7 +74,9 @@ private:
     bool fingerDown_ = false;
     pw::Vec2 base_;
     pw::Vec3 dodge_{};
-    std::vector<pw::Ref<Animal>> animals_;  // the animals of the bot's island
+    std::vector<pw::Ref<AnimalEvent>> animals_;  // the animals' bodies on the bot's island
+    std::vector<AnimalEvent*> found_;            // scratch for the search
+    int looks_ = 0;
     float lookIn_ = 0;
     float brave_ = 0;
     int detours_ = 0;
