@@ -226,7 +226,7 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (cl.prefs) {
-        if (cl.headless && cl.frames >= 0) session.RunHeadless();
+        if (cl.headless && (cl.frames >= 0 || cl.autoplay)) session.RunHeadless();  // the run first, then its store
         session.PrintPrefs();
         return 0;
     }

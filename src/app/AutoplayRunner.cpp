@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "screens/CanvasManager.h"
 #include "screens/Panel_Loading.h"
+#include "screens/Panel_Home.h"
 #include "screens/Panel_UnlockSkin.h"
 #include "screens/Rate.h"
 
@@ -124,6 +125,17 @@ void AutoplayRunner::AnswerSkinOffer() {
     if (waited && offer->objNoThanks && offer->objNoThanks->activeInHierarchy()) offer->BtnNoThanks();
 }
 
+// As a person starts: the home panel's start button when the home panel is up.
+void AutoplayRunner::PressStart(GameManager& match) {
+    CanvasManager* canvas = CanvasManager::ins.Get();
+    pw::GameObject* home = canvas ? canvas->panelHome.Get() : nullptr;
+    Panel_Home* panel = home && home->activeInHierarchy() ? home->GetComponent<Panel_Home>() : nullptr;
+    if (panel)
+        panel->BtnStart();
+    else
+        match.StartGame();
+}
+
 void AutoplayRunner::Begin(GameManager& match) {
     match_ = &match;
     level_ = match.level;
@@ -147,7 +159,7 @@ void AutoplayRunner::Begin(GameManager& match) {
         else
             pw::Log::Warning(text);
     };
-    match.StartGame();
+    PressStart(match);
     if (pw::Runtime* rt = pw::Runtime::Current()) rt->CreateObject("AutoPilot")->AddComponent<AutoPilot>();
     state_ = State::Playing;
 }

@@ -43,6 +43,7 @@ public:
 private:
     enum class State { Boot, WaitSetup, Playing, AfterEnd, Done };
     void Begin(GameManager& match);
+    void PressStart(GameManager& match);
     void Watch(GameManager& match);
     void Finish(GameManager& match, int winner);
     void ReloadMain(bool won);

@@ -52,6 +52,24 @@ for i in 1 2; do
 done
 cmp -s "$dir/bot1.out" "$dir/bot2.out" || fail "two bot runs with the same seed printed differently"
 
+# The whole app as a player meets it, from the loading screen: the bot presses start on the home
+# panel, plays, answers the skin offer after a win; a won level is followed by the next, a lost
+# one is played again, and the stored "Level" counts the wins.
+"$bin" --headless --autoplay --levels 6 --seed 1 --data-dir "$dir/flow" --config-dir "$dir/rc" --prefs \
+  >"$dir/flow.out" 2>/dev/null || fail "six bot matches from the loading screen"
+python3 - "$dir/flow.out" <<'PY' || fail "the levels after wins and losses: $(cat "$dir/flow.out")"
+import json, sys
+lines = [l for l in open(sys.argv[1]) if l.startswith("{")]
+matches = [json.loads(l) for l in lines]
+assert len(matches) == 6, matches
+for a, b in zip(matches, matches[1:]):
+    assert b["level"] == a["level"] + (1 if a["winner"] == 0 else 0), (a, b)
+wins = sum(m["winner"] == 0 for m in matches)
+stored = [l.split("\t") for l in open(sys.argv[1]) if l.startswith("Level\t")]
+assert stored and int(stored[0][2]) == wins, (stored, wins)
+assert any(m["winner"] != 0 for m in matches) or wins == 6
+PY
+
 mkdir -p "$dir/bad"
 echo '{ "window": ' > "$dir/bad/settings.json"
 out=$("$bin" --headless --frames 1 --data-dir "$dir/data" --config-dir "$dir/bad" 2>&1)
