@@ -13,6 +13,10 @@
 #include "racers/AutoPilot.h"
 #include "racers/PlayerController.h"
 #include "ads/AdsManager.h"
+#include "hazards/Animal.h"
+#include "hazards/Bullet_Snow.h"
+#include "hazards/RainbowBoss.h"
+#include "hazards/SquidDoll.h"
 #include "platform/Log.h"
 #include "screens/CanvasManager.h"
 #include "screens/Panel_Loading.h"
@@ -125,6 +129,23 @@ void AutoplayRunner::AnswerSkinOffer() {
     if (waited && offer->objNoThanks && offer->objNoThanks->activeInHierarchy()) offer->BtnNoThanks();
 }
 
+AutoplayRunner::Cause AutoplayRunner::CauseOf(pw::Transform* hitter) {
+    pw::GameObject* go = hitter ? hitter->gameObject() : nullptr;
+    if (!go) return Cause::Racer;
+    if (go->GetComponentInParent<Bullet_Snow>()) return Cause::Snowball;
+    if (go->GetComponentInParent<SquidDoll>()) return Cause::Doll;
+    if (go->GetComponentInParent<RainbowBoss>()) return Cause::RainbowBoss;
+    if (go->GetComponentInParent<Animal>()) return Cause::Animal;
+    return Cause::Racer;
+}
+
+void AutoplayRunner::ReportCauses() const {
+    pw::Log::Info("[autoplay] the player was knocked down " + std::to_string(causes_[0]) + " times by racers, " +
+                  std::to_string(causes_[1]) + " by animals, " + std::to_string(causes_[2]) + " by rainbow bosses, " +
+                  std::to_string(causes_[3]) + " by dolls and " + std::to_string(causes_[4]) +
+                  " by soldiers' snowballs over " + std::to_string(played_) + " matches");
+}
+
 // As a person starts: the home panel's start button when the home panel is up.
 void AutoplayRunner::PressStart(GameManager& match) {
     CanvasManager* canvas = CanvasManager::ins.Get();
@@ -167,7 +188,10 @@ void AutoplayRunner::Begin(GameManager& match) {
 void AutoplayRunner::Watch(GameManager& match) {
     if (PlayerController* p = match.player.Get()) {
         const bool down = p->_stage == CharacterStage::Die;
-        if (down && !wasDown_) ++knockdowns_;
+        if (down && !wasDown_) {
+            ++knockdowns_;
+            ++causes_[size_t(CauseOf(p->lastHitBy.Get()))];
+        }
         wasDown_ = down;
     }
     progress_.Update(match, pw::Time::deltaTime());
@@ -187,6 +211,7 @@ void AutoplayRunner::Finish(GameManager& match, int winner) {
     state_ = State::AfterEnd;
     if (matches > 0 && played_ >= matches) {
         state_ = State::Done;
+        ReportCauses();
         if (quitWhenDone)
             if (pw::Runtime* rt = pw::Runtime::Current()) rt->Quit();
     }

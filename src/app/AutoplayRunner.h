@@ -7,6 +7,7 @@
 // the how-to-play card and the rating prompt, and takes the skin offer after a win (declining it
 // when no rewarded advertisement is ready). A racer that makes no progress for 20 s is reported
 // as stuck. It outlives scene loads.
+#include <array>
 #include <functional>
 #include <string>
 
@@ -56,6 +57,11 @@ private:
     int played_ = 0;
     int coinsAtStart_ = 0;
     int knockdowns_ = 0;
+    // What knocked the player down, over the whole run.
+    enum class Cause { Racer, Animal, RainbowBoss, Doll, Snowball, Count };
+    static Cause CauseOf(pw::Transform* hitter);
+    void ReportCauses() const;
+    std::array<int, size_t(Cause::Count)> causes_{};
     bool wasDown_ = false;
     bool ended_ = false;
     int winner_ = -1;

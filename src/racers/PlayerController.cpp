@@ -303,8 +303,9 @@ bool PlayerController::DegSizeSnowBall(float size) {
     return _tmpScale > 0;
 }
 
-void PlayerController::GetHit(pw::Transform*, bool isSound) {
+void PlayerController::GetHit(pw::Transform* _target, bool isSound) {
     if (!CanBeHit()) return;
+    lastHitBy = _target;
     if (isSound) {
         if (SoundController::ins) SoundController::ins->Sound_Hit();
         Haptics::LightImpact();

@@ -37,6 +37,8 @@ public:
     pw::Ref<pw::GameObject> fx_Booster_Global;
     pw::Ref<pw::GameObject> fx_Booster_Local;
     pw::Ref<pw::Transform> posCheckMove;
+    // What knocked the racer down last (a racer, its ball or a hazard), for the bot's report.
+    pw::Ref<pw::Transform> lastHitBy;
     // Layers that count as walkable ground; the scene sets the game's ground mask.
     uint32_t maskCheckMove = ~(1u << 2);
     pw::Ref<pw::AudioSource> audio_Walk;
