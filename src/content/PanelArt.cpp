@@ -35,6 +35,8 @@ pw::Button* PanelArt::Button(const std::string& name, pw::Transform* parent, con
     pw::Button* button = pw::UiBuilder::CreateButton(name, parent, "", std::move(onClick), pw::Sprite::Rounded(44));
     button->targetGraphic->color = color;
     pw::Text* label = Label("Text", button->transform(), key, 56, pw::Color::White(), true);
+    // One line on a button: a long translation shrinks rather than breaking over two lines.
+    label->wrap = false;
     pw::RectTransform::Of(label->gameObject())->StretchToParent(24, 8, 24, 8);
     return button;
 }

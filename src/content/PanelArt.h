@@ -30,7 +30,7 @@ public:
     // A text showing the current language's text for `key`.
     static pw::Text* Label(const std::string& name, pw::Transform* parent, const std::string& key, int fontSize,
                            pw::Color color, bool bold = false);
-    // A rounded button with a white, bold, localised label that shrinks to fit.
+    // A rounded button with a white, bold, localised one-line label that shrinks to fit.
     static pw::Button* Button(const std::string& name, pw::Transform* parent, const std::string& key, pw::Color color,
                               std::function<void()> onClick);
     // A round "!" badge, the notices' emblem.

@@ -12,7 +12,8 @@ constexpr pw::Color kDim{0.02f, 0.05f, 0.12f, 0.72f};
 constexpr pw::Color kCard = pw::Color::FromBytes(240, 247, 255);
 constexpr pw::Color kRays = pw::Color::FromBytes(255, 220, 110, 120);
 constexpr pw::Color kTitle = pw::Color::FromBytes(255, 200, 50);
-constexpr pw::Color kClaim = pw::Color::FromBytes(60, 200, 90);
+// Deep enough for the white label to read well.
+constexpr pw::Color kClaim = pw::Color::FromBytes(46, 160, 92);
 constexpr pw::Color kDark = pw::Color::FromBytes(40, 60, 100);
 
 template <class T>
@@ -33,7 +34,7 @@ void BuildCard(Panel_UnlockSkin& panel, pw::Transform* root) {
     title->outlineWidth = 5;
     title->bestFit = true;
     title->maxSize = 100;
-    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {800, 140}, {0, -40});
+    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {760, 140}, {0, -40});
     // The preview stage: a glow of rays and the skin's colour disc where the 3D preview stands.
     pw::Image* rays = pw::UiBuilder::CreateImage("Glow", c, pw::Sprite::CircleShape(), kRays);
     pw::RectTransform::Of(rays->gameObject())->AnchorAt({0.5f, 0.5f}, {520, 520}, {0, 0});
@@ -71,6 +72,11 @@ void BuildButtons(Panel_UnlockSkin& panel, pw::Transform* root) {
     if (auto* label = claim->gameObject()->GetComponentInChildren<pw::Text>(true)) {
         label->fontSize = 64;
         label->fontStyle = pw::FontStyle::Bold;
+        label->color = pw::Color::White();
+        label->wrap = false;
+        label->bestFit = true;
+        label->maxSize = 64;
+        label->minSize = 32;
         pw::RectTransform::Of(label->gameObject())->StretchToParent(110, 0, 20, 0);
         LocalisedLabel(label, "claim");
     }

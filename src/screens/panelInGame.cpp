@@ -39,6 +39,12 @@ panelInGame* panelInGame::Create(pw::Transform* canvas) {
         label->color = kHomeText;
         label->fontSize = 40;
         label->fontStyle = pw::FontStyle::Bold;
+        // A longer word than "Home" shrinks to stay on the small button.
+        label->wrap = false;
+        label->bestFit = true;
+        label->maxSize = 40;
+        label->minSize = 22;
+        pw::RectTransform::Of(label->gameObject())->StretchToParent(14, 0, 14, 0);
         LocalisedLabel(label, "home");
     }
     pw::RectTransform::Of(home->gameObject())->AnchorAt({0, 1}, {180, 96}, {125, -90});
