@@ -75,7 +75,7 @@ pw::GameObject* HowToPlayPopup::Build(pw::Runtime&) {
     title->bestFit = true;
     title->minSize = 40;
     title->maxSize = 76;
-    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {680, 130}, {0, -50});  // clear of the close button
+    pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {620, 130}, {0, -50});  // clear of the close button
     for (int i = 0; i < 3; ++i) AddStep(card->transform(), kSteps[i], -220.0f - 190.0f * float(i));
 
     pw::Button* ok = pw::UiBuilder::CreateButton(
