@@ -48,7 +48,8 @@ void ApplyPaths(const CommandLine& cl) {
 
 void ApplyFlagsToSettings(const CommandLine& cl, pw::Settings& settings) {
     if (cl.devHost) settings.Set("dev_host", true);
-    if (cl.headless) settings.Set("ads.house.auto_close", true);  // no one is there to close an ad
+    // No one is there to close an ad (headless), or the bot plays and a person only watches.
+    if (cl.headless || cl.autoplay) settings.Set("ads.house.auto_close", true);
     if (cl.offline) settings.Set("offline", true);
 }
 

@@ -37,7 +37,7 @@ namespace pal = palette;
 constexpr int kEmojiCanvasOrder = -10;  // under every panel
 constexpr float kBodyReach = 0.6f;       // the body trigger's radius
 constexpr float kProbeAhead = 0.45f;     // less than the body's reach
-constexpr float kSlotSize = 170, kSlotGap = 90, kAboveHead = 80;
+constexpr float kSlotSize = 120, kSlotGap = 70, kAboveHead = 60;
 
 void BuildBody(pw::GameObject* root) {
     root->SetTag("Player");
