@@ -58,6 +58,7 @@ bool SnowBridge::Grow() {
     pw::Vec3 facing = leadAlongFacing_ && racer->transRotate ? racer->transRotate->forward() : pw::Vec3::Forward();
     _tmpSize = snowBall->position() - objLand->position() + facing * lead_;
     _tmpScale = std::min(_tmpSize.z / _maxSize * maxScale, maxScale);
+    if (_tmpScale > maxScale - kEndSnap) _tmpScale = maxScale;
     if (curScale >= _tmpScale) return false;
     if (!racer->DegSizeSnowBall((_tmpScale - curScale) * ratioConvert)) return false;
     curScale = std::min(_tmpScale, _maxSize);

@@ -15,6 +15,9 @@ class SnowBridge : public Bridge {
 public:
     // A racer leaving further than this past the near end left over the far end.
     static constexpr float kFarEndMargin = 1.0f;
+    // A deck grown to within this of its full length is finished: the sliver left over would be
+    // a gap the racer's ground probe falls through, stopping it just short of the far island.
+    static constexpr float kEndSnap = 0.1f;
 
     float curScale = 0;
     bool _isTrigger = false;

@@ -9,6 +9,7 @@
 #include "course/MapManager.h"
 #include "hazards/Animal.h"
 #include "hazards/AnimalEvent.h"
+#include "hazards/RainbowBoss.h"
 #include "match/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -29,6 +30,23 @@ float AnimalReach(const AnimalEvent& a) {
     if (!box) return AutoPilot::kAnimalReach;
     const pw::Vec3 half = pw::Vec3::Scale(box->size(), a.transform()->lossyScale()) * 0.5f;
     return std::sqrt(half.x * half.x + half.z * half.z);
+}
+
+// How near a leg from `a` to `b` passes `c`, on the ground.
+float LegGap(const pw::Vec3& a, const pw::Vec3& b, const pw::Vec3& c) {
+    const pw::Vec3 ab{b.x - a.x, 0, b.z - a.z}, ac{c.x - a.x, 0, c.z - a.z};
+    const float len2 = pw::Vec3::Dot(ab, ab);
+    const float t = len2 > 1e-6f ? std::clamp(pw::Vec3::Dot(ac, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    const pw::Vec3 off = ac - ab * t;
+    return off.Magnitude();
+}
+
+// An animal that chases racers about its island (the rainbow boss keeps to its place).
+bool IsChaser(pw::Transform* t) {
+    pw::GameObject* go = t ? t->gameObject() : nullptr;
+    if (!go || go->GetComponentInParent<RainbowBoss>()) return false;
+    const Animal* a = go->GetComponentInParent<Animal>();
+    return a && !a->isDead;
 }
 
 }  // namespace
@@ -73,16 +91,25 @@ void AutoPilot::Push(pw::Vec3 towards) {
 void AutoPilot::Update() {
     GameManager* match = GameManager::ins.Get();
     PlayerController* p = Racer();
+    if (p && p->_stage == CharacterStage::Die) wasDown_ = true;
     if (!match || !match->isGamePlaying || !p || p->_stage == CharacterStage::Die || p->isBlockControl ||
         p->_isEndGame) {
         plan_ = Plan::Wait;
         Release();
         return;
     }
+    if (wasDown_) {
+        wasDown_ = false;
+        if (IsChaser(p->lastHitBy.Get())) {
+            flee_ = kFleeTime;
+            brave_ = 0;
+        }
+    }
     if (p->curStage != island_) {
         island_ = p->curStage;
         wayPoint_ = 0;
         detours_ = 0;
+        kited_ = 0;
         FindAnimals(island_);
     }
     Bridge* own = ConnectorManager::ins ? ConnectorManager::ins->GetConnector(p->curStage, p->idCharacter) : nullptr;
@@ -91,6 +118,8 @@ void AutoPilot::Update() {
         OnBridge(*p, bridge);
         return;
     }
+    backOff_ = false;
+    deckStill_ = 0;
     WatchProgress(p->transform()->position());
     if (bridge && !bridge->isCrossed())
         OnIsland(*p, *bridge);
@@ -117,7 +146,9 @@ void AutoPilot::OnIsland(PlayerController& p, SnowBridge& bridge) {
         stuck_ = false;
     }
     if (detour_) plan_ = Plan::RollSnow;
-    if (plan_ == Plan::RollSnow) {
+    const bool kite = plan_ == Plan::ToBridge && kited_ < kMaxKite && ChaserOnWay(p, bridge);
+    if (kite) kited_ += pw::Time::deltaTime();
+    if (plan_ == Plan::RollSnow || kite) {
         closest_ = kFar;
         noCloser_ = 0;
         RollSnow(p);
@@ -155,6 +186,20 @@ bool AutoPilot::NoCloser(float distance, float& closest, float& noCloser) const 
 
 void AutoPilot::OnBridge(PlayerController& p, SnowBridge* bridge) {
     const bool built = !bridge || bridge->curScale >= bridge->maxScale - kDeckDone;
+    // A deck that stopped growing under it (what is left of the ball cannot pay for the next
+    // stretch) sends it back for snow as well.
+    pw::Vec3 at = p.transform()->position();
+    if (std::fabs(at.z - deckAt_) > kMinProgress) {
+        deckAt_ = at.z;
+        deckStill_ = 0;
+    } else if (!built && (deckStill_ += pw::Time::deltaTime()) > kStuckTime) {
+        backOff_ = true;
+    }
+    if (backOff_ && !built) {
+        plan_ = Plan::BackForSnow;
+        Push(pw::Vec3::Back());
+        return;
+    }
     if (built || p.BallSize() > 0) {
         plan_ = Plan::Build;
         Push(pw::Vec3::Forward());
@@ -175,6 +220,12 @@ void AutoPilot::RollSnow(PlayerController& p) {
         return;
     }
     const int n = int(island->listPos.size());
+    const int safe = SafeWayPoint(p, *island);
+    if (safe >= 0 && safe != wayPoint_ % n) {
+        wayPoint_ = safe;
+        pointClosest_ = kFar;
+        pointNoCloser_ = 0;
+    }
     pw::Transform* point = island->listPos[size_t(wayPoint_ % n)].Get();
     pw::Vec3 target = point ? point->position() : at;
     pw::Vec3 gap = target - at;
@@ -211,7 +262,81 @@ void AutoPilot::SteerTo(const PlayerController& p, const pw::Vec3& to) {
     want.y = 0;
     const float m = want.Magnitude();
     if (m > 1e-4f) want = want / m;
+    flee_ -= pw::Time::deltaTime();
+    if (flee_ > 0) {
+        Push(Flee(p, want));
+        return;
+    }
     Push(want + dodge_);
+}
+
+pw::Vec3 AutoPilot::Flee(const PlayerController& p, const pw::Vec3& want) const {
+    pw::Vec3 away;
+    float gap = 0;
+    if (!NearestAnimal(p.transform()->position(), away, gap) || gap > kFleeRange) return want + dodge_;
+    const float back = pw::Vec3::Dot(want, away);
+    const pw::Vec3 side = back < 0 ? want - away * back : want;  // no part of the way back into it
+    return away * 1.5f + side;
+}
+
+bool AutoPilot::ChaserOnWay(const PlayerController& p, const SnowBridge& bridge) const {
+    const pw::Vec3 at = p.transform()->position();
+    pw::Vec3 away;
+    float gap = 0;
+    if (!NearestAnimal(at, away, gap) || gap > kChaseWatch) return false;
+    const pw::Vec3 beast = at - away * (gap + kAnimalReach);
+    const pw::Vec3 start = bridge.transform()->position();
+    const float ball = p.BallSize() > 0 && p.snowModel ? p.snowModel->lossyScale().x * 0.5f : 0.0f;
+    return LegGap(at, {start.x, at.y, start.z - kLineUpBack}, beast) - kAnimalReach - ball < kLegClear;
+}
+
+int AutoPilot::SafeWayPoint(const PlayerController& p, const IsLandManager& island) const {
+    const pw::Vec3 at = p.transform()->position();
+    pw::Vec3 away;
+    float gap = 0;
+    if (!NearestAnimal(at, away, gap) || gap > kChaseWatch) return -1;
+    const pw::Vec3 beast = at - away * (gap + kAnimalReach);  // roughly its centre
+    // Its own ball rolls ahead of it and knocks it down on touching the animal just the same.
+    const float ball = p.BallSize() > 0 && p.snowModel ? p.snowModel->lossyScale().x * 0.5f : 0.0f;
+    const int n = int(island.listPos.size());
+    int best = -1;
+    float bestScore = -kFar, current = -kFar;
+    for (int i = 0; i < n; ++i) {
+        const pw::Transform* t = island.listPos[size_t(i)].Get();
+        if (!t) continue;
+        const pw::Vec3 to = t->position();
+        const float leg = pw::Vec3::Distance({at.x, 0, at.z}, {to.x, 0, to.z});
+        if (leg < 2 * kReach) continue;
+        const float clear = LegGap(at, to, beast) - kAnimalReach - ball;
+        // Somewhere it gets to well before the animal, on a leg that keeps clear of it.
+        const float score = pw::Vec3::Distance({to.x, 0, to.z}, {beast.x, 0, beast.z}) +
+                            (clear < kLegClear ? -10.0f * (kLegClear - clear) : 0.0f);
+        if (i == wayPoint_ % n) current = score;
+        if (score > bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return bestScore > current + kSwitchGain ? best : -1;  // no dithering between two near-equal legs
+}
+
+bool AutoPilot::NearestAnimal(const pw::Vec3& body, pw::Vec3& away, float& gap) const {
+    bool found = false;
+    for (const pw::Ref<AnimalEvent>& ref : animals_) {
+        const AnimalEvent* beast = ref.Get();
+        if (!beast || !beast->gameObject()->activeInHierarchy()) continue;
+        if (!IsChaser(beast->transform())) continue;
+        pw::Vec3 off = body - beast->transform()->position();
+        off.y = 0;
+        const float d = off.Magnitude();
+        if (d < 1e-4f) continue;
+        const float edge = d - AnimalReach(*beast);
+        if (found && edge >= gap) continue;
+        found = true;
+        gap = edge;
+        away = off / d;
+    }
+    return found;
 }
 
 // Every ball at least as big as its own that is near and not rolling away pushes the bot aside,

@@ -4,7 +4,9 @@
 // of its own bridge, lines up with that bridge and pushes onto it, builds it, walks back for more
 // snow when the ball breaks halfway, and runs on to the finish once no bridge is left. Transport
 // bridges lie on its way forward and take it across by themselves. It steers with a finger on
-// the floating joystick, so keys, a gamepad or a mouse in the window do not fight it.
+// the floating joystick, so keys, a gamepad or a mouse in the window do not fight it. An animal
+// that chases racers is kited round the island's way points until the way to the bridge is clear,
+// and after a knock-down by one the bot first runs clear of it.
 #include <vector>
 
 #include "platform/Math.h"
@@ -13,6 +15,7 @@
 #include "platform/core/Ref.h"
 
 class AnimalEvent;
+class IsLandManager;
 class PlayerController;
 class SnowBridge;
 
@@ -33,9 +36,19 @@ public:
     // (counted from the edge of its ball), and looked for again this often (a reaction time).
     static constexpr float kNotice = 3.0f;
     static constexpr float kLookEvery = 0.25f;
-    static constexpr int kRefindEvery = 4;     // looks between two searches for animals
-    static constexpr float kBraveTime = 4.0f;  // animals ignored when one blocks the way for good
+    static constexpr int kRefindEvery = 4;       // looks between two searches for animals
+    static constexpr float kBraveTime = 4.0f;    // animals ignored when one blocks the way for good
     static constexpr float kAnimalReach = 1.6f;  // an animal's body, from its centre, when it has no box
+    // Back on its feet after a knock-down, it first runs clear of the animals close by, sideways
+    // towards where it was going rather than back through them.
+    static constexpr float kFleeTime = 2.0f;
+    static constexpr float kFleeRange = 6.0f;  // from the edge of the animal's body
+    // Rolling snow with a chasing animal this close, it picks way points away from the animal
+    // whose leg does not pass nearer to its body than kLegClear.
+    static constexpr float kChaseWatch = 11.0f;
+    static constexpr float kLegClear = 1.5f;
+    static constexpr float kMaxKite = 15.0f;    // per island: then it heads for its bridge regardless
+    static constexpr float kSwitchGain = 1.0f;  // a better way point by this much is worth a turn
 
     // The racer it plays; the match's player when left empty.
     pw::Ref<PlayerController> player;
@@ -63,6 +76,14 @@ private:
     void AddDodge(const pw::Vec3& body, const pw::Vec3& own, float ownRadius, const pw::Vec3& threat, float radius,
                   const pw::Vec3& heading);
     void FindAnimals(int stage);
+    // The direction away from the nearest live animal and the gap to its body; false when none.
+    bool NearestAnimal(const pw::Vec3& body, pw::Vec3& away, float& gap) const;
+    // `want` with any part that leads back into the nearest animal turned away from it.
+    pw::Vec3 Flee(const PlayerController& p, const pw::Vec3& want) const;
+    // True when a chasing animal is close to its way to the bridge.
+    bool ChaserOnWay(const PlayerController& p, const SnowBridge& bridge) const;
+    // The way point to run to with a chasing animal near; -1 to keep the one it has.
+    int SafeWayPoint(const PlayerController& p, const IsLandManager& island) const;
 
     Plan plan_ = Plan::Wait;
     int wayPoint_ = 0;
@@ -79,6 +100,12 @@ private:
     int looks_ = 0;
     float lookIn_ = 0;
     float brave_ = 0;
+    float flee_ = 0;
+    float kited_ = 0;
+    float deckAt_ = 0;
+    float deckStill_ = 0;
+    bool backOff_ = false;
+    bool wasDown_ = false;
     int detours_ = 0;
     float closest_ = 1e9f;
     float noCloser_ = 0;

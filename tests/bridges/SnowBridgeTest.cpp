@@ -51,6 +51,17 @@ TEST_F(SnowBridgeTest, FourUnitsOfTheTenUnitBridgeCostTwoOfBall) {
     EXPECT_NEAR(Ball(), 1, 1e-4f) << "the whole bridge costs maxEnergy";
 }
 
+TEST_F(SnowBridgeTest, ADeckAHairShortOfItsLengthIsFinished) {
+    // The sliver left over would be a gap the racer's ground probe falls through at the far end.
+    pwtest::RacerKit::GiveBall(racer, 6);
+    bridge->OnTriggerEnter(Body(racer));
+    PushTo(9.8f);
+    EXPECT_NEAR(Deck(), 9.8f, 1e-4f);
+    PushTo(9.95f);
+    EXPECT_NEAR(Deck(), 10, 1e-4f);
+    EXPECT_NEAR(Ball(), 1, 1e-4f) << "the finished deck costs the whole maxEnergy";
+}
+
 TEST_F(SnowBridgeTest, ABallOfOneBuildsAboutOnePointTwoUnitsThenEveryStepIsRefused) {
     pwtest::RacerKit::GiveBall(racer, 1);
     bridge->OnTriggerEnter(Body(racer));
