@@ -18,21 +18,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/tween/Tweens.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The replaced new takes its memory from malloc, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -101,7 +87,7 @@ void RunFrames(benchmark::State& state, Load load) {
     if (load.sequences) AddSequences(rt);
     if (load.physics) AddColliders(rt);
     for (int i = 0; i < 120; ++i) rt.Frame(kFrame);  // warm up pools and caches
-    long allocBefore = gAllocations.load();
+    long allocBefore = AllocationCount();
     long frames = 0;
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -109,7 +95,7 @@ void RunFrames(benchmark::State& state, Load load) {
         ++frames;
     }
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    long allocs = gAllocations.load() - allocBefore;
+    long allocs = AllocationCount() - allocBefore;
     state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0.0;
     state.counters["ratio_to_0.05ms"] = frames ? ms / double(frames) / kBudgetMs : 0.0;
 }

@@ -12,21 +12,7 @@
 #include "MatchBench.h"
 #include "platform/loop/FrameLoop.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The replaced new takes its memory from malloc, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -40,14 +26,14 @@ void BM_MatchFrame(benchmark::State& state) {
         return;
     }
     long frames = 0;
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         rt.Frame(matchbench::kFrame);
         ++frames;
     }
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const long allocations = gAllocations.load() - before;
+    const long allocations = AllocationCount() - before;
     state.counters["allocs_per_frame"] = double(allocations) / double(frames);
     const double frameMs = wallMs / double(frames);
     state.counters["frame_ms"] = frameMs;

@@ -15,25 +15,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocator, for this program only. GCC 12 mistakes the
-// malloc/free pairing inside replaced operators for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -72,11 +54,11 @@ void BM_TweenUpdate(benchmark::State& state) {
     pw::TweenManager& tweens = runtime.tweens();
     for (int i = 0; i < 10; ++i) tweens.Update(kFrame, kFrame);  // every tween has started
 
-    const long allocationsBefore = gAllocations.load();
+    const long allocationsBefore = AllocationCount();
     const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) tweens.Update(kFrame, kFrame);
     const auto end = std::chrono::steady_clock::now();
-    const long allocations = gAllocations.load() - allocationsBefore;  // before the counters allocate
+    const long allocations = AllocationCount() - allocationsBefore;  // before the counters allocate
     const double frames = double(state.iterations());
     const double nsPerFrame = std::chrono::duration<double, std::nano>(end - begin).count() / frames;
 

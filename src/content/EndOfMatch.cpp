@@ -10,6 +10,7 @@
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelEndGame.h"
+#include "screens/PanelShop.h"
 #include "screens/PanelText.h"
 #include "screens/Panel_UnlockSkin.h"
 #include "screens/SceneReload.h"
@@ -27,21 +28,6 @@ constexpr std::array<pw::Color, kSkinCount> kSkinColors{
     pw::Color::FromBytes(200, 220, 250), pw::Color::FromBytes(160, 110, 70),
 };
 
-// Owned, worn and saved: the player's racer changes into it at once, and the next "Main"
-// dresses the player in it. Without a racer the record alone changes.
-void WearSkin(PlayerSkin skin) {
-    GameManager* match = GameManager::ins.Get();
-    if (PlayerController* player = match ? match->player.Get() : nullptr) {
-        player->WearSkin(skin);
-        return;
-    }
-    DataManager* data = DataManager::ins.Get();
-    if (!data) return;
-    PlayerData& record = data->playerData;
-    if (!record.CheckSkinCollected(skin)) record.skinCollected.push_back(skin);
-    record.skinUsed = skin;
-    data->SaveData();
-}
 
 // The match panels reload the game scene behind the fade curtain (at once without one).
 void BehindCurtain(SceneReload::Step step) {
@@ -71,7 +57,7 @@ void BuildMatchPanels(CanvasManager& canvas, pw::Transform* parent) {
     Panel_UnlockSkin* offer = Panel_UnlockSkin::Create(parent);
     offer->showPreview = ShowPreview;
     offer->hidePreview = HidePreview;
-    offer->wearSkin = WearSkin;
+    offer->wearSkin = PanelShop::WearSkin;
     offer->skinTitle = [](PlayerSkin s) { return PanelText("skin_name_" + std::to_string(int(s)), SkinTitle(int(s))); };
     offer->skinColor = [](PlayerSkin s) { return kSkinColors[size_t(std::clamp(int(s), 0, kSkinCount - 1))]; };
     canvas.RegisterPanel(PanelKind::UnlockSkin, canvas.panelUnlockSkin, offer);

@@ -14,8 +14,6 @@
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
-#include "hazards/Animal.h"
-#include "hazards/Bullet_Snow.h"
 #include "match/GameManager.h"
 #include "platform/Random.h"
 #include "platform/anim/Animator.h"
@@ -217,14 +215,8 @@ void AIPlayer::OnTriggerEnter(pw::Collider& other) {
         if (auto* bridge = go->GetComponentInParent<Bridge_Elevator>()) bridge->OnStart(*this);
     } else if (tag == "Ray") {
         if (auto* bridge = go->GetComponentInParent<Bridge_Ray>()) bridge->OnTriggerCharacter(*this);
-    } else if (tag == "Animal" || tag == "RainbowBoss") {
-        if (go->GetComponentInParent<Animal>()) GetHit(other.transform(), true);
-    } else if (tag == "Trap") {
-        GetHit(other.transform(), true);
-    } else if (tag == "SnowBullet") {
-        GetHit(other.transform(), true);
-        pw::Transform* parent = other.transform()->parent();
-        if (auto* bullet = parent ? parent->gameObject()->GetComponent<Bullet_Snow>() : nullptr) bullet->OnBreak();
+    } else {
+        TouchHazard(other);
     }
 }
 

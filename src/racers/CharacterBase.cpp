@@ -11,6 +11,8 @@
 #include "core/Timer.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
+#include "hazards/Animal.h"
+#include "hazards/Bullet_Snow.h"
 #include "match/GameManager.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
@@ -18,6 +20,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/Tweens.h"
@@ -307,7 +310,8 @@ void CharacterBase::LeaveTargetList(float seconds) {
     GameManager* match = GameManager::ins.Get();
     if (!match) return;
     auto& list = match->listAllPlayer;
-    auto it = std::find_if(list.begin(), list.end(), [this](const pw::Ref<CharacterBase>& r) { return r.Get() == this; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [this](const pw::Ref<CharacterBase>& r) { return r.Get() == this; });
     if (it == list.end()) return;
     list.erase(it);
     pw::Ref<CharacterBase> self = this;
@@ -322,6 +326,22 @@ void CharacterBase::LieDown() {
     if (transRotate) transRotate->SetLocalPosition({0, kDownLift, 0});
     _stage = CharacterStage::Die;
     SnowBallBreak();
+}
+
+bool CharacterBase::TouchHazard(pw::Collider& other) {
+    const std::string_view tag = other.tag();
+    if (tag == "Animal" || tag == "RainbowBoss") {
+        if (other.gameObject()->GetComponentInParent<Animal>()) GetHit(other.transform(), true);
+    } else if (tag == "Trap") {
+        GetHit(other.transform(), true);
+    } else if (tag == "SnowBullet") {
+        GetHit(other.transform(), true);
+        pw::Transform* parent = other.transform()->parent();
+        if (auto* bullet = parent ? parent->gameObject()->GetComponent<Bullet_Snow>() : nullptr) bullet->OnBreak();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void CharacterBase::ShowSad() {
@@ -362,17 +382,28 @@ void CharacterBase::SyncAnimator() {
 
 int CharacterBase::StageValue(CharacterStage stage) const {
     switch (stage) {
-    case CharacterStage::Idle: return kStageIdle;
-    case CharacterStage::Run0: return isBooster ? kStageBooster : 1;
-    case CharacterStage::Run1: return isBooster ? kStageBooster : 2;
-    case CharacterStage::Run2: return isBooster ? kStageBooster : 3;
-    case CharacterStage::Die: return kStageDown;
-    case CharacterStage::Kick: return kStageKick;
-    case CharacterStage::Ice_Move: return kStageIce;
-    case CharacterStage::Jump: return kStageJump;
-    case CharacterStage::Ice_Move_Auto: return IceAutoStageValue();
-    case CharacterStage::Slide: return kStageBooster;
-    default: return kStageIdle;
+        case CharacterStage::Idle:
+            return kStageIdle;
+        case CharacterStage::Run0:
+            return isBooster ? kStageBooster : 1;
+        case CharacterStage::Run1:
+            return isBooster ? kStageBooster : 2;
+        case CharacterStage::Run2:
+            return isBooster ? kStageBooster : 3;
+        case CharacterStage::Die:
+            return kStageDown;
+        case CharacterStage::Kick:
+            return kStageKick;
+        case CharacterStage::Ice_Move:
+            return kStageIce;
+        case CharacterStage::Jump:
+            return kStageJump;
+        case CharacterStage::Ice_Move_Auto:
+            return IceAutoStageValue();
+        case CharacterStage::Slide:
+            return kStageBooster;
+        default:
+            return kStageIdle;
     }
 }
 

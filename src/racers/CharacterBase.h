@@ -12,6 +12,7 @@
 
 namespace pw {
 class Animator;
+class Collider;
 class MeshRenderer;
 class TextMesh;
 class TrailRenderer;
@@ -24,9 +25,9 @@ class IsLandManager;
 class CharacterBase : public pw::Component {
 public:
     // Running-size thresholds and timings shared by both kinds of racer.
-    static constexpr float kBreakScale = 0.4f;       // a ball shrunk to this or less breaks
-    static constexpr float kMaxEffectScale = 6.0f;   // the snow-break effect grows no bigger
-    static constexpr float kDownLift = 0.3f;         // the body lies this far up while down
+    static constexpr float kBreakScale = 0.4f;      // a ball shrunk to this or less breaks
+    static constexpr float kMaxEffectScale = 6.0f;  // the snow-break effect grows no bigger
+    static constexpr float kDownLift = 0.3f;        // the body lies this far up while down
     static constexpr float kPlayerSoundRange = 30.0f;
     // The finish run over the end island.
     static constexpr float kFinishRunTime = 3.0f;  // to the stop point
@@ -93,6 +94,9 @@ public:
     // The kick clip's event: the ball rolls down the end island's track.
     virtual void OnKick();
     bool IsPlayer() const { return idCharacter == 0; }
+    // The body meets a hazard ("Animal", "RainbowBoss", "Trap", "SnowBullet"): knocked down, and a
+    // thrown snowball breaks. Returns false for any other collider.
+    bool TouchHazard(pw::Collider& other);
     void ShowSad();
     void ShowHappy(bool isLock);
 

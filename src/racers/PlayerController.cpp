@@ -18,8 +18,6 @@
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
-#include "hazards/Animal.h"
-#include "hazards/Bullet_Snow.h"
 #include "match/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -419,14 +417,8 @@ void PlayerController::OnTriggerEnter(pw::Collider& other) {
         _onL = true;
     } else if (tag == "WR") {
         _onR = true;
-    } else if (tag == "Animal" || tag == "RainbowBoss") {
-        if (go->GetComponentInParent<Animal>()) GetHit(other.transform(), true);
-    } else if (tag == "Trap") {
-        GetHit(other.transform(), true);
-    } else if (tag == "SnowBullet") {
-        GetHit(other.transform(), true);
-        pw::Transform* parent = other.transform()->parent();
-        if (auto* bullet = parent ? parent->gameObject()->GetComponent<Bullet_Snow>() : nullptr) bullet->OnBreak();
+    } else {
+        TouchHazard(other);
     }
 }
 
