@@ -19,51 +19,14 @@
 #include "racers/PlayerController.h"
 #include "racers/ScoreWin.h"
 #include "screens/SwitchScene.h"
-#include "support/FakeServices.h"
-#include "support/TestWorld.h"
+#include "support/BotMatch.h"
 
 namespace {
 
-class WholeLevel : public ::testing::Test {
+// Two matches from the first level.
+class WholeLevel : public pwtest::BotMatch {
 public:
-    WholeLevel() {
-        pw::PreferenceStore::SetInstance(&store);
-        store.SetInt(PrefKeys::Level, 0);
-        content::RegisterScenes(world.runtime());
-        world.runtime().LoadScene("Loading");
-        world.Step();
-        runner = world.Create("Runner")->AddComponent<pelliwick::AutoplayRunner>();
-        runner->matches = 2;
-        runner->quitWhenDone = false;
-        runner->print = [this](const std::string& line) { lines.push_back(line); };
-    }
-    ~WholeLevel() override { pw::PreferenceStore::SetInstance(nullptr); }
-
-    template <class F>
-    bool RunUntil(F done, double seconds) {
-        for (double t = 0; t < seconds; t += pwtest::TestWorld::kFrame) {
-            world.Step();
-            if (done()) return true;
-        }
-        return false;
-    }
-
-    // The computer racers stay at the start, so the bot's finish is certain.
-    void HoldComputerRacers() {
-        std::vector<AIPlayer*> racers;
-        world.runtime().FindObjectsOfType(racers);
-        for (AIPlayer* ai : racers) {
-            ai->StopAllCoroutines();
-            pw::Tweens::KillTweensOf(ai->transform());
-            ai->isBlockControl = true;
-        }
-    }
-
-    pwtest::FakeServices services;
-    pw::PreferenceStore store;
-    pwtest::TestWorld world;
-    pelliwick::AutoplayRunner* runner = nullptr;
-    std::vector<std::string> lines;
+    WholeLevel() : BotMatch(1, 2) {}
 };
 
 TEST_F(WholeLevel, TheBotFinishesTheFirstLevelIsPaidAndTheNextLevelLoads) {

@@ -21,23 +21,13 @@
 #include "racers/AIPlayer.h"
 #include "racers/AutoPilot.h"
 #include "racers/RacerKit.h"
+#include "support/BotMatch.h"
 
 namespace {
 
-class AutoPilotLevel : public ::testing::Test {
+class AutoPilotLevel : public pwtest::BotMatch {
 public:
-    explicit AutoPilotLevel(int level = 1) {
-        pw::PreferenceStore::SetInstance(&store);
-        store.SetInt("Level", level - 1);
-        content::RegisterScenes(world.runtime());
-        world.runtime().LoadScene("Loading");
-        world.Step();
-        runner = world.Create("Runner")->AddComponent<pelliwick::AutoplayRunner>();
-        runner->matches = 1;
-        runner->quitWhenDone = false;
-        runner->print = [this](const std::string& line) { lines.push_back(line); };
-    }
-    ~AutoPilotLevel() override { pw::PreferenceStore::SetInstance(nullptr); }
+    explicit AutoPilotLevel(int level = 1) : BotMatch(level, 1) {}
 
     // The loading screen loads the game scene and the runner presses start: true once the
     // match runs, with `player` its racer.
@@ -47,49 +37,12 @@ public:
         return runs && player;
     }
 
-    // The computer racers stay at the start: a test of the bot's own crossings is not a race.
-    void HoldComputerRacers() {
-        std::vector<AIPlayer*> racers;
-        world.runtime().FindObjectsOfType(racers);
-        for (AIPlayer* ai : racers) {
-            ai->StopAllCoroutines();
-            pw::Tweens::KillTweensOf(ai->transform());
-            ai->isBlockControl = true;
-        }
-    }
-
     AutoPilot* Bot() { return world.runtime().FindObjectOfType<AutoPilot>(); }
     SnowBridge* OwnBridge(int stage) const {
         return dynamic_cast<SnowBridge*>(ConnectorManager::ins->GetConnector(stage, 0));
     }
-    // Steps until `done` holds or `seconds` of game time pass; true when it held.
-    template <class F>
-    bool RunUntil(F done, double seconds) {
-        for (double t = 0; t < seconds; t += pwtest::TestWorld::kFrame) {
-            world.Step();
-            if (getenv("PW_DEBUG_BOT") && int(t * 60) % 30 == 0 && player && GameManager::ins &&
-                GameManager::ins->player.Get() == player) {
-                auto p = player->transform()->position();
-                AutoPilot* bot = Bot();
-                std::fprintf(
-                    stderr,
-                    "t=%.1f at=(%.2f,%.2f,%.2f) stage=%d st=%d ball=%.2f plan=%d inb=%d stick=%.2f,%.2f run=%.2f ptr=%d ui=%d held=%d\n", t,
-                    p.x, p.y, p.z, player->curStage, int(player->_stage), player->BallSize(),
-                    bot ? int(bot->plan()) : -1, player->_isInBridge, world.runtime().input().joystick().Horizontal(),
-                    world.runtime().input().joystick().Vertical(), player->_timeRun, world.runtime().input().GetPointer(),
-                    world.runtime().input().IsPointerOverUI(), world.runtime().input().joystick().isHeld());
-            }
-            if (done()) return true;
-        }
-        return false;
-    }
 
-    pwtest::FakeServices services;
-    pw::PreferenceStore store;
-    pwtest::TestWorld world;
-    pelliwick::AutoplayRunner* runner = nullptr;
     pw::Ref<PlayerController> player;
-    std::vector<std::string> lines;
 };
 
 TEST_F(AutoPilotLevel, RollsSnowThenBuildsAndCrossesItsOwnBridges) {
