@@ -8,7 +8,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/UiBuilder.h"
+#include "screens/FocusOnShow.h"
 
 namespace {
 
@@ -93,5 +95,8 @@ pw::GameObject* HowToPlayPopup::Build(pw::Runtime&) {
         "btnClose", card->transform(), "", [popup] { popup->OnCloseClick(); }, pw::Sprite::NamedIcon("close"));
     close->GetComponent<pw::Image>()->color = kInk;
     pw::RectTransform::Of(close->gameObject())->AnchorAt({1, 1}, {80, 80}, {-30, -30});
+    // Enter or the A button answers "Got it"; Escape or B closes the card too.
+    go->AddComponent<FocusOnShow>()->target = ok;
+    go->AddComponent<pw::BackAction>([popup] { popup->OnCloseClick(); });
     return go;
 }

@@ -59,6 +59,7 @@ PlayerController* AutoPilot::Racer() const {
 void AutoPilot::OnDisable() { Release(); }
 
 void AutoPilot::Release() {
+    heading_ = {};
     pw::Input* input = pw::Input::Current();
     if (!input || !fingerDown_) return;
     input->PointerUp(base_.x, base_.y, kFinger);
@@ -84,6 +85,7 @@ void AutoPilot::Push(pw::Vec3 towards) {
         input->PointerDown(base_.x, base_.y, kFinger);
         fingerDown_ = true;
     }
+    heading_ = towards / m;
     const float reach = input->joystick().radiusPixels() * kThumbReach;
     input->PointerMove(base_.x + towards.x / m * reach, base_.y + towards.z / m * reach, kFinger);
 }

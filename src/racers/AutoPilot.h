@@ -56,6 +56,9 @@ public:
     void Update() override;
     void OnDisable() override;
     Plan plan() const { return plan_; }
+    // Where its thumb pushes the stick, on the ground (x right, z ahead, length 1); zero while
+    // the thumb is up.
+    pw::Vec3 heading() const { return heading_; }
 
 private:
     PlayerController* Racer() const;
@@ -94,6 +97,7 @@ private:
     bool detour_ = false;
     bool fingerDown_ = false;
     pw::Vec2 base_;
+    pw::Vec3 heading_{};
     pw::Vec3 dodge_{};
     std::vector<pw::Ref<AnimalEvent>> animals_;  // the animals' bodies on the bot's island
     std::vector<AnimalEvent*> found_;            // scratch for the search

@@ -4,7 +4,8 @@
 #include "platform/ui/UiSystem.h"
 
 void FocusOnShow::OnEnable() {
-    if (pw::UiSystem* ui = pw::UiSystem::Current(); ui && target) ui->SetFocus(target.Get());
+    pending_ = true;
+    Update();
 }
 
 bool FocusOnShow::Uncovered() const {
@@ -17,8 +18,13 @@ bool FocusOnShow::Uncovered() const {
 
 void FocusOnShow::Update() {
     pw::UiSystem* ui = pw::UiSystem::Current();
-    if (!keepFocus || !ui || !target || !target->IsInteractable()) return;
+    if (!ui || !target || !target->IsInteractable()) return;
     pw::Selectable* current = ui->focused();
-    if (current && current->IsInteractable()) return;
-    if (Uncovered()) ui->SetFocus(target.Get());
+    const bool lost = !current || !current->IsInteractable();
+    if (!pending_ && !(keepFocus && lost)) return;
+    if (current != target.Get()) {
+        if (!Uncovered()) return;
+        ui->SetFocus(target.Get());
+    }
+    pending_ = false;
 }

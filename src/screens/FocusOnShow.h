@@ -1,8 +1,9 @@
 #pragma once
 // Gives a control the keyboard and gamepad focus whenever its panel is shown, so a notice or
-// popup can be answered with Enter or the A button at once. With keepFocus it also takes the
-// focus back whenever the focused control has gone (a panel opened over it was closed), as
-// long as nothing covers it.
+// popup can be answered with Enter or the A button at once. A panel shown under another (a
+// prompt that opened first, the loading screen) takes the focus once it is uncovered. With
+// keepFocus it also takes the focus back whenever the focused control has gone (a panel opened
+// over it was closed), as long as nothing covers it.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Selectable.h"
@@ -17,4 +18,5 @@ public:
 
 private:
     bool Uncovered() const;
+    bool pending_ = false;
 };

@@ -3,7 +3,9 @@
 #include "ads/AdsManager.h"
 #include "core/Timer.h"
 #include "platform/services/Services.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/UiBuilder.h"
+#include "screens/FocusOnShow.h"
 #include "screens/PanelText.h"
 
 namespace {
@@ -63,7 +65,8 @@ void BuildCard(Panel_UnlockSkin& panel, pw::Transform* root) {
     panel.imgSkin = disc;
 }
 
-void BuildButtons(Panel_UnlockSkin& panel, pw::Transform* root) {
+// Returns the claim button.
+pw::Button* BuildButtons(Panel_UnlockSkin& panel, pw::Transform* root) {
     pw::Button* claim =
         pw::UiBuilder::CreateButton("btnUnlock", root, PanelText("claim", "CLAIM"),
                                     Action(&panel, &Panel_UnlockSkin::BtnUnLock), pw::Sprite::Rounded(60));
@@ -94,6 +97,7 @@ void BuildButtons(Panel_UnlockSkin& panel, pw::Transform* root) {
     }
     pw::RectTransform::Of(no->gameObject())->AnchorAt({0.5f, 0.5f}, {500, 100}, {0, -790});
     panel.objNoThanks = no->gameObject();
+    return claim;
 }
 
 }  // namespace
@@ -107,7 +111,8 @@ Panel_UnlockSkin* Panel_UnlockSkin::Create(pw::Transform* canvas) {
     pw::Image* dim = pw::UiBuilder::CreateImage("Dim", go->transform(), pw::Sprite::Plain(), kDim);
     pw::RectTransform::Of(dim->gameObject())->StretchToParent();
     BuildCard(*panel, go->transform());
-    BuildButtons(*panel, go->transform());
+    go->AddComponent<FocusOnShow>()->target = BuildButtons(*panel, go->transform());
+    go->AddComponent<pw::BackAction>(Action(panel, &Panel_UnlockSkin::OnBack));
     return panel;
 }
 
@@ -144,6 +149,10 @@ void Panel_UnlockSkin::BtnNoThanks() {
     if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowInterstitial(nullptr, false);
     if (hidePreview) hidePreview();
     Close();
+}
+
+void Panel_UnlockSkin::OnBack() {
+    if (objNoThanks && objNoThanks->activeSelf()) BtnNoThanks();
 }
 
 void Panel_UnlockSkin::Close() {

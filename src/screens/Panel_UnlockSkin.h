@@ -1,7 +1,8 @@
 #pragma once
 // The skin offer after a won match: previews one unowned skin and gives it for a rewarded
 // advertisement. The decline button appears after 2 s; either way the stored step (the
-// reload of the game scene) runs when the offer closes.
+// reload of the game scene) runs when the offer closes. The claim button has the keyboard and
+// gamepad focus when it opens; the back key declines once the decline button shows.
 #include <functional>
 
 #include "core/PlayerSkin.h"
@@ -42,6 +43,8 @@ public:
     void BtnUnLock();
     void ClaimSkin();
     void BtnNoThanks();
+    // The back key: "No, thanks" once it shows, nothing before.
+    void OnBack();
 
 private:
     void Close();

@@ -4,6 +4,7 @@
 #include "analytics/FirebaseManager.h"
 #include "match/GameManager.h"
 #include "platform/core/Runtime.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/UiBuilder.h"
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
@@ -48,6 +49,11 @@ panelInGame* panelInGame::Create(pw::Transform* canvas) {
         LocalisedLabel(label, "home");
     }
     pw::RectTransform::Of(home->gameObject())->AnchorAt({0, 1}, {180, 96}, {125, -90});
+    // The arrow keys steer during a match, so they leave the button alone; back is its key.
+    home->navigable = false;
+    go->AddComponent<pw::BackAction>([p = pw::Ref<panelInGame>(panel)] {
+        if (p) p->OnBack();
+    });
     return panel;
 }
 
@@ -55,6 +61,11 @@ void panelInGame::Open() {
     GameManager* match = GameManager::ins.Get();
     if (pw::Text* text = txtLevel.Get()) text->text = LevelText((match ? match->level : 0) + 1);
     gameObject()->SetActive(true);
+}
+
+void panelInGame::OnBack() {
+    GameManager* match = GameManager::ins.Get();
+    if (match && match->isGamePlaying) OnBtnHome();
 }
 
 void panelInGame::OnBtnHome() {

@@ -1,6 +1,7 @@
 #pragma once
 // The in-match panel: the level number and a home button that abandons the match (an
-// interstitial, the analytics "quit" and the reload of the game scene behind the curtain).
+// interstitial, the analytics "quit" and the reload of the game scene behind the curtain). The
+// back key does the same; the arrow keys steer, so they never move the focus onto the button.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -20,4 +21,6 @@ public:
 
     void Open();
     void OnBtnHome();
+    // The back key: home, while the match runs (not over its end).
+    void OnBack();
 };

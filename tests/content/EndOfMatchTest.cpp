@@ -13,6 +13,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/UiSystem.h"
 #include "racers/CharacterBase.h"
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
@@ -185,6 +186,20 @@ TEST_F(EndOfMatchFixture, TheInMatchPanelShowsTheLevelAndItsHomeButtonAbandonsTh
     world.Step(2);
     EXPECT_FALSE(match);
     EXPECT_EQ(store.GetInt("Level"), 2);
+}
+
+TEST_F(EndOfMatchFixture, BackGoesHomeWhileTheMatchRunsButNotOnceItHasEnded) {
+    GameManager* gm = StartMatch();
+    pw::Ref<GameManager> match = gm;
+    panelInGame* panel = canvasManager->panelIngame.Get();
+    gm->isGamePlaying = false;  // over: the end panel has the say
+    world.runtime().ui().Cancel();
+    world.Step(2);
+    EXPECT_TRUE(match && panel->gameObject()->activeSelf());
+    gm->isGamePlaying = true;
+    world.runtime().ui().Cancel();
+    world.Step(2);
+    EXPECT_FALSE(match) << "back is the home button";
 }
 
 }  // namespace

@@ -12,9 +12,8 @@
 #include "core/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "platform/tween/Tweens.h"
-#include "racers/AIPlayer.h"
 #include "support/FakeServices.h"
+#include "support/HoldRacers.h"
 #include "support/TestWorld.h"
 
 namespace pwtest {
@@ -45,15 +44,7 @@ public:
     }
 
     // The computer racers stay at the start: a test of the bot's own play is not a race.
-    void HoldComputerRacers() {
-        std::vector<AIPlayer*> racers;
-        world.runtime().FindObjectsOfType(racers);
-        for (AIPlayer* ai : racers) {
-            ai->StopAllCoroutines();
-            pw::Tweens::KillTweensOf(ai->transform());
-            ai->isBlockControl = true;
-        }
-    }
+    void HoldComputerRacers() { pwtest::HoldComputerRacers(world.runtime()); }
 
     FakeServices services;
     pw::PreferenceStore store;

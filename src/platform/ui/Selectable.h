@@ -19,6 +19,9 @@ struct ColorBlock {
 class Selectable : public Component, public IPointerHandler {
 public:
     bool interactable = true;
+    // Off: the arrow keys, Tab and the d-pad never move the focus onto it (a button beside a
+    // game those keys steer); the pointer still presses it.
+    bool navigable = true;
     // The graphic tinted by state; Awake takes the Graphic on this object when it is not set.
     Ref<Graphic> targetGraphic;
     ColorBlock colors;

@@ -301,7 +301,7 @@ void UiSystem::CollectReachable() {
     for (auto& e : elements_) {
         auto* s = e.graphic->gameObject()->GetComponentInParent<Selectable>();
         if (!s || std::find(reachable_.begin(), reachable_.end(), s) != reachable_.end()) continue;
-        if (IsReachable(s)) reachable_.push_back(s);
+        if (s->navigable && IsReachable(s)) reachable_.push_back(s);
     }
 }
 
@@ -368,6 +368,15 @@ bool UiSystem::Submit() {
     }
     Selectable* s = focused_.Get();
     if (!s || !s->IsInteractable()) return false;
+    SortCanvases();
+    BuildElements();
+    if (!IsReachable(s)) {
+        // Covered by a panel that opened on top: the press does not reach through it, it
+        // only moves the focus up there.
+        CollectReachable();
+        SetFocus(FirstReachable());
+        return true;
+    }
     s->OnSubmit();
     return true;
 }

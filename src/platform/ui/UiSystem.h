@@ -47,7 +47,8 @@ public:
     // Moves focus; with nothing focused, focuses the first reachable control of the topmost
     // canvas that has one. While a field is edited, Left/Right move its caret instead.
     bool Navigate(NavDirection direction);
-    // Clicks the focused button, starts/ends editing of the focused field.
+    // Clicks the focused button, starts/ends editing of the focused field. A focused control
+    // covered by a panel on top is not clicked: the focus moves to that panel's first control.
     bool Submit();
     // Ends editing of a field; otherwise runs the topmost visible BackAction.
     bool Cancel();

@@ -76,6 +76,35 @@ TEST(UiFocus, SubmitClicksTheFocusedButton) {
     EXPECT_EQ(g.clicks[3], 1);
 }
 
+TEST(UiFocus, SubmitDoesNotReachUnderAPanelThatCoversTheFocus) {
+    Grid g;
+    g.ui().SetFocus(g.br);
+    Image* backdrop = UiBuilder::CreateImage("Backdrop", g.root(), {}, Color(0, 0, 0, 0.5f));
+    RectTransform::Of(backdrop->gameObject())->StretchToParent();
+    int ok = 0;
+    Button* popupOk = g.MakeButton("OK", 540, 400, 300, 120, &ok);
+    EXPECT_TRUE(g.ui().Submit());
+    EXPECT_EQ(g.clicks[3], 0) << "the covered button";
+    EXPECT_EQ(g.ui().focused(), popupOk);
+    EXPECT_TRUE(g.ui().Submit());
+    EXPECT_EQ(ok, 1);
+}
+
+TEST(UiFocus, KeysLeaveAControlThatIsNotNavigableButThePointerPressesIt) {
+    Grid g;
+    g.tl->navigable = false;
+    EXPECT_TRUE(g.ui().Navigate(NavDirection::Down));
+    EXPECT_EQ(g.ui().focused(), g.tr) << "the first control the keys reach";
+    g.ui().Navigate(NavDirection::Left);
+    EXPECT_EQ(g.ui().focused(), g.bl) << "left of TR is TL, left out, so the nearest is BL";
+    for (int i = 0; i < 4; ++i) {
+        g.ui().Navigate(NavDirection::Next);
+        EXPECT_NE(g.ui().focused(), g.tl);
+    }
+    g.Click(300, 1200);
+    EXPECT_EQ(g.clicks[0], 1);
+}
+
 TEST(UiFocus, PointerPressElsewhereDropsKeyboardFocus) {
     Grid g;
     g.ui().SetFocus(g.tl);
