@@ -164,7 +164,7 @@ void UiRenderer::DrawFocus(const UiDrawItem& item) {
     const float gap = std::max(3.0f, 8.0f * s);
     float radius = gap;
     if (item.image && item.image->sprite.shape == SpriteShape::RoundedRect) radius += item.image->sprite.cornerRadius * s;
-    UiQuad q = UiQuad::Over(Grown(item.elementRect, gap), UiShape::RoundedRect, kFocusColor.WithAlpha(TintOf(item).a));
+    UiQuad q = UiQuad::Over(Grown(item.elementRect, gap), UiShape::RoundedRect, kFocusColor.WithAlpha(item.groupAlpha));
     q.radius = radius;
     q.thickness = std::max(2.0f, 6.0f * s);
     shapes_.Draw(q);

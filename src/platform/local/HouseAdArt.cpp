@@ -61,6 +61,7 @@ Canvas* HouseAdArt::BuildBanner(const std::string& name, int promo, bool collaps
     if (collapsible) {
         Transform* back = canvas->gameObject()->transform()->GetChild(0);
         Button* collapse = UiBuilder::CreateButton("Collapse", back, "v", {}, Sprite::CircleShape());
+        collapse->navigable = false;  // the arrow keys stay with the game (they steer a match)
         RectTransform::Of(collapse->gameObject())->AnchorAt({1, 1}, {72, 72}, {-50, -50});
         Ref<RectTransform> strip = RectTransform::Of(back->gameObject());
         Ref<GameObject> button = collapse->gameObject();

@@ -6,7 +6,9 @@
 #include "platform/Settings.h"
 #include "platform/core/Runtime.h"
 #include "platform/local/HouseAdArt.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/ui/UiSystem.h"
 
 namespace pw {
 
@@ -36,6 +38,12 @@ HouseAdOverlay* HouseAdOverlay::Open(AdFormat format, double seconds, int promo,
     RectTransform::Of(label->gameObject())->StretchToParent();
     overlay->closeButton_ = close;
     overlay->closeLabel_ = label;
+    // Keys and gamepads close it too: Enter or A on the close control, Escape or B, both only
+    // once it may close. The back key never reaches the game beneath.
+    root->AddComponent<BackAction>([self] {
+        if (self) self->Close();
+    });
+    if (UiSystem* ui = UiSystem::Current()) ui->SetFocus(close);
 
     Text* countdown = UiBuilder::CreateText("Countdown", root->transform(), "", 56, Color::White());
     RectTransform::Of(countdown->gameObject())->AnchorAt({0.5f, 0}, {900, 100}, {0, 260});

@@ -4,7 +4,8 @@
 // but earns its reward only when watched to the end (a progress bar shows how far); an
 // app-open ad can be closed after a moment. Time runs in real seconds. With the setting
 // ads.house.auto_close (headless runs set it) the ad closes by itself once its time is up, so a
-// run played by a bot never waits for a person.
+// run played by a bot never waits for a person. The close control has the keyboard and gamepad
+// focus, and the back key closes the ad as the control does.
 #include <functional>
 
 #include "platform/core/Component.h"

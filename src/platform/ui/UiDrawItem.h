@@ -26,8 +26,12 @@ struct UiDrawItem {
     Color color;
     // Pixels per canvas unit (font sizes, radii, outline widths are canvas units).
     float scale = 1;
-    // The element is the target graphic of the focused selectable: draw a focus outline.
+    // The element is the target graphic of the focused selectable, and nothing drawn over it
+    // takes its presses: draw a focus outline. It is listed even when see-through (a text-only
+    // button), so the outline shows.
     bool focused = false;
+    // Every CanvasGroup alpha above it: the focus outline fades with its panel.
+    float groupAlpha = 1;
 };
 
 }  // namespace pw

@@ -65,6 +65,13 @@ Component* PointerHandlerOn(GameObject* go) {
     return nullptr;
 }
 
+// A graphic drawn after the focused control that would take a press at its centre (one of
+// the control's own parts does not).
+bool CoversFocus(Graphic& graphic, bool blocksRaycasts, const Rect& screen, Vec2 focusAt, const Selectable* focus) {
+    if (!graphic.raycastTarget || !blocksRaycasts || !screen.Contains(focusAt)) return false;
+    return graphic.gameObject()->GetComponentInParent<Selectable>() != focus;
+}
+
 Vec2 DirectionVector(NavDirection d) {
     switch (d) {
         case NavDirection::Up: return {0, 1};
@@ -236,11 +243,18 @@ void UiSystem::CollectDrawList(std::vector<UiDrawItem>& out) {
     out.clear();
     SortCanvases();
     InputField* editing = editingField();
+    Selectable* focus = focused_.Get();
+    long focusItem = -1;  // the focused control's item, while nothing drawn later covers it
+    Vec2 focusAt;
     Walk([&](Canvas* canvas, float scale, GameObject* go, const RectTransform::Frame& frame, const GroupState& g) {
         Rect screen = ToScreen(frame.CanvasRect(), scale);
         for (auto& c : go->components()) {
             auto* graphic = dynamic_cast<Graphic*>(c.get());
             if (!graphic || !graphic->IsAlive() || !graphic->enabled()) continue;
+            if (focusItem >= 0 && CoversFocus(*graphic, g.blocksRaycasts, screen, focusAt, focus)) {
+                out[size_t(focusItem)].focused = false;  // out of reach under a popup or overlay
+                focusItem = -1;
+            }
             UiDrawItem item;
             item.graphic = graphic;
             item.canvas = canvas;
@@ -252,7 +266,8 @@ void UiSystem::CollectDrawList(std::vector<UiDrawItem>& out) {
                 item.focused = s->focused();
             }
             item.color.a *= g.alpha;
-            if (item.color.a <= 0) continue;
+            item.groupAlpha = g.alpha;
+            if (item.color.a <= 0 && !(item.focused && g.alpha > 0)) continue;
             if (graphic->kind() == GraphicKind::Image) {
                 item.image = static_cast<Image*>(graphic);
                 if (item.image->preserveAspect) item.screenRect = FitAspect(screen, item.image->sprite.nativeSize * scale);
@@ -261,6 +276,10 @@ void UiSystem::CollectDrawList(std::vector<UiDrawItem>& out) {
                 if (editing && editing->textComponent == item.text) item.editingField = editing;
             }
             out.push_back(item);
+            if (item.focused) {
+                focusItem = long(out.size()) - 1;
+                focusAt = screen.center();
+            }
         }
     });
 }

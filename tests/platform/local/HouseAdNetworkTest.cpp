@@ -6,6 +6,7 @@
 #include "platform/local/HouseAdOverlay.h"
 #include "platform/local/HouseMediationClient.h"
 #include "platform/local/HouseNetworkClient.h"
+#include "platform/ui/UiSystem.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 
@@ -161,6 +162,32 @@ TEST_F(HouseAdNetworkTest, InterstitialClosesOnlyAfterItsCountdown) {
     EXPECT_TRUE(house->overlay()->Close());
     Run(0.1);
     EXPECT_TRUE(Called("hidden"));
+}
+
+TEST_F(HouseAdNetworkTest, KeysCloseAFullScreenAdOnlyOnceItMayClose) {
+    med().LoadInterstitial("inter");
+    Run(0.6);
+    med().ShowInterstitial("inter");
+    Run(1);
+    pw::UiSystem& ui = world.runtime().ui();
+    EXPECT_EQ(ui.focused(), house->overlay()->closeButton());
+    ui.Cancel();
+    ui.Submit();
+    Run(0.1);
+    EXPECT_FALSE(Called("hidden")) << "not before its countdown";
+    Run(2);
+    ui.Submit();
+    Run(0.1);
+    EXPECT_TRUE(Called("hidden")) << "Enter on the close control";
+
+    calls.clear();
+    med().LoadInterstitial("inter");
+    Run(0.6);
+    med().ShowInterstitial("inter");
+    Run(3.1);
+    ui.Cancel();
+    Run(0.1);
+    EXPECT_TRUE(Called("hidden")) << "the back key";
 }
 
 // Headless runs set auto_close: a full-screen ad closes by itself once its time is up, and a

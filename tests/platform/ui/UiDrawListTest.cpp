@@ -3,6 +3,7 @@
 
 #include "UiTestCanvas.h"
 #include "platform/input/Screen.h"
+#include "platform/ui/CanvasGroup.h"
 
 using namespace pw;
 
@@ -95,6 +96,48 @@ TEST(UiDrawList, ScreenRectsScaleAndButtonsShowTheirState) {
     f.ui().CollectDrawList(items);
     EXPECT_TRUE(items[0].focused);
     EXPECT_NEAR(items[0].color.a, 0.5f, 1e-6f);  // disabled tint
+}
+
+TEST(UiDrawList, AFocusedSeeThroughButtonIsListedForItsOutlineUnlessItsPanelIsFadedOut) {
+    pwtest::UiTestCanvas f;
+    int clicks = 0;
+    Button* text = f.MakeButton("NoThanks", 540, 300, 400, 100, &clicks);
+    text->targetGraphic->color = Color::Clear();
+    std::vector<UiDrawItem> items;
+    f.ui().CollectDrawList(items);
+    EXPECT_TRUE(items.empty()) << "nothing to draw while unfocused";
+    f.ui().SetFocus(text);
+    f.ui().CollectDrawList(items);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_TRUE(items[0].focused);
+    text->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    f.ui().CollectDrawList(items);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_FLOAT_EQ(items[0].groupAlpha, 0.5f);
+    text->GetComponent<CanvasGroup>()->alpha = 0;
+    f.ui().CollectDrawList(items);
+    EXPECT_TRUE(items.empty());
+}
+
+TEST(UiDrawList, TheFocusOutlineGoesUnderAPanelThatCoversTheControlButNotUnderItsOwnParts) {
+    pwtest::UiTestCanvas f;
+    int clicks = 0;
+    Button* play = f.MakeButton("Play", 540, 700, 400, 150, &clicks);
+    Image* icon = UiBuilder::CreateImage("Icon", play->transform());
+    RectTransform::Of(icon->gameObject())->StretchToParent();
+    f.ui().SetFocus(play);
+    std::vector<UiDrawItem> items;
+    f.ui().CollectDrawList(items);
+    ASSERT_FALSE(items.empty());
+    EXPECT_TRUE(items[0].focused) << "its own icon does not cover it";
+
+    Image* dim = UiBuilder::CreateImage("Dim", f.root(), {}, Color(0, 0, 0, 0.5f));
+    RectTransform::Of(dim->gameObject())->StretchToParent();
+    f.ui().CollectDrawList(items);
+    EXPECT_FALSE(items[0].focused) << "under a popup's backdrop";
+    dim->raycastTarget = false;  // a tint the presses go through
+    f.ui().CollectDrawList(items);
+    EXPECT_TRUE(items[0].focused);
 }
 
 TEST(UiDrawList, ReusedVectorDoesNotGrowOnceFilled) {
