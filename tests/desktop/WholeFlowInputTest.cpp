@@ -256,7 +256,7 @@ TEST_P(WholeFlow, HomeMatchEndOfferHomeShopSettings) {
     ASSERT_TRUE(sdl.ok) << SDL_GetError();
     if (auto* pad = dynamic_cast<GamepadHands*>(hands.get())) ASSERT_TRUE(pad->plugged()) << SDL_GetError();
 
-    // The home panel after loading, with the how-to-play card over it on the first run.
+    // The home panel after loading, with the rating prompt and then the how-to-play card over it.
     ASSERT_TRUE(RunUntil([&] { return HomeUp(); }, 20)) << "the home panel came up";
     EXPECT_EQ(HomeLevel(), "Level 1");
     services.mediation.CompleteInitialization();  // the advertisement service is up
