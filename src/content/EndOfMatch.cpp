@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/SkinModels.h"
+#include "content/SkinThumbnails.h"
 #include "core/DataManager.h"
 #include "match/GameManager.h"
 #include "racers/Cinemacine.h"
@@ -60,6 +61,7 @@ void BuildMatchPanels(CanvasManager& canvas, pw::Transform* parent) {
     offer->wearSkin = PanelShop::WearSkin;
     offer->skinTitle = [](PlayerSkin s) { return PanelText("skin_name_" + std::to_string(int(s)), SkinTitle(int(s))); };
     offer->skinColor = [](PlayerSkin s) { return kSkinColors[size_t(std::clamp(int(s), 0, kSkinCount - 1))]; };
+    offer->skinPicture = SkinThumbnails::TextureOf;
     canvas.RegisterPanel(PanelKind::UnlockSkin, canvas.panelUnlockSkin, offer);
 }
 

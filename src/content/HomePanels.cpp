@@ -5,6 +5,7 @@
 
 #include "content/PanelArt.h"
 #include "content/SkinModels.h"
+#include "content/SkinThumbnails.h"
 #include "localisation/AutoChangeText.h"
 #include "platform/ui/BackAction.h"
 #include "screens/CanvasManager.h"
@@ -124,8 +125,8 @@ pw::Button* BuildHomeBottom(Panel_Home* panel, pw::Transform* root) {
     return start;
 }
 
-// One cell: a frame, the snowy disc the portrait stands on, the portrait, the lock and the
-// worn mark.
+// One cell: a frame, the snowy disc the skin stands on, the skin's picture (rendered from its
+// model; a drawn portrait stands in until the picture is there), the lock and the worn mark.
 ItemShop* BuildCell(PanelShop* shop, pw::Transform* grid, int id, pw::Vec2 pos) {
     constexpr float kCell = 220;
     pw::Button* button = pw::UiBuilder::CreateButton("ItemShop_" + std::to_string(id), grid, "", {},
@@ -145,19 +146,23 @@ ItemShop* BuildCell(PanelShop* shop, pw::Transform* grid, int id, pw::Vec2 pos) 
     item->sprChoose.name = "choose";
     button->onClick.Subscribe(Call(item, &ItemShop::BtnSelect));
     pw::Transform* t = button->transform();
-    pw::Image* disc = Picture(t, "imgIcon", pw::Sprite::CircleShape(), Color::White(), {180, 180}, {0, 0});
-    item->imgIcon = disc;
-    const Portrait& p = kPortraits[size_t(id)];
-    pw::Transform* d = disc->transform();
-    auto part = [&](const char* name, const pw::Sprite& s, Color c, pw::Vec2 size, pw::Vec2 at) {
-        item->iconParts.emplace_back(Picture(d, name, s, c, size, at), c);
+    auto part = [&](pw::Transform* parent, const char* name, const pw::Sprite& s, Color c, pw::Vec2 size, pw::Vec2 at) {
+        item->iconParts.emplace_back(Picture(parent, name, s, c, size, at), c);
     };
-    part("Shade", pw::Sprite::CircleShape(), Color::FromBytes(200, 220, 240), {170, 170}, {0, 0});
-    part("Body", pw::Sprite::Rounded(40), p.body, {92, 84}, {0, -40});
-    part("Head", pw::Sprite::CircleShape(), p.head, {86, 86}, {0, 26});
-    part("Mark", pw::Sprite::Rounded(10), p.mark, p.markSize, {p.markPos.x, 26 + p.markPos.y});
-    part("EyeL", pw::Sprite::CircleShape(), Color::FromBytes(30, 34, 44), {14, 16}, {-18, 34});
-    part("EyeR", pw::Sprite::CircleShape(), Color::FromBytes(30, 34, 44), {14, 16}, {18, 34});
+    part(t, "Disc", pw::Sprite::CircleShape(), Color::White(), {180, 180}, {0, 0});
+    pw::Transform* d = item->iconParts.back().first->transform();
+    part(d, "Shade", pw::Sprite::CircleShape(), Color::FromBytes(200, 220, 240), {170, 170}, {0, 0});
+    pw::Transform* portrait = pw::UiBuilder::CreatePanel("Portrait", d)->transform();
+    const Portrait& p = kPortraits[size_t(id)];
+    part(portrait, "Body", pw::Sprite::Rounded(40), p.body, {92, 84}, {0, -40});
+    part(portrait, "Head", pw::Sprite::CircleShape(), p.head, {86, 86}, {0, 26});
+    part(portrait, "Mark", pw::Sprite::Rounded(10), p.mark, p.markSize, {p.markPos.x, 26 + p.markPos.y});
+    part(portrait, "EyeL", pw::Sprite::CircleShape(), Color::FromBytes(30, 34, 44), {14, 16}, {-18, 34});
+    part(portrait, "EyeR", pw::Sprite::CircleShape(), Color::FromBytes(30, 34, 44), {14, 16}, {18, 34});
+    pw::RawImage* picture =
+        pw::UiBuilder::CreateRawImage("imgIcon", t, SkinThumbnails::TextureOf(PlayerSkin(id)), portrait->gameObject());
+    pw::RectTransform::Of(picture->gameObject())->AnchorAt({0.5f, 0.5f}, {196, 196}, {0, 4});
+    item->imgIcon = picture;
     pw::Image* lock = Picture(t, "Lock", pw::Sprite::NamedIcon("lock"), A::kInk, {70, 70}, {0, 0});
     item->objLock = lock->gameObject();
     pw::Image* worn = Picture(t, "Worn", pw::Sprite::CircleShape(), A::kPrimary, {56, 56}, {-10, -10}, {1, 1});

@@ -14,6 +14,7 @@
 #include "content/SettingsPanels.h"
 #include "content/EndOfMatch.h"
 #include "content/SkinModels.h"
+#include "content/SkinThumbnails.h"
 #include "content/TouchAndPopups.h"
 #include "core/DataManager.h"
 #include "core/GlobalSetting.h"
@@ -53,13 +54,14 @@ CanvasManager* BuildCanvas(pw::Runtime& rt, AdsManager* ads) {
     return manager;
 }
 
-// The skin catalogue with the skins' models; the new player's record is the default one until
-// the scene sets its starting balance.
+// The skin catalogue with the skins' models and their pictures; the new player's record is the
+// default one until the scene sets its starting balance.
 void BuildDataManager(pw::Runtime& rt, pw::GameObject* root) {
     auto* manager = AddManager<DataManager>(rt, root, "DataManager");
     RegisterSkinModels(rt);
     for (int i = 0; i < kSkinCount; ++i)
-        manager->skinRegister.listSkin.push_back({PlayerSkin(i), "skin:" + SkinName(i), rt.templates().Find(SkinName(i))});
+        manager->skinRegister.listSkin.push_back({PlayerSkin(i), SkinIcon(i), rt.templates().Find(SkinName(i))});
+    AddManager<SkinThumbnails>(rt, root, "SkinThumbnails")->skins = manager->skinRegister.listSkin;
 }
 
 }  // namespace

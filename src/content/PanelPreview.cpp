@@ -37,6 +37,9 @@ void PanelPreview::Open() {
         canvas->ShowPanel(PanelKind::Network);
     else if (panel == "adsblock")
         canvas->ShowPanel(PanelKind::AdsSplash);
-    else if (panel != "loading")
+    else if (panel != "loading") {
         pw::Log::Error("[preview] unknown panel '" + panel + "'; use loading, home, shop, setting, rate, network or adsblock");
+        return;
+    }
+    pw::Log::Info("[preview] the " + panel + " panel is open");
 }

@@ -215,6 +215,8 @@ pw::GameObject* BuildSkin(pw::Runtime& rt, int id) {
 
 std::string SkinName(int id) { return "Skin_" + std::to_string(id); }
 
+std::string SkinIcon(int id) { return "skin:" + SkinName(id); }
+
 std::string SkinTitle(int id) { return id >= 0 && id < kSkinCount ? kLooks[size_t(id)].title : ""; }
 
 void RegisterSkinModels(pw::Runtime& rt) {

@@ -20,6 +20,8 @@ constexpr const char* kHeadPoint = "HeadPoint";
 
 // "Skin_0" ... "Skin_7".
 std::string SkinName(int id);
+// The name of the skin's picture in the shop and the offer: "skin:Skin_0" ...
+std::string SkinIcon(int id);
 // Skin 0 penguin, 1 snowman, 2 fox, 3 bear, 4 elf, 5 robot, 6 yeti, 7 reindeer.
 std::string SkinTitle(int id);
 void RegisterSkinModels(pw::Runtime& rt);

@@ -25,6 +25,7 @@ DesktopApp::~DesktopApp() {
         rt_->SetFrontEnd(nullptr);
     }
     input_.reset();
+    snapshots_.reset();
     renderer_.reset();
     if (gl_) SDL_GL_DeleteContext(gl_);
     if (window_) SDL_DestroyWindow(window_);
@@ -70,6 +71,8 @@ bool DesktopApp::Open(FrameLoop& rt) {
     SetVSyncCount(options_.vsync ? 1 : 0);
     renderer_ = std::make_unique<SceneRenderer>();
     if (!renderer_->Init()) return false;
+    snapshots_ = std::make_unique<SnapshotRenderer>();
+    if (!snapshots_->Init()) snapshots_.reset();
 
     rt_ = &rt;
     input_ = std::make_unique<DesktopInput>();
@@ -146,6 +149,7 @@ void DesktopApp::PollInput() {
 void DesktopApp::Render() {
     if (minimised_) return;
     UpdateSize();
+    if (snapshots_) snapshots_->DrawPending();
     renderer_->Render(pixelW_, pixelH_, *uiPass_);
     ++framesDrawn_;
     if (!options_.screenshotPath.empty() && framesDrawn_ == uint64_t(std::max(1, options_.screenshotFrame))) {

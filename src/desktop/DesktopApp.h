@@ -10,6 +10,7 @@
 #include "desktop/DesktopInput.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/SceneRenderer.h"
+#include "desktop/SnapshotRenderer.h"
 #include "desktop/UiPass.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/local/LocalDevice.h"
@@ -61,6 +62,8 @@ public:
     int drawableWidth() const { return pixelW_; }
     int drawableHeight() const { return pixelH_; }
     SceneRenderer& renderer() { return *renderer_; }
+    // Null when snapshots cannot be drawn here (their fallback pictures are shown).
+    SnapshotRenderer* snapshots() { return snapshots_.get(); }
     SDL_Window* window() const { return window_; }
     bool screenshotFailed() const { return screenshotFailed_; }
 
@@ -74,6 +77,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext gl_ = nullptr;
     std::unique_ptr<SceneRenderer> renderer_;  // released while the GL context still exists
+    std::unique_ptr<SnapshotRenderer> snapshots_;  // likewise
     bool audioOpened_ = false;
     std::unique_ptr<DesktopInput> input_;
     NullUiPass nullUi_;

@@ -19,7 +19,7 @@ void ItemShop::Refresh() {
     const bool worn = data && data->playerData.skinUsed == skin && owned;
     SetFrame(worn);
     const pw::Color tint = owned ? kOwnedTint : kLockedTint;
-    if (pw::Image* icon = imgIcon.Get()) icon->color = tint;
+    if (pw::Graphic* icon = imgIcon.Get()) icon->color = tint;
     for (auto& [part, base] : iconParts)
         if (part) part->color = {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
     if (objLock) objLock->SetActive(!owned);

@@ -1,6 +1,6 @@
 #pragma once
 // One cell of the shop: a skin's picture in a frame. The frame is highlighted for the worn skin
-// (and for the roulette's pick); the picture is full white when owned and a faint black
+// (and for the roulette's pick); the picture is in full colour when owned and a faint black
 // silhouette when locked. Tapping an owned cell puts that skin on.
 #include <utility>
 #include <vector>
@@ -22,7 +22,7 @@ public:
     PlayerSkin skin = PlayerSkin::Skin_0;
     pw::Ref<PanelShop> mng;
     pw::Ref<pw::Image> imgLayout;
-    pw::Ref<pw::Image> imgIcon;
+    pw::Ref<pw::Graphic> imgIcon;  // the skin's picture
     pw::Sprite sprChoose, sprNormal;
     // Shown on a locked cell, and on the worn one.
     pw::Ref<pw::GameObject> objLock, objWorn;

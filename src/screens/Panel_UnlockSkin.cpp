@@ -42,7 +42,8 @@ void BuildCard(Panel_UnlockSkin& panel, pw::Transform* root) {
     pw::RectTransform::Of(rays->gameObject())->AnchorAt({0.5f, 0.5f}, {520, 520}, {0, 0});
     pw::Image* star = pw::UiBuilder::CreateImage("Star", c, pw::Sprite::NamedIcon("star"), kTitle.WithAlpha(0.5f));
     pw::RectTransform::Of(star->gameObject())->AnchorAt({0.5f, 0.5f}, {480, 480}, {0, 0});
-    // A portrait in the skin's colour: body, head and eyes.
+    // The skin's picture, rendered from its model; until it is there, a portrait in the skin's
+    // colour (body, head and eyes) stands in.
     pw::Image* disc = pw::UiBuilder::CreateImage("imgSkin", c, pw::Sprite::CircleShape(), kClaim);
     pw::RectTransform::Of(disc->gameObject())->AnchorAt({0.5f, 0.5f}, {240, 260}, {0, -60});
     pw::Image* head = pw::UiBuilder::CreateImage("Head", disc->transform(), pw::Sprite::CircleShape(),
@@ -54,6 +55,8 @@ void BuildCard(Panel_UnlockSkin& panel, pw::Transform* root) {
         pw::RectTransform::Of(eye->gameObject())->AnchorAt({0.5f, 0.5f}, {26, 30}, {x, 8});
     }
     head->raycastTarget = false;
+    pw::RawImage* picture = pw::UiBuilder::CreateRawImage("imgPicture", c, 0, disc->gameObject());
+    pw::RectTransform::Of(picture->gameObject())->AnchorAt({0.5f, 0.5f}, {440, 440}, {0, -10});
     pw::Text* name = pw::UiBuilder::CreateText("txtSkin", c, "", 64, kDark);
     name->fontStyle = pw::FontStyle::Bold;
     pw::RectTransform::Of(name->gameObject())->AnchorAt({0.5f, 0}, {800, 100}, {0, 50});
@@ -63,6 +66,7 @@ void BuildCard(Panel_UnlockSkin& panel, pw::Transform* root) {
     panel.txtTitle = title;
     panel.txtSkin = name;
     panel.imgSkin = disc;
+    panel.imgPicture = picture;
 }
 
 // Returns the claim button.
@@ -122,6 +126,7 @@ void Panel_UnlockSkin::OnShow(Callback c, PlayerSkin skin) {
     if (showPreview) showPreview(skin, true);
     if (pw::Text* t = txtSkin.Get()) t->text = skinTitle ? skinTitle(skin) : "";
     if (pw::Image* img = imgSkin.Get(); img && skinColor) img->color = skinColor(skin);
+    if (pw::RawImage* picture = imgPicture.Get()) picture->SetTexture(skinPicture ? skinPicture(skin) : 0);
     gameObject()->SetActive(true);
     if (objNoThanks) objNoThanks->SetActive(false);
     pw::Ref<Panel_UnlockSkin> self = this;

@@ -9,7 +9,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/render/RenderTextures.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
 namespace pw {
@@ -23,7 +25,8 @@ public:
 
     pw::Ref<pw::GameObject> objNoThanks;
     pw::Ref<pw::Text> txtTitle, txtSkin;
-    pw::Ref<pw::Image> imgSkin;
+    pw::Ref<pw::Image> imgSkin;         // the drawn portrait, shown until the picture is ready
+    pw::Ref<pw::RawImage> imgPicture;   // the skin's picture
     Callback _action;
     PlayerSkin skinId = PlayerSkin::Skin_0;
 
@@ -36,6 +39,8 @@ public:
     // The skin's name and colour on the offer's card.
     std::function<std::string(PlayerSkin)> skinTitle;
     std::function<pw::Color(PlayerSkin)> skinColor;
+    // The render texture with the skin's picture.
+    std::function<pw::RenderTextureId(PlayerSkin)> skinPicture;
 
     static Panel_UnlockSkin* Create(pw::Transform* canvas);
 

@@ -7,6 +7,8 @@
   var args = [];
   if (params.has('showcase')) args.push('--showcase');
   if (params.has('offline')) args.push('--offline');
+  var panel = params.get('panel');
+  if (panel !== null && /^[a-z]{1,16}$/.test(panel)) args.push('--open-panel', panel);
   var seed = params.get('seed');
   if (seed !== null && /^[0-9]{1,19}$/.test(seed)) args.push('--seed', seed);
   Module['arguments'] = args;

@@ -301,6 +301,16 @@ def run(www, shots):
         services_answered(driver, page)
         hidden_page_pauses(driver)
 
+        # The shop: the skins' pictures are drawn into textures (WebGL 2 framebuffers) and shown.
+        open_page(driver, page + "?panel=shop", "shop")
+        drawn = wait_until(driver, "return (window.pwLines || []).some(l => l.includes('[render] drew '));", 20)
+        check(bool(drawn), "the skins' pictures are drawn into textures")
+        opened = wait_until(driver, "return (window.pwLines || []).some("
+                                    "l => l.includes('[preview] the shop panel is open'));", 40)
+        check(bool(opened), "the shop opens")
+        time.sleep(1)  # its buttons settle
+        real_frame(driver.screenshot(), "shop at 360x740@3x", shots, "shop-360x740.png")
+
         errors = page_errors(driver)
         check(not errors, "the page threw nothing and logged no error" + ("".join("\n     " + e for e in errors[:8])))
         if first:

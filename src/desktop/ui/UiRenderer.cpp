@@ -8,9 +8,11 @@
 #include "platform/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/UiSystem.h"
@@ -101,6 +103,7 @@ void UiRenderer::Draw(int width, int height) {
     for (const UiDrawItem& item : items_) {
         if (item.image) DrawImage(item);
         else if (item.text) DrawText(item);
+        else if (item.rawImage) DrawRawImage(item);
         if (item.focused) DrawFocus(item);
     }
     shapes_.End();
@@ -156,6 +159,14 @@ void UiRenderer::DrawImage(const UiDrawItem& item) {
         shadow.origin.y -= (control->pressed() ? 2.0f : 7.0f) * s;
         shapes_.Draw(shadow);
     }
+    shapes_.Draw(q);
+}
+
+void UiRenderer::DrawRawImage(const UiDrawItem& item) {
+    const uint32_t texture = RenderWorld::Instance().textures.handleOf(item.rawImage->texture());
+    if (!texture) return;
+    UiQuad q = UiQuad::Over(item.screenRect, UiShape::Picture, item.color);
+    q.texture = texture;
     shapes_.Draw(q);
 }
 

@@ -2,7 +2,8 @@
 // The desktop's UI pass: draws every canvas of the runtime's UI (in sorting order, each element
 // in the UI model's draw order, at the rects the model hit-tests with), the caret of the field
 // being edited, the keyboard/gamepad focus outline, and the 3D text labels projected from the
-// main camera. Shapes and icons come from the UI shader; texts from SDL2_ttf through the cache.
+// main camera. Shapes and icons come from the UI shader; texts from SDL2_ttf through the cache;
+// raw images from the snapshots the front-end drew into textures.
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ private:
     void DrawLabel(const TextMesh& label, const Camera& camera, int width, int height);
     void DrawImage(const UiDrawItem& item);
     void DrawText(const UiDrawItem& item);
+    // A render texture (a snapshot), tinted by the item's colour.
+    void DrawRawImage(const UiDrawItem& item);
     void DrawCaret(const UiDrawItem& item, const TextStyle& style, const TextTexture* tex, Vec2 blockTopLeft);
     void DrawFocus(const UiDrawItem& item);
     static const Selectable* ControlOf(const UiDrawItem& item);

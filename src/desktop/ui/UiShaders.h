@@ -187,6 +187,10 @@ void main() {
     float t = min(uThickness, min(hs.x, hs.y));
     cover = Cover(abs(Ellipse(p, hs - t * 0.5)) - t * 0.5);
 #elif UI_FORM == 7
+    // A picture drawn bottom row first, its alpha premultiplied (so its mipmaps blend edges).
+    vec4 t = texture(uTex, vUv);
+    c = vec4(t.a > 0.0 ? t.rgb / t.a : vec3(0.0), t.a) * uColor;
+#elif UI_FORM == 8
     float m = min(hs.x, hs.y);
     vec2 k = Icon(UI_SHAPE, p / m, m);
     cover = k.x;

@@ -12,6 +12,7 @@ namespace {
 UiForm FormOf(const UiQuad& q) {
     switch (q.shape) {
         case UiShape::Text: return q.outlineTexels > 0 ? UiForm::TextOutline : UiForm::Text;
+        case UiShape::Picture: return UiForm::Picture;
         case UiShape::Circle: return UiForm::Ellipse;
         case UiShape::Ring: return UiForm::Ring;
         case UiShape::Rect:
@@ -123,6 +124,7 @@ void UiShapeDrawer::Draw(const UiQuad& q) {
     glUniform4f(u.fill, float(q.fillMethod), q.fillAmount, float(q.fillOrigin), q.fillClockwise ? 1.0f : 0.0f);
     glUniform2f(u.gradient, q.shape == UiShape::GradientHorizontal ? 1.0f : 0.0f,
                 q.shape == UiShape::GradientVertical ? 1.0f : 0.0f);
+    if (q.shape == UiShape::Picture) glBindTexture(GL_TEXTURE_2D, q.texture);
     if (q.shape == UiShape::Text) {
         glBindTexture(GL_TEXTURE_2D, q.texture);
         glUniform2f(u.texel, 1.0f / float(q.textureWidth), 1.0f / float(q.textureHeight));

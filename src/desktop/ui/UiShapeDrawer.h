@@ -17,12 +17,15 @@ namespace pw {
 // Shape ids shared with the fragment shader (UiShaders.h).
 enum class UiShape : int {
     Rect = 0, RoundedRect = 1, Circle = 2, Ring = 3, GradientVertical = 4, Text = 5, GradientHorizontal = 6,
+    Picture = 7,  // a texture of RGBA with premultiplied alpha, tinted by the colour
     Coin = 10, Gear = 11, Close = 12, Play = 13, Lock = 14, Star = 15, AdBadge = 16,
     EmojiHappy = 17, EmojiSad = 18, EmojiNeutral = 19, Unknown = 20,
 };
 
 // The shader variant families (UI_FORM in UiShaders.h).
-enum class UiForm : int { Solid = 0, Box = 1, BoxFrame = 2, Ellipse = 3, Ring = 4, Text = 5, TextOutline = 6, Icon = 7 };
+enum class UiForm : int {
+    Solid = 0, Box = 1, BoxFrame = 2, Ellipse = 3, Ring = 4, Text = 5, TextOutline = 6, Picture = 7, Icon = 8
+};
 
 struct UiQuad {
     UiShape shape = UiShape::Rect;
@@ -34,7 +37,7 @@ struct UiQuad {
     float fillAmount = 1;
     int fillOrigin = 0;
     bool fillClockwise = true;
-    GLuint texture = 0;
+    GLuint texture = 0;  // Text and Picture
     int textureWidth = 1, textureHeight = 1;
     float outlineTexels = 0;
 

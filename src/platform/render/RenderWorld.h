@@ -1,10 +1,12 @@
 #pragma once
-// What the renderer reads each frame: the render settings and every enabled render component
-// (they join in OnEnable and leave in OnDisable), so drawing never searches the scene.
+// What the renderer reads each frame: the render settings, every enabled render component
+// (they join in OnEnable and leave in OnDisable), so drawing never searches the scene, and the
+// snapshots asked for as render textures.
 #include <algorithm>
 #include <vector>
 
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTextures.h"
 
 namespace pw {
 
@@ -42,6 +44,8 @@ public:
     RenderList<TrailRenderer> trails;
     RenderList<ParticleEffect> particles;
     RenderList<WaterSurface> water;
+    // Snapshots the front-end draws into textures, for the UI to show.
+    RenderTextures textures;
 };
 
 }  // namespace pw

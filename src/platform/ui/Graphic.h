@@ -8,7 +8,7 @@ namespace pw {
 
 class RectTransform;
 
-enum class GraphicKind { Image, Text };
+enum class GraphicKind { Image, Text, RawImage };
 
 class Graphic : public Component {
 public:

@@ -34,6 +34,16 @@ Image* UiBuilder::CreateImage(std::string name, Transform* parent, const Sprite&
     return image;
 }
 
+RawImage* UiBuilder::CreateRawImage(std::string name, Transform* parent, RenderTextureId texture,
+                                   GameObject* fallback, Color color) {
+    auto* raw = NewElement(std::move(name), parent)->AddComponent<RawImage>();
+    raw->color = color;
+    raw->raycastTarget = false;
+    raw->fallback = fallback;
+    raw->SetTexture(texture);
+    return raw;
+}
+
 Text* UiBuilder::CreateText(std::string name, Transform* parent, std::string text, int fontSize, Color color) {
     auto* t = NewElement(std::move(name), parent)->AddComponent<Text>();
     t->text = std::move(text);

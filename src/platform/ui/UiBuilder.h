@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -23,6 +24,10 @@ public:
     static RectTransform* CreatePanel(std::string name, Transform* parent);
     static Image* CreateImage(std::string name, Transform* parent, const Sprite& sprite = {},
                               Color color = Color::White());
+    // A picture of a render texture (it lets the pointer through); `fallback` shows until the
+    // texture is ready.
+    static RawImage* CreateRawImage(std::string name, Transform* parent, RenderTextureId texture,
+                                    GameObject* fallback = nullptr, Color color = Color::White());
     static Text* CreateText(std::string name, Transform* parent, std::string text, int fontSize = 48,
                             Color color = Color::White());
     // An Image with a Button, and a Text child stretched over it when the label is not empty.

@@ -7,6 +7,7 @@ namespace pw {
 
 class Graphic;
 class Image;
+class RawImage;
 class Text;
 class InputField;
 class Canvas;
@@ -15,6 +16,7 @@ struct UiDrawItem {
     const Graphic* graphic = nullptr;
     const Image* image = nullptr;  // set when the graphic is an Image
     const Text* text = nullptr;    // set when the graphic is a Text
+    const RawImage* rawImage = nullptr;  // set when the graphic is a RawImage showing its texture
     // Set on the text of an input field being edited, so the caret can be drawn at caretByte().
     const InputField* editingField = nullptr;
     const Canvas* canvas = nullptr;

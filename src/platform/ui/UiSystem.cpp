@@ -12,6 +12,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -271,6 +272,9 @@ void UiSystem::CollectDrawList(std::vector<UiDrawItem>& out) {
             if (graphic->kind() == GraphicKind::Image) {
                 item.image = static_cast<Image*>(graphic);
                 if (item.image->preserveAspect) item.screenRect = FitAspect(screen, item.image->sprite.nativeSize * scale);
+            } else if (graphic->kind() == GraphicKind::RawImage) {
+                item.rawImage = static_cast<RawImage*>(graphic);
+                if (!item.rawImage->showing()) continue;  // its fallback stands in
             } else {
                 item.text = static_cast<Text*>(graphic);
                 if (editing && editing->textComponent == item.text) item.editingField = editing;
