@@ -1,9 +1,9 @@
 #include "desktop/SnapshotRenderer.h"
 
 #include <algorithm>
-#include <string>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "platform/Log.h"
 #include "platform/render/MeshRenderer.h"
@@ -195,7 +195,8 @@ void SnapshotRenderer::DrawMeshes(const SnapshotFrame& frame, bool transparent) 
         if (r->material.transparent == transparent)
             drawOrder_.emplace_back(transparent ? -(r->transform()->position() - frame.eye).SqrMagnitude() : 0.0f, r);
     // Far to near for blended meshes; the opaque ones keep their order (the sort is stable).
-    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     const RenderSettings& rs = RenderWorld::Instance().settings;
     for (const auto& [key, r] : drawOrder_) {
         const Material& m = r->material;

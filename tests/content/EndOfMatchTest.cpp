@@ -7,6 +7,7 @@
 #include "content/EndOfMatch.h"
 #include "content/Scenes.h"
 #include "content/SkinModels.h"
+#include "content/SkinThumbnails.h"
 #include "core/DataManager.h"
 #include "match/GameManager.h"
 #include "platform/anim/Animator.h"
@@ -126,6 +127,8 @@ TEST_F(EndOfMatchFixture, APlayerWinAdvancesTheLevelAndOffersASkinWhoseDeclineWa
     Panel_UnlockSkin* offer = canvasManager->panelUnlockSkin.Get();
     ASSERT_TRUE(offer->gameObject()->activeSelf());
     EXPECT_FALSE(data->playerData.CheckSkinCollected(offer->skinId));
+    EXPECT_EQ(offer->imgPicture->texture(), content::SkinThumbnails::TextureOf(offer->skinId)) << "the offered skin's picture";
+    EXPECT_TRUE(offer->imgSkin->gameObject()->activeInHierarchy()) << "headless, its drawn portrait stands in";
     world.StepSeconds(1.95);
     EXPECT_FALSE(offer->objNoThanks->activeSelf());
     world.StepSeconds(0.1);

@@ -8,10 +8,12 @@
 #include "content/HomePanels.h"
 #include "content/Scenes.h"
 #include "content/SkinModels.h"
+#include "content/SkinThumbnails.h"
 #include "core/DataManager.h"
 #include "match/GameManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Screen.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/UiBuilder.h"
 #include "racers/PlayerController.h"
@@ -176,6 +178,21 @@ TEST_F(HomeFixture, WithOneSkinLeftEveryRouletteStepLandsOnItAndUnlocksIt) {
     EXPECT_TRUE(data->playerData.CheckCollectAllSkin());
     EXPECT_FALSE(shop->btnUnlockCoin->interactable);
     EXPECT_FALSE(shop->btnUnlockAds->interactable);
+}
+
+TEST_F(HomeFixture, WithoutARendererEveryCellShowsItsDrawnPortraitInPlaceOfItsSkinsPicture) {
+    LoadMain(0);
+    shop->OnShow();
+    world.Step();
+    for (int k = 0; k < content::kSkinCount; ++k) {
+        SCOPED_TRACE(k);
+        auto* picture = dynamic_cast<pw::RawImage*>(shop->listItem[size_t(k)]->imgIcon.Get());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->texture(), content::SkinThumbnails::TextureOf(PlayerSkin(k)));
+        EXPECT_FALSE(picture->showing());
+        ASSERT_TRUE(picture->fallback);
+        EXPECT_TRUE(picture->fallback->activeInHierarchy());
+    }
 }
 
 TEST_F(HomeFixture, LockedCellsShowAFaintSilhouetteAndIgnoreTaps) {

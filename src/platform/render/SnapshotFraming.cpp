@@ -29,6 +29,21 @@ void ForEachCorner(const std::vector<const MeshRenderer*>& renderers, Fn&& visit
     }
 }
 
+// A left-handed perspective whose view spans `centre` ± `half` in slopes (x/z, y/z), depth
+// -1..1 from the near to the far plane. (Written out: the library's left-handed frustum shifts
+// an off-centre view the wrong way.)
+glm::mat4 OffCentrePerspective(glm::vec2 centre, glm::vec2 half, float nearPlane, float farPlane) {
+    glm::mat4 p(0.0f);
+    p[0][0] = 1 / half.x;
+    p[1][1] = 1 / half.y;
+    p[2][0] = -centre.x / half.x;
+    p[2][1] = -centre.y / half.y;
+    p[2][2] = (farPlane + nearPlane) / (farPlane - nearPlane);
+    p[2][3] = 1;
+    p[3][2] = -2 * farPlane * nearPlane / (farPlane - nearPlane);
+    return p;
+}
+
 }  // namespace
 
 void SnapshotFraming::Collect(const GameObject& subject, std::vector<const MeshRenderer*>& out) {
@@ -71,14 +86,14 @@ SnapshotFrame SnapshotFraming::Fit(const SnapshotRequest& request, const std::ve
     const float fill = std::max(1.0f - 2.0f * std::clamp(request.margin, 0.0f, 0.45f), 0.1f);
     glm::vec2 half = (thi - tlo) * (0.5f / fill);
     const float aspect = float(std::max(request.width, 1)) / float(std::max(request.height, 1));
-    if (half.x < half.y * aspect) half.x = half.y * aspect;
-    else half.y = half.x / aspect;
+    if (half.x < half.y * aspect)
+        half.x = half.y * aspect;
+    else
+        half.y = half.x / aspect;
 
     const float nearPlane = std::max(distance - radius * 1.5f, distance * 0.05f);
     const float farPlane = distance + radius * 1.5f;
-    frame.projection = glm::frustumLH_NO((tmid.x - half.x) * nearPlane, (tmid.x + half.x) * nearPlane,
-                                         (tmid.y - half.y) * nearPlane, (tmid.y + half.y) * nearPlane, nearPlane,
-                                         farPlane);
+    frame.projection = OffCentrePerspective(tmid, half, nearPlane, farPlane);
     glm::mat4 world = glm::translate(glm::mat4(1.0f), eye) * glm::mat4_cast(rot);
     frame.view = glm::inverse(world);
     frame.eye = eye;

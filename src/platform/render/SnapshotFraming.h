@@ -2,9 +2,8 @@
 // Where a snapshot's camera stands and what it sees: the mesh renderers of the subject, and a
 // view with an off-centre perspective that puts the subject's bounds in the middle of the
 // frame, as large as the margin allows, whatever its size and shape.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/render/SnapshotRequest.h"
 
