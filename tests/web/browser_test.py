@@ -302,6 +302,8 @@ def run(www, shots):
         hidden_page_pauses(driver)
 
         # The shop: the skins' pictures are drawn into textures (WebGL 2 framebuffers) and shown.
+        # The welcome-back ad closes by itself, so the shop opens without a tap.
+        store_settings(driver, {"ads": {"house": {"auto_close": True}}})
         open_page(driver, page + "?panel=shop", "shop")
         drawn = wait_until(driver, "return (window.pwLines || []).some(l => l.includes('[render] drew '));", 20)
         check(bool(drawn), "the skins' pictures are drawn into textures")
@@ -373,16 +375,21 @@ def serve(www, port):
     return server
 
 
+def store_settings(driver, settings):
+    """Writes the player's settings file for the next launch; 'stored' once it is in IndexedDB."""
+    return driver.call("POST", driver.s("/execute/async"), {"args": [json.dumps(settings)], "script": """
+        var text = arguments[0], done = arguments[arguments.length - 1];
+        FS.writeFile('/persist/config/pelliwick/settings.json', text);
+        FS.syncfs(false, function (err) { done(err ? String(err) : 'stored'); });"""})
+
+
 def services_answered(driver, page):
     """With a collector and a remote-settings address in the player's settings, a launch posts its
     events and reads the remote values through the browser's fetch."""
     base = page.rstrip("/")
     settings = {"analytics": {"collector_url": base + "/collect", "batch_size": 1},
                 "remote_config": {"url": base + "/remote.json"}}
-    done = driver.call("POST", driver.s("/execute/async"), {"args": [json.dumps(settings)], "script": """
-        var text = arguments[0], done = arguments[arguments.length - 1];
-        FS.writeFile('/persist/config/pelliwick/settings.json', text);
-        FS.syncfs(false, function (err) { done(err ? String(err) : 'stored'); });"""})
+    done = store_settings(driver, settings)
     if not check(done == "stored", f"player settings stored in the browser ({done})"):
         return
     open_page(driver, page, "services")
