@@ -2,25 +2,25 @@
 
 #include <cstdio>
 
+#include "ads/AdsManager.h"
 #include "content/HowToPlayPopup.h"
 #include "core/DataManager.h"
 #include "core/PrefKeys.h"
+#include "hazards/Animal.h"
+#include "hazards/Bullet_Snow.h"
+#include "hazards/RainbowBoss.h"
+#include "hazards/SquidDoll.h"
 #include "match/GameManager.h"
+#include "platform/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/store/PreferenceStore.h"
 #include "racers/AutoPilot.h"
 #include "racers/PlayerController.h"
-#include "ads/AdsManager.h"
-#include "hazards/Animal.h"
-#include "hazards/Bullet_Snow.h"
-#include "hazards/RainbowBoss.h"
-#include "hazards/SquidDoll.h"
-#include "platform/Log.h"
 #include "screens/CanvasManager.h"
-#include "screens/Panel_Loading.h"
 #include "screens/Panel_Home.h"
+#include "screens/Panel_Loading.h"
 #include "screens/Panel_UnlockSkin.h"
 #include "screens/Rate.h"
 
@@ -135,15 +135,18 @@ AutoplayRunner::Cause AutoplayRunner::CauseOf(pw::Transform* hitter) {
     if (go->GetComponentInParent<Bullet_Snow>()) return Cause::Snowball;
     if (go->GetComponentInParent<SquidDoll>()) return Cause::Doll;
     if (go->GetComponentInParent<RainbowBoss>()) return Cause::RainbowBoss;
-    if (go->GetComponentInParent<Animal>()) return Cause::Animal;
+    if (const Animal* a = go->GetComponentInParent<Animal>())
+        return a->IsSmall() ? Cause::SmallAnimal : Cause::AnimalBoss;
     return Cause::Racer;
 }
 
 void AutoplayRunner::ReportCauses() const {
-    pw::Log::Info("[autoplay] the player was knocked down " + std::to_string(causes_[0]) + " times by racers, " +
-                  std::to_string(causes_[1]) + " by animals, " + std::to_string(causes_[2]) + " by rainbow bosses, " +
-                  std::to_string(causes_[3]) + " by dolls and " + std::to_string(causes_[4]) +
-                  " by soldiers' snowballs over " + std::to_string(played_) + " matches");
+    auto n = [this](Cause c) { return std::to_string(causes_[size_t(c)]); };
+    pw::Log::Info("[autoplay] the player was knocked down " + n(Cause::Racer) + " times by racers, " +
+                  n(Cause::AnimalBoss) + " by animal bosses, " + n(Cause::SmallAnimal) + " by small animals, " +
+                  n(Cause::RainbowBoss) + " by rainbow bosses, " + n(Cause::Doll) + " by dolls and " +
+                  n(Cause::Snowball) + " by soldiers' snowballs over " + std::to_string(played_) +
+                  " matches; its ball knocked over " + std::to_string(animalsHit_) + " small animals");
 }
 
 // As a person starts: the home panel's start button when the home panel is up.
@@ -206,6 +209,7 @@ void AutoplayRunner::Watch(GameManager& match) {
 void AutoplayRunner::Finish(GameManager& match, int winner) {
     winner_ = winner;
     ++played_;
+    if (const PlayerController* p = match.player.Get()) animalsHit_ += p->animalsHit;
     if (print) print(Line(level_ + 1, winner, match.timeplay, Coins() - coinsAtStart_, knockdowns_));
     afterEnd_ = 0;
     state_ = State::AfterEnd;

@@ -58,10 +58,11 @@ private:
     int coinsAtStart_ = 0;
     int knockdowns_ = 0;
     // What knocked the player down, over the whole run.
-    enum class Cause { Racer, Animal, RainbowBoss, Doll, Snowball, Count };
+    enum class Cause { Racer, AnimalBoss, SmallAnimal, RainbowBoss, Doll, Snowball, Count };
     static Cause CauseOf(pw::Transform* hitter);
     void ReportCauses() const;
     std::array<int, size_t(Cause::Count)> causes_{};
+    int animalsHit_ = 0;  // small animals the player's ball knocked over, over the whole run
     bool wasDown_ = false;
     bool ended_ = false;
     int winner_ = -1;

@@ -202,6 +202,8 @@ pw::GameObject* BuildAnimal(pw::Runtime& rt, const AnimalLook& a) {
         auto* agent = go->AddComponent<pw::SteeringAgent>();
         agent->radius = 0.6f * a.size;
         agent->speed = a.type == AnimalType::Normal ? 3.0f : 4.0f;
+        // A normal animal stops a body length short of the one it walks behind.
+        if (a.type == AnimalType::Normal) agent->stoppingDistance = 2.0f * a.size;
         animal->agent = agent;
     }
     if (auto* rainbow = dynamic_cast<RainbowBoss*>(animal))

@@ -52,6 +52,15 @@ json ParseText(const std::string& text, const char* file) {
     return j;
 }
 
+// The island template an entry names ("template": 0 to 9); -1 when it names none or a bad one.
+int ChosenTemplate(const json& e) {
+    if (!e.contains("template")) return -1;
+    const json& t = e["template"];
+    if (t.is_number_integer() && t.get<int>() >= 0) return t.get<int>();
+    pw::Log::Error("[content] data/courses.json: island template " + t.dump() + " is not a template number; ignored");
+    return -1;
+}
+
 // One layout entry; false (with an error) for a kind the game does not know.
 bool ReadEntry(const json& e, MapInfo& info) {
     if (e.contains("bridge")) {
@@ -61,8 +70,8 @@ bool ReadEntry(const json& e, MapInfo& info) {
     } else if (e.contains("island")) {
         auto it = kIslandNames.find(e.value("island", ""));
         if (it == kIslandNames.end()) return false;
-        info = {MapElementType::Island, BridgeType::Normal, it->second, e.value("animal", false),
-                e.value("boss", false)};
+        info = {MapElementType::Island,   BridgeType::Normal,     it->second,
+                e.value("animal", false), e.value("boss", false), ChosenTemplate(e)};
     } else if (e.value("end", false)) {
         info = {MapElementType::EndGame};
     } else {

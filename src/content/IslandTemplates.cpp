@@ -4,12 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "content/AnimalTemplates.h"
 #include "content/DollStageTemplates.h"
 #include "content/GameLayers.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
 #include "course/IsLandManager.h"
+#include "hazards/Animal.h"
+#include "hazards/AnimalHerd.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleEffect.h"
@@ -33,26 +39,46 @@ struct Lobe {
 
 enum class Stage { None, Doll, Soldiers };
 
+// A small animal standing on the island (x, z on the island, facing yaw degrees).
+struct HerdSpot {
+    AnimalName name;
+    float x, z, yaw;
+};
+
 struct IslandSpec {
     float length;
     std::vector<Lobe> lobes;
     bool boss;
     Stage stage;
+    std::vector<HerdSpot> herd;
 };
+
+// Small animals among the way points, where racers roll their snow, and clear of the near edge
+// where racers step off a bridge with no ball yet. Normal animals walk in a line in this order.
+const std::vector<HerdSpot> kSheepMeadow{{AnimalName::Sheep, 2.5f, 8.0f, 150},
+                                         {AnimalName::Sheep, 3.6f, 9.4f, 160},
+                                         {AnimalName::Sheep, 2.0f, 10.6f, 140},
+                                         {AnimalName::Rabbit, -2.0f, 13.5f, 200}};
+const std::vector<HerdSpot> kCreepField{{AnimalName::Fox, -3.0f, 8.5f, 120},
+                                        {AnimalName::Penguin, 3.0f, 13.5f, 220},
+                                        {AnimalName::Rabbit, -0.5f, 17.0f, 180}};
+const std::vector<HerdSpot> kReindeerPair{{AnimalName::Reindeer, 2.5f, 9.0f, 200},
+                                          {AnimalName::Reindeer, 3.8f, 10.6f, 210},
+                                          {AnimalName::Hog, -1.5f, 15.0f, 150}};
 
 const std::array<IslandSpec, kIslandTemplates> kSpecs{{
     // The start island may hold a boss only when a special layout asks for one: the plain set-up
     // never gives the first island a boss, and the special set-up's plain kind uses this template.
-    {14, {{-10.5f, 7, 4, 7}, {10.5f, 7, 4, 7}}, true, Stage::None},
-    {18, {{-10.5f, 8, 5, 9}}, true, Stage::None},
-    {22, {{-10, 7, 4, 7}, {10, 14, 4, 7}}, true, Stage::None},
-    {16, {{10.5f, 6, 5, 8}}, false, Stage::None},
-    {20, {{-10, 5, 4, 6}, {10.5f, 13, 5, 8}}, true, Stage::None},
-    {26, {{11, 14, 6, 9}}, false, Stage::Doll},
-    {26, {{-11, 14, 6, 9}}, false, Stage::Doll},
-    {24, {{-10.5f, 8, 5, 6}, {10.5f, 16, 5, 6}}, false, Stage::Soldiers},
-    {24, {{-10.5f, 12, 5, 10}}, false, Stage::Soldiers},
-    {26, {{-10.5f, 8, 5, 6}, {10.5f, 8, 5, 6}, {10.5f, 18, 5, 6}}, false, Stage::Soldiers},
+    {14, {{-10.5f, 7, 4, 7}, {10.5f, 7, 4, 7}}, true, Stage::None, {}},
+    {18, {{-10.5f, 8, 5, 9}}, true, Stage::None, kSheepMeadow},
+    {22, {{-10, 7, 4, 7}, {10, 14, 4, 7}}, true, Stage::None, kCreepField},
+    {16, {{10.5f, 6, 5, 8}}, false, Stage::None, {}},
+    {20, {{-10, 5, 4, 6}, {10.5f, 13, 5, 8}}, true, Stage::None, kReindeerPair},
+    {26, {{11, 14, 6, 9}}, false, Stage::Doll, {}},
+    {26, {{-11, 14, 6, 9}}, false, Stage::Doll, {}},
+    {24, {{-10.5f, 8, 5, 6}, {10.5f, 16, 5, 6}}, false, Stage::Soldiers, {}},
+    {24, {{-10.5f, 12, 5, 10}}, false, Stage::Soldiers, {}},
+    {26, {{-10.5f, 8, 5, 6}, {10.5f, 8, 5, 6}, {10.5f, 18, 5, 6}}, false, Stage::Soldiers, {}},
 }};
 
 // The decoration of one season: merged meshes by look.
@@ -157,6 +183,20 @@ void SoldierStage(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, c
     }
 }
 
+// The island's small animals, asleep until racers come (AnimalHerd).
+void Herd(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, const std::vector<HerdSpot>& spots) {
+    auto* herd = root->gameObject()->AddComponent<AnimalHerd>();
+    herd->island = island;
+    for (const HerdSpot& spot : spots) {
+        pw::GameObject* go = rt.templates().Instantiate(AnimalTemplateName(spot.name), root);
+        Animal* animal = go ? go->GetComponent<Animal>() : nullptr;
+        if (!animal) continue;
+        go->transform()->SetLocalPosition({spot.x, 0, spot.z});
+        go->transform()->SetLocalEulerAngles({0, spot.yaw, 0});
+        herd->listAnimal.emplace_back(animal);
+    }
+}
+
 void Booster(pw::Runtime& rt, pw::Transform* parent, IsLandManager* island, Vec3 at) {
     pw::GameObject* booster = Point(rt, "Booster", parent, at);
     booster->SetTag("Booster");
@@ -203,6 +243,7 @@ pw::GameObject* BuildIsland(pw::Runtime& rt, const IslandSpec& s, const Deco& no
     Booster(rt, root, island, {-4.5f, 1.0f, s.length * 0.5f + 1.5f});
     if (s.stage == Stage::Doll) DollStage(rt, root, island, s);
     if (s.stage == Stage::Soldiers) SoldierStage(rt, root, island, s);
+    if (!s.herd.empty()) Herd(rt, root, island, s.herd);
     AddDeco(rt, root, island, normal, noel);
     return go;
 }
@@ -223,7 +264,7 @@ void ScoreZones(pw::Runtime& rt, pw::Transform* root, float z0, float step) {
     }
 }
 
-const IslandSpec kEndSpec{46, {{-10.5f, 20, 4, 10}, {10.5f, 32, 4, 10}}, false, Stage::None};
+const IslandSpec kEndSpec{46, {{-10.5f, 20, 4, 10}, {10.5f, 32, 4, 10}}, false, Stage::None, {}};
 
 pw::GameObject* BuildEndIsland(pw::Runtime& rt, const Deco& normal, const Deco& noel) {
     constexpr float kLength = 46, kTrackStart = 10, kZoneStep = 3, kFinishZ = 2;

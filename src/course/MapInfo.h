@@ -10,6 +10,9 @@ struct MapInfo {
     IslandType typeIsland = IslandType::Normal;  // special set-up only
     bool isAnimal = false;                       // special set-up: a certain animal boss
     bool isBoss = false;                         // special set-up: a rainbow boss
+    // A prepared course may name the island template (an index into GameConfig.objIsland) to
+    // show a particular island; -1 keeps the usual choice (drawn, or by typeIsland).
+    int islandTemplate = -1;
 
     bool operator==(const MapInfo&) const = default;
 };

@@ -30,10 +30,12 @@ void MapManager::GenMap() {
         if (info.typeElement == MapElementType::Bridge) {
             SpawnBridge(info.typeBridge, _step);
         } else if (info.typeElement == MapElementType::Island) {
+            _chosenTemplate = info.islandTemplate;
             if (isSpecialSetup)
                 SpawnIsland(info.typeIsland, false, i % 2 == 1, i, info.isAnimal, info.isBoss);
             else
                 SpawnIsland(false, i % 2 == 1, i);
+            _chosenTemplate = -1;
             ++i;
         } else {
             SpawnIsland(true, false, int(n));
@@ -89,12 +91,23 @@ const pw::Template* MapManager::DrawPlainIsland(int indx) const {
             break;
     }
     if (indx == 0) k = 0;  // drawn all the same, so the draws that follow stay in step
+    if (const pw::Template* chosen = ChosenIsland()) return chosen;  // likewise drawn first
     if (k < 0 || k >= count) {
         pw::Log::Error("[course] island template " + std::to_string(k) + " is missing (GameConfig.objIsland holds " +
                        std::to_string(count) + "); the island is left out");
         return nullptr;
     }
     return config->objIsland[size_t(k)];
+}
+
+const pw::Template* MapManager::ChosenIsland() const {
+    if (_chosenTemplate < 0) return nullptr;
+    const GameConfig* config = GameConfig::ins.Get();
+    if (config && _chosenTemplate < int(config->objIsland.size()) && config->objIsland[size_t(_chosenTemplate)])
+        return config->objIsland[size_t(_chosenTemplate)];
+    pw::Log::Error("[course] the layout names island template " + std::to_string(_chosenTemplate) +
+                   ", which is missing; the usual one is used");
+    return nullptr;
 }
 
 void MapManager::SpawnIsland(bool isEndGame, bool isShowBooster, int indx) {
@@ -105,8 +118,8 @@ void MapManager::SpawnIsland(bool isEndGame, bool isShowBooster, int indx) {
 
 void MapManager::SpawnIsland(IslandType type, bool isEndGame, bool isShowBooster, int indx, bool isAnimal,
                              bool isBoss) {
-    const pw::Template* tmpl =
-        isEndGame ? objEndgame : (GameConfig::ins ? GameConfig::ins->GetIslandObject(type) : nullptr);
+    const pw::Template* tmpl = isEndGame ? objEndgame : ChosenIsland();
+    if (!tmpl && !isEndGame) tmpl = GameConfig::ins ? GameConfig::ins->GetIslandObject(type) : nullptr;
     IsLandManager* island = PlaceIsland(tmpl, isEndGame, isShowBooster, indx);
     if (!island || isEndGame) return;
     int c = int(listIsland.size());

@@ -54,6 +54,10 @@ public:
 
 private:
     const pw::Template* DrawPlainIsland(int indx) const;
+    // The template the layout entry being placed names; null when it names none.
+    const pw::Template* ChosenIsland() const;
     IsLandManager* PlaceIsland(const pw::Template* tmpl, bool isEndGame, bool isShowBooster, int indx);
     const pw::Material& LaneMaterial(int id) const;
+
+    int _chosenTemplate = -1;  // the island template the entry being placed names, or -1
 };

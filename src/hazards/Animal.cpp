@@ -114,6 +114,7 @@ void Animal::GetHit(pw::Transform*, float) {}
 void Animal::GetHit(pw::Transform* transHit) {
     if (!_isTrigger) return;
     _isTrigger = false;
+    isDead = true;
     pw::Transform* root = trans.Get();
     if (!root) return;
     pw::Vec3 d = transHit ? FlatDirection(root->position(), transHit->position()) : pw::Vec3{};

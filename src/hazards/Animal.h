@@ -37,7 +37,7 @@ public:
     int _idleEndCount = 0;
     bool isMoving = false;
     bool isFollowing = false;
-    bool isDead = false;
+    bool isDead = false;  // hit and dying (a creep too, once a ball flipped it)
     AnimStage ani_stage = AnimStage::Idle;
     AnimStage ani_stage_old = AnimStage::None;
 
@@ -56,6 +56,10 @@ public:
     void SetAnimation(AnimStage stage) { ani_stage = stage; }
     // The steering agent's follow target (null for none).
     pw::Transform* agentFollow() const;
+    // Normal animals and creeps, the ones a ball knocks over.
+    bool IsSmall() const { return type == AnimalType::Normal || type == AnimalType::Crep; }
+    // A racer who touches it falls: not once it is dying, nor while it sleeps (see AnimalHerd).
+    bool CanKnockDown() const { return !isDead && isActiveAndEnabled(); }
     // The coins an animal of this catalogue type drops.
     static int DrawCoinCount(AnimalType infoType);
 

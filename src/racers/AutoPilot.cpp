@@ -9,7 +9,6 @@
 #include "course/MapManager.h"
 #include "hazards/Animal.h"
 #include "hazards/AnimalEvent.h"
-#include "hazards/RainbowBoss.h"
 #include "match/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -41,12 +40,18 @@ float LegGap(const pw::Vec3& a, const pw::Vec3& b, const pw::Vec3& c) {
     return off.Magnitude();
 }
 
-// An animal that chases racers about its island (the rainbow boss keeps to its place).
+// An animal boss, which chases racers about its island (the rainbow boss keeps to its place,
+// and the small animals only stroll).
 bool IsChaser(pw::Transform* t) {
     pw::GameObject* go = t ? t->gameObject() : nullptr;
-    if (!go || go->GetComponentInParent<RainbowBoss>()) return false;
-    const Animal* a = go->GetComponentInParent<Animal>();
-    return a && !a->isDead;
+    const Animal* a = go ? go->GetComponentInParent<Animal>() : nullptr;
+    return a && a->type == AnimalType::Boss && a->CanKnockDown();
+}
+
+// A small animal that its ball, not its body, is about to meet: a few coins, not a danger.
+bool IsPrize(const Animal& a, bool hasBall, const pw::Vec3& body, const pw::Vec3& ball, const pw::Vec3& at) {
+    if (!hasBall || !a.IsSmall() || !a._isTrigger) return false;
+    return pw::Vec3::Distance(ball, at) < pw::Vec3::Distance(body, at);
 }
 
 }  // namespace
@@ -343,7 +348,8 @@ bool AutoPilot::NearestAnimal(const pw::Vec3& body, pw::Vec3& away, float& gap) 
 
 // Every ball at least as big as its own that is near and not rolling away pushes the bot aside,
 // harder the closer it is; a smaller ball is no danger (its owner would fall). An animal knocks
-// down a racer it touches, and even a ball big enough to hurt the rainbow boss breaks on it.
+// down a racer it touches, and even a ball big enough to hurt the rainbow boss breaks on it; a
+// small animal in front of its ball is run over for its coins.
 void AutoPilot::LookForThreats(const PlayerController& p) {
     brave_ -= pw::Time::deltaTime();
     lookIn_ -= pw::Time::deltaTime();
@@ -371,9 +377,9 @@ void AutoPilot::LookForThreats(const PlayerController& p) {
         const AnimalEvent* beast = ref.Get();
         if (!beast || !beast->gameObject()->activeInHierarchy()) continue;
         const Animal* a = beast->gameObject()->GetComponentInParent<Animal>();
-        if (a && a->isDead) continue;
-        AddDodge(body, own, ownRadius, beast->transform()->position(), AnimalReach(*beast),
-                 beast->transform()->forward());
+        const pw::Vec3 at = beast->transform()->position();
+        if (a && (!a->CanKnockDown() || IsPrize(*a, hasBall, body, own, at))) continue;
+        AddDodge(body, own, ownRadius, at, AnimalReach(*beast), beast->transform()->forward());
     }
 }
 

@@ -5,8 +5,9 @@
 // snow when the ball breaks halfway, and runs on to the finish once no bridge is left. Transport
 // bridges lie on its way forward and take it across by themselves. It steers with a finger on
 // the floating joystick, so keys, a gamepad or a mouse in the window do not fight it. An animal
-// that chases racers is kited round the island's way points until the way to the bridge is clear,
-// and after a knock-down by one the bot first runs clear of it.
+// boss that chases racers is kited round the island's way points until the way to the bridge is
+// clear, and after a knock-down by one the bot first runs clear of it. Small animals it sidesteps
+// only when its body, not its ball, would meet them.
 #include <vector>
 
 #include "platform/Math.h"

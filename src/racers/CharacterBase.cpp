@@ -331,7 +331,9 @@ void CharacterBase::LieDown() {
 bool CharacterBase::TouchHazard(pw::Collider& other) {
     const std::string_view tag = other.tag();
     if (tag == "Animal" || tag == "RainbowBoss") {
-        if (other.gameObject()->GetComponentInParent<Animal>()) GetHit(other.transform(), true);
+        // An animal that a ball already knocked over is on its way out and harms no one.
+        const Animal* animal = other.gameObject()->GetComponentInParent<Animal>();
+        if (animal && animal->CanKnockDown()) GetHit(other.transform(), true);
     } else if (tag == "Trap") {
         GetHit(other.transform(), true);
     } else if (tag == "SnowBullet") {

@@ -73,6 +73,7 @@ public:
     float _tmpScale = 0;
     float _scale = 0;
     float _buffSnowSpeed = 0;
+    int animalsHit = 0;  // small animals its ball knocked over this match
 
     // --- Overridden by the two kinds of racer ---
     virtual void GetHit(pw::Transform* _target, bool isSound);

@@ -71,6 +71,7 @@ void SnowBall::TouchAnimal(CharacterBase& owner, pw::Collider& other) {
         return;
     }
     owner.ShowHappy(false);
+    if (animal->_isTrigger) ++owner.animalsHit;
     animal->GetHit(transform());
 }
 

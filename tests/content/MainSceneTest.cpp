@@ -2,11 +2,14 @@
 // levels, built from data/ as the game builds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bridges/Bridge.h"
 #include "bridges/Bridge_Elevator.h"
 #include "bridges/Bridge_IceLand.h"
 #include "bridges/Bridge_Ray.h"
 #include "bridges/SnowBridge.h"
+#include "content/AnimalTemplates.h"
 #include "content/BridgeTemplates.h"
 #include "content/CourseData.h"
 #include "content/GameLayers.h"
@@ -16,6 +19,7 @@
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
 #include "hazards/Animal.h"
+#include "hazards/AnimalHerd.h"
 #include "match/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
@@ -60,6 +64,54 @@ TEST_F(SceneFixture, IslandTemplatesCarryWhatRacersAndAnimalsNeed) {
         ASSERT_NE(ground, nullptr);
         EXPECT_TRUE(content::kPlayerGroundMask & (1u << ground->gameObject()->layer()));
         EXPECT_NE(ground->gameObject()->GetComponent<pw::Collider>(), nullptr);
+    }
+}
+
+// Where a racer rolls snow: among the way points, on the main slab, clear of the booster.
+TEST_F(SceneFixture, SmallAnimalsStandAmongTheWayPointsClearOfTheBooster) {
+    const content::CourseData data;
+    const AnimalScripable catalogue = content::AnimalCatalogue(world.runtime(), data);
+    int herds = 0;
+    for (int i = 0; i < content::kIslandTemplates; ++i) {
+        SCOPED_TRACE(content::IslandName(i));
+        pw::GameObject* go = world.runtime().templates().Instantiate(content::IslandName(i));
+        auto* herd = go->GetComponent<AnimalHerd>();
+        if (!herd) continue;
+        ++herds;
+        auto* island = go->GetComponent<IsLandManager>();
+        float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+        for (const auto& p : island->listPos) {
+            minX = std::min(minX, p->position().x), maxX = std::max(maxX, p->position().x);
+            minZ = std::min(minZ, p->position().z), maxZ = std::max(maxZ, p->position().z);
+        }
+        ASSERT_FALSE(herd->listAnimal.empty());
+        for (const auto& animal : herd->listAnimal) {
+            const pw::Vec3 at = animal->trans->position();
+            EXPECT_TRUE(at.x > minX && at.x < maxX && at.z > minZ && at.z < maxZ) << at.x << ", " << at.z;
+            EXPECT_EQ(at.y, 0);
+            EXPECT_GT(pw::Vec3::Distance(at, island->objBooster->transform()->position()), 2.0f);
+            EXPECT_TRUE(animal->IsSmall());
+            EXPECT_TRUE(std::any_of(catalogue.listAnimalRegister.begin(), catalogue.listAnimalRegister.end(),
+                                    [&](const AnimalInfo& info) { return info.name == animal->animalName; }));
+        }
+    }
+    EXPECT_GE(herds, 2) << "some of the ordinary islands keep small animals";
+}
+
+TEST_F(SceneFixture, EveryPreparedLevelMeetsSmallAnimalsThatSleepTillTheStart) {
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        PlayLevel(level);
+        int animals = 0;
+        for (const auto& island : MapManager::ins->listIsland) {
+            const auto* herd = island->gameObject()->GetComponent<AnimalHerd>();
+            if (!herd) continue;
+            for (const auto& animal : herd->listAnimal) {
+                ++animals;
+                EXPECT_FALSE(animal->isActiveAndEnabled());
+            }
+        }
+        EXPECT_GE(animals, 3);
     }
 }
 

@@ -155,6 +155,36 @@ TEST_F(CourseFixture, IslandTemplatesFollowTheLevel) {
     }
 }
 
+// A layout may name the template of an island; a plain layout still makes its draw, so the
+// islands after it come out as they would have.
+TEST_F(CourseFixture, ALayoutThatNamesAnIslandTemplateGetsItAndTheDrawsStayInStep) {
+    auto layout = [](int named) {
+        MapInfo chosen{MapElementType::Island};
+        chosen.islandTemplate = named;
+        return std::vector<MapInfo>{{MapElementType::Island}, {MapElementType::Bridge}, chosen,
+                                    {MapElementType::Bridge}, {MapElementType::Island}, {MapElementType::Bridge},
+                                    {MapElementType::EndGame}};
+    };
+    auto kinds = [&](bool special, int named) {
+        pw::Random::Seed(7);
+        kit.builder->isSpecialSetup = special;
+        kit.builder->mapRegister = layout(named);
+        kit.builder->GenMap();
+        std::vector<int> k;
+        for (size_t i = 0; i + 1 < kit.builder->listIsland.size(); ++i)
+            k.push_back(pwtest::CourseKit::KindOf(kit.builder->listIsland[i].Get()));
+        return k;
+    };
+    kit.game->level = 0;
+    kit.config->enableAnimalMode = false;  // no boss draws, which follow the template
+    const std::vector<int> drawn = kinds(false, -1);
+    EXPECT_EQ(kinds(false, 3), (std::vector<int>{0, 3, drawn[2]}));
+    EXPECT_EQ(kinds(true, 3), (std::vector<int>{0, 3, 0}));
+    pwtest::LogCapture log;
+    EXPECT_EQ(kinds(true, 12), (std::vector<int>{0, 0, 0})) << "a missing template: the usual one";
+    EXPECT_TRUE(log.Contains("names island template 12"));
+}
+
 TEST_F(CourseFixture, ComputerRacersDecksLeaveThePlayersGroundAfterOneSecond) {
     kit.builder->mapRegister = {
         {MapElementType::Island}, {MapElementType::Bridge, BridgeType::Normal}, {MapElementType::EndGame}};

@@ -267,6 +267,26 @@ TEST_F(BallOnAnimalTest, ABossKnocksTheBallsOwnerDownAndACreepIsHit) {
     EXPECT_FALSE(creep->_isTrigger);
 }
 
+TEST_F(BallOnAnimalTest, ARacerWhoRunsIntoASmallAnimalFallsUnlessABallAlreadyKnockedItOver) {
+    for (AnimalName name : {AnimalName::Fox, AnimalName::Sheep}) {
+        SCOPED_TRACE(int(name));
+        auto* racer = kit.Racer({0, 0, 0});
+        Animal* animal = kit.Spawn<Animal>(name, {1, 0, 0});
+        EXPECT_TRUE(racer->TouchHazard(*BodyOf(animal)));
+        EXPECT_EQ(racer->hits, 1);
+        auto* owner = kit.Racer({-2, 0, 0}, 0, 2);
+        kit.BallOf(owner)->OnTriggerEnter(*BodyOf(animal));
+        EXPECT_EQ(owner->animalsHit, 1);
+        EXPECT_TRUE(animal->isDead);
+        racer->TouchHazard(*BodyOf(animal));  // it hops about, dying: harmless now
+        owner->TouchHazard(*BodyOf(animal));
+        EXPECT_EQ(racer->hits, 1);
+        EXPECT_EQ(owner->hits, 0);
+        kit.BallOf(owner)->OnTriggerEnter(*BodyOf(animal));
+        EXPECT_EQ(owner->animalsHit, 1) << "one animal, one hit";
+    }
+}
+
 TEST_F(BallOnAnimalTest, ARainbowBossTakesTheBallsSizeAndOnlyABigBallSurvives) {
     struct Case {
         float ball;

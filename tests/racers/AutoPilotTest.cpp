@@ -67,6 +67,7 @@ TEST_F(AutoPilotLevel, RollsSnowThenBuildsAndCrossesItsOwnBridges) {
     const int islands = int(MapManager::ins->listIsland.size());
     EXPECT_TRUE(RunUntil([&] { return !player || player->curStage == islands - 1; }, 120) && player)
         << "and every bridge after it, the stair too";
+    EXPECT_GT(player->animalsHit, 0) << "the sheep of the second island were in the way of its ball";
 }
 
 TEST_F(AutoPilotLevel, GoesBackForSnowWhenItsBallBreaksOnTheBridge) {
