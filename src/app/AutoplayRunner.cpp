@@ -79,9 +79,16 @@ void AutoplayRunner::Update() {
 }
 
 void AutoplayRunner::ClosePopups() {
-    pw::Runtime* rt = pw::Runtime::Current();
-    HowToPlayPopup* card = rt ? rt->FindObjectOfType<HowToPlayPopup>() : nullptr;
-    Rate* rate = rt ? rt->FindObjectOfType<Rate>() : nullptr;
+    // As a person glances at the screen now and then: a search of every object each frame
+    // would cost more than the rest of the game.
+    lookIn_ -= pw::Time::unscaledDeltaTime();
+    if (pw::Runtime* rt = pw::Runtime::Current(); rt && lookIn_ <= 0) {
+        lookIn_ = kLookEvery;
+        card_ = rt->FindObjectOfType<HowToPlayPopup>();
+        rate_ = rt->FindObjectOfType<Rate>();
+    }
+    HowToPlayPopup* card = card_.Get();
+    Rate* rate = rate_.Get();
     const bool cardUp = card && card->IsShowed();
     const bool rateUp = rate && rate->gameObject()->activeInHierarchy();
     if (!cardUp && !rateUp) {

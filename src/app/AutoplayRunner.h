@@ -17,6 +17,8 @@
 
 class GameManager;
 class CharacterBase;
+class HowToPlayPopup;
+class Rate;
 
 namespace pelliwick {
 
@@ -25,6 +27,7 @@ public:
     static constexpr float kTakeOverWait = 8.0f;  // game seconds an end panel gets to reload
     static constexpr float kReadCard = 1.0f;      // seconds the bot looks at a card before closing it
     static constexpr float kAdPatience = 5.0f;    // seconds a claimed skin's advertisement gets to open
+    static constexpr float kLookEvery = 0.25f;    // seconds between two looks for a popup
     static constexpr float kMatchLimit = 600.0f;  // a match still running then is given up (winner -1)
 
     int matches = 0;  // matches to play; 0 plays on without end
@@ -69,6 +72,9 @@ private:
     int level_ = 0;
     float afterEnd_ = 0;
     float cardShown_ = 0;
+    float lookIn_ = 0;
+    pw::Ref<HowToPlayPopup> card_;
+    pw::Ref<Rate> rate_;
     float offerShown_ = 0;
     bool offerTaken_ = false;
     float takenAt_ = 0;

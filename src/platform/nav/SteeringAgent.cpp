@@ -13,14 +13,25 @@ namespace {
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 }  // namespace
 
+void SteeringAgent::FindOthers() {
+    found_.clear();
+    Runtime::Current()->FindObjectsOfType(found_);
+    others_.clear();
+    for (SteeringAgent* other : found_)
+        if (other != this) others_.emplace_back(other);
+}
+
 // A push away from every agent closer than the two radii, stronger the deeper the overlap.
-Vec3 SteeringAgent::Separation() const {
+Vec3 SteeringAgent::Separation() {
+    if ((refindIn_ -= Time::deltaTime()) <= 0) {
+        refindIn_ = kRefindEvery;
+        FindOthers();
+    }
     Vec3 push{};
     const Vec3 me = transform()->position();
-    others_.clear();
-    Runtime::Current()->FindObjectsOfType(others_);
-    for (SteeringAgent* other : others_) {
-        if (other == this || !other->isActiveAndEnabled()) continue;
+    for (const Ref<SteeringAgent>& ref : others_) {
+        SteeringAgent* other = ref.Get();
+        if (!other || !other->isActiveAndEnabled()) continue;
         Vec3 away = Flat(me - other->transform()->position());
         float reach = radius + other->radius;
         float d = away.Magnitude();

@@ -2,7 +2,8 @@
 // A steering agent: moves its object towards a followed transform on the ground plane at a set
 // speed, keeps its radius apart from the other agents, and stops within stoppingDistance. It can
 // be switched off (isStopped) and reports whether it stands still. When given a walkable area
-// (a rectangle on the ground plane) it never leaves it.
+// (a rectangle on the ground plane) it never leaves it. It looks for the other agents twice a
+// second rather than every frame, so one that comes along is kept apart from within 0.5 s.
 #include <vector>
 
 #include "platform/Math.h"
@@ -14,6 +15,8 @@ namespace pw {
 
 class SteeringAgent : public Component {
 public:
+    static constexpr float kRefindEvery = 0.5f;  // seconds between two searches for the others
+
     float speed = 3.5f;             // units per second
     float radius = 0.5f;            // kept apart from other agents' radii
     float stoppingDistance = 0.5f;  // arrives this close to the target
@@ -38,13 +41,16 @@ public:
     void Update() override;
 
 private:
-    Vec3 Separation() const;
+    Vec3 Separation();
+    void FindOthers();
     Vec3 InsideArea(Vec3 p) const;
     Vec2 areaMin_{}, areaMax_{};
     bool hasArea_ = false;
     Vec3 velocity_{};
     bool standing_ = true;
-    mutable std::vector<SteeringAgent*> others_;  // reused every update
+    std::vector<Ref<SteeringAgent>> others_;  // the other agents found last
+    std::vector<SteeringAgent*> found_;       // scratch for the search
+    float refindIn_ = 0;
 };
 
 }  // namespace pw
