@@ -67,9 +67,9 @@ const std::vector<HerdSpot> kReindeerPair{{AnimalName::Reindeer, 2.5f, 9.0f, 200
                                           {AnimalName::Hog, -1.5f, 15.0f, 150}};
 
 const std::array<IslandSpec, kIslandTemplates> kSpecs{{
-    // The start island may hold a boss only when a special layout asks for one: the plain set-up
-    // never gives the first island a boss, and the special set-up's plain kind uses this template.
-    {14, {{-10.5f, 7, 4, 7}, {10.5f, 7, 4, 7}}, true, Stage::None, {}},
+    // The start island holds no boss: it is too small to get away from one, and also where a
+    // generated course may draw it later on (a layout that wants a boss names a larger island).
+    {14, {{-10.5f, 7, 4, 7}, {10.5f, 7, 4, 7}}, false, Stage::None, {}},
     {18, {{-10.5f, 8, 5, 9}}, true, Stage::None, kSheepMeadow},
     {22, {{-10, 7, 4, 7}, {10, 14, 4, 7}}, true, Stage::None, kCreepField},
     {16, {{10.5f, 6, 5, 8}}, false, Stage::None, {}},

@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/nav/SteeringAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "racers/PlayerController.h"
 
@@ -23,6 +24,7 @@ constexpr float kBodyRadius = 0.6f;
 constexpr float kFar = 1e9f;
 constexpr float kApproachGain = 0.3f;
 constexpr float kMinProgress = 0.05f;
+pw::Vec3 Flat(pw::Vec3 v) { return {v.x, 0, v.z}; }
 // How far an animal's body reaches from its centre: its trigger box's half diagonal.
 float AnimalReach(const AnimalEvent& a) {
     const auto* box = a.gameObject()->GetComponent<pw::BoxCollider>();
@@ -40,12 +42,11 @@ float LegGap(const pw::Vec3& a, const pw::Vec3& b, const pw::Vec3& c) {
     return off.Magnitude();
 }
 
-// An animal boss, which chases racers about its island (the rainbow boss keeps to its place,
-// and the small animals only stroll).
+// A boss, which chases racers about its island (the small animals only stroll).
 bool IsChaser(pw::Transform* t) {
     pw::GameObject* go = t ? t->gameObject() : nullptr;
     const Animal* a = go ? go->GetComponentInParent<Animal>() : nullptr;
-    return a && a->type == AnimalType::Boss && a->CanKnockDown();
+    return a && (a->type == AnimalType::Boss || a->type == AnimalType::RainbowBoss) && a->CanKnockDown();
 }
 
 // A small animal that its ball, not its body, is about to meet: a few coins, not a danger.
@@ -289,12 +290,17 @@ pw::Vec3 AutoPilot::Flee(const PlayerController& p, const pw::Vec3& want) const 
 bool AutoPilot::ChaserOnWay(const PlayerController& p, const SnowBridge& bridge) const {
     const pw::Vec3 at = p.transform()->position();
     pw::Vec3 away;
-    float gap = 0;
-    if (!NearestAnimal(at, away, gap) || gap > kChaseWatch) return false;
+    float gap = 0, chaser = kChaserSpeed;
+    if (!NearestAnimal(at, away, gap, &chaser) || gap > kChaseWatch) return false;
     const pw::Vec3 beast = at - away * (gap + kAnimalReach);
     const pw::Vec3 start = bridge.transform()->position();
+    const pw::Vec3 lineUp{start.x, at.y, start.z - kLineUpBack};
     const float ball = p.BallSize() > 0 && p.snowModel ? p.snowModel->lossyScale().x * 0.5f : 0.0f;
-    return LegGap(at, {start.x, at.y, start.z - kLineUpBack}, beast) - kAnimalReach - ball < kLegClear;
+    if (LegGap(at, lineUp, beast) - kAnimalReach - ball >= kLegClear) return false;
+    // Or it is there first: a chaser is slower than a racer.
+    const float run = Flat(lineUp - at).Magnitude() / std::max(p.speed, 1.0f);
+    const float chase = (Flat(lineUp - beast).Magnitude() - kAnimalReach - ball - kBodyRadius) / std::max(chaser, 0.5f);
+    return run + kRaceMargin >= chase;
 }
 
 int AutoPilot::SafeWayPoint(const PlayerController& p, const IsLandManager& island) const {
@@ -327,7 +333,7 @@ int AutoPilot::SafeWayPoint(const PlayerController& p, const IsLandManager& isla
     return bestScore > current + kSwitchGain ? best : -1;  // no dithering between two near-equal legs
 }
 
-bool AutoPilot::NearestAnimal(const pw::Vec3& body, pw::Vec3& away, float& gap) const {
+bool AutoPilot::NearestAnimal(const pw::Vec3& body, pw::Vec3& away, float& gap, float* speed) const {
     bool found = false;
     for (const pw::Ref<AnimalEvent>& ref : animals_) {
         const AnimalEvent* beast = ref.Get();
@@ -342,6 +348,10 @@ bool AutoPilot::NearestAnimal(const pw::Vec3& body, pw::Vec3& away, float& gap) 
         found = true;
         gap = edge;
         away = off / d;
+        if (speed) {
+            const Animal* a = beast->gameObject()->GetComponentInParent<Animal>();
+            *speed = a && a->agent ? a->agent->speed : kChaserSpeed;
+        }
     }
     return found;
 }

@@ -4,10 +4,11 @@
 // of its own bridge, lines up with that bridge and pushes onto it, builds it, walks back for more
 // snow when the ball breaks halfway, and runs on to the finish once no bridge is left. Transport
 // bridges lie on its way forward and take it across by themselves. It steers with a finger on
-// the floating joystick, so keys, a gamepad or a mouse in the window do not fight it. An animal
-// boss that chases racers is kited round the island's way points until the way to the bridge is
-// clear, and after a knock-down by one the bot first runs clear of it. Small animals it sidesteps
-// only when its body, not its ball, would meet them.
+// the floating joystick, so keys, a gamepad or a mouse in the window do not fight it. A boss that
+// chases racers (an animal boss or the rainbow boss) is kited round the island's way points until
+// the way to the bridge is clear or the bot can be there first, and after a knock-down by one the
+// bot first runs clear of it. Small animals it sidesteps only when its body, not its ball, would
+// meet them.
 #include <vector>
 
 #include "platform/Math.h"
@@ -50,6 +51,9 @@ public:
     static constexpr float kLegClear = 1.5f;
     static constexpr float kMaxKite = 15.0f;    // per island: then it heads for its bridge regardless
     static constexpr float kSwitchGain = 1.0f;  // a better way point by this much is worth a turn
+    // Heading for its bridge past a chaser, it must be there this many seconds before the chaser.
+    static constexpr float kRaceMargin = 0.6f;
+    static constexpr float kChaserSpeed = 4.0f;  // when the chaser has no steering agent
 
     // The racer it plays; the match's player when left empty.
     pw::Ref<PlayerController> player;
@@ -81,10 +85,11 @@ private:
                   const pw::Vec3& heading);
     void FindAnimals(int stage);
     // The direction away from the nearest live animal and the gap to its body; false when none.
-    bool NearestAnimal(const pw::Vec3& body, pw::Vec3& away, float& gap) const;
+    // `speed`, when given, takes its chasing speed.
+    bool NearestAnimal(const pw::Vec3& body, pw::Vec3& away, float& gap, float* speed = nullptr) const;
     // `want` with any part that leads back into the nearest animal turned away from it.
     pw::Vec3 Flee(const PlayerController& p, const pw::Vec3& want) const;
-    // True when a chasing animal is close to its way to the bridge.
+    // True when a chasing animal is close to its way to the bridge and would get there in time.
     bool ChaserOnWay(const PlayerController& p, const SnowBridge& bridge) const;
     // The way point to run to with a chasing animal near; -1 to keep the one it has.
     int SafeWayPoint(const PlayerController& p, const IsLandManager& island) const;

@@ -164,9 +164,12 @@ void PlayerController::PlaceModel() {
 
 pw::Transform* PlayerController::Mover() { return transMove ? transMove.Get() : transform(); }
 
+// Ground far below the feet (past an island's edge, under a bridge) is a drop, not a step: the
+// racer stays on its island rather than landing down there.
 bool PlayerController::GroundAt(const pw::Vec3& from) {
     pw::RaycastHit hit;
     if (!pw::Physics::Raycast(from, pw::Vec3::Down(), kProbeLength, maskCheckMove, hit)) return false;
+    if (std::fabs(hit.point.y - Mover()->position().y) > kMaxStep) return false;
     groundY_ = hit.point.y;
     return true;
 }

@@ -27,6 +27,7 @@ public:
     static constexpr float kRun1Time = 3.0f;       // running time up to which the ball counts as medium
     static constexpr float kIceAutoRun1Time = 4.0f;
     static constexpr float kProbeLength = 10.0f;
+    static constexpr float kMaxStep = 0.75f;       // a step up or down by more is no ground to walk on
     static constexpr float kGrowthMinAxis = 0.2f;  // a smaller push does not roll the ball
     static constexpr float kMoveEpsilon = 1e-5f;
     static constexpr float kHitAdDelay = 1.0f;

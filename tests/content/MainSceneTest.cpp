@@ -59,7 +59,7 @@ TEST_F(SceneFixture, IslandTemplatesCarryWhatRacersAndAnimalsNeed) {
         EXPECT_GE(island->listPos.size(), 9u);
         EXPECT_FALSE(island->listPosBoss.empty());
         EXPECT_TRUE(island->objBooster && island->normalDeco && island->noelDeco && island->posEnd);
-        EXPECT_EQ(island->isBossIsland, i == 0 || i == 1 || i == 2 || i == 4);
+        EXPECT_EQ(island->isBossIsland, i == 1 || i == 2 || i == 4) << "the small start island never gets one";
         pw::Transform* ground = go->transform()->Find("Ground");
         ASSERT_NE(ground, nullptr);
         EXPECT_TRUE(content::kPlayerGroundMask & (1u << ground->gameObject()->layer()));
@@ -211,6 +211,7 @@ TEST_F(SceneFixture, PreparedCourseAskingForAnAnimalGetsItsBoss) {
     PlayLevel(4);  // its second island asks for an animal boss
     std::vector<Animal*> animals;
     MapManager::ins->listIsland[1]->gameObject()->GetComponentsInChildren(animals);
+    std::erase_if(animals, [](const Animal* a) { return a->IsSmall(); });  // the island's own small ones
     ASSERT_EQ(animals.size(), 1u);
     EXPECT_EQ(animals[0]->type, AnimalType::Boss);
     EXPECT_EQ(animals[0]->_islandIndex, 1);

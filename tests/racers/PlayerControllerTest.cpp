@@ -102,6 +102,15 @@ TEST_F(PlayerTest, TheGroundProbeStopsItAtTheEdge) {
     EXPECT_GT(At().z, 29.3f);
 }
 
+TEST_F(PlayerTest, GroundFarBelowTheEdgeIsADropItDoesNotStepDown) {
+    kit.Ground(30, 40)->transform()->SetPosition({0, -7.5f, 35});  // within the probe's reach
+    player->transform()->SetPosition({0, 0, 29});
+    stick().SetAnalogStick(0, 1);
+    world.Step(60);
+    EXPECT_NEAR(At().y, 0, 1e-3f);
+    EXPECT_LE(At().z, 30 - pwtest::RacerKit::kProbeAhead + 1e-3f);
+}
+
 TEST_F(PlayerTest, EachWallDropsOnlyThePartOfTheStepThatPointsIntoIt) {
     struct Case {
         const char* tag;
