@@ -84,19 +84,18 @@ PanelSetting* BuildSettingPanel(CanvasManager& canvas) {
     go->AddComponent<pw::BackAction>([panel] { panel->OnClose(); });
 
     // Raised, so the medium-rectangle ad the panel asks for at the bottom stays clear of it.
-    pw::Transform* card = A::Card(root->transform(), {900, 1040}, {0, 150})->transform();
+    pw::Transform* card = A::Card(root->transform(), {900, 960}, {0, 150})->transform();
     pw::Text* title = A::Label("txtTitle", card, "settings", 84, A::kInk, true);
     pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {800, 140}, {0, -50});
 
-    panel->imgSound = BuildSwitchRow(card, "BtnSound", "sound", -200, [panel] { panel->OnClickSound(); });
-    panel->imgMusic = BuildSwitchRow(card, "BtnMusic", "music", -400, [panel] { panel->OnClickMusic(); });
-    panel->imgVibra = BuildSwitchRow(card, "BtnVibra", "vibration", -600, [panel] { panel->OnClickVibra(); });
-    panel->SoundON = panel->MusicON = panel->VibraON = SwitchSprite(true);
-    panel->SoundOff = panel->MusicOff = panel->VibraOff = SwitchSprite(false);
+    panel->imgSound = BuildSwitchRow(card, "BtnSound", "sound", -210, [panel] { panel->OnClickSound(); });
+    panel->imgVibra = BuildSwitchRow(card, "BtnVibra", "vibration", -430, [panel] { panel->OnClickVibra(); });
+    panel->SoundON = panel->VibraON = SwitchSprite(true);
+    panel->SoundOff = panel->VibraOff = SwitchSprite(false);
     panel->firstSelected = panel->imgSound->gameObject()->GetComponentInParent<pw::Button>();
 
     pw::Button* close = A::Button("BtnClose", card, "close", A::kAccent, [panel] { panel->OnClose(); });
-    pw::RectTransform::Of(close->gameObject())->AnchorAt({0.5f, 0}, {560, 150}, {0, 70});
+    pw::RectTransform::Of(close->gameObject())->AnchorAt({0.5f, 0}, {560, 150}, {0, 90});
     canvas.RegisterPanel(PanelKind::Setting, go);
     return panel;
 }

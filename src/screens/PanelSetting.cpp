@@ -24,17 +24,11 @@ void PanelSetting::ResetUI() {
     SoundController* sound = SoundController::ins.Get();
     if (!sound) return;
     ShowSwitch(imgSound.Get(), sound->OnSound, SoundON, SoundOff);
-    ShowSwitch(imgMusic.Get(), sound->OnMusic, MusicON, MusicOff);
     ShowSwitch(imgVibra.Get(), sound->OnVibration, VibraON, VibraOff);
 }
 
 void PanelSetting::OnClickSound() {
     if (SoundController* sound = SoundController::ins.Get()) sound->ChangeSound();
-    ResetUI();
-}
-
-void PanelSetting::OnClickMusic() {
-    if (SoundController* sound = SoundController::ins.Get()) sound->ChangeMusic();
     ResetUI();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The settings panel: switches for sound, music and vibration. The states belong to the sound
+// The settings panel: switches for sound and vibration. The states belong to the sound
 // controller, which stores them; the panel shows them and flips them, and redraws on every show.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -9,15 +9,14 @@
 
 class PanelSetting : public pw::Component {
 public:
-    pw::Ref<pw::Image> imgSound, imgMusic, imgVibra;
-    pw::Sprite SoundON, SoundOff, MusicON, MusicOff, VibraON, VibraOff;
+    pw::Ref<pw::Image> imgSound, imgVibra;
+    pw::Sprite SoundON, SoundOff, VibraON, VibraOff;
     // Takes the keyboard and gamepad focus when the panel opens.
     pw::Ref<pw::Selectable> firstSelected;
 
     void OnEnable() override;
     void ResetUI();
     void OnClickSound();
-    void OnClickMusic();
     void OnClickVibra();
     void OnClose();
 

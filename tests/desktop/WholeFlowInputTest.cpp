@@ -359,7 +359,7 @@ TEST_P(WholeFlow, HomeMatchEndOfferHomeShopSettings) {
     Do(Press::Submit);
     EXPECT_EQ(store.GetInt(PrefKeys::Sound, 1), 0) << "the sound is off and stored";
     Do(Press::Down);
-    EXPECT_EQ(FocusedName(), "BtnMusic") << "focus follows the rows down";
+    EXPECT_EQ(FocusedName(), "BtnVibra") << "focus follows the rows down";
     Do(Press::Back);
     EXPECT_FALSE(Canvas().panelSetting->activeSelf());
     EXPECT_EQ(FocusedName(), "BtnStart") << "focus comes back to the home panel";

@@ -37,7 +37,6 @@ struct SettingFixture : pwtest::StoreFixture {
         return image->sprite == on && image->GetComponent<ToggleSwitchView>()->shownOn();
     }
     bool SoundShown() const { return ShowsOn(panel->imgSound, panel->SoundON, panel->SoundOff); }
-    bool MusicShown() const { return ShowsOn(panel->imgMusic, panel->MusicON, panel->MusicOff); }
     bool VibraShown() const { return ShowsOn(panel->imgVibra, panel->VibraON, panel->VibraOff); }
 
     pwtest::FakeServices services;
@@ -50,7 +49,6 @@ struct SettingFixture : pwtest::StoreFixture {
 TEST_F(SettingFixture, ShowsTheStoredStatesAndEachRowFlipsAndStoresItsSwitch) {
     Open();
     EXPECT_FALSE(SoundShown());
-    EXPECT_TRUE(MusicShown());
     EXPECT_FALSE(VibraShown());
     EXPECT_NE(panel->SoundON, panel->SoundOff);
 
@@ -61,7 +59,6 @@ TEST_F(SettingFixture, ShowsTheStoredStatesAndEachRowFlipsAndStoresItsSwitch) {
         bool& state;
     };
     Row rows[] = {{"BtnSound", "SOUND", [&] { return SoundShown(); }, sound->OnSound},
-                  {"BtnMusic", "MUSIC", [&] { return MusicShown(); }, sound->OnMusic},
                   {"BtnVibra", "VIBRATION", [&] { return VibraShown(); }, sound->OnVibration}};
     for (Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -91,8 +88,8 @@ TEST_F(SettingFixture, MouseClicksOnARowOrItsSwitchFlipItAndCloseCloses) {
         world.runtime().input().PointerUp(at.x, at.y);
         world.Step();
     };
-    click("BtnMusic");
-    EXPECT_FALSE(sound->OnMusic);
+    click("BtnVibra");
+    EXPECT_TRUE(sound->OnVibration);
     click("Switch");  // the first switch, on the sound row: the row takes the press
     EXPECT_TRUE(sound->OnSound);
     click("BtnClose");
@@ -107,11 +104,11 @@ TEST_F(SettingFixture, KeyboardAloneReachesEverySwitchInLayoutOrderAndBackCloses
     ui.Submit();
     EXPECT_TRUE(sound->OnSound);
     std::vector<std::string> order;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         ui.Navigate(pw::NavDirection::Down);
         order.push_back(ui.focused()->gameObject()->name);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"BtnMusic", "BtnVibra", "BtnClose"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"BtnVibra", "BtnClose"}));
     ui.Navigate(pw::NavDirection::Up);
     ui.Submit();
     EXPECT_TRUE(sound->OnVibration);
