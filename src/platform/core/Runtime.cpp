@@ -15,6 +15,11 @@ Runtime::Runtime() : templates_(*this), previous_(gCurrent) {
     gCurrent = this;
     behaviours_.reserve(1024);
     objects_.reserve(1024);
+    // Lists that fill and empty during play keep room, so enabling and destroying objects in a
+    // frame allocates nothing.
+    for (auto* list : {&pendingStart_, &startScratch_, &pendingAwake_}) list->reserve(256);
+    for (auto* list : {&pendingDestroy_, &destroyScratch_}) list->reserve(256);
+    graveyard_.reserve(256);
 }
 
 Runtime::~Runtime() {

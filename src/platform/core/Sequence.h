@@ -9,6 +9,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/CoroutineStd.h"
 
 namespace pw {
@@ -37,6 +38,10 @@ public:
         Coroutine waitFor;
         uint64_t serial = 0;
         uint64_t frame = 0;
+
+        // Frames come from the block pool: starting a sequence during play allocates nothing.
+        static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+        static void operator delete(void* frame) noexcept { BlockPool::Free(frame); }
 
         Sequence get_return_object() { return Sequence(co::coroutine_handle<promise_type>::from_promise(*this)); }
         co::suspend_always initial_suspend() noexcept { return {}; }

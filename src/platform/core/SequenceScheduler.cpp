@@ -2,6 +2,12 @@
 
 namespace pw {
 
+// Room for the sequences of a busy match, so starting one during play allocates nothing.
+SequenceScheduler::SequenceScheduler() {
+    slots_.reserve(512);
+    free_.reserve(512);
+}
+
 SequenceScheduler::~SequenceScheduler() { StopAll(); }
 
 Coroutine SequenceScheduler::Start(Sequence sequence, Component* owner) {

@@ -9,7 +9,7 @@ namespace pw {
 
 class SequenceScheduler {
 public:
-    SequenceScheduler() = default;
+    SequenceScheduler();
     ~SequenceScheduler();
     SequenceScheduler(const SequenceScheduler&) = delete;
     SequenceScheduler& operator=(const SequenceScheduler&) = delete;

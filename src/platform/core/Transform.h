@@ -47,6 +47,8 @@ public:
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return int(children_.size()); }
+    // Room for this many children, for a transform that gains them during play.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
     int GetSiblingIndex() const;

@@ -15,9 +15,11 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/core/BlockPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -37,6 +39,20 @@ btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
 btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 Vec3 ToPw(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
 Quat ToPw(const btQuaternion& q) { return Quat(float(q.w()), float(q.x()), float(q.y()), float(q.z())); }
+
+// Bullet's memory comes from the block pool, so the tree nodes, pair lists and contact arrays it
+// makes and drops every step are reused rather than taken from the heap. Bullet's own allocator
+// hands out zeroed memory and this one does the same. Set before the first Bullet object exists.
+void* PhysicsAllocate(size_t size) {
+    void* block = BlockPool::Allocate(size);
+    std::memset(block, 0, size);
+    return block;
+}
+void PhysicsFree(void* block) { BlockPool::Free(block); }
+void UsePooledPhysicsMemory() {
+    static const bool installed = (btAlignedAllocSetCustom(PhysicsAllocate, PhysicsFree), true);
+    (void)installed;
+}
 
 Vec3 Abs(const Vec3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
@@ -145,6 +161,7 @@ private:
 // ---------------------------------------------------------------- construction
 
 PhysicsWorld::PhysicsWorld() {
+    UsePooledPhysicsMemory();
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<Dispatcher>(config_.get(), *this);
     broadphase_ = std::make_unique<btDbvtBroadphase>();

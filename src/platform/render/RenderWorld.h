@@ -20,6 +20,8 @@ class WaterSurface;
 template <class T>
 class RenderList {
 public:
+    // Room for what a match switches on and off as it plays (pooled effects), so that allocates nothing.
+    RenderList() { items_.reserve(256); }
     void Add(T* item) {
         if (std::find(items_.begin(), items_.end(), item) == items_.end()) items_.push_back(item);
     }
