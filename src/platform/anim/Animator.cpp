@@ -267,8 +267,9 @@ bool Animator::Dispatch(const AnimationEvent& e) {
     for (size_t i = 0; i < receivers_.size(); ++i) {
         if (receivers_[i].functionName != e.functionName || !receivers_[i].owner) continue;
         received = true;
-        EventMethod method = receivers_[i].method;  // the list may grow while it runs
-        method(e);
+        // The list may grow or be cleared while it runs.
+        const std::shared_ptr<const EventMethod> method = receivers_[i].method;
+        (*method)(e);
         if (Dying()) return false;
     }
     if (!received)
@@ -279,7 +280,8 @@ bool Animator::Dispatch(const AnimationEvent& e) {
 
 void Animator::RegisterEvent(std::string functionName, Component* owner, EventMethod method) {
     if (!method) return;
-    receivers_.push_back({std::move(functionName), owner ? Ref<Component>(owner) : Ref<Component>(this), std::move(method)});
+    receivers_.push_back({std::move(functionName), owner ? Ref<Component>(owner) : Ref<Component>(this),
+                          std::make_shared<const EventMethod>(std::move(method))});
 }
 
 void Animator::RegisterEvent(std::string functionName, Component* owner, std::function<void()> method) {

@@ -76,7 +76,8 @@ private:
     struct Receiver {
         std::string functionName;
         Ref<Component> owner;
-        EventMethod method;
+        // Shared, so a dispatch keeps the method alive while it runs without copying it.
+        std::shared_ptr<const EventMethod> method;
     };
 
     Value* FindValue(std::string_view name, AnimatorParameterType type);

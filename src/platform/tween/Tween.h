@@ -45,6 +45,8 @@ public:
     void NextLoop();
     // Back to a blank slot; keeps the path's storage for the next user.
     void Reset();
+    // Path storage for a usual path, made ahead of play.
+    void ReservePath() { path_.Reserve(TweenPath::kReservedWaypoints); }
 
     // --- Identity and life.
     uint64_t id = 0;
@@ -70,7 +72,7 @@ public:
     float elapsed = 0;
     int loopIndex = 0;
 
-    std::function<void()> onStart, onUpdate, onComplete, onKill;
+    TweenCallback onStart, onUpdate, onComplete, onKill;
 
 private:
     Transform* target() const;

@@ -56,22 +56,22 @@ TweenHandle TweenHandle::SetOrientToPath(AxisConstraint lock, float lookAhead, c
     return *this;
 }
 
-TweenHandle TweenHandle::OnStart(std::function<void()> fn) const {
+TweenHandle TweenHandle::OnStart(TweenCallback fn) const {
     if (Tween* t = Resolve()) t->onStart = std::move(fn);
     return *this;
 }
 
-TweenHandle TweenHandle::OnUpdate(std::function<void()> fn) const {
+TweenHandle TweenHandle::OnUpdate(TweenCallback fn) const {
     if (Tween* t = Resolve()) t->onUpdate = std::move(fn);
     return *this;
 }
 
-TweenHandle TweenHandle::OnComplete(std::function<void()> fn) const {
+TweenHandle TweenHandle::OnComplete(TweenCallback fn) const {
     if (Tween* t = Resolve()) t->onComplete = std::move(fn);
     return *this;
 }
 
-TweenHandle TweenHandle::OnKill(std::function<void()> fn) const {
+TweenHandle TweenHandle::OnKill(TweenCallback fn) const {
     if (Tween* t = Resolve()) t->onKill = std::move(fn);
     return *this;
 }

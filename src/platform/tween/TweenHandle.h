@@ -36,10 +36,10 @@ public:
 
     // Callbacks. OnComplete runs after the last loop; OnKill whenever the tween's life ends
     // (completion, Kill, KillTweensOf), after OnComplete. A destroyed target runs neither.
-    TweenHandle OnStart(std::function<void()> fn) const;
-    TweenHandle OnUpdate(std::function<void()> fn) const;
-    TweenHandle OnComplete(std::function<void()> fn) const;
-    TweenHandle OnKill(std::function<void()> fn) const;
+    TweenHandle OnStart(TweenCallback fn) const;
+    TweenHandle OnUpdate(TweenCallback fn) const;
+    TweenHandle OnComplete(TweenCallback fn) const;
+    TweenHandle OnKill(TweenCallback fn) const;
 
     // complete = true jumps to the end value and runs OnComplete first.
     void Kill(bool complete = false) const;

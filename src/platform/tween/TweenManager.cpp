@@ -15,7 +15,13 @@ uint64_t NextTweenId() {
 }
 }  // namespace
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager() {
+    free_.reserve(kInitialPool);
+    running_.reserve(kInitialPool);
+    for (uint32_t slot = 0; slot < kInitialPool; ++slot) pool_.emplace_back().ReservePath();
+    // Handed out from slot 0 up, as slots made on demand are.
+    for (uint32_t slot = kInitialPool; slot-- > 0;) free_.push_back(slot);
+}
 TweenManager::~TweenManager() = default;
 
 Tween& TweenManager::Create(TweenHandle& handle) {

@@ -14,6 +14,9 @@ namespace pw {
 
 class TweenManager : public CurrentInstance<TweenManager> {
 public:
+    // Tweens made with the manager, path storage included, so a busy match creates none.
+    static constexpr uint32_t kInitialPool = 128;
+
     TweenManager();
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;

@@ -5,14 +5,20 @@
 namespace pw {
 
 void TweenPath::SetWaypoints(std::span<const Vec3> points, PathType type) {
+    // Room for a usual path from the first use on: a pooled tween then keeps its storage for
+    // every later path, whichever length it has. Begin runs inside a frame and finds it too.
+    Reserve(std::max(points.size(), kReservedWaypoints));
     waypoints_.assign(points.begin(), points.end());
     type_ = type;
-    // Begin runs inside a frame; reserving here keeps it from allocating there.
     points_.clear();
-    points_.reserve(points.size() + 1);
     table_.clear();
-    table_.reserve(points.size() * kResolution + 1);
     length_ = 0;
+}
+
+void TweenPath::Reserve(size_t waypoints) {
+    waypoints_.reserve(waypoints);
+    points_.reserve(waypoints + 1);
+    table_.reserve(waypoints * kResolution + 1);
 }
 
 void TweenPath::Begin(const Vec3& from, const Vec3& offset) {

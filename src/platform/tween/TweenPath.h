@@ -12,9 +12,12 @@ namespace pw {
 class TweenPath {
 public:
     static constexpr int kResolution = 10;
+    static constexpr size_t kReservedWaypoints = 16;
 
     // Keeps the waypoints; nothing is measured until Begin.
     void SetWaypoints(std::span<const Vec3> points, PathType type);
+    // Storage for paths of up to this many waypoints, so setting and measuring one allocates nothing.
+    void Reserve(size_t waypoints);
     // Starts the path at `from` (skipped when the first waypoint is already there), moves the
     // waypoints by `offset` and measures the path.
     void Begin(const Vec3& from, const Vec3& offset = {});

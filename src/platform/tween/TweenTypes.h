@@ -3,7 +3,13 @@
 // constraints and path shapes.
 #include <cstdint>
 
+#include "platform/InlineFunction.h"
+
 namespace pw {
+
+// A tween's start, update, complete or kill call, kept in the tween itself: room for three
+// handles (or a std::function), so giving a tween its calls during play allocates nothing.
+using TweenCallback = InlineFunction<void(), 48>;
 
 enum class LoopType : uint8_t {
     Restart,     // every loop plays from the start value again
