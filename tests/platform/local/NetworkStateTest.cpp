@@ -50,11 +50,17 @@ TEST(NetworkStateTest, Ipv6DefaultRouteIsFound) {
 }
 
 TEST(NetworkStateTest, ClassifiesByRouteInterfaceAndItsState) {
-    EXPECT_EQ(NetworkState::Classify(std::string("eth0"), {"eth0"}), NetworkReachability::ReachableViaLocalAreaNetwork);
-    EXPECT_EQ(NetworkState::Classify(std::string("wwan0"), {"wwan0"}), NetworkReachability::ReachableViaCarrierDataNetwork);
-    EXPECT_EQ(NetworkState::Classify(std::string("eth0"), {"wlan0"}), NetworkReachability::NotReachable)
+    EXPECT_EQ(NetworkState::Classify("eth0", true), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(NetworkState::Classify("wwan0", true), NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(NetworkState::Classify("eth0", false), NetworkReachability::NotReachable)
         << "a route through an interface that is down or has no address does not count";
-    EXPECT_EQ(NetworkState::Classify(std::nullopt, {"eth0"}), NetworkReachability::NotReachable);
+    EXPECT_EQ(NetworkState::Classify(std::nullopt, true), NetworkReachability::NotReachable);
+}
+
+TEST(NetworkStateTest, LoopbackAndUnknownInterfacesAreNotUsable) {
+    EXPECT_FALSE(NetworkState::IsUsableInterface("lo"));
+    EXPECT_FALSE(NetworkState::IsUsableInterface("pw-none0"));
+    EXPECT_FALSE(NetworkState::IsUsableInterface("a-name-longer-than-the-kernel-allows"));
 }
 
 }  // namespace
