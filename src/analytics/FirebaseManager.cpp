@@ -1,7 +1,9 @@
 #include "analytics/FirebaseManager.h"
 
 #include <cctype>
+#include <cstdio>
 #include <exception>
+#include <span>
 
 #include "analytics/FirebaseEventID.h"
 #include "analytics/FirebaseParamID.h"
@@ -31,7 +33,16 @@ bool TryClient(const char* what, F&& call) {
     return false;
 }
 
-std::string FirstWinKey(int level) { return "first_win_level_" + std::to_string(level); }
+// "first_win_level_<n>", in a buffer of its own: the check runs on every new island.
+class FirstWinKey {
+public:
+    explicit FirstWinKey(int level) : size_(std::snprintf(text_, sizeof text_, "first_win_level_%d", level)) {}
+    operator std::string_view() const { return {text_, size_t(size_)}; }  // NOLINT: reads as the key
+
+private:
+    char text_[32];
+    int size_;
+};
 
 }  // namespace
 
@@ -158,19 +169,19 @@ bool FirebaseManager::IsReleaseBuild() {
     return !device.IsDevelopmentBuild() && !device.IsDevelopmentHost();
 }
 
-void FirebaseManager::Send(std::string_view name, const std::vector<pw::AnalyticsParameter>& parameters) {
+void FirebaseManager::Send(std::string_view name, Parameters parameters) {
     try {
-        pw::Services::Analytics().LogEvent(name, parameters);
+        pw::Services::Analytics().LogEvent(name, std::span(parameters.begin(), parameters.size()));
     } catch (const std::exception& e) {
         pw::Log::Warning("[FirebaseManager] event \"" + std::string(name) + "\" was dropped: " + e.what());
     }
 }
 
-void FirebaseManager::SendWhenReady(std::string_view name, const std::vector<pw::AnalyticsParameter>& parameters) {
+void FirebaseManager::SendWhenReady(std::string_view name, Parameters parameters) {
     if (_isRemoteDone) Send(name, parameters);
 }
 
-void FirebaseManager::SendInRelease(std::string_view name, const std::vector<pw::AnalyticsParameter>& parameters) {
+void FirebaseManager::SendInRelease(std::string_view name, Parameters parameters) {
     if (IsReleaseBuild()) Send(name, parameters);
 }
 

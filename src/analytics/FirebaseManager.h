@@ -3,6 +3,7 @@
 // it up, fetches the remote settings once per launch into RemoteValues, and sends every
 // analytics event under its gate (remote settings done, release build, or always).
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,9 +88,11 @@ private:
     void OnFetched(pw::FetchStatus status);
     // The first-win rule: level events stop once the level has been won.
     static bool IsFirstWinPending(int level);
-    static void Send(std::string_view name, const std::vector<pw::AnalyticsParameter>& parameters = {});
-    void SendWhenReady(std::string_view name, const std::vector<pw::AnalyticsParameter>& parameters = {});
-    void SendInRelease(std::string_view name, const std::vector<pw::AnalyticsParameter>& parameters = {});
+    // The parameters are written at the call ({{"level", "3"}, ...}) and stay on the stack.
+    using Parameters = std::initializer_list<pw::AnalyticsParameter>;
+    static void Send(std::string_view name, Parameters parameters = {});
+    void SendWhenReady(std::string_view name, Parameters parameters = {});
+    void SendInRelease(std::string_view name, Parameters parameters = {});
 
     int readRetries_ = 0;
 };

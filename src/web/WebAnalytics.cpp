@@ -92,11 +92,11 @@ void WebAnalytics::StartFetch(const std::string& url, const std::filesystem::pat
     Start("GET", url, options().remoteTimeoutSeconds, request);
 }
 
-void WebAnalytics::SendEvent(std::string line) {
-    EM_ASM({ (Module.print || console.log)('[analytics] ' + UTF8ToString($0)); }, line.c_str());
+void WebAnalytics::SendEvent(std::string_view line) {
+    EM_ASM({ (Module.print || console.log)('[analytics] ' + UTF8ToString($0, $1)); }, line.data(), line.size());
     WebStorage::RequestSync();  // the line just went into analytics.jsonl
     if (collector_.empty()) return;
-    waiting_.push_back(std::move(line));
+    waiting_.emplace_back(line);
     SendWhenDue();
 }
 

@@ -20,7 +20,7 @@ public:
 protected:
     void StartFetch(const std::string& url, const std::filesystem::path& file,
                     std::function<void(RemoteConfigFetcher::Result)> done) override;
-    void SendEvent(std::string line) override;
+    void SendEvent(std::string_view line) override;
 
 private:
     void SendWhenDue();

@@ -342,7 +342,7 @@ TEST_F(AnalyticsFixture, AValueThatCannotBeReadKeepsItsFieldWithAWarningAndRefet
 }
 
 struct ThrowingAnalytics : pwtest::FakeAnalyticsClient {
-    void LogEvent(std::string_view, const std::vector<pw::AnalyticsParameter>&) override {
+    void LogEvent(std::string_view, std::span<const pw::AnalyticsParameter>) override {
         throw std::runtime_error("client down");
     }
 };

@@ -197,8 +197,8 @@ void FakeAnalyticsClient::CheckAndFixDependencies(std::function<void(pw::Depende
     else if (done) done(dependencyStatus);
 }
 
-void FakeAnalyticsClient::LogEvent(std::string_view name, const std::vector<pw::AnalyticsParameter>& p) {
-    events.push_back({std::string(name), p});
+void FakeAnalyticsClient::LogEvent(std::string_view name, std::span<const pw::AnalyticsParameter> p) {
+    events.push_back({std::string(name), std::vector<pw::AnalyticsParameter>(p.begin(), p.end())});
 }
 
 void FakeAnalyticsClient::SetDefaults(const pw::RemoteDefaults& d, std::function<void(bool)> done) {

@@ -180,7 +180,8 @@ public:
     };
 
     void CheckAndFixDependencies(std::function<void(pw::DependencyStatus)> done) override;
-    void LogEvent(std::string_view name, const std::vector<pw::AnalyticsParameter>& p = {}) override;
+    using AnalyticsClient::LogEvent;
+    void LogEvent(std::string_view name, std::span<const pw::AnalyticsParameter> p = {}) override;
     void SetUserProperty(std::string_view n, std::string_view v) override { userProperties[std::string(n)] = v; }
     void SetSessionTimeout(double seconds) override { sessionTimeout = seconds; }
     void SetDefaults(const pw::RemoteDefaults& d, std::function<void(bool)> done) override;

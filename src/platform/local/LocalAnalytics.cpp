@@ -1,5 +1,9 @@
 #include "platform/local/LocalAnalytics.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -12,6 +16,37 @@ namespace pw {
 
 namespace {
 
+// How far the UTF-8 sequence at text[i] (a byte of 0x80 or more) is well formed: its whole
+// length with `whole` set, or else the bytes of its broken start (at least one), which one
+// replacement character stands for; the byte that broke it is read again.
+size_t Utf8Run(std::string_view text, size_t i, bool& whole) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+    } else {
+        whole = false;
+        return 1;
+    }
+    size_t k = 1;
+    while (k < length && i + k < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) break;
+        ++k;
+    }
+    whole = k == length;
+    return k;
+}
+
 std::string TextOf(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
 
 std::string TextOf(const RemoteDefaults::mapped_type& v) {
@@ -23,6 +58,102 @@ std::string TextOf(const RemoteDefaults::mapped_type& v) {
             else return nlohmann::json(x).dump();
         },
         v);
+}
+
+// Text as a JSON string: quotes, backslashes and control characters escaped, UTF-8 kept, and
+// each invalid UTF-8 sequence (its longest broken start) replaced by U+FFFD.
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            switch (c) {
+                case '"': out += "\\\""; break;
+                case '\\': out += "\\\\"; break;
+                case '\b': out += "\\b"; break;
+                case '\f': out += "\\f"; break;
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                default:
+                    if (c < 0x20) {
+                        out += "\\u00";
+                        out += kHex[c >> 4];
+                        out += kHex[c & 0xf];
+                    } else {
+                        out += char(c);
+                    }
+            }
+            ++i;
+            continue;
+        }
+        bool whole = false;
+        const size_t run = Utf8Run(text, i, whole);
+        if (whole) out.append(text.substr(i, run));
+        else out += "\xEF\xBF\xBD";
+        i += run;
+    }
+    out += '"';
+}
+
+void AppendJsonValue(std::string& out, const std::string& text) { AppendJsonString(out, text); }
+
+void AppendJsonValue(std::string& out, int64_t value) {
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out.append(digits.data(), end);
+}
+
+// The shortest digits that read back as the same double, laid out as JSON libraries do: plain
+// from 1e-4 up to 1e15 (an integral value keeps a ".0"), with an exponent outside that.
+void AppendJsonValue(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    std::array<char, 32> sci;
+    const char* end = std::to_chars(sci.data(), sci.data() + sci.size(), value, std::chars_format::scientific).ptr;
+    std::string_view text(sci.data(), size_t(end - sci.data()));
+    if (text.front() == '-') {
+        out += '-';
+        text.remove_prefix(1);
+    }
+    const size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    std::array<char, 20> digits;  // the significant digits without the point
+    size_t count = 0;
+    for (char ch : text.substr(0, e))
+        if (ch != '.') digits[count++] = ch;
+    const std::string_view d(digits.data(), count);
+    const int point = exponent + 1;  // digits before the decimal point
+    if (point > 0 && point <= 15) {
+        if (size_t(point) >= count) {
+            out.append(d);
+            out.append(size_t(point) - count, '0');
+            out += ".0";
+        } else {
+            out.append(d.substr(0, size_t(point)));
+            out += '.';
+            out.append(d.substr(size_t(point)));
+        }
+    } else if (point <= 0 && point > -4) {
+        out += "0.";
+        out.append(size_t(-point), '0');
+        out.append(d);
+    } else {
+        out += d.front();
+        if (count > 1) {
+            out += '.';
+            out.append(d.substr(1));
+        }
+        out += exponent < 0 ? "e-" : "e+";
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) out += '0';
+        AppendJsonValue(out, int64_t{magnitude});
+    }
 }
 
 }  // namespace
@@ -49,6 +180,7 @@ LocalAnalytics::LocalAnalytics(MainThreadQueue& queue) : LocalAnalytics(queue, F
 LocalAnalytics::LocalAnalytics(MainThreadQueue& queue, Options options)
     : queue_(queue), options_(std::move(options)), file_(options_.eventsFile),
       fetcher_(queue, options_.remoteTimeoutSeconds, options_.remoteLatencySeconds) {
+    line_.reserve(kLineRoom);
     if (!options_.collectorUrl.empty()) {
         if (auto address = HttpAddress::Parse(options_.collectorUrl))
             uploader_ = std::make_unique<AnalyticsUploader>(*address, options_.upload);
@@ -67,32 +199,36 @@ void LocalAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus
     });
 }
 
-std::string LocalAnalytics::EventLine(std::string_view localTime, std::string_view name,
-                                      const std::vector<AnalyticsParameter>& parameters) {
-    nlohmann::ordered_json line;
-    line["time"] = localTime;
-    line["name"] = name;
-    nlohmann::ordered_json params = nlohmann::ordered_json::array();
-    for (const auto& p : parameters) {
-        nlohmann::ordered_json item;
-        item["name"] = p.name;
-        item["type"] = p.TypeName();
-        std::visit([&item](const auto& v) { item["value"] = v; }, p.value);
-        params.push_back(std::move(item));
+void LocalAnalytics::WriteEventLine(std::string& line, std::string_view localTime, std::string_view name,
+                                    std::span<const AnalyticsParameter> parameters) {
+    line.clear();
+    line += "{\"time\":";
+    AppendJsonString(line, localTime);
+    line += ",\"name\":";
+    AppendJsonString(line, name);
+    line += ",\"params\":[";
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        const AnalyticsParameter& p = parameters[i];
+        line += i ? ",{\"name\":" : "{\"name\":";
+        AppendJsonString(line, p.name);
+        line += ",\"type\":";
+        AppendJsonString(line, p.TypeName());
+        line += ",\"value\":";
+        std::visit([&line](const auto& v) { AppendJsonValue(line, v); }, p.value);
+        line += '}';
     }
-    line["params"] = std::move(params);
-    // Invalid UTF-8 in a name or text must not throw out of an analytics call.
-    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    line += "]}";
 }
 
-void LocalAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
-    std::string line = EventLine(Services::Device().Now().ToString(), name, parameters);
-    file_.Append(line);
-    SendEvent(std::move(line));
+void LocalAnalytics::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
+    std::array<char, 32> time;
+    WriteEventLine(line_, Services::Device().Now().Format(time), name, parameters);
+    file_.Append(line_);
+    SendEvent(line_);
 }
 
-void LocalAnalytics::SendEvent(std::string line) {
-    if (uploader_) uploader_->Enqueue(std::move(line));
+void LocalAnalytics::SendEvent(std::string_view line) {
+    if (uploader_) uploader_->Enqueue(std::string(line));
 }
 
 void LocalAnalytics::StartFetch(const std::string& url, const std::filesystem::path& file,

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -41,7 +42,8 @@ public:
     ~LocalAnalytics() override;
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override;
-    void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters = {}) override;
+    using AnalyticsClient::LogEvent;
+    void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters = {}) override;
     void SetUserProperty(std::string_view name, std::string_view value) override;
     void SetSessionTimeout(double seconds) override { sessionTimeout_ = seconds; }
     void SetDefaults(const RemoteDefaults& defaults, std::function<void(bool)> done) override;
@@ -53,9 +55,11 @@ public:
     void RecordException(std::string_view what) override;
     void CrashLog(std::string_view message) override;
 
-    // One event as its JSON line (time, name, parameters with their types).
-    static std::string EventLine(std::string_view localTime, std::string_view name,
-                                 const std::vector<AnalyticsParameter>& parameters);
+    // One event as its JSON line (time, name, parameters with their types), written over `line`
+    // so its storage is reused: logging an event during play allocates nothing. Invalid UTF-8
+    // becomes U+FFFD; a number that is not finite is written as null.
+    static void WriteEventLine(std::string& line, std::string_view localTime, std::string_view name,
+                               std::span<const AnalyticsParameter> parameters);
     AnalyticsUploader* uploader() { return uploader_.get(); }
     const Options& options() const { return options_; }
 
@@ -64,7 +68,7 @@ protected:
     // front-end without threads replaces both. `done` must run on the frame loop.
     virtual void StartFetch(const std::string& url, const std::filesystem::path& file,
                             std::function<void(RemoteConfigFetcher::Result)> done);
-    virtual void SendEvent(std::string line);
+    virtual void SendEvent(std::string_view line);
     MainThreadQueue& queue() { return queue_; }
 
 private:
@@ -80,6 +84,8 @@ private:
     std::map<std::string, nlohmann::json> fetched_, active_;
     std::map<std::string, std::string> userProperties_;
     double sessionTimeout_ = 1800;
+    static constexpr size_t kLineRoom = 1024;  // an event line is far shorter
+    std::string line_;                         // the event being logged
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

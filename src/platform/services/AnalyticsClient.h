@@ -3,7 +3,9 @@
 // check, events with typed parameters, user properties, remote values (defaults, fetch,
 // activate, read by key) and crash reports. Completions run on the frame loop.
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,7 +31,11 @@ public:
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
 
     // --- Analytics ---
-    virtual void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters = {}) = 0;
+    virtual void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters = {}) = 0;
+    // Parameters written at the call: LogEvent("level_start", {{"level", "3"}, {"stage", 2}}).
+    void LogEvent(std::string_view name, std::initializer_list<AnalyticsParameter> parameters) {
+        LogEvent(name, std::span(parameters.begin(), parameters.size()));
+    }
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
     virtual void SetSessionTimeout(double seconds) = 0;
 

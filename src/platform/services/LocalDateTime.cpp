@@ -1,5 +1,6 @@
 #include "platform/services/LocalDateTime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -44,9 +45,14 @@ LocalDateTime LocalDateTime::WithTime(int h, int m, int s) const {
 }
 
 std::string LocalDateTime::ToString() const {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
-    return buf;
+    std::array<char, 32> buffer;
+    return std::string(Format(buffer));
+}
+
+std::string_view LocalDateTime::Format(std::array<char, 32>& buffer) const {
+    const int n = std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02d %02d:%02d:%02d", year, month, day,
+                                hour, minute, second);
+    return {buffer.data(), std::min(size_t(std::max(n, 0)), buffer.size() - 1)};
 }
 
 }  // namespace pw

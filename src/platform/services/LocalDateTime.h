@@ -1,9 +1,11 @@
 #pragma once
 // A wall-clock date and time of the local time zone, to the second. Its epoch seconds count
 // from 1970-01-01 00:00 of the local clock (no time-zone shift), as the game's day numbers do.
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pw {
 
@@ -18,6 +20,8 @@ struct LocalDateTime {
     LocalDateTime WithTime(int h, int m, int s) const;
     // "YYYY-MM-DD HH:MM:SS"
     std::string ToString() const;
+    // The same text written into `buffer`, without an allocation; the view points into it.
+    std::string_view Format(std::array<char, 32>& buffer) const;
 
     auto operator<=>(const LocalDateTime& other) const { return ToEpochSeconds() <=> other.ToEpochSeconds(); }
     bool operator==(const LocalDateTime& other) const { return ToEpochSeconds() == other.ToEpochSeconds(); }
