@@ -12,17 +12,15 @@ bool Bridge_IceLand::HasPath() const {
     return true;
 }
 
-std::vector<pw::Vec3> Bridge_IceLand::GetPath_1(const CharacterBase& character) const {
+void Bridge_IceLand::GetPath_1(const CharacterBase& character, std::vector<pw::Vec3>& path) const {
     const pw::Vec3 at = character.transform()->position();
-    std::vector<pw::Vec3> path{{at.x, listPosRay[0]->position().y, at.z}};
+    path.assign(1, {at.x, listPosRay[0]->position().y, at.z});
     for (size_t i = 0; i <= 3; ++i) path.push_back(listPosRay[i]->position());
-    return path;
 }
 
-std::vector<pw::Vec3> Bridge_IceLand::GetPath_2(const CharacterBase& character) const {
-    std::vector<pw::Vec3> path{character.transform()->position()};
+void Bridge_IceLand::GetPath_2(const CharacterBase& character, std::vector<pw::Vec3>& path) const {
+    path.assign(1, character.transform()->position());
     for (size_t i = 4; i < listPosRay.size(); ++i) path.push_back(listPosRay[i]->position());
-    return path;
 }
 
 void Bridge_IceLand::OnTriggerCharacter(CharacterBase& character) {
@@ -32,14 +30,14 @@ void Bridge_IceLand::OnTriggerCharacter(CharacterBase& character) {
     StopRacer(character);
     character.SnowballPause();
     character.isCanHit = false;
-    const std::vector<pw::Vec3> path = GetPath_1(character);
+    GetPath_1(character, path_);
     SetKinematic(character, true);
-    character.transform()->SetPosition(path.front());
+    character.transform()->SetPosition(path_.front());
     character.ShowHappy(false);
 
     pw::Ref<Bridge_IceLand> self = this;
     pw::Ref<CharacterBase> rider = &character;
-    pw::Tweens::Path(character.transform(), path, kClimbSpeed, pw::PathType::CatmullRom)
+    pw::Tweens::Path(character.transform(), path_, kClimbSpeed, pw::PathType::CatmullRom)
         .SetSpeedBased()
         .SetEase(pw::EaseType::Linear)
         .OnUpdate([rider] {
@@ -58,7 +56,8 @@ void Bridge_IceLand::Slide(CharacterBase& character) {
     Timer::Schedule(this, kJumpDelay, [rider] {
         if (rider) SetAnimStage(*rider, kStageJump);
     });
-    pw::Tweens::Path(character.transform(), GetPath_2(character), kSlideSpeed, pw::PathType::CatmullRom)
+    GetPath_2(character, path_);
+    pw::Tweens::Path(character.transform(), path_, kSlideSpeed, pw::PathType::CatmullRom)
         .SetSpeedBased()
         .SetEase(pw::EaseType::Linear)
         .OnComplete([self, rider] {

@@ -24,12 +24,16 @@ public:
     void OnTriggerCharacter(CharacterBase& character);
     // Hands the racer back at the foot of the slide.
     void EndMove(CharacterBase& character);
+    // The paths are written into `path`, its storage reused.
     // The climb: below the first way point at the racer's own x and z, then entries 0 to 3.
-    std::vector<pw::Vec3> GetPath_1(const CharacterBase& character) const;
+    void GetPath_1(const CharacterBase& character, std::vector<pw::Vec3>& path) const;
     // The slide: from where the racer is, then entries 4 to the last.
-    std::vector<pw::Vec3> GetPath_2(const CharacterBase& character) const;
+    void GetPath_2(const CharacterBase& character, std::vector<pw::Vec3>& path) const;
+    void Start() override { path_.reserve(listPosRay.size() + 1); }
 
 private:
+    std::vector<pw::Vec3> path_;  // the path being handed to a tween
+
     bool HasPath() const;
     void Slide(CharacterBase& character);
 };

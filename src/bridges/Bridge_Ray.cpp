@@ -15,22 +15,32 @@ bool Bridge_Ray::HasRail() const {
     return true;
 }
 
-std::vector<pw::Vec3> Bridge_Ray::GetPathPlayer(const CharacterBase& character) const {
+void Bridge_Ray::Start() {
+    path_.reserve(listPosRay.size() + 1);
+    if (transPlayer) transPlayer->ReserveChildren(1);  // the seated racer
+    pw::Runtime* rt = pw::Runtime::Current();
+    if (!objCar || !rt || !transCar) return;
+    pw::GameObject* copy = rt->templates().Instantiate(*objCar, transCar->position(), transCar->rotation());
+    if (!copy) return;
+    copy->SetActive(false);
+    copy->AddComponent<pw::Rigidbody>();
+    dropCar_ = copy;
+}
+
+void Bridge_Ray::GetPathPlayer(const CharacterBase& character, std::vector<pw::Vec3>& path) const {
     const pw::Vec3 p = character.transform()->position();
     const pw::Vec3 s = transPlayer->position();
-    return {p, (p + s) * 0.5f + pw::Vec3::Up() * kBoardLift, s};
+    path.assign({p, (p + s) * 0.5f + pw::Vec3::Up() * kBoardLift, s});
 }
 
-std::vector<pw::Vec3> Bridge_Ray::GetPath_1() const {
-    std::vector<pw::Vec3> path{transCar->position()};
+void Bridge_Ray::GetPath_1(std::vector<pw::Vec3>& path) const {
+    path.assign(1, transCar->position());
     for (size_t i = 1; i <= 3; ++i) path.push_back(listPosRay[i]->position());
-    return path;
 }
 
-std::vector<pw::Vec3> Bridge_Ray::GetPath_2() const {
-    std::vector<pw::Vec3> path{transCar->position()};
+void Bridge_Ray::GetPath_2(std::vector<pw::Vec3>& path) const {
+    path.assign(1, transCar->position());
     for (size_t i = 4; i < listPosRay.size(); ++i) path.push_back(listPosRay[i]->position());
-    return path;
 }
 
 void Bridge_Ray::OnTriggerCharacter(CharacterBase& character) {
@@ -45,12 +55,12 @@ void Bridge_Ray::OnTriggerCharacter(CharacterBase& character) {
     SetAnimStage(character, kStageRide);
     SetKinematic(character, true);
     character.isCanHit = false;
-    const std::vector<pw::Vec3> hop = GetPathPlayer(character);
+    GetPathPlayer(character, path_);
     character.ShowHappy(false);
 
     pw::Ref<Bridge_Ray> self = this;
     pw::Ref<CharacterBase> rider = &character;
-    pw::Tweens::Path(character.transform(), hop, kBoardTime, pw::PathType::CatmullRom)
+    pw::Tweens::Path(character.transform(), path_, kBoardTime, pw::PathType::CatmullRom)
         .SetEase(pw::EaseType::Linear)
         .OnUpdate([rider] {
             if (rider) rider->_oldstage = rider->_stage;
@@ -74,7 +84,8 @@ void Bridge_Ray::Seat(CharacterBase& character, pw::Transform* parent) {
     pw::Ref<Bridge_Ray> self = this;
     pw::Ref<CharacterBase> rider = &character;
     pw::Ref<pw::Transform> back = parent;
-    pw::Tweens::Path(transCar.Get(), GetPath_1(), kFirstLegSpeed, pw::PathType::CatmullRom)
+    GetPath_1(path_);
+    pw::Tweens::Path(transCar.Get(), path_, kFirstLegSpeed, pw::PathType::CatmullRom)
         .SetSpeedBased()
         .SetEase(pw::EaseType::InQuad)
         .SetOrientToPath()
@@ -90,7 +101,8 @@ void Bridge_Ray::SecondLeg(CharacterBase& character, pw::Transform* parent) {
     pw::Ref<Bridge_Ray> self = this;
     pw::Ref<CharacterBase> rider = &character;
     pw::Ref<pw::Transform> back = parent;
-    pw::Tweens::Path(transCar.Get(), GetPath_2(), kSecondLegSpeed, pw::PathType::CatmullRom)
+    GetPath_2(path_);
+    pw::Tweens::Path(transCar.Get(), path_, kSecondLegSpeed, pw::PathType::CatmullRom)
         .SetSpeedBased()
         .SetEase(pw::EaseType::Linear)
         .SetOrientToPath()
@@ -117,14 +129,12 @@ void Bridge_Ray::CloneDropCar() {
     if (mesh) mesh->SetEnabled(false);
     for (auto& part : meshColor)
         if (part) part->gameObject()->SetActive(false);
-    pw::Runtime* rt = pw::Runtime::Current();
-    if (!objCar || !rt) return;
-    pw::GameObject* copy = rt->templates().Instantiate(*objCar, transCar->position(), transCar->rotation());
-    if (!copy) return;
+    pw::GameObject* copy = dropCar_.Get();
+    if (!copy || copy->activeSelf()) return;
+    copy->transform()->SetPositionAndRotation(transCar->position(), transCar->rotation());
     copy->transform()->SetLocalScale(transCar->localScale());
-    copy->AddComponent<pw::Rigidbody>();
-    pw::Ref<pw::GameObject> falling = copy;
-    Timer::Schedule(this, kDroppedCarLife, [falling] {
+    copy->SetActive(true);
+    Timer::Schedule(this, kDroppedCarLife, [falling = dropCar_] {
         if (falling) pw::Object::Destroy(falling.Get());
     });
 }

@@ -37,11 +37,14 @@ public:
     void OnTriggerCharacter(CharacterBase& character);
     bool isUsed() const { return _isUsed; }
 
+    // Makes the falling copy of the car ahead of the ride, switched off.
+    void Start() override;
+    // The paths are written into `path`, its storage reused.
     // The hop into the seat: from the racer, over the midpoint 2 units up, to the seat.
-    std::vector<pw::Vec3> GetPathPlayer(const CharacterBase& character) const;
-    std::vector<pw::Vec3> GetPath_1() const;
-    std::vector<pw::Vec3> GetPath_2() const;
-    // Hides the car's body and lane colour and lets a copy of the car fall away.
+    void GetPathPlayer(const CharacterBase& character, std::vector<pw::Vec3>& path) const;
+    void GetPath_1(std::vector<pw::Vec3>& path) const;
+    void GetPath_2(std::vector<pw::Vec3>& path) const;
+    // Hides the car's body and lane colour and lets the copy of the car fall away.
     void CloneDropCar();
     // A normal arrival: the racer drops off the rail and can be hit again 1.25 s later.
     void EndMove(pw::Transform* parent, CharacterBase& character);
@@ -50,6 +53,8 @@ public:
 
 private:
     bool _isUsed = false;
+    std::vector<pw::Vec3> path_;       // the path being handed to a tween
+    pw::Ref<pw::GameObject> dropCar_;  // the copy that falls away
     bool HasRail() const;
     void Seat(CharacterBase& character, pw::Transform* parent);
     void SecondLeg(CharacterBase& character, pw::Transform* parent);

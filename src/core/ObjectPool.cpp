@@ -3,6 +3,7 @@
 #include "core/PoolMember.h"
 #include "platform/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
 
 pw::GameObject* ObjectPool::Spawn(const pw::Template& t, pw::Vec3 pos, pw::Quat rot) {
     pw::Runtime* runtime = pw::Runtime::Current();
@@ -16,14 +17,32 @@ pw::GameObject* ObjectPool::Spawn(const pw::Template& t, pw::Vec3 pos, pw::Quat 
         reused->SetActive(true);
         return reused;
     }
-    pw::GameObject* created = runtime->templates().Instantiate(t, pos, rot);
+    return CreateCopy(t, pool, pos, rot);
+}
+
+pw::GameObject* ObjectPool::CreateCopy(const pw::Template& t, Pool& pool, pw::Vec3 pos, pw::Quat rot) {
+    pw::GameObject* created = pw::Runtime::Current()->templates().Instantiate(t, pos, rot);
     if (!created) {
         pw::Log::Error("[pool] template '" + t.name + "' built no object; check its builder");
         return nullptr;
     }
     created->name = t.name + " (" + std::to_string(++pool.created) + ")";
     created->AddComponent<PoolMember>()->pool = t.name;
+    // Every copy fits in the stack, so a return never grows it.
+    pool.inactive.reserve(size_t(pool.created));
     return created;
+}
+
+void ObjectPool::Prewarm(const pw::Template& t, int count) {
+    if (!pw::Runtime::Current()) return;
+    Pool& pool = pools_[t.name];
+    for (int i = 0; i < count; ++i)
+        if (pw::GameObject* copy = CreateCopy(t, pool, {}, pw::QuatIdentity())) Return(copy);
+}
+
+void ObjectPool::ReturnAfter(pw::GameObject* instance, float seconds) {
+    if (auto* member = instance ? instance->GetComponent<PoolMember>() : nullptr)
+        member->returnAt = pw::Time::time() + double(seconds);
 }
 
 pw::GameObject* ObjectPool::TakeInactive(Pool& pool) {

@@ -17,6 +17,11 @@ public:
     static pw::GameObject* Spawn(const pw::Template& t, pw::Vec3 pos, pw::Quat rot);
     // Deactivates the copy and keeps it for reuse. An object no pool made is destroyed instead.
     static void Return(pw::GameObject* instance);
+    // The copy goes back by itself after `seconds` of game time (a copy no pool made: nothing).
+    static void ReturnAfter(pw::GameObject* instance, float seconds);
+    // Makes `count` more inactive copies of the template ahead of play, so the copies a match
+    // needs at once are there without building any while it runs.
+    static void Prewarm(const pw::Template& t, int count);
 
     // Inactive copies the template's pool holds (dead ones included until a spawn skips them).
     static size_t InactiveCount(const std::string& templateName);
@@ -29,6 +34,7 @@ private:
         std::vector<pw::Ref<pw::GameObject>> inactive;
     };
     static pw::GameObject* TakeInactive(Pool& pool);
+    static pw::GameObject* CreateCopy(const pw::Template& t, Pool& pool, pw::Vec3 pos, pw::Quat rot);
 
     static inline std::map<std::string, Pool, std::less<>> pools_;
 };

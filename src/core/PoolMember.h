@@ -1,11 +1,20 @@
 #pragma once
-// Marks an object made by the object pool and names the pool it goes back to.
+// Marks an object made by the object pool and names the pool it goes back to. A copy given a
+// return time goes back by itself once game time reaches it (checked every frame, no timed
+// sequence needed); switching the copy off forgets the time.
+#include <limits>
 #include <string>
 
 #include "platform/core/Component.h"
 
 class PoolMember : public pw::Component {
 public:
-    std::string pool;     // the template name the pool is keyed on
-    bool inPool = false;  // waiting in the pool's stack (guards against a double return)
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+
+    std::string pool;         // the template name the pool is keyed on
+    bool inPool = false;      // waiting in the pool's stack (guards against a double return)
+    double returnAt = kNever;  // game time
+
+    void Update() override;
+    void OnDisable() override { returnAt = kNever; }
 };

@@ -71,16 +71,26 @@ void IsLandManager::PlaceBoss(int indxIsland, const std::function<const AnimalIn
 }
 
 std::vector<pw::Vec3> IsLandManager::GetPath(pw::Vec3 startPos, pw::Vec3 endPos, int numNode) const {
-    std::vector<pw::Vec3> path{startPos};
-    AppendWayPoints(path, numNode);
-    path.push_back(endPos);
+    std::vector<pw::Vec3> path;
+    GetPath(startPos, endPos, numNode, path);
     return path;
 }
 
-std::vector<pw::Vec3> IsLandManager::GetPathAnimal(pw::Vec3 startPos, int numNode) const {
-    std::vector<pw::Vec3> path{startPos};
+void IsLandManager::GetPath(pw::Vec3 startPos, pw::Vec3 endPos, int numNode, std::vector<pw::Vec3>& path) const {
+    path.assign(1, startPos);
     AppendWayPoints(path, numNode);
+    path.push_back(endPos);
+}
+
+std::vector<pw::Vec3> IsLandManager::GetPathAnimal(pw::Vec3 startPos, int numNode) const {
+    std::vector<pw::Vec3> path;
+    GetPathAnimal(startPos, numNode, path);
     return path;
+}
+
+void IsLandManager::GetPathAnimal(pw::Vec3 startPos, int numNode, std::vector<pw::Vec3>& path) const {
+    path.assign(1, startPos);
+    AppendWayPoints(path, numNode);
 }
 
 // The draw repeats until it finds an unused way point, so asking for more points than the
@@ -92,12 +102,12 @@ void IsLandManager::AppendWayPoints(std::vector<pw::Vec3>& path, int numNode) co
                        " distinct way points but has " + std::to_string(count) + "; the path uses all of them");
         numNode = count;
     }
-    std::vector<bool> used(size_t(count), false);
+    used_.assign(size_t(count), false);
     for (int n = 0; n < numNode; ++n) {
         int k = 0;
         do k = pw::Random::Int(0, count - 1);
-        while (used[size_t(k)]);
-        used[size_t(k)] = true;
+        while (used_[size_t(k)]);
+        used_[size_t(k)] = true;
         if (pw::Transform* point = listPos[size_t(k)].Get()) path.push_back(point->position());
     }
 }

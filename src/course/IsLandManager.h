@@ -38,12 +38,17 @@ public:
     void SpawnRainbowBoss(int indxIsland);
     // startPos, numNode distinct way points in the order drawn, endPos.
     std::vector<pw::Vec3> GetPath(pw::Vec3 startPos, pw::Vec3 endPos, int numNode) const;
+    // The same into `path`, reusing its storage (no allocation once it has grown to fit).
+    void GetPath(pw::Vec3 startPos, pw::Vec3 endPos, int numNode, std::vector<pw::Vec3>& path) const;
     std::vector<pw::Vec3> GetPathEnd(pw::Vec3 startPos, pw::Vec3 endBrigde) const { return {startPos, endBrigde}; }
     // startPos, then numNode distinct way points.
     std::vector<pw::Vec3> GetPathAnimal(pw::Vec3 startPos, int numNode) const;
+    void GetPathAnimal(pw::Vec3 startPos, int numNode, std::vector<pw::Vec3>& path) const;
     pw::Sequence ie_MoveFolowPos(int indxIsland);
 
 private:
     void AppendWayPoints(std::vector<pw::Vec3>& path, int numNode) const;
+
+    mutable std::vector<bool> used_ = std::vector<bool>(64);  // scratch of AppendWayPoints, sized ahead
     void PlaceBoss(int indxIsland, const std::function<const struct AnimalInfo*()>& pickInfo);
 };

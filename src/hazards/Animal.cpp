@@ -26,6 +26,7 @@ pw::Vec3 FlatDirection(pw::Vec3 from, pw::Vec3 to) {
 
 void Animal::Awake() {
     if (!trans) trans = transform();
+    wanderPath_.reserve(10);  // the start and up to nine way points
 }
 
 void Animal::SetupSpawn(int isLandIndx) {
@@ -185,8 +186,8 @@ bool Animal::RunWanderPath(std::function<void()> onUpdate, std::function<void()>
     IsLandManager* island = Island();
     pw::Transform* root = trans.Get();
     if (!island || !root) return false;
-    std::vector<pw::Vec3> path = island->GetPathAnimal(root->position(), pw::Random::Int(7, 9));
-    pw::TweenHandle t = pw::Tweens::Path(root, path, WanderSpeed(), pw::PathType::CatmullRom)
+    island->GetPathAnimal(root->position(), pw::Random::Int(7, 9), wanderPath_);
+    pw::TweenHandle t = pw::Tweens::Path(root, wanderPath_, WanderSpeed(), pw::PathType::CatmullRom)
                             .SetSpeedBased()
                             .SetEase(pw::EaseType::Linear)
                             .SetOrientToPath(pw::AxisConstraint::Y);

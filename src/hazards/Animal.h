@@ -4,11 +4,13 @@
 // (it flips, hops towards the ball and dies a second after landing). The island calls SetupSpawn
 // right after spawning it.
 #include <functional>
+#include <vector>
 
 #include "hazards/AnimStage.h"
 #include "hazards/AnimalInfo.h"
 #include "hazards/AnimalName.h"
 #include "hazards/AnimalType.h"
+#include "platform/Math.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -74,4 +76,7 @@ protected:
     IsLandManager* Island() const;
     bool PlayerMovedOn() const;
     float WanderSpeed() const;
+
+private:
+    std::vector<pw::Vec3> wanderPath_;  // storage kept from walk to walk
 };

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "racers/CharacterBase.h"
 
 void Bullet_Snow::Shoot(pw::Vec3 target) {
     pw::Vec3 d = target + pw::Vec3{0, kAimLift, 0} - transform()->position();
@@ -22,7 +23,9 @@ void Bullet_Snow::Update() {
 void Bullet_Snow::OnBreak() {
     if (!gameObject()->activeSelf()) return;
     if (GameManager::ins && GameManager::ins->fx_SnowBreak)
-        ObjectPool::Spawn(*GameManager::ins->fx_SnowBreak, transform()->position(), pw::QuatIdentity());
+        ObjectPool::ReturnAfter(
+            ObjectPool::Spawn(*GameManager::ins->fx_SnowBreak, transform()->position(), pw::QuatIdentity()),
+            CharacterBase::kSnowBreakLife);
     ObjectPool::Return(gameObject());
 }
 

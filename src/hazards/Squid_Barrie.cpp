@@ -31,7 +31,9 @@ pw::Sequence Squid_Barrie::ie_ShowText() {
 void Squid_Barrie::Destroy() {
     if (pw::GameObject* soldier = objSoldier.Get()) {
         soldier->SetActive(false);
-        if (fx_Smoke) ObjectPool::Spawn(*fx_Smoke, soldier->transform()->position(), pw::QuatIdentity());
+        if (fx_Smoke)
+            ObjectPool::ReturnAfter(ObjectPool::Spawn(*fx_Smoke, soldier->transform()->position(), pw::QuatIdentity()),
+                                    kSmokeLife);
     }
     pw::Tweens::MoveY(transform(), transform()->position().y - 1, 1);
 }

@@ -13,6 +13,7 @@ struct Template;
 class Squid_Barrie : public pw::Component {
 public:
     static constexpr float kPop = 0.5f, kShow = 3, kRest = 1;
+    static constexpr float kSmokeLife = 3;  // the smoke goes back to its pool once it has cleared
 
     pw::Ref<pw::Transform> transText;
     const pw::Template* fx_Smoke = nullptr;

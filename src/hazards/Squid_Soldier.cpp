@@ -16,12 +16,16 @@
 
 void Squid_Soldier::Start() {
     _islandIndex = mainIsland ? mainIsland->index : _islandIndex;
+    onIsland_.reserve(8);  // every racer of a match
+    if (transHand) transHand->ReserveChildren(1);  // the ball it holds
+    if (objSnow) ObjectPool::Prewarm(*objSnow, kPrewarmBalls);
     StartCoroutine(ie_Throw());
 }
 
 pw::Transform* Squid_Soldier::FindTarget() const {
     if (!GameManager::ins) return nullptr;
-    std::vector<CharacterBase*> onIsland;
+    std::vector<CharacterBase*>& onIsland = onIsland_;
+    onIsland.clear();
     for (const auto& ref : GameManager::ins->listAllPlayer) {
         CharacterBase* r = ref.Get();
         if (r && r->curStage == _islandIndex && !r->_isInBridge) onIsland.push_back(r);
@@ -60,7 +64,10 @@ void Squid_Soldier::SpawnSnow() {
 
 void Squid_Soldier::ThowSnow() {
     pw::Transform* ball = _objSnow.Get();
-    if (!ball) return;
+    _objSnow = nullptr;
+    // The ball is this soldier's only while it is in the hand: one that broke there has gone
+    // back to its pool and may be in another soldier's hand by now.
+    if (!ball || ball->parent() != transHand.Get() || !ball->gameObject()->activeInHierarchy()) return;
     if (!target) {
         ObjectPool::Return(ball->gameObject());
         return;

@@ -2,6 +2,8 @@
 // A soldier of a doll stage: once the player is on its island it throws snowballs at a racer of
 // that island drawn at random (never one on a bridge), until the player moves on. The throw clip
 // spawns the snowball in its hand and lets it go through Squid_Soldier_Model.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
@@ -10,11 +12,13 @@ namespace pw {
 class Animator;
 struct Template;
 }  // namespace pw
+class CharacterBase;
 #include "course/IsLandManager.h"
 
 class Squid_Soldier : public pw::Component {
 public:
     static constexpr float kTurnTime = 0.5f;
+    static constexpr int kPrewarmBalls = 3;  // made before the race: what its throws keep in the air
 
     pw::Ref<pw::Animator> anim;
     const pw::Template* objSnow = nullptr;
@@ -31,4 +35,6 @@ public:
 
 private:
     pw::Sequence ie_Throw();
+
+    mutable std::vector<CharacterBase*> onIsland_;  // scratch of FindTarget
 };

@@ -12,6 +12,7 @@
 #include "match/GameConfig.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/core/BlockPool.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/store/PreferenceStore.h"
@@ -49,10 +50,19 @@ pw::Sequence GameManager::ie_Start() {
     if (AdsManager::ins) AdsManager::ins->SetAdResume(true);
     if (!(AdsManager::ins && AdsManager::ins->IS_TEST_MAP)) BuildCourse();
     co_await pw::WaitUntil([this] { return IsReady(); });
+    PrewarmForRace();
     if (onShowRate) onShowRate();
     isSetupDone = true;
     idChar = 1;
     isGamePlaying = false;
+}
+
+// A race allocates nothing once it runs: what it makes and drops as it plays is made here.
+void GameManager::PrewarmForRace() {
+    if (fx_SnowBreak) ObjectPool::Prewarm(*fx_SnowBreak, kPrewarmSnowBreaks);
+    if (fx_Smoke) ObjectPool::Prewarm(*fx_Smoke, kPrewarmSmoke);
+    pw::BlockPool::Prewarm(kSpareSmallBlock, kSpareSmallBlocks);
+    pw::BlockPool::Prewarm(pw::BlockPool::kLargestClass, kSpareLargeBlocks);
 }
 
 bool GameManager::IsReady() const {
@@ -142,6 +152,6 @@ void GameManager::SpawnSmoke(pw::Vec3 pos, pw::Vec3 scale, float timeAlice) {
     if (!smoke) return;
     smoke->transform()->SetLocalScale(scale);
     Timer::Schedule(this, timeAlice, [puff = pw::Ref<pw::GameObject>(smoke)] {
-        if (puff) pw::Object::Destroy(puff.Get());
+        if (puff) ObjectPool::Return(puff.Get());
     });
 }

@@ -78,7 +78,13 @@ public:
     pw::Sequence ie_Start();
 
 private:
+    // Made before the race starts: copies of the effects it shows again and again, and spare
+    // blocks for the timed sequences and the physics engine (many small ones, a few large).
+    static constexpr int kPrewarmSnowBreaks = 6, kPrewarmSmoke = 2;
+    static constexpr size_t kSpareSmallBlock = 1024, kSpareSmallBlocks = 128, kSpareLargeBlocks = 16;
+
     void BuildCourse();
+    void PrewarmForRace();
     void PlacePreparedCourse();
     bool IsReady() const;
     // A uniformly drawn catalogue entry of that type; null when there is none.

@@ -1,6 +1,7 @@
 #include "racers/AIPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <utility>
 
@@ -42,7 +43,10 @@ float SpeedByLevel::At(int level) const {
 
 // ---------------------------------------------------------------- start
 
-void AIPlayer::Start() { StartCoroutine(ie_Start()); }
+void AIPlayer::Start() {
+    path_.reserve(8);  // start, up to three way points and the bridge start
+    StartCoroutine(ie_Start());
+}
 
 pw::Sequence AIPlayer::ie_Start() {
     StartCoroutine(ie_StartEmoji());
@@ -77,9 +81,9 @@ void AIPlayer::Init() {
 
 // ---------------------------------------------------------------- moves
 
-Bridge* AIPlayer::Connector() const {
+Bridge* AIPlayer::ConnectorAt(int stage) const {
     ConnectorManager* connectors = ConnectorManager::ins.Get();
-    return connectors ? connectors->GetConnector(curStage, idCharacter) : nullptr;
+    return connectors ? connectors->GetConnector(stage, idCharacter) : nullptr;
 }
 
 bool AIPlayer::IsIce(const Bridge& bridge) {
@@ -103,8 +107,8 @@ void AIPlayer::RefreshMove(float delay) {
     if (!connector) return;
     const float back = _curSpeed * (IsIce(*connector) ? kIceFactor : 1.0f);
     _isMoveUp = false;
-    FollowPath(
-        {transform()->position(), BridgeStart(*connector)}, back, pw::PathType::Linear, 0, [this] { MoveAI(0); }, true);
+    const std::array<pw::Vec3, 2> path{transform()->position(), BridgeStart(*connector)};
+    FollowPath(path, back, pw::PathType::Linear, 0, [this] { MoveAI(0); }, true);
 }
 
 void AIPlayer::MoveAI(float delay) {
@@ -115,30 +119,32 @@ void AIPlayer::MoveAI(float delay) {
     RandomSlideStage();
     const int nodes = pw::Random::Int(2, 3);
     const pw::Vec3 start = BridgeStart(*connector);
-    std::vector<pw::Vec3> path = island->GetPath(transform()->position(), start, nodes);
-    if (_isInBridge && path.size() > 1) path[1] = start;  // first step back off the bridge
+    island->GetPath(transform()->position(), start, nodes, path_);
+    if (_isInBridge && path_.size() > 1) path_[1] = start;  // first step back off the bridge
     if (delay > 0)
         Timer::Schedule(this, delay, [this] { _stage = CharacterStage::Run0; });
     else
         _stage = CharacterStage::Run0;
     _buffSpeed = CheckPlayerBehind() ? kCatchUp : 1.0f;
-    pw::Ref<Bridge> target = connector;
-    FollowPath(path, _curSpeed * _buffSpeed, pw::PathType::CatmullRom, delay, [this, target] { CrossBridge(target); });
+    // The island, not the bridge, is captured: the call stays small enough to need no allocation.
+    FollowPath(path_, _curSpeed * _buffSpeed, pw::PathType::CatmullRom, delay,
+               [this, stage = curStage] { CrossBridge(stage); });
 }
 
-void AIPlayer::CrossBridge(pw::Ref<Bridge> connector) {
+void AIPlayer::CrossBridge(int stage) {
     _isMoveUp = true;
+    Bridge* connector = ConnectorAt(stage);
     IsLandManager* island = _mainIsland.Get();
     if (!connector || !connector->endPos || !island) return;
     const float legSpeed = _curSpeed * (IsIce(*connector) ? kIceFactor : 1.0f) * _buffSpeed;
     const pw::Vec3 past = connector->endPos->position() + pw::Vec3{0, 0, kPastBridge};
-    FollowPath(island->GetPathEnd(transform()->position(), past), legSpeed, pw::PathType::Linear, 0,
-               [this] { RefreshMove(0); });
+    const std::array<pw::Vec3, 2> path{transform()->position(), past};
+    FollowPath(path, legSpeed, pw::PathType::Linear, 0, [this] { RefreshMove(0); });
 }
 
-void AIPlayer::FollowPath(const std::vector<pw::Vec3>& path, float pathSpeed, pw::PathType type, float delay,
+void AIPlayer::FollowPath(std::span<const pw::Vec3> path, float pathSpeed, pw::PathType type, float delay,
                           std::function<void()> done, bool refreshAnimator) {
-    pw::TweenHandle move = pw::Tweens::Path(transform(), std::span<const pw::Vec3>(path), pathSpeed, type)
+    pw::TweenHandle move = pw::Tweens::Path(transform(), path, pathSpeed, type)
                                .SetSpeedBased()
                                .SetEase(pw::EaseType::Linear)
                                .SetOrientToPath(pw::AxisConstraint::Y)

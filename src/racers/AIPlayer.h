@@ -5,6 +5,7 @@
 // back to the bridge start and loops again. Left behind the player it moves four times as fast;
 // touching the finish ends the match with its win.
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/Math.h"
@@ -65,12 +66,13 @@ public:
 
 private:
     pw::Sequence ie_StartEmoji();
-    Bridge* Connector() const;
+    Bridge* Connector() const { return ConnectorAt(curStage); }
+    Bridge* ConnectorAt(int stage) const;
     static bool IsIce(const Bridge& bridge);
     static pw::Vec3 BridgeStart(const Bridge& bridge);
-    // Crosses the bridge to just past its far end.
-    void CrossBridge(pw::Ref<Bridge> connector);
-    void FollowPath(const std::vector<pw::Vec3>& path, float pathSpeed, pw::PathType type, float delay,
+    // Crosses the racer's bridge of that island to just past its far end.
+    void CrossBridge(int stage);
+    void FollowPath(std::span<const pw::Vec3> path, float pathSpeed, pw::PathType type, float delay,
                     std::function<void()> done, bool refreshAnimator = false);
     void RandomSlideStage();
     void PlaceModel();
@@ -78,4 +80,6 @@ private:
     void UpdateTrail();
     int RunStageValue() const;
     void FeedbackForHit(const pw::Transform* target) const;
+
+    std::vector<pw::Vec3> path_;  // the loop being drawn, its storage kept from move to move
 };

@@ -404,6 +404,12 @@ void AutoPilot::AddDodge(const pw::Vec3& body, const pw::Vec3& own, float ownRad
 }
 
 // The bodies of the animals on the bot's island (their colliders carry the animal's events).
+// Room for every animal an island holds, so the searches during a match allocate nothing.
+void AutoPilot::Awake() {
+    animals_.reserve(32);
+    found_.reserve(32);
+}
+
 void AutoPilot::FindAnimals(int stage) {
     animals_.clear();
     MapManager* map = MapManager::ins.Get();

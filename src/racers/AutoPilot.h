@@ -58,6 +58,7 @@ public:
     // The racer it plays; the match's player when left empty.
     pw::Ref<PlayerController> player;
 
+    void Awake() override;
     void Update() override;
     void OnDisable() override;
     Plan plan() const { return plan_; }

@@ -81,8 +81,8 @@ void CharacterBase::SnowBallBreak() {
         if (pw::GameObject* fx = ObjectPool::Spawn(*match->fx_SnowBreak, objSnowRotate->position(), pw::Quat())) {
             fx->transform()->SetLocalScale({effectScale, effectScale, effectScale});
             pw::Ref<pw::GameObject> effect = fx;
-            Timer::Schedule(this, 1.0f, [effect] {
-                if (effect) pw::Object::Destroy(effect.Get());
+            Timer::Schedule(this, kSnowBreakLife, [effect] {
+                if (effect) ObjectPool::Return(effect.Get());
             });
         }
     }
@@ -354,7 +354,7 @@ void CharacterBase::ShowHappy(bool isLock) {
     if (EmojiControl* e = emojiControl.Get()) e->ShowEmoji(true, isLock);
 }
 
-void CharacterBase::ScheduleRecovery(float after, std::function<void()> finish) {
+void CharacterBase::ScheduleRecovery(float after, pw::InlineFunction<void(), 32> finish) {
     pw::Ref<CharacterBase> self = this;
     Timer::Schedule(this, after, [self, finish = std::move(finish)] {
         CharacterBase* c = self.Get();

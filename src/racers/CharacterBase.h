@@ -5,6 +5,7 @@
 // It also runs the finish run over the end island: stop, kick, the ball down the scoring track.
 #include <functional>
 
+#include "platform/InlineFunction.h"
 #include "platform/Math.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -27,6 +28,7 @@ public:
     // Running-size thresholds and timings shared by both kinds of racer.
     static constexpr float kBreakScale = 0.4f;      // a ball shrunk to this or less breaks
     static constexpr float kMaxEffectScale = 6.0f;  // the snow-break effect grows no bigger
+    static constexpr float kSnowBreakLife = 1.0f;   // then the effect goes back to its pool
     static constexpr float kDownLift = 0.3f;        // the body lies this far up while down
     static constexpr float kPlayerSoundRange = 30.0f;
     // The finish run over the end island.
@@ -111,7 +113,7 @@ protected:
     // Lies down and loses the ball.
     void LieDown();
     // After the delay: stands up facing as before, then finish.
-    void ScheduleRecovery(float after, std::function<void()> finish);
+    void ScheduleRecovery(float after, pw::InlineFunction<void(), 32> finish);
     // The shared shrink step; true when the ball broke.
     bool ShrinkBall(float size);
     void SetTrailDrawing(bool on);

@@ -1,6 +1,5 @@
 #include "racers/EmojiControl.h"
 
-#include "core/GameHelper.h"
 #include "core/ObjectPool.h"
 #include "core/Timer.h"
 #include "core/Yielders.h"
@@ -10,6 +9,17 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "racers/Emoji.h"
+
+// One bubble of every kind per racer is made ahead of the race: a racer shows one at a time.
+void EmojiControl::Start() {
+    for (pw::Transform* root : {transRootLeft.Get(), transRootRight.Get()})
+        if (root) root->ReserveChildren(1);
+    const Emoji* catalogue = Emoji::ins.Get();
+    if (!catalogue || !catalogue->isUseEmoji) return;
+    for (const auto* list : {&catalogue->emojiFun, &catalogue->emojiSad})
+        for (const pw::Template* t : *list)
+            if (t) ObjectPool::Prewarm(*t, 1);
+}
 
 void EmojiControl::ShowEmoji(bool isFun, bool isLock) {
     Emoji* catalogue = Emoji::ins.Get();
@@ -61,7 +71,16 @@ void EmojiControl::CloseAll() {
             slot->gameObject()->SetActive(false);
         }
     for (pw::Transform* root : {transRootLeft.Get(), transRootRight.Get()})
-        if (root) GameHelper::RemoveAllChild(root, nullptr);
+        if (root) ReturnBubbles(root);
+}
+
+// Bubbles leave the racer and go back to their pool.
+void EmojiControl::ReturnBubbles(pw::Transform* root) {
+    for (int i = root->childCount() - 1; i >= 0; --i) {
+        pw::Transform* bubble = root->GetChild(i);
+        bubble->SetParent(nullptr, false);
+        ObjectPool::Return(bubble->gameObject());
+    }
 }
 
 void EmojiControl::Update() {

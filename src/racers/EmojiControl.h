@@ -26,6 +26,7 @@ public:
 
     void ShowEmoji(bool isFun, bool isLock);
     void CloseAll();
+    void Start() override;
     void Update() override;
 
 private:
@@ -33,4 +34,5 @@ private:
     void ShowRight(const pw::Template* t) { ShowIn(t, transRootRight.Get(), transRight.Get(), isShowingRight); }
     void ShowIn(const pw::Template* t, pw::Transform* root, pw::Transform* slot, bool& showing);
     pw::Sequence ie_Show(pw::Transform* slot, bool& showing);
+    static void ReturnBubbles(pw::Transform* root);
 };

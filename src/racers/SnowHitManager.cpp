@@ -2,6 +2,7 @@
 
 #include "core/ObjectPool.h"
 #include "core/Yielders.h"
+#include "match/GameManager.h"
 #include "platform/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -25,6 +26,10 @@ pw::Vec3 SnowHitManager::PuffPosition(const pw::Vec3& c, float r, const pw::Vec3
     float y = c.y + u.y * r;
     if (y < c.y) y = 2 * c.y - y;
     return {c.x + u.x * r, y, c.z + u.z * r};
+}
+
+void SnowHitManager::Start() {
+    if (objSnowHit && GameManager::ins) ObjectPool::Prewarm(*objSnowHit, kPrewarmPuffs);
 }
 
 void SnowHitManager::OnEnable() { StartCoroutine(ie_SnowHit()); }

@@ -24,6 +24,8 @@ public:
     static constexpr float kPuffLife = 1.0f;
     static constexpr float kMinPuffScale = 0.7f, kMaxPuffScale = 1.25f;
     static constexpr int kMinBurst = 2, kMaxBurst = 4;
+    // Puffs made for each racer before a match: about the most its bursts keep out at once.
+    static constexpr int kPrewarmPuffs = 12;
 
     pw::Ref<CharacterBase> character;          // its ball's spin gates the effect
     const pw::Template* objSnowHit = nullptr;  // the puff
@@ -37,6 +39,7 @@ public:
     static pw::Vec3 PuffPosition(const pw::Vec3& c, float r, const pw::Vec3& u);
     int livePuffs() const { return live_; }
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ads/AdsManager.h"
+#include "core/ObjectPool.h"
 #include "course/CourseKit.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -178,16 +179,23 @@ TEST_F(MatchFixture, SpawnCoinThrowsCoinsNearThePointWithValuesFrom75To99) {
     }
 }
 
-TEST_F(MatchFixture, SmokeIsDestroyedAfterItsTime) {
+TEST_F(MatchFixture, SmokeGoesBackToItsPoolAfterItsTime) {
     LoadMain();
+    const size_t waiting = ObjectPool::InactiveCount("Smoke");
+    ASSERT_GE(waiting, 1u) << "the match makes its smoke before the race";
     game()->SpawnSmoke({0, 1, 0}, {3, 3, 3}, 0.5f);
-    pw::Ref<pw::GameObject> smoke = world.runtime().Find("Smoke (1)");
+    EXPECT_EQ(ObjectPool::InactiveCount("Smoke"), waiting - 1) << "a waiting copy is taken, none is built";
+    pw::GameObject* smoke = nullptr;
+    for (int n = 1; n <= int(waiting) && !smoke; ++n)
+        if (pw::GameObject* copy = world.runtime().Find("Smoke (" + std::to_string(n) + ")"); copy && copy->activeSelf())
+            smoke = copy;
     ASSERT_TRUE(smoke);
     EXPECT_EQ(smoke->transform()->localScale(), (pw::Vec3{3, 3, 3}));
     world.StepSeconds(0.45);
-    EXPECT_TRUE(smoke);
+    EXPECT_TRUE(smoke->activeSelf());
     world.StepSeconds(0.1);
-    EXPECT_FALSE(smoke);
+    EXPECT_FALSE(smoke->activeSelf());
+    EXPECT_EQ(ObjectPool::InactiveCount("Smoke"), waiting);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ public:
     bool IsStandingStill() const { return standing_; }
     Vec3 velocity() const { return velocity_; }
 
+    void Awake() override;
     void Update() override;
 
 private:
