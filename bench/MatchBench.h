@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "platform/core/Runtime.h"
 #include "platform/local/LocalServices.h"
+#include "platform/services/MainThreadQueue.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
 #include "racers/AutoPilot.h"
@@ -32,6 +33,8 @@ public:
         pw::Random::Seed(7);
     }
     ~MatchSetup() {
+        pw::Services::MainThread().SetClock(nullptr);
+        pw::Services::MainThread().SetSimulated(false);
         pw::PreferenceStore::SetInstance(nullptr);
         pw::Settings::SetInstance(nullptr);
     }
@@ -39,6 +42,15 @@ public:
     // Loads level `level` (1-based) and plays it with the bot to mid-race; `step` runs one frame.
     template <class Step>
     bool Start(pw::Runtime& rt, int level, Step step) {
+        // The services answer on the game's clock, as in a headless run: played at full speed, a
+        // latency on the wall clock (the ad service's start, say) would come mid-race instead of
+        // at start-up. The device still looks at this machine's network, as the window does.
+        pw::MainThreadQueue& queue = pw::Services::MainThread();
+        queue.SetClock([] {
+            const pw::Runtime* current = pw::Runtime::Current();
+            return current ? current->realtimeSinceStartup() : 0.0;
+        });
+        queue.SetSimulated(true);
         content::SceneOptions options;
         options.startLevel = level - 1;
         content::RegisterScenes(rt, options);

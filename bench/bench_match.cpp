@@ -4,10 +4,8 @@
 // simulates.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
+#include <string>
 
 #include "MatchBench.h"
 #include "platform/loop/FrameLoop.h"
@@ -40,10 +38,15 @@ void BM_MatchFrame(benchmark::State& state) {
     state.counters["budget_share"] = frameMs / kBudgetMs;
     state.counters["game_s_per_wall_s"] = matchbench::kFrame * 1e3 / frameMs;
     state.counters["still_racing"] = GameManager::ins && GameManager::ins->isGamePlaying ? 1 : 0;
+    if (allocations > 0)
+        state.SkipWithError((std::to_string(allocations) + " allocations in " + std::to_string(frames) +
+                             " frames of a running match; a frame must not allocate")
+                                .c_str());
 }
 
-// 5 s of game time from mid-race: the match is still running when the timing ends.
-BENCHMARK(BM_MatchFrame)->Arg(2)->Arg(12)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(300);
+// 12 s of game time from mid-race, long enough to take in the bursts (a new island, a knock-down,
+// emoji, the connection check once a second); the match is still running when the timing ends.
+BENCHMARK(BM_MatchFrame)->Arg(2)->Arg(12)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(720);
 
 }  // namespace
 
