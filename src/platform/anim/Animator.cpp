@@ -30,6 +30,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     next_ = {};
     pose_.Rebind(transform());
     if (!controller_) return;
+    PrepareBones();
     for (const auto& p : controller_->parameters) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
     for (const auto& t : controller_->transitions)
         if (controller_->FindState(t.to) < 0) WarnOnce("transition target state", t.to);
@@ -42,7 +43,21 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     Enter(first, 0);
 }
 
-void Animator::Rebind() { pose_.Rebind(transform()); }
+void Animator::Rebind() {
+    pose_.Rebind(transform());
+    PrepareBones();
+}
+
+// The bones every clip poses are looked up now, so a clip played for the first time in a match
+// finds them (its start and middle cover clips that pose some bones only part of the time).
+void Animator::PrepareBones() {
+    if (!controller_) return;
+    for (const auto& state : controller_->states) {
+        if (!state.clip || !state.clip->pose) continue;
+        pose_.Prepare(state.clip->pose, 0.0f);
+        pose_.Prepare(state.clip->pose, state.clip->length * 0.5f);
+    }
+}
 
 // --- Parameters ---
 

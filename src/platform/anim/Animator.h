@@ -91,6 +91,7 @@ private:
     bool AdvancePlayhead(Playhead& p, float dt);
     bool Dispatch(const AnimationEvent& e);
     void PoseModel();
+    void PrepareBones();
     float NormalizedTime(const Playhead& p) const;
     AnimatorStateInfo Info(const Playhead& p) const;
     bool Dying() const;

@@ -20,28 +20,31 @@ Transform* PoseTarget::Search(Transform* t, std::string_view name) {
     return nullptr;
 }
 
-PoseTarget::Slot* PoseTarget::Find(std::string_view name) {
+PoseTarget::Slot* PoseTarget::Lookup(std::string_view name) {
     for (Slot& s : slots_)
-        if (s.name == name) return s.transform ? &s : nullptr;
+        if (s.name == name) return &s;
     Slot slot;
     slot.name = std::string(name);
-    if (Transform* root = root_.Get()) {
-        if (Transform* t = Search(root, name)) {
-            slot.transform = t;
-            slot.restPosition = slot.position = t->localPosition();
-            slot.restRotation = slot.rotation = t->localRotation();
-            slot.restScale = slot.scale = t->localScale();
-        }
-    }
+    if (Transform* root = root_.Get()) slot.transform = Search(root, name);
     if (!slot.transform) Log::Warning("[anim] no bone named '" + slot.name + "' under the animated model; the clip leaves it out");
     slots_.push_back(std::move(slot));
-    return slots_.back().transform ? &slots_.back() : nullptr;
+    return &slots_.back();
 }
 
-Transform* PoseTarget::Bone(std::string_view name) {
-    Slot* s = Find(name);
-    return s ? s->transform.Get() : nullptr;
+PoseTarget::Slot* PoseTarget::Find(std::string_view name) {
+    Slot* s = Lookup(name);
+    Transform* t = s->transform.Get();
+    if (preparing_ || !t) return nullptr;
+    if (!s->rested) {
+        s->rested = true;
+        s->restPosition = s->position = t->localPosition();
+        s->restRotation = s->rotation = t->localRotation();
+        s->restScale = s->scale = t->localScale();
+    }
+    return s;
 }
+
+Transform* PoseTarget::Bone(std::string_view name) { return Lookup(name)->transform.Get(); }
 
 void PoseTarget::SetLocalPosition(std::string_view bone, const Vec3& p) {
     Slot* s = Find(bone);

@@ -33,6 +33,15 @@ public:
     void Apply();
     // Forgets every cached bone (after the model's hierarchy changed).
     void Rebind(Transform* root);
+    // Looks up the bones a clip poses by running it once without writing anything, so posing
+    // it later neither searches nor allocates. A bone's rest values are still read the first
+    // time a clip really poses it.
+    template <class Pose>
+    void Prepare(const Pose& pose, float time) {
+        preparing_ = true;
+        pose(time, *this);
+        preparing_ = false;
+    }
 
 private:
     enum Channel : unsigned { kPosition = 1, kRotation = 2, kScale = 4 };
@@ -43,13 +52,17 @@ private:
         Quat restRotation{1, 0, 0, 0}, rotation{1, 0, 0, 0};
         Vec3 restScale{1, 1, 1}, scale{1, 1, 1};
         unsigned written = 0, writtenBefore = 0;
+        bool rested = false;  // the rest values have been read
     };
+    // The bone's slot, made on first use; null while preparing or when there is no such bone.
     Slot* Find(std::string_view name);
+    Slot* Lookup(std::string_view name);
     static Transform* Search(Transform* t, std::string_view name);
 
     Ref<Transform> root_;
     std::vector<Slot> slots_;
     float weight_ = 1;
+    bool preparing_ = false;
 };
 
 }  // namespace pw

@@ -17,7 +17,7 @@ struct alignas(std::max_align_t) Header {
 constexpr size_t kHeader = sizeof(Header);
 constexpr uint32_t kHeapBlock = 0xffffffffu;
 constexpr size_t kSmallestClass = 32;
-constexpr size_t kClasses = 8;  // 32, 64, ... 4096 bytes
+constexpr size_t kClasses = 10;  // 32, 64, ... 16384 bytes
 static_assert(kSmallestClass << (kClasses - 1) == BlockPool::kLargestClass);
 
 // Under the address sanitizer every block is the heap's, so it still sees misuse of freed memory.

@@ -11,7 +11,7 @@ namespace pw {
 
 class BlockPool {
 public:
-    static constexpr size_t kLargestClass = 4096;
+    static constexpr size_t kLargestClass = 16384;
 
     // At least `size` bytes, aligned for any standard type; throws std::bad_alloc when the
     // heap is exhausted.

@@ -84,7 +84,8 @@ void Runtime::StartPending() {
     startScratch_.swap(pendingStart_);
     for (Component* c : startScratch_) {
         if (!c || !c->IsAlive() || c->started_) continue;
-        if (!c->isActiveAndEnabled()) {
+        // A component switched off since it was enabled says so itself, without a walk up its parents.
+        if (!c->enabledCalled_ || !c->isActiveAndEnabled()) {
             pendingStart_.push_back(c);  // starts when first enabled
             continue;
         }

@@ -32,6 +32,14 @@ GameObject* TemplateRegistry::Instantiate(const Template& t, Transform* parent) 
     return root;
 }
 
+GameObject* TemplateRegistry::InstantiateInactive(const Template& t) {
+    runtime_.BeginBuild();
+    GameObject* root = t.build ? t.build(runtime_) : nullptr;
+    if (root) root->SetActive(false);
+    runtime_.EndBuild();
+    return root;
+}
+
 GameObject* TemplateRegistry::Instantiate(const Template& t, const Vec3& position, const Quat& rotation,
                                           Transform* parent) {
     runtime_.BeginBuild();

@@ -33,6 +33,9 @@ public:
     GameObject* Instantiate(std::string_view name, Transform* parent = nullptr);
     GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
     GameObject* Instantiate(const Template& t, const Vec3& position, const Quat& rotation, Transform* parent = nullptr);
+    // A new copy switched off before it wakes: none of its components runs until it is first
+    // switched on, which then goes as for a copy made at that moment.
+    GameObject* InstantiateInactive(const Template& t);
 
 private:
     Runtime& runtime_;

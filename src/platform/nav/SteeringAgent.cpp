@@ -46,8 +46,11 @@ Vec3 SteeringAgent::InsideArea(Vec3 p) const {
     return {std::clamp(p.x, areaMin_.x, areaMax_.x), p.y, std::clamp(p.z, areaMin_.y, areaMax_.y)};
 }
 
-// Room for the agents of a busy match, so the separation search never allocates.
-void SteeringAgent::Awake() { others_.reserve(32); }
+// The separation search keeps room for the agents, so it never allocates.
+void SteeringAgent::Awake() {
+    found_.reserve(kReservedAgents);
+    others_.reserve(kReservedAgents);
+}
 
 void SteeringAgent::Update() {
     standing_ = true;

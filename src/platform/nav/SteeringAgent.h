@@ -15,6 +15,7 @@ namespace pw {
 
 class SteeringAgent : public Component {
 public:
+    static constexpr size_t kReservedAgents = 32;  // room kept for the agents of a busy match
     static constexpr float kRefindEvery = 0.5f;  // seconds between two searches for the others
 
     float speed = 3.5f;             // units per second

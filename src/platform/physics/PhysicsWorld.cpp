@@ -185,10 +185,10 @@ PhysicsWorld::PhysicsWorld() {
     layerMatrix_.fill(0xFFFFFFFFu);
     ongoing_.reserve(256);
     current_.reserve(256);
-    events_.reserve(128);
+    events_.reserve(512);
     hookTargets_.reserve(16);
-    colliders_.reserve(256);
-    bodies_.reserve(64);
+    colliders_.reserve(2048);
+    bodies_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {

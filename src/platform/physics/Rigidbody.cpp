@@ -28,7 +28,8 @@ btScalar DampingFor(float drag) {
 
 }  // namespace
 
-Rigidbody::Rigidbody() = default;
+// Room for the colliders of a usual body, so a pooled copy's first spawn adds them without allocating.
+Rigidbody::Rigidbody() { colliders_.reserve(4); }
 
 Rigidbody::~Rigidbody() {
     if (world_) world_->RemoveBody(*this);

@@ -258,4 +258,29 @@ TEST(Animator, ClipsPoseNamedBonesAndCrossFadesBlendThem) {
     EXPECT_NEAR(arm->transform()->localPosition().z, 2.0f, 1e-4);
 }
 
+// Bones are looked up when the controller is set, but a bone's rest pose is where it stands when
+// a clip first poses it, so a clip releasing it puts it back there.
+TEST(Animator, ABoneFirstPosedLateRestsWhereItStoodThen) {
+    pwtest::TestWorld w;
+    auto still = Clip("Still", 1, true);
+    still->pose = [](float, PoseTarget& p) { p.SetLocalPosition("Head", {0, 2, 0}); };
+    auto wave = Clip("Wave", 1, true);
+    wave->pose = [](float, PoseTarget& p) { p.SetLocalPosition("Arm", {0, 1, 0}); };
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Still", still).AddState("Wave", wave);
+    GameObject* root = w.Create("Model");
+    w.Create("Head", root->transform());
+    GameObject* arm = w.Create("Arm", root->transform());
+    auto* animator = root->AddComponent<Animator>();
+    animator->SetController(c);
+    w.runtime().animation().Update(0.1f, 0.1f);
+    arm->transform()->SetLocalPosition({0, 5, 0});  // moved by game code before any clip posed it
+    animator->Play("Wave");
+    w.runtime().animation().Update(0.1f, 0.1f);
+    EXPECT_FLOAT_EQ(arm->transform()->localPosition().y, 1);
+    animator->Play("Still");
+    w.runtime().animation().Update(0.1f, 0.1f);
+    EXPECT_FLOAT_EQ(arm->transform()->localPosition().y, 5);
+}
+
 }  // namespace
