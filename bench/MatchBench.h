@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "platform/core/Runtime.h"
 #include "platform/local/LocalServices.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
@@ -41,7 +42,8 @@ public:
 
     // Loads level `level` (1-based) and plays it with the bot to mid-race; `step` runs one frame.
     template <class Step>
-    bool Start(pw::Runtime& rt, int level, Step step) {
+    bool Start(pw::FrameLoop& rt, int level, Step step) {
+        rt.SetEndOfFrameHook([this] { store_.EndFrame(); });  // a frame's writes end with it, as in the app
         // The services answer on the game's clock, as in a headless run: played at full speed, a
         // latency on the wall clock (the ad service's start, say) would come mid-race instead of
         // at start-up. The device still looks at this machine's network, as the window does.

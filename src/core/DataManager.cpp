@@ -35,7 +35,10 @@ void DataManager::SaveData() {
         pw::Log::Warning("[store] the progress record was not loaded yet; it is not saved, so the stored one stays");
         return;
     }
-    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetString(kKey, playerData.ToJson());
+    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    if (!store) return;
+    playerData.WriteJson(text_);
+    store->SetString(kKey, text_);
 }
 
 void DataManager::OnApplicationPause(bool pause) {

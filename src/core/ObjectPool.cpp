@@ -17,11 +17,10 @@ pw::GameObject* ObjectPool::Spawn(const pw::Template& t, pw::Vec3 pos, pw::Quat 
         reused->SetActive(true);
         return reused;
     }
-    return CreateCopy(t, pool, pos, rot);
+    return Named(t, pool, runtime->templates().Instantiate(t, pos, rot));
 }
 
-pw::GameObject* ObjectPool::CreateCopy(const pw::Template& t, Pool& pool, pw::Vec3 pos, pw::Quat rot) {
-    pw::GameObject* created = pw::Runtime::Current()->templates().Instantiate(t, pos, rot);
+pw::GameObject* ObjectPool::Named(const pw::Template& t, Pool& pool, pw::GameObject* created) {
     if (!created) {
         pw::Log::Error("[pool] template '" + t.name + "' built no object; check its builder");
         return nullptr;
@@ -33,11 +32,14 @@ pw::GameObject* ObjectPool::CreateCopy(const pw::Template& t, Pool& pool, pw::Ve
     return created;
 }
 
+// The copies are built switched off: none of them wakes, plays or joins the physics world before
+// its first spawn, which then goes as for a copy built at that moment.
 void ObjectPool::Prewarm(const pw::Template& t, int count) {
-    if (!pw::Runtime::Current()) return;
+    pw::Runtime* runtime = pw::Runtime::Current();
+    if (!runtime) return;
     Pool& pool = pools_[t.name];
     for (int i = 0; i < count; ++i)
-        if (pw::GameObject* copy = CreateCopy(t, pool, {}, pw::QuatIdentity())) Return(copy);
+        if (pw::GameObject* copy = Named(t, pool, runtime->templates().InstantiateInactive(t))) Return(copy);
 }
 
 void ObjectPool::ReturnAfter(pw::GameObject* instance, float seconds) {

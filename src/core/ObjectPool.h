@@ -34,7 +34,8 @@ private:
         std::vector<pw::Ref<pw::GameObject>> inactive;
     };
     static pw::GameObject* TakeInactive(Pool& pool);
-    static pw::GameObject* CreateCopy(const pw::Template& t, Pool& pool, pw::Vec3 pos, pw::Quat rot);
+    // Names a new copy and marks it as the pool's.
+    static pw::GameObject* Named(const pw::Template& t, Pool& pool, pw::GameObject* created);
 
     static inline std::map<std::string, Pool, std::less<>> pools_;
 };

@@ -25,6 +25,9 @@ public:
 
     // {"coinCollected":150,"skinUsed":2,"skinCollected":[0,2]}: those members, that order, no spaces.
     std::string ToJson() const;
+    // The same text written over `out`, its storage reused: a coin picked up mid-race saves the
+    // record without allocating.
+    void WriteJson(std::string& out) const;
     // The record a stored text describes (missing members keep their defaults), or nothing
     // when the text is not such a record.
     static std::optional<PlayerData> FromJson(std::string_view text);

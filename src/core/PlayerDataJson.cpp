@@ -1,16 +1,37 @@
 // The stored form of the progress record, apart from the rest of the record so that it builds
 // on its own (the fuzz target checks it).
+#include <array>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "core/PlayerData.h"
 
+namespace {
+
+void AppendInt(std::string& out, int value) {
+    std::array<char, 12> digits;
+    out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+}
+
+}  // namespace
+
 std::string PlayerData::ToJson() const {
-    nlohmann::ordered_json j;
-    j["coinCollected"] = coinCollected;
-    j["skinUsed"] = int(skinUsed);
-    j["skinCollected"] = nlohmann::ordered_json::array();
-    for (PlayerSkin s : skinCollected) j["skinCollected"].push_back(int(s));
-    return j.dump();
+    std::string text;
+    WriteJson(text);
+    return text;
+}
+
+void PlayerData::WriteJson(std::string& out) const {
+    out.assign("{\"coinCollected\":");
+    AppendInt(out, coinCollected);
+    out += ",\"skinUsed\":";
+    AppendInt(out, int(skinUsed));
+    out += ",\"skinCollected\":[";
+    for (size_t i = 0; i < skinCollected.size(); ++i) {
+        if (i) out += ',';
+        AppendInt(out, int(skinCollected[i]));
+    }
+    out += "]}";
 }
 
 std::optional<PlayerData> PlayerData::FromJson(std::string_view text) {

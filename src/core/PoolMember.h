@@ -11,8 +11,8 @@ class PoolMember : public pw::Component {
 public:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
-    std::string pool;         // the template name the pool is keyed on
-    bool inPool = false;      // waiting in the pool's stack (guards against a double return)
+    std::string pool;          // the template name the pool is keyed on
+    bool inPool = false;       // waiting in the pool's stack (guards against a double return)
     double returnAt = kNever;  // game time
 
     void Update() override;

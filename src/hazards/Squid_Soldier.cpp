@@ -16,7 +16,7 @@
 
 void Squid_Soldier::Start() {
     _islandIndex = mainIsland ? mainIsland->index : _islandIndex;
-    onIsland_.reserve(8);  // every racer of a match
+    onIsland_.reserve(8);                          // every racer of a match
     if (transHand) transHand->ReserveChildren(1);  // the ball it holds
     if (objSnow) ObjectPool::Prewarm(*objSnow, kPrewarmBalls);
     StartCoroutine(ie_Throw());

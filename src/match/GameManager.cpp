@@ -61,7 +61,10 @@ pw::Sequence GameManager::ie_Start() {
 void GameManager::PrewarmForRace() {
     if (fx_SnowBreak) ObjectPool::Prewarm(*fx_SnowBreak, kPrewarmSnowBreaks);
     if (fx_Smoke) ObjectPool::Prewarm(*fx_Smoke, kPrewarmSmoke);
-    pw::BlockPool::Prewarm(kSpareSmallBlock, kSpareSmallBlocks);
+    if (objCoin) ObjectPool::Prewarm(*objCoin, kPrewarmCoins);
+    pw::BlockPool::Prewarm(kTinyBlock, kSpareTinyBlocks);
+    pw::BlockPool::Prewarm(kSmallBlock, kSpareSmallBlocks);
+    pw::BlockPool::Prewarm(kMediumBlock, kSpareMediumBlocks);
     pw::BlockPool::Prewarm(pw::BlockPool::kLargestClass, kSpareLargeBlocks);
 }
 

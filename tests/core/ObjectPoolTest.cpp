@@ -73,6 +73,34 @@ TEST_F(ObjectPoolTest, ReturningTwiceKeepsOneEntry) {
     EXPECT_NE(Spawn(), a);
 }
 
+TEST_F(ObjectPoolTest, PrewarmedCopiesWaitAsleepAndWakeOnTheirFirstSpawn) {
+    ObjectPool::Prewarm(ball, 2);
+    EXPECT_EQ(ObjectPool::InactiveCount("Ball"), 2u);
+    pw::GameObject* spawned = Spawn({0, 1, 0});
+    EXPECT_EQ(spawned->name, "Ball (2)") << "a waiting copy, not a new one";
+    EXPECT_EQ(spawned->GetComponent<Counter>()->enables, 1) << "nothing of it ran before the spawn";
+    EXPECT_FLOAT_EQ(spawned->transform()->position().y, 1);
+    EXPECT_EQ(ObjectPool::InactiveCount("Ball"), 1u);
+}
+
+TEST_F(ObjectPoolTest, ACopyGivenAReturnTimeGoesBackThenUnlessItWentBackBefore) {
+    pw::GameObject* a = Spawn();
+    ObjectPool::ReturnAfter(a, 1.0f);
+    w.StepSeconds(0.9);
+    EXPECT_TRUE(a->activeSelf());
+    w.StepSeconds(0.2);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(ObjectPool::InactiveCount("Ball"), 1u);
+
+    ASSERT_EQ(Spawn(), a);
+    ObjectPool::ReturnAfter(a, 1.0f);
+    w.StepSeconds(0.5);
+    ObjectPool::Return(a);  // back early: the time goes with it
+    ASSERT_EQ(Spawn(), a);
+    w.StepSeconds(1.0);
+    EXPECT_TRUE(a->activeSelf()) << "the earlier return time no longer applies";
+}
+
 TEST_F(ObjectPoolTest, AForeignObjectIsDestroyedWithAMessage) {
     pw::Ref<pw::GameObject> stray = w.Create("Rock");
     ObjectPool::Return(stray.Get());

@@ -1,6 +1,9 @@
 // The delayed call and the wait cache.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "core/Timer.h"
 #include "core/Yielders.h"
 #include "platform/core/Time.h"
@@ -54,6 +57,17 @@ TEST(Timer, WithoutAnOwnerNothingIsScheduled) {
     pwtest::TestWorld w;
     EXPECT_FALSE(Timer::Schedule(nullptr, 0.1f, [] {}).IsValid());
     EXPECT_TRUE(w.log.Contains("[timer]"));
+}
+
+TEST(Timer, TheTaskLivesInTheSequenceMoveOnlyOrEmpty) {
+    pwtest::TestWorld w;
+    Owner* owner = w.Create("o")->AddComponent<Owner>();
+    auto token = std::make_unique<int>(7);
+    int got = 0;
+    Timer::Schedule(owner, 0.1f, [&got, t = std::move(token)] { got = *t; });
+    Timer::Schedule(owner, 0.1f, std::function<void()>{});  // an empty call does nothing
+    w.StepSeconds(0.2);
+    EXPECT_EQ(got, 7);
 }
 
 TEST(Yielders, TheSameDurationGivesTheSameWaitObject) {

@@ -102,6 +102,22 @@ TEST_F(IslandFixture, PathsTakeDistinctWayPoints) {
     EXPECT_EQ(island->GetPathEnd(s, e), (std::vector<pw::Vec3>{s, e}));
 }
 
+// Computer racers draw a path on every move: into their own buffer, which keeps its storage.
+TEST_F(IslandFixture, APathDrawnIntoABufferReusesItAndDrawsAsTheReturnedOne) {
+    const pw::Vec3 s{0, 0, -9}, e{0, 0, 9};
+    std::vector<pw::Vec3> buffer;
+    buffer.reserve(8);
+    const pw::Vec3* storage = buffer.data();
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        pw::Random::Seed(seed);
+        const std::vector<pw::Vec3> returned = island->GetPath(s, e, 1 + int(seed % 3));
+        pw::Random::Seed(seed);
+        island->GetPath(s, e, 1 + int(seed % 3), buffer);
+        EXPECT_EQ(buffer, returned);
+        EXPECT_EQ(buffer.data(), storage);
+    }
+}
+
 TEST_F(IslandFixture, AskingForMoreWayPointsThanTheIslandHasStopsWithAnError) {
     std::vector<pw::Vec3> path = island->GetPath({}, {1, 1, 1}, 5);
     EXPECT_EQ(path.size(), 5u);  // start, the three way points, end

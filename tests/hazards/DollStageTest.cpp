@@ -131,6 +131,43 @@ TEST_F(DollStageTest, BallOfSixOrMoreBlocksASnowballAndSmallerOnesDoNot) {
     }
 }
 
+TEST_F(DollStageTest, ABrokenSnowballLeavesItsPuffForASecondThenThePuffGoesBack) {
+    pw::GameObject* go =
+        ObjectPool::Spawn(*world.runtime().templates().Find(content::kSnowBullet), {0, 1, 0}, pw::QuatIdentity());
+    go->GetComponent<Bullet_Snow>()->OnBreak();
+    pw::GameObject* puff = world.runtime().Find(std::string(content::kSnowBreak) + " (1)");
+    ASSERT_TRUE(puff);
+    world.StepSeconds(0.9);
+    EXPECT_TRUE(puff->activeSelf());
+    world.StepSeconds(0.2);
+    EXPECT_FALSE(puff->activeSelf());
+    EXPECT_EQ(ObjectPool::InactiveCount(content::kSnowBreak), 1u) << "back for the next break, not left behind";
+}
+
+// A ball that broke in a soldier's hand goes back to the pool and may be in another soldier's
+// hand by the first one's throw: that throw must leave it alone.
+TEST_F(DollStageTest, ASoldierNeverThrowsABallThatLeftItsHand) {
+    Squid_Soldier* first = Soldier();
+    content::PlaceSoldier(world.runtime(), island->transform(), island, {8, 0, 0}, -90, 1);
+    Squid_Soldier* second = All<Squid_Soldier>().back();
+    ASSERT_NE(first, second);
+    world.Step();
+    auto* mark = kit.Racer({0, 0, 0}, 1);
+    first->target = mark->transform();
+    second->target = mark->transform();
+    first->SpawnSnow();
+    pw::Transform* ball = first->_objSnow.Get();
+    ASSERT_TRUE(ball);
+    ball->gameObject()->GetComponent<Bullet_Snow>()->OnBreak();  // broke in the hand
+    second->SpawnSnow();
+    ASSERT_EQ(second->_objSnow.Get(), ball) << "the pool hands the same ball out again";
+    first->ThowSnow();
+    EXPECT_EQ(ball->parent(), second->transHand.Get());
+    EXPECT_FALSE(ball->gameObject()->GetComponent<Bullet_Snow>()->isShooting);
+    second->ThowSnow();
+    EXPECT_TRUE(ball->gameObject()->GetComponent<Bullet_Snow>()->isShooting);
+}
+
 TEST_F(DollStageTest, BarrierShowsItsMessageOncePerFourSeconds) {
     Soldier();
     Squid_Barrie* barrier = All<Squid_Barrie>().back();

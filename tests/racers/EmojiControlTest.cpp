@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "core/ObjectPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
@@ -64,6 +68,22 @@ TEST_F(EmojiTest, RequestWhileABubbleIsUpIsDroppedLockedOrNot) {
     const int children = control->transRootLeft->childCount() + control->transRootRight->childCount();
     control->ShowEmoji(false, true);
     EXPECT_EQ(control->transRootLeft->childCount() + control->transRootRight->childCount(), children);
+}
+
+TEST_F(EmojiTest, ABubbleGoesBackToItsPoolAndLaterRequestsReuseIt) {
+    ObjectPool::Clear();  // copies are numbered from 1 again
+    world.Step();         // the display makes its bubbles ahead (one for the happy, one for the sad list)
+    std::set<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        control->ShowEmoji(i % 2 == 0, false);
+        for (pw::Transform* root : {control->transRootLeft.Get(), control->transRootRight.Get()})
+            for (int c = 0; c < root->childCount(); ++c) shown.insert(root->GetChild(c)->gameObject()->name);
+        world.StepSeconds(4.1);
+    }
+    ASSERT_FALSE(shown.empty());
+    for (const std::string& name : shown)
+        EXPECT_TRUE(name == "Bubble (1)" || name == "Bubble (2)") << name << ": a bubble built during play";
+    EXPECT_GE(ObjectPool::InactiveCount("Bubble"), 1u) << "shown bubbles go back to their pool";
 }
 
 TEST_F(EmojiTest, SwitchedOffShowsNothingAndStartsNoQuietTime) {

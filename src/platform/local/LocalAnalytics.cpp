@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -106,6 +108,17 @@ void AppendJsonValue(std::string& out, int64_t value) {
     out.append(digits.data(), end);
 }
 
+// `value` in scientific notation with the fewest digits that read back as the same double (the
+// standard library's shortest form is not there in every toolchain the game builds with).
+std::string_view ShortestScientific(double value, std::array<char, 40>& buffer) {
+    int length = 0;
+    for (int precision = 0; precision <= 16; ++precision) {
+        length = std::snprintf(buffer.data(), buffer.size(), "%.*e", precision, value);
+        if (std::strtod(buffer.data(), nullptr) == value) break;
+    }
+    return {buffer.data(), size_t(length)};
+}
+
 // The shortest digits that read back as the same double, laid out as JSON libraries do: plain
 // from 1e-4 up to 1e15 (an integral value keeps a ".0"), with an exponent outside that.
 void AppendJsonValue(std::string& out, double value) {
@@ -113,9 +126,8 @@ void AppendJsonValue(std::string& out, double value) {
         out += "null";
         return;
     }
-    std::array<char, 32> sci;
-    const char* end = std::to_chars(sci.data(), sci.data() + sci.size(), value, std::chars_format::scientific).ptr;
-    std::string_view text(sci.data(), size_t(end - sci.data()));
+    std::array<char, 40> sci;
+    std::string_view text = ShortestScientific(value, sci);
     if (text.front() == '-') {
         out += '-';
         text.remove_prefix(1);
@@ -123,10 +135,10 @@ void AppendJsonValue(std::string& out, double value) {
     const size_t e = text.find('e');
     int exponent = 0;
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-    std::array<char, 20> digits;  // the significant digits without the point
+    std::array<char, 20> digits;  // the significant digits without the point (a comma in some locales)
     size_t count = 0;
     for (char ch : text.substr(0, e))
-        if (ch != '.') digits[count++] = ch;
+        if (ch >= '0' && ch <= '9' && count < digits.size()) digits[count++] = ch;
     const std::string_view d(digits.data(), count);
     const int point = exponent + 1;  // digits before the decimal point
     if (point > 0 && point <= 15) {

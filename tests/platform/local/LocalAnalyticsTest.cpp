@@ -4,6 +4,11 @@
 #include <httplib.h>
 #include <sys/stat.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/local/ServiceTestSupport.h"
@@ -54,6 +59,52 @@ TEST_F(LocalAnalyticsTest, EachEventIsOneJsonLineWithTypedParametersAndLocalTime
     EXPECT_EQ(e["params"][2]["type"], "double");
     EXPECT_DOUBLE_EQ(e["params"][2]["value"].get<double>(), 0.0015);
     EXPECT_TRUE(nlohmann::json::parse(lines[1])["params"].empty());
+}
+
+// The line is written by hand, not by a JSON library: it must read back as the same values,
+// with broken UTF-8 replaced rather than thrown, and match the library's layout.
+TEST(EventLine, ReadsBackAsTheValuesWrittenAndLaysOutAsTheJsonLibraryDoes) {
+    struct Case {
+        const char* name;
+        pw::AnalyticsParameter::Value value;
+        nlohmann::json expected;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"quote", std::string("say \"hi\" \\ back"), "say \"hi\" \\ back"},
+        {"controls", std::string("a\tb\nc\x01"), "a\tb\nc\x01"},
+        {"utf8", std::string("snö ☃ 🎿"), "snö ☃ 🎿"},
+        {"broken", std::string("a\xff\xc3(b\xe2\x82"), "a\xEF\xBF\xBD\xEF\xBF\xBD(b\xEF\xBF\xBD"},
+        {"long", int64_t{-9007199254740993}, -9007199254740993},
+        {"small", 0.0015, 0.0015},
+        {"whole", 3.0, 3.0},
+        {"huge", 1e20, 1e20},
+        {"tiny", -2.5e-7, -2.5e-7},
+        {"nan", nan, nullptr},
+    };
+    std::string line;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pw::AnalyticsParameter p[] = {{c.name, 0}};
+        std::vector<pw::AnalyticsParameter> params(std::begin(p), std::end(p));
+        params[0].value = c.value;
+        pw::LocalAnalytics::WriteEventLine(line, "2024-01-10 09:00:00", "ev", params);
+        const auto read = nlohmann::json::parse(line);
+        EXPECT_EQ(read["params"][0]["value"], c.expected) << line;
+        if (!std::isnan(std::get_if<double>(&c.value) ? *std::get_if<double>(&c.value) : 0.0)) {
+            nlohmann::ordered_json same;
+            same["time"] = "2024-01-10 09:00:00";
+            same["name"] = "ev";
+            nlohmann::ordered_json item;
+            item["name"] = c.name;
+            item["type"] = params[0].TypeName();
+            std::visit([&item](const auto& v) { item["value"] = v; }, c.value);
+            same["params"] = nlohmann::ordered_json::array({item});
+            EXPECT_EQ(line, same.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+        }
+    }
+    pw::LocalAnalytics::WriteEventLine(line, "t", "open_app", {});
+    EXPECT_EQ(line, R"({"time":"t","name":"open_app","params":[]})") << "written over the last line";
 }
 
 TEST_F(LocalAnalyticsTest, UnwritableFileIsReportedOnceAndPlayGoesOn) {
