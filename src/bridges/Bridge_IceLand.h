@@ -29,7 +29,7 @@ public:
     void GetPath_1(const CharacterBase& character, std::vector<pw::Vec3>& path) const;
     // The slide: from where the racer is, then entries 4 to the last.
     void GetPath_2(const CharacterBase& character, std::vector<pw::Vec3>& path) const;
-    void Start() override { path_.reserve(listPosRay.size() + 1); }
+    void Start() override { path_.reserve(listPosRay.size() + 1); }  // room for the longer path
 
 private:
     std::vector<pw::Vec3> path_;  // the path being handed to a tween

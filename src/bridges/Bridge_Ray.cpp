@@ -20,9 +20,8 @@ void Bridge_Ray::Start() {
     if (transPlayer) transPlayer->ReserveChildren(1);  // the seated racer
     pw::Runtime* rt = pw::Runtime::Current();
     if (!objCar || !rt || !transCar) return;
-    pw::GameObject* copy = rt->templates().Instantiate(*objCar, transCar->position(), transCar->rotation());
+    pw::GameObject* copy = rt->templates().InstantiateInactive(*objCar);
     if (!copy) return;
-    copy->SetActive(false);
     copy->AddComponent<pw::Rigidbody>();
     dropCar_ = copy;
 }

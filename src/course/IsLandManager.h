@@ -48,7 +48,7 @@ public:
 
 private:
     void AppendWayPoints(std::vector<pw::Vec3>& path, int numNode) const;
-
-    mutable std::vector<bool> used_ = std::vector<bool>(64);  // scratch of AppendWayPoints, sized ahead
     void PlaceBoss(int indxIsland, const std::function<const struct AnimalInfo*()>& pickInfo);
+
+    mutable std::vector<bool> used_ = std::vector<bool>(64);  // AppendWayPoints' scratch, sized ahead
 };
