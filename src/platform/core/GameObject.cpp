@@ -11,19 +11,23 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)), tr
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_.get(); t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_->parent();
+    const bool active = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;  // nothing below can change either
+    activeInHierarchy_ = active;
+    for (int i = 0; i < transform_->childCount(); ++i) transform_->GetChild(i)->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || !IsAlive()) return;
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (Runtime* rt = Runtime::Current()) rt->OnActiveChanged(this);
 }
 
 void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
+    RefreshActiveInHierarchy();
     if (wasActiveInHierarchy != activeInHierarchy())
         if (Runtime* rt = Runtime::Current()) rt->OnActiveChanged(this);
 }

@@ -32,7 +32,9 @@ public:
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date when this object or an ancestor is switched or re-parented, so the
+    // frame's many checks cost a read rather than a walk up the parents.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     template <class T, class... Args>
@@ -71,12 +73,14 @@ private:
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged(bool wasActiveInHierarchy);
+    void RefreshActiveInHierarchy();
 
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;
     int scene_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool everActive_ = false;
     int slot_ = -1;  // index in the runtime's object list
 };

@@ -1,6 +1,8 @@
 // The lifecycle rules game code relies on: hook order, activation, destruction, Ref.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
 #include "support/TestWorld.h"
@@ -58,6 +60,42 @@ TEST(Lifecycle, DeactivatingAParentDisablesChildren) {
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_TRUE(child->activeSelf());
     EXPECT_EQ(log, (Log{"c:OnDisable"}));
+}
+
+// Whether an object counts as active follows every switch and re-parenting of its ancestors:
+// a three-level chain and a second root, changed step by step and compared with a walk up.
+TEST(Lifecycle, ActiveInHierarchyFollowsSwitchesAndReparenting) {
+    pwtest::TestWorld w;
+    GameObject* a = w.Create("a");
+    GameObject* b = w.Create("b", a->transform());
+    GameObject* c = w.Create("c", b->transform());
+    GameObject* other = w.Create("other");
+    GameObject* all[] = {a, b, c, other};
+    auto walked = [](const GameObject* go) {
+        for (const Transform* t = go->transform(); t; t = t->parent())
+            if (!t->gameObject()->activeSelf()) return false;
+        return true;
+    };
+    const std::function<void()> steps[] = {
+        [&] { a->SetActive(false); },
+        [&] { c->SetActive(false); },
+        [&] { a->SetActive(true); },
+        [&] { other->SetActive(false); },
+        [&] { b->transform()->SetParent(other->transform(), false); },
+        [&] { c->SetActive(true); },
+        [&] { other->SetActive(true); },
+        [&] { b->SetActive(false); },
+        [&] { c->transform()->SetParent(a->transform(), true); },
+        [&] { c->transform()->SetParent(nullptr, true); },
+        [&] { a->transform()->SetParent(b->transform(), false); },
+        [&] { b->SetActive(true); },
+    };
+    int step = 0;
+    for (const auto& change : steps) {
+        change();
+        ++step;
+        for (const GameObject* go : all) EXPECT_EQ(go->activeInHierarchy(), walked(go)) << go->name << " after step " << step;
+    }
 }
 
 TEST(Lifecycle, BuildScopeDelaysAwakeUntilTheHierarchyIsComplete) {
