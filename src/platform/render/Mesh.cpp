@@ -12,6 +12,12 @@ static uint64_t NextMeshId() {
 
 Mesh::Mesh(MeshKind kind) : kind_(kind), id_(NextMeshId()) {}
 
+const std::shared_ptr<const Mesh>& Mesh::Coarsest(const std::shared_ptr<const Mesh>& mesh, float allowed) {
+    const std::shared_ptr<const Mesh>* best = &mesh;
+    while ((*best)->coarser && (*best)->coarser->shapeError <= allowed) best = &(*best)->coarser;
+    return *best;
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices.empty()) {
         boundsMin_ = boundsMax_ = Vec3{};

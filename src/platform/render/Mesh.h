@@ -1,7 +1,10 @@
 #pragma once
 // A triangle mesh described on the CPU (positions, normals, indices), so headless code can
-// build and inspect it; the desktop renderer uploads each mesh once, keyed by its id.
+// build and inspect it; the desktop renderer uploads each mesh once, keyed by its id. A mesh
+// may carry a coarser stand-in of the same shape (and that one its own), which the renderer
+// draws where the difference is smaller than a pixel.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Math.h"
@@ -25,6 +28,17 @@ public:
 
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;  // three per triangle, outward faces wound consistently
+
+    // Watertight, with every face wound outward: from outside only its outward faces show.
+    bool closed = false;
+    // The same shape with fewer triangles, or null.
+    std::shared_ptr<const Mesh> coarser;
+    // How far the surface may lie from the ideal shape it stands for, in the mesh's units.
+    float shapeError = 0;
+
+    // The coarsest mesh of `mesh`'s chain whose shape error is at most `allowed` (`mesh` itself
+    // when no coarser one is close enough).
+    static const std::shared_ptr<const Mesh>& Coarsest(const std::shared_ptr<const Mesh>& mesh, float allowed);
 
     int triangleCount() const { return int(indices.size() / 3); }
     Vec3 boundsMin() const { return boundsMin_; }

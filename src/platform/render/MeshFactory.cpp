@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 namespace pw {
 namespace {
@@ -55,9 +57,24 @@ void Grid(Builder& b, int rows, int cols, Fn&& at) {
                    idx[size_t((r + 1) * cols + c)]);
 }
 
-std::shared_ptr<Mesh> Finish(std::shared_ptr<Mesh> m) {
+std::shared_ptr<Mesh> Finish(std::shared_ptr<Mesh> m, float shapeError = 0, bool closed = true) {
     m->RecalculateBounds();
+    m->shapeError = shapeError;
+    m->closed = closed;
     return m;
+}
+
+// How far a chord across `angle` radians of a circle of radius r dips below the arc.
+float Sagitta(float r, float angle) { return r * (1 - std::cos(angle / 2)); }
+
+// The same kind of shape from fine to coarse, each level holding the next as its stand-in.
+std::shared_ptr<const Mesh> Chain(std::initializer_list<std::shared_ptr<Mesh>> levels) {
+    std::shared_ptr<Mesh> next;
+    for (auto it = std::rbegin(levels); it != std::rend(levels); ++it) {
+        (*it)->coarser = next;
+        next = *it;
+    }
+    return next;
 }
 
 // A flat disc at height y facing `up` (+1 or -1).
@@ -97,10 +114,12 @@ std::shared_ptr<Mesh> MeshFactory::RoundedBox(const Vec3& size, float radius, in
     float r = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
     Vec3 inner{h.x - r, h.y - r, h.z - r};
     segments = std::max(1, segments);
-    // Face coordinates from -1 to 1: the rounded band at each edge gets `segments` steps.
+    // Face coordinates from -1 to 1: the rounded band at each edge gets `segments` steps of
+    // equal angle (a face's band turns 45 degrees, to where the next face's band begins).
     std::vector<float> steps;
-    for (int i = 0; i <= segments; ++i) steps.push_back(-std::cos(0.5f * kPi * float(i) / float(segments)));
-    for (int i = segments; i >= 0; --i) steps.push_back(std::cos(0.5f * kPi * float(i) / float(segments)));
+    auto bend = [&](int i) { return std::tan(0.25f * kPi * float(segments - i) / float(segments)); };
+    for (int i = 0; i <= segments; ++i) steps.push_back(-bend(i));
+    for (int i = segments; i >= 0; --i) steps.push_back(bend(i));
     auto coord = [&](int i, float half, float in) {
         float s = steps[size_t(i)];
         int n = int(steps.size()) / 2;
@@ -121,7 +140,16 @@ std::shared_ptr<Mesh> MeshFactory::RoundedBox(const Vec3& size, float radius, in
             return std::pair{q + dir * r, dir};
         });
     }
-    return Finish(m);
+    // The corner patches bend both ways unevenly: measure how deep the triangles' edges (a quad's
+    // diagonal passes its deepest point) dip below the rounding.
+    float deepest = 0;
+    for (size_t t = 0; t < m->indices.size(); t += 3)
+        for (size_t k = 0; k < 3; ++k) {
+            const Vec3 mid = (m->vertices[m->indices[t + k]].position + m->vertices[m->indices[t + (k + 1) % 3]].position) * 0.5f;
+            const Vec3 q{std::clamp(mid.x, -inner.x, inner.x), std::clamp(mid.y, -inner.y, inner.y), std::clamp(mid.z, -inner.z, inner.z)};
+            deepest = std::max(deepest, r - (mid - q).Magnitude());
+        }
+    return Finish(m, deepest);
 }
 
 std::shared_ptr<Mesh> MeshFactory::Sphere(float radius, int slices, int stacks) {
@@ -133,7 +161,7 @@ std::shared_ptr<Mesh> MeshFactory::Sphere(float radius, int slices, int stacks) 
         Vec3 n{std::sin(polar) * std::sin(az), std::cos(polar), std::sin(polar) * std::cos(az)};
         return std::pair{n * radius, n};
     });
-    return Finish(m);
+    return Finish(m, radius * (1 - std::cos(kPi / float(slices)) * std::cos(0.5f * kPi / float(stacks))));
 }
 
 std::shared_ptr<Mesh> MeshFactory::Cylinder(float radius, float height, int slices) {
@@ -147,7 +175,7 @@ std::shared_ptr<Mesh> MeshFactory::Cylinder(float radius, float height, int slic
     });
     Disc(b, radius, hh, 1, slices);
     Disc(b, radius, -hh, -1, slices);
-    return Finish(m);
+    return Finish(m, Sagitta(radius, 2 * kPi / float(slices)));
 }
 
 std::shared_ptr<Mesh> MeshFactory::Capsule(float radius, float height, int slices, int stacks) {
@@ -164,7 +192,7 @@ std::shared_ptr<Mesh> MeshFactory::Capsule(float radius, float height, int slice
         Vec3 n{std::sin(polar) * std::sin(az), std::cos(polar), std::sin(polar) * std::cos(az)};
         return std::pair{n * radius + Vec3{0, upper ? body : -body, 0}, n};
     });
-    return Finish(m);
+    return Finish(m, radius * (1 - std::cos(kPi / float(slices)) * std::cos(0.5f * kPi / float(2 * half))));
 }
 
 std::shared_ptr<Mesh> MeshFactory::Cone(float radius, float height, int slices) {
@@ -182,7 +210,7 @@ std::shared_ptr<Mesh> MeshFactory::Cone(float radius, float height, int slices) 
         b.Triangle(tip, v0, v1);
     }
     Disc(b, radius, -hh, -1, slices);
-    return Finish(m);
+    return Finish(m, Sagitta(radius, 2 * kPi / float(slices)));
 }
 
 std::shared_ptr<Mesh> MeshFactory::Plane(float width, float depth, int subdivisions) {
@@ -194,13 +222,19 @@ std::shared_ptr<Mesh> MeshFactory::Plane(float width, float depth, int subdivisi
         float z = (float(row) / float(n - 1) - 0.5f) * depth;
         return std::pair{Vec3{x, 0, z}, Vec3::Up()};
     });
-    return Finish(m);
+    return Finish(m, 0, false);
 }
 
 std::shared_ptr<Mesh> MeshFactory::Merge(std::span<const MeshPart> parts) {
     auto m = std::make_shared<Mesh>(MeshKind::Merged);
+    float error = 0;
+    bool anyCoarser = false, closed = true;
     for (const MeshPart& part : parts) {
         if (!part.mesh) continue;
+        closed = closed && part.mesh->closed;
+        const Vec3& s = part.scale;
+        error = std::max(error, part.mesh->shapeError * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)}));
+        anyCoarser = anyCoarser || part.mesh->coarser;
         auto base = uint32_t(m->vertices.size());
         Vec3 inv{1 / part.scale.x, 1 / part.scale.y, 1 / part.scale.z};
         for (const MeshVertex& v : part.mesh->vertices) {
@@ -216,11 +250,28 @@ std::shared_ptr<Mesh> MeshFactory::Merge(std::span<const MeshPart> parts) {
             m->indices.push_back(base + src[mirrored ? i + 1 : i + 2]);
         }
     }
-    return Finish(m);
+    if (anyCoarser) {
+        // The stand-in merges each part's stand-in (a part without one stays as it is).
+        std::vector<MeshPart> coarse(parts.begin(), parts.end());
+        for (MeshPart& part : coarse)
+            if (part.mesh && part.mesh->coarser) part.mesh = part.mesh->coarser;
+        m->coarser = Merge(coarse);
+    }
+    return Finish(m, error, closed && !m->vertices.empty());
 }
 
 std::shared_ptr<const Mesh> MeshFactory::Unit(MeshKind kind) {
-    static const std::array<std::shared_ptr<const Mesh>, 7> unit{Box(), RoundedBox(), Sphere(), Cylinder(), Capsule(), Cone(), Plane()};
+    // Each curved primitive also comes coarser, down to where it still reads as its shape a few
+    // pixels across. Every level's vertices lie on the shape, so each level sits just inside it
+    // and a coarse shadow caster does not darken the finer surface it stands for.
+    static const std::array<std::shared_ptr<const Mesh>, 7> unit{
+        Box(),
+        Chain({RoundedBox(), RoundedBox(Vec3::One(), 0.15f, 2), RoundedBox(Vec3::One(), 0.15f, 1)}),
+        Chain({Sphere(), Sphere(0.5f, 16, 10), Sphere(0.5f, 12, 8), Sphere(0.5f, 8, 6)}),
+        Chain({Cylinder(), Cylinder(0.5f, 1, 16), Cylinder(0.5f, 1, 12), Cylinder(0.5f, 1, 8)}),
+        Chain({Capsule(), Capsule(0.5f, 2, 16, 10), Capsule(0.5f, 2, 12, 8), Capsule(0.5f, 2, 8, 6)}),
+        Chain({Cone(), Cone(0.5f, 1, 16), Cone(0.5f, 1, 12), Cone(0.5f, 1, 8)}),
+        Plane()};
     auto i = size_t(kind);
     return i < unit.size() ? unit[i] : unit[0];
 }
