@@ -1,7 +1,14 @@
 // Frames per second drawing a running match (four racers, the full course, mid-race, the bot
 // steering) at 540 x 960 — under Xvfb on the software renderer in CI, LP_NUM_THREADS=2 — split
-// into scene and UI time, against a budget of 60 frames a second.
+// into scene and UI time, against a budget of 60 frames a second. The second benchmark waits
+// for the GPU after every pass to show where the scene's time goes (the waits add a little;
+// each pass shows its median over the frames).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <vector>
 
 #include "MatchBench.h"
 #include "RenderBenchWindow.h"
@@ -13,7 +20,33 @@ namespace {
 
 constexpr double kBudgetMs = 1000.0 / 60.0;
 
-void BM_MatchFrameDrawn(benchmark::State& state) {
+// CPU time of the whole process (the game's thread and the software renderer's), in ms: steadier
+// than wall time on a busy machine.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The middle value: a frame slowed by another program on the machine moves it less than the mean.
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+struct PassName {
+    pw::ScenePass pass;
+    const char* counter;
+};
+constexpr std::array<PassName, size_t(pw::ScenePass::Count)> kPasses{{{pw::ScenePass::Shadows, "shadows_ms"},
+                                                                      {pw::ScenePass::Opaque, "opaque_ms"},
+                                                                      {pw::ScenePass::Water, "water_ms"},
+                                                                      {pw::ScenePass::Sky, "sky_ms"},
+                                                                      {pw::ScenePass::Transparent, "transparent_ms"},
+                                                                      {pw::ScenePass::Effects, "effects_ms"}}};
+
+void DrawMatch(benchmark::State& state, bool perPass) {
     matchbench::MatchSetup setup;
     pw::FrameLoop rt;
     pw::UiRenderer ui;  // outlives the window
@@ -26,26 +59,48 @@ void BM_MatchFrameDrawn(benchmark::State& state) {
         return;
     }
     app.SetUiPass(&ui);
-    app.renderer().SetTimingSync(true);
+    pw::SceneRenderer& renderer = app.renderer();
+    renderer.SetTimingSync(true);
+    renderer.SetPassTiming(perPass);
     if (!setup.Start(rt, int(state.range(0)), [&] { app.Step(matchbench::kFrame); })) {
         state.SkipWithError("the match did not reach mid-race");
         return;
     }
-    double sceneMs = 0, uiMs = 0;
+    double sceneMs = 0, uiMs = 0, draws = 0, triangles = 0;
+    std::vector<double> frameMs;
+    std::array<std::vector<double>, kPasses.size()> passMs;
+    frameMs.reserve(size_t(state.max_iterations));
+    for (auto& p : passMs) p.reserve(size_t(state.max_iterations));
+    const double cpuStart = ProcessCpuMs();
     for (auto _ : state) {
         app.Step(matchbench::kFrame);
-        sceneMs += app.renderer().lastSceneMs();
-        uiMs += app.renderer().lastUiMs();
+        sceneMs += renderer.lastSceneMs();
+        uiMs += renderer.lastUiMs();
+        frameMs.push_back(renderer.lastSceneMs() + renderer.lastUiMs());
+        draws += renderer.lastMeshDraws();
+        triangles += double(renderer.lastMeshTriangles());
+        for (size_t i = 0; i < kPasses.size(); ++i) passMs[i].push_back(renderer.lastPassMs(kPasses[i].pass));
     }
-    app.SaveScreenshot("/tmp/pw_bench_match.png");
+    const double cpuMs = ProcessCpuMs() - cpuStart;
+    if (!perPass) app.SaveScreenshot("/tmp/pw_bench_match.png");
     const double n = double(state.iterations());
+    state.counters["process_cpu_ms"] = cpuMs / n;
     state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
     state.counters["scene_ms"] = sceneMs / n;
     state.counters["ui_ms"] = uiMs / n;
     state.counters["render_budget_share"] = (sceneMs + uiMs) / n / kBudgetMs;
+    state.counters["median_frame_ms"] = Median(frameMs);
+    state.counters["mesh_draws"] = draws / n;
+    state.counters["mesh_triangles"] = triangles / n;
+    if (perPass)
+        for (size_t i = 0; i < kPasses.size(); ++i) state.counters[kPasses[i].counter] = Median(passMs[i]);
 }
 
+void BM_MatchFrameDrawn(benchmark::State& state) { DrawMatch(state, false); }
+void BM_MatchFramePasses(benchmark::State& state) { DrawMatch(state, true); }
+
 BENCHMARK(BM_MatchFrameDrawn)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(BM_MatchFramePasses)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
 
 }  // namespace
 

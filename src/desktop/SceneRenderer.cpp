@@ -1,9 +1,12 @@
 // The scene renderer. Sections, in order:
-//   helpers          colour mixing, view footprints, the water grid, sort keys
+//   helpers          colour mixing, view footprints, the water grid, sort keys, view boxes
 //   programs         the lit shader variants per material and the shared programs
-//   frame            Render: cameras in depth order, each with its shadow map, sky, opaque
-//                    meshes nearest first, water, transparent meshes, trails, particles, then the UI
-//   per camera       DrawShadows, DrawCamera, DrawSky, SetLighting, DrawMeshes, DrawMesh
+//   frame            Render: every mesh's world box once, the shadow map, then cameras in depth
+//                    order, each with opaque meshes nearest first, water, sky, transparent
+//                    meshes, trails, particles; then the UI
+//   per camera       DrawShadows, DrawCamera, DrawSky, SetLighting, DrawMeshes, DrawMesh: a mesh
+//                    is drawn only where a view (or, as a caster, its shadow) can be seen, with
+//                    the coarsest stand-in that differs from it by under a pixel (a shadow texel)
 //   effects          DrawWater, DrawTrails, DrawParticles
 #include "desktop/SceneRenderer.h"
 
@@ -36,6 +39,8 @@ constexpr int kVariantShadows = 1, kVariantSpecular = 2, kVariantEmissive = 4, k
 constexpr int kMeshVariants = 16;
 // The sky's grid: rows about ten pixels tall on a phone-sized view keep the gradient smooth.
 constexpr int kSkyColumns = 4, kSkyRows = 96;
+// How far a shadow is followed when the light does not go down (a sun at or below the horizon).
+constexpr float kFarShadowLength = 1e4f;
 
 double NowMs() {
     using namespace std::chrono;
@@ -120,16 +125,24 @@ int CellOf(const std::vector<float>& lines, float v) {
     return int(std::upper_bound(lines.begin(), lines.end(), v) - lines.begin()) - 1;
 }
 
-// How far the far side of a mesh's bounds is from `from`. Sorting by it puts a wide floor,
+// How far the far side of a mesh's box is from `from`. Sorting by it puts a wide floor,
 // which lies behind what stands on it, after those things.
-float FarSide(const MeshRenderer& r, const Vec3& from) {
-    const glm::mat4& model = r.transform()->localToWorldMatrix();
-    const Vec3 lo = r.mesh->boundsMin(), hi = r.mesh->boundsMax();
-    const glm::vec3 centre = model * glm::vec4((lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2, 1);
-    const glm::vec3 half((hi.x - lo.x) / 2, (hi.y - lo.y) / 2, (hi.z - lo.z) / 2);
-    const glm::mat3 m(model);
-    const glm::vec3 extent = glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z;
-    return glm::distance(centre, glm::vec3(from.x, from.y, from.z)) + glm::length(extent);
+float FarSide(const WorldBox& box, const Vec3& from) {
+    return glm::distance(box.centre, glm::vec3(from.x, from.y, from.z)) + box.radius();
+}
+
+// The most a transform stretches anything along one axis.
+float MaxScale(const glm::mat4& model) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
+                               glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
+                               glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
+}
+
+// A camera's view-projection in its viewport (whole pixels) on a width x height screen.
+glm::mat4 ViewProjection(const Camera& camera, int width, int height) {
+    const Rect px = camera.PixelRect(width, height);
+    const float w = float(std::lround(px.width)), h = float(std::lround(px.height));
+    return camera.ProjectionMatrix(w / std::max(h, 1.0f)) * camera.ViewMatrix();
 }
 
 }  // namespace
@@ -192,6 +205,36 @@ struct SceneRenderer::Programs {
     GLint depthModel = -1, depthLightViewProj = -1;
 };
 
+// What a camera sees this frame, and how big things look in it.
+struct SceneRenderer::CameraView {
+    Frustum frustum;
+    glm::vec3 eye, forward;
+    bool orthographic;
+    float nearPlane;
+    float pixelsPerUnit;  // at a depth of one unit, or everywhere when orthographic
+
+    CameraView(const Camera& camera, const glm::mat4& viewProj, float heightPx)
+        : frustum(viewProj),
+          eye(camera.transform()->position()),
+          forward(camera.transform()->forward()),
+          orthographic(camera.orthographic),
+          nearPlane(camera.nearClipPlane),
+          pixelsPerUnit(orthographic ? heightPx / (2 * std::max(camera.orthographicSize, 1e-6f))
+                                     : heightPx / (2 * std::tan(glm::radians(camera.fieldOfView) / 2))) {}
+
+    // The shape error (in the mesh's own units) a mesh may have and still draw within
+    // kMaxShapeErrorPixels of itself: its box's nearest depth sets how large it looks.
+    float AllowedError(const WorldBox& box, float scale) const {
+        float px = pixelsPerUnit;
+        if (!orthographic) {
+            const float depth = glm::dot(box.centre - eye, forward) - glm::dot(glm::abs(forward), box.half);
+            if (depth <= nearPlane) return 0;
+            px /= depth;
+        }
+        return kMaxShapeErrorPixels / std::max(px * scale, 1e-9f);
+    }
+};
+
 struct SceneRenderer::FrameLight {
     Vec3 towardsLight{0, 1, 0};
     Color color = Color::Black();
@@ -230,8 +273,10 @@ bool SceneRenderer::Init() {
     waterOffsets_.resize(waterLines_.size());
     glGenVertexArrays(1, &emptyVao_);
     cameras_.reserve(16);
-    transparent_.reserve(1024);
-    opaque_.reserve(1024);
+    views_.reserve(16);
+    placed_.reserve(2048);
+    transparent_.reserve(2048);
+    opaque_.reserve(2048);
     return true;
 }
 
@@ -239,8 +284,13 @@ bool SceneRenderer::Init() {
 
 void SceneRenderer::Render(int width, int height, UiPass& ui) {
     const double start = NowMs();
+    passMs_.fill(0);
+    passStart_ = start;
+    meshDraws_ = 0;
+    meshTriangles_ = 0;
     const RenderSettings& rs = RenderWorld::Instance().settings;
     SortCameras();
+    GatherMeshes(width, height);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
@@ -260,6 +310,7 @@ void SceneRenderer::Render(int width, int height, UiPass& ui) {
             Rect px = main.PixelRect(width, height);
             DrawShadows(main, px.width / std::max(px.height, 1.0f), *sun, rs);
             light.viewProj = shadow_.viewProjection();
+            EndPass(ScenePass::Shadows);
         }
     }
     for (const Camera* camera : cameras_) DrawCamera(*camera, width, height, light, rs);
@@ -289,6 +340,22 @@ void SceneRenderer::SortCameras() {
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
+void SceneRenderer::GatherMeshes(int width, int height) {
+    placed_.clear();
+    for (const MeshRenderer* r : RenderWorld::Instance().meshRenderers) {
+        if (!r->mesh) continue;
+        const Vec3 lo = r->mesh->boundsMin(), hi = r->mesh->boundsMax();
+        const glm::mat4& model = r->transform()->localToWorldMatrix();
+        placed_.push_back({r, WorldBox::Of(model, glm::vec3(lo), glm::vec3(hi)), MaxScale(model)});
+    }
+    floorY_ = 1e30f;
+    for (const Placed& at : placed_) floorY_ = std::min(floorY_, at.box.centre.y - at.box.half.y);
+    for (const WaterSurface* w : RenderWorld::Instance().water)
+        floorY_ = std::min(floorY_, w->level() - 2 * std::abs(w->waveStrength));
+    views_.clear();
+    for (const Camera* c : cameras_) views_.emplace_back(ViewProjection(*c, width, height));
+}
+
 const Light* SceneRenderer::Sun() const {
     const auto& lights = RenderWorld::Instance().lights.items();
     return lights.empty() ? nullptr : lights.front();
@@ -303,16 +370,42 @@ void SceneRenderer::DrawShadows(const Camera& camera, float aspect, const Light&
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // thin parts (planes, decks) must cast from both sides
-    for (const MeshRenderer* r : RenderWorld::Instance().meshRenderers) {
-        if (!r->castShadows || !r->mesh || r->material.transparent) continue;
-        const GlMesh& gl = meshes_.Get(r->mesh);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // the light's view is left-handed too
+    const Frustum lightBox(shadow_.viewProjection());
+    const glm::vec3 travel(sun.direction());
+    int culling = -1;
+    for (const Placed& at : placed_) {
+        const MeshRenderer* r = at.renderer;
+        if (!r->castShadows || r->material.transparent || !lightBox.Overlaps(at.box) || !ShadowSeen(at, travel)) continue;
+        // From the light a closed mesh shows only its outward faces, the nearest of which is all
+        // the map keeps; open ones (planes) must cast from both sides.
+        if (int(r->mesh->closed) != culling) {
+            culling = int(r->mesh->closed);
+            culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        }
+        const float allowed = kMaxShapeErrorTexels * shadow_.texelSize() / std::max(at.scale, 1e-6f);
+        const GlMesh& gl = meshes_.Get(Mesh::Coarsest(r->mesh, allowed));
         glUniformMatrix4fv(p.depthModel, 1, GL_FALSE, glm::value_ptr(r->transform()->localToWorldMatrix()));
         glBindVertexArray(gl.vao);
         glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++meshDraws_;
+        meshTriangles_ += gl.indexCount / 3;
     }
     glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
     shadow_.EndDraw();
+}
+
+bool SceneRenderer::ShadowSeen(const Placed& at, const glm::vec3& travel) const {
+    // The shadow runs from the caster along the light down to the lowest surface that can
+    // receive it; widened by the two texels the filtered lookup blends.
+    const float reach = at.box.radius() + 2 * shadow_.texelSize();
+    const float drop = at.box.centre.y + reach - floorY_;
+    const float length = travel.y < -1e-3f ? std::max(drop, 0.0f) / -travel.y : kFarShadowLength;
+    const glm::vec3 sweep = travel * length;
+    return std::any_of(views_.begin(), views_.end(),
+                       [&](const Frustum& v) { return v.OverlapsSwept(at.box.centre, reach, sweep); });
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const FrameLight& light,
@@ -325,7 +418,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    const glm::mat4 viewProj = camera.ProjectionMatrix(float(w) / float(h)) * camera.ViewMatrix();
+    const glm::mat4 viewProj = ViewProjection(camera, width, height);
+    const CameraView view(camera, viewProj, float(h));
     switch (camera.clearFlags) {
     case CameraClear::Sky: {
         // The sky fills what meshes and water leave. The water is drawn before it and hides it,
@@ -357,25 +451,38 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // left-handed view: outward faces appear clockwise on screen
     glDisable(GL_BLEND);
-    DrawMeshes(camera, false, light.shadows, rs);
+    DrawMeshes(camera, view, false, light.shadows, rs);
+    EndPass(ScenePass::Opaque);
     // The water writes depth, so the sky after it shades only the pixels both leave uncovered.
     p.water[light.shadows ? 1 : 0].program.Use();
     glDepthMask(GL_TRUE);
     DrawWater(camera, viewProj, light.shadows);
+    EndPass(ScenePass::Water);
     if (camera.clearFlags == CameraClear::Sky) DrawSky(camera, viewProj, rs);
+    EndPass(ScenePass::Sky);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawMeshes(camera, true, light.shadows, rs);
+    DrawMeshes(camera, view, true, light.shadows, rs);
+    EndPass(ScenePass::Transparent);
 
     glDisable(GL_CULL_FACE);
     p.effect.Use();
     glUniformMatrix4fv(p.effect.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     DrawTrails(camera, viewProj);
     DrawParticles(camera, viewProj);
+    EndPass(ScenePass::Effects);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void SceneRenderer::EndPass(ScenePass pass) {
+    if (!timingSync_ || !passTiming_) return;
+    glFinish();
+    const double now = NowMs();
+    passMs_[size_t(pass)] += now - passStart_;
+    passStart_ = now;
 }
 
 void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProj, const RenderSettings& rs) {
@@ -415,29 +522,34 @@ void SceneRenderer::SetLighting(LitProgram& lp, const FrameLight& light, const R
     glUniformMatrix4fv(lp.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
 }
 
-void SceneRenderer::DrawMeshes(const Camera& camera, bool transparent, bool shadowsOn, const RenderSettings& rs) {
+void SceneRenderer::DrawMeshes(const Camera& camera, const CameraView& view, bool transparent, bool shadowsOn,
+                               const RenderSettings& rs) {
     currentVariant_ = -1;
-    const auto& all = RenderWorld::Instance().meshRenderers;
     const Vec3 camPos = camera.transform()->position();
+    auto seen = [&](const Placed& at) {
+        return at.renderer->material.transparent == transparent && camera.Draws(at.renderer->gameObject()->layer()) &&
+               view.frustum.Overlaps(at.box);
+    };
+    auto detail = [&](const Placed& at) { return &Mesh::Coarsest(at.renderer->mesh, view.AllowedError(at.box, at.scale)); };
     if (!transparent) {
         // Nearest first, so the depth test turns hidden pixels away before they are shaded.
         opaque_.clear();
-        for (const MeshRenderer* r : all)
-            if (r->mesh && !r->material.transparent && camera.Draws(r->gameObject()->layer()))
-                opaque_.emplace_back(FarSide(*r, camPos), r);
-        std::sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [dist, r] : opaque_) DrawMesh(*r, rs, shadowsOn);
+        for (const Placed& at : placed_)
+            if (seen(at)) opaque_.push_back({FarSide(at.box, camPos), at.renderer, detail(at)});
+        std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) { return a.key < b.key; });
+        for (const Queued& q : opaque_) DrawMesh(q, rs, shadowsOn);
         return;
     }
     transparent_.clear();
-    for (MeshRenderer* r : all)
-        if (r->mesh && r->material.transparent && camera.Draws(r->gameObject()->layer()))
-            transparent_.emplace_back((r->transform()->position() - camPos).SqrMagnitude(), r);
-    std::sort(transparent_.begin(), transparent_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [dist, r] : transparent_) DrawMesh(*r, rs, shadowsOn);
+    for (const Placed& at : placed_)
+        if (seen(at))
+            transparent_.push_back({(at.renderer->transform()->position() - camPos).SqrMagnitude(), at.renderer, detail(at)});
+    std::sort(transparent_.begin(), transparent_.end(), [](const Queued& a, const Queued& b) { return a.key > b.key; });
+    for (const Queued& q : transparent_) DrawMesh(q, rs, shadowsOn);
 }
 
-void SceneRenderer::DrawMesh(const MeshRenderer& r, const RenderSettings& rs, bool shadowsOn) {
+void SceneRenderer::DrawMesh(const Queued& q, const RenderSettings& rs, bool shadowsOn) {
+    const MeshRenderer& r = *q.renderer;
     const int variant = MeshVariantOf(r, shadowsOn);
     const LitProgram& p = programs_->mesh[size_t(variant)];
     if (variant != currentVariant_) {
@@ -453,10 +565,12 @@ void SceneRenderer::DrawMesh(const MeshRenderer& r, const RenderSettings& rs, bo
     glUniform4f(p.color, c.r, c.g, c.b, m.transparent ? c.a : 1.0f);
     SetColor3(p.emissive, m.emissive);
     glUniform1f(p.specular, m.specular);
-    const GlMesh& gl = meshes_.Get(r.mesh);
+    const GlMesh& gl = meshes_.Get(*q.mesh);
     glBindVertexArray(gl.vao);
     glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
+    ++meshDraws_;
+    meshTriangles_ += gl.indexCount / 3;
 }
 
 void SceneRenderer::DrawWater(const Camera& camera, const glm::mat4& viewProj, bool shadowsOn) {

@@ -2,7 +2,9 @@
 // The OpenGL forward renderer: for every camera in depth order it clears to the sky or a
 // colour, draws opaque meshes lit by the sun with soft shadows, the water, transparent meshes
 // back to front, trail ribbons and particle billboards; then hands the frame to the UI pass.
+// Meshes outside a view are left out, and small or far ones drawn with coarser stand-ins.
 // It reads the scene and never changes it.
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "desktop/GlProgram.h"
 #include "desktop/ShadowMap.h"
 #include "desktop/UiPass.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Mesh.h"
 
 namespace pw {
@@ -21,9 +24,16 @@ class Light;
 class MeshRenderer;
 struct RenderSettings;
 
+// The parts of a scene frame, in drawing order, for per-pass timings.
+enum class ScenePass { Shadows, Opaque, Water, Sky, Transparent, Effects, Count };
+
 class SceneRenderer {
 public:
     static constexpr int kShadowMapSize = 512;
+    // A mesh is drawn with the coarsest stand-in whose shape strays from it by at most this
+    // much on the screen (pixels) or in the shadow map (texels).
+    static constexpr float kMaxShapeErrorPixels = 1.0f;
+    static constexpr float kMaxShapeErrorTexels = 0.5f;
     // The water's finest cell is this fraction of its square's side; that size holds within
     // kWaterFineCells of the camera and the cells widen from there out to the square's edge.
     static constexpr int kWaterGrid = 128;
@@ -44,24 +54,49 @@ public:
     void SetTimingSync(bool on) { timingSync_ = on; }
     double lastSceneMs() const { return sceneMs_; }
     double lastUiMs() const { return uiMs_; }
+    // When on (with timing sync), the GPU is also waited for after every pass so each one's
+    // time is known; the extra waits cost a little, so frame timings leave it off.
+    void SetPassTiming(bool on) { passTiming_ = on; }
+    double lastPassMs(ScenePass pass) const { return passMs_[size_t(pass)]; }
+    // Mesh draw calls and their triangles in the last frame (shadow pass included).
+    int lastMeshDraws() const { return meshDraws_; }
+    long long lastMeshTriangles() const { return meshTriangles_; }
     size_t uploadedMeshes() const { return meshes_.size(); }
 
 private:
     struct LitProgram;
     struct Programs;
     struct FrameLight;
+    struct CameraView;
+    // A mesh to draw this frame and its box in the world.
+    struct Placed {
+        const MeshRenderer* renderer;
+        WorldBox box;
+        float scale;  // the most the transform stretches the mesh along any axis
+    };
+    // A mesh queued for drawing: its sort key and the level of detail chosen for it.
+    struct Queued {
+        float key;
+        const MeshRenderer* renderer;
+        const std::shared_ptr<const Mesh>* mesh;
+    };
     void SortCameras();
+    void GatherMeshes(int width, int height);
     const Light* Sun() const;
     void DrawShadows(const Camera& camera, float aspect, const Light& sun, const RenderSettings& rs);
+    // Whether the shadow of a mesh, cast along `travel`, can fall where some camera looks.
+    bool ShadowSeen(const Placed& at, const glm::vec3& travel) const;
     void DrawCamera(const Camera& camera, int width, int height, const FrameLight& light, const RenderSettings& rs);
     void DrawSky(const Camera& camera, const glm::mat4& viewProj, const RenderSettings& rs);
     void SetLighting(LitProgram& lp, const FrameLight& light, const RenderSettings& rs, const Vec3& cameraPos,
                      const glm::mat4& viewProj);
-    void DrawMeshes(const Camera& camera, bool transparent, bool shadowsOn, const RenderSettings& rs);
-    void DrawMesh(const MeshRenderer& r, const RenderSettings& rs, bool shadowsOn);
+    void DrawMeshes(const Camera& camera, const CameraView& view, bool transparent, bool shadowsOn, const RenderSettings& rs);
+    void DrawMesh(const Queued& q, const RenderSettings& rs, bool shadowsOn);
     void DrawWater(const Camera& camera, const glm::mat4& viewProj, bool shadowsOn);
     void DrawTrails(const Camera& camera, const glm::mat4& viewProj);
     void DrawParticles(const Camera& camera, const glm::mat4& viewProj);
+    // Closes the pass that has been running since the last call (only under pass timing).
+    void EndPass(ScenePass pass);
 
     std::unique_ptr<Programs> programs_;
     GlMeshCache meshes_;
@@ -74,13 +109,21 @@ private:
     // One index range per grid row the camera sees (sized once: no allocation per frame).
     std::vector<GLsizei> waterCounts_;
     std::vector<const void*> waterOffsets_;
-    std::vector<std::pair<float, const MeshRenderer*>> opaque_;
+    std::vector<Placed> placed_;
+    // What each camera in cameras_ sees, for leaving out shadows that fall outside every view.
+    std::vector<Frustum> views_;
+    // The lowest height anything that can receive a shadow reaches this frame.
+    float floorY_ = 0;
+    std::vector<Queued> opaque_, transparent_;
     GLuint emptyVao_ = 0;
     std::vector<Camera*> cameras_;
-    std::vector<std::pair<float, MeshRenderer*>> transparent_;
     int currentVariant_ = -1;  // the mesh variant in use, so a run of alike meshes binds it once
-    bool timingSync_ = false;
+    bool timingSync_ = false, passTiming_ = false;
     double sceneMs_ = 0, uiMs_ = 0;
+    std::array<double, size_t(ScenePass::Count)> passMs_{};
+    double passStart_ = 0;
+    int meshDraws_ = 0;
+    long long meshTriangles_ = 0;
     int framesSinceSweep_ = 0;
 };
 

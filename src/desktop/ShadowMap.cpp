@@ -62,9 +62,9 @@ void ShadowMap::Fit(const Camera& camera, float aspect, const Vec3& lightTravel,
     glm::mat4 view = glm::lookAtLH(glm::vec3(0.0f), dir, up);
     // Snap the centre to whole shadow texels in light space.
     glm::vec4 lc = view * glm::vec4(centre, 1.0f);
-    float texel = 2 * radius / float(size_);
-    lc.x = std::floor(lc.x / texel) * texel;
-    lc.y = std::floor(lc.y / texel) * texel;
+    texel_ = 2 * radius / float(size_);
+    lc.x = std::floor(lc.x / texel_) * texel_;
+    lc.y = std::floor(lc.y / texel_) * texel_;
     glm::mat4 proj2 = glm::orthoLH_NO(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius, lc.z - radius * 3, lc.z + radius);
     viewProj_ = proj2 * view;
 }

@@ -27,10 +27,13 @@ public:
     GLuint texture() const { return texture_; }
     int size() const { return size_; }
     const glm::mat4& viewProjection() const { return viewProj_; }
+    // The width of one texel in the world, as last fitted.
+    float texelSize() const { return texel_; }
 
 private:
     GLuint fbo_ = 0, texture_ = 0;
     int size_ = 0;
+    float texel_ = 0;
     glm::mat4 viewProj_{1.0f};
 };
 
