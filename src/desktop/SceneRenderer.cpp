@@ -458,7 +458,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     glDepthMask(GL_TRUE);
     DrawWater(camera, viewProj, light.shadows);
     EndPass(ScenePass::Water);
-    if (camera.clearFlags == CameraClear::Sky) DrawSky(camera, viewProj, rs);
+    if (camera.clearFlags == CameraClear::Sky && !WaterHidesSky(camera, viewProj)) DrawSky(camera, viewProj, rs);
     EndPass(ScenePass::Sky);
 
     glEnable(GL_BLEND);
@@ -483,6 +483,37 @@ void SceneRenderer::EndPass(ScenePass pass) {
     const double now = NowMs();
     passMs_[size_t(pass)] += now - passStart_;
     passStart_ = now;
+}
+
+bool SceneRenderer::WaterHidesSky(const Camera& camera, const glm::mat4& viewProj) const {
+    // The view's corner rays run from the near plane to the far one. When each of them passes
+    // down through every wave height inside the drawn square, so do all rays between them
+    // (the square is convex): the water then covers every pixel the meshes leave.
+    const glm::mat4 inv = glm::inverse(viewProj);
+    auto at = [&](float x, float y, float z) {
+        const glm::vec4 p = inv * glm::vec4(x, y, z, 1);
+        return glm::vec3(p) / p.w;
+    };
+    const Vec3 eye = camera.transform()->position();
+    for (const WaterSurface* water : RenderWorld::Instance().water) {
+        if (!camera.Draws(water->gameObject()->layer())) continue;
+        const float reach = 2 * std::abs(water->waveStrength);
+        const float top = water->level() + reach, bottom = water->level() - reach;
+        // The grid follows the camera in whole cells; a cell's margin keeps clear of its edge.
+        const float half = water->extent * (1 - 2.0f / float(kWaterGrid));
+        auto inside = [&](const glm::vec3& a, const glm::vec3& b, float y) {
+            const glm::vec3 p = a + (b - a) * ((y - a.y) / (b.y - a.y));
+            return std::abs(p.x - eye.x) < half && std::abs(p.z - eye.z) < half;
+        };
+        bool covers = true;
+        for (int i = 0; i < 4 && covers; ++i) {
+            const float x = i & 1 ? 1.0f : -1.0f, y = i & 2 ? 1.0f : -1.0f;
+            const glm::vec3 a = at(x, y, -1), b = at(x, y, 1);
+            covers = a.y > top && b.y < bottom && inside(a, b, top) && inside(a, b, bottom);
+        }
+        if (covers) return true;
+    }
+    return false;
 }
 
 void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProj, const RenderSettings& rs) {

@@ -87,6 +87,8 @@ private:
     // Whether the shadow of a mesh, cast along `travel`, can fall where some camera looks.
     bool ShadowSeen(const Placed& at, const glm::vec3& travel) const;
     void DrawCamera(const Camera& camera, int width, int height, const FrameLight& light, const RenderSettings& rs);
+    // Whether the water fills the whole view below its meshes, leaving no sky to draw.
+    bool WaterHidesSky(const Camera& camera, const glm::mat4& viewProj) const;
     void DrawSky(const Camera& camera, const glm::mat4& viewProj, const RenderSettings& rs);
     void SetLighting(LitProgram& lp, const FrameLight& light, const RenderSettings& rs, const Vec3& cameraPos,
                      const glm::mat4& viewProj);
