@@ -372,12 +372,12 @@ void SceneRenderer::DrawShadows(const Camera& camera, float aspect, const Light&
     glDisable(GL_BLEND);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the light's view is left-handed too
-    const Frustum lightBox(shadow_.viewProjection());
+    lightBox_ = Frustum(shadow_.viewProjection());
     const glm::vec3 travel(sun.direction());
     int culling = -1;
     for (const Placed& at : placed_) {
         const MeshRenderer* r = at.renderer;
-        if (!r->castShadows || r->material.transparent || !lightBox.Overlaps(at.box) || !ShadowSeen(at, travel)) continue;
+        if (!r->castShadows || r->material.transparent || !lightBox_.Overlaps(at.box) || !ShadowSeen(at, travel)) continue;
         // From the light a closed mesh shows only its outward faces, the nearest of which is all
         // the map keeps; open ones (planes) must cast from both sides.
         if (int(r->mesh->closed) != culling) {
@@ -561,27 +561,31 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const CameraView& view, boo
         return at.renderer->material.transparent == transparent && camera.Draws(at.renderer->gameObject()->layer()) &&
                view.frustum.Overlaps(at.box);
     };
-    auto detail = [&](const Placed& at) { return &Mesh::Coarsest(at.renderer->mesh, view.AllowedError(at.box, at.scale)); };
+    auto queued = [&](float key, const Placed& at) {
+        // Outside the light's box the map says "lit" everywhere: no lookup needed.
+        return Queued{key, at.renderer, &Mesh::Coarsest(at.renderer->mesh, view.AllowedError(at.box, at.scale)),
+                      shadowsOn && lightBox_.Overlaps(at.box)};
+    };
     if (!transparent) {
         // Nearest first, so the depth test turns hidden pixels away before they are shaded.
         opaque_.clear();
         for (const Placed& at : placed_)
-            if (seen(at)) opaque_.push_back({FarSide(at.box, camPos), at.renderer, detail(at)});
+            if (seen(at)) opaque_.push_back(queued(FarSide(at.box, camPos), at));
         std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) { return a.key < b.key; });
-        for (const Queued& q : opaque_) DrawMesh(q, rs, shadowsOn);
+        for (const Queued& q : opaque_) DrawMesh(q, rs);
         return;
     }
     transparent_.clear();
     for (const Placed& at : placed_)
         if (seen(at))
-            transparent_.push_back({(at.renderer->transform()->position() - camPos).SqrMagnitude(), at.renderer, detail(at)});
+            transparent_.push_back(queued((at.renderer->transform()->position() - camPos).SqrMagnitude(), at));
     std::sort(transparent_.begin(), transparent_.end(), [](const Queued& a, const Queued& b) { return a.key > b.key; });
-    for (const Queued& q : transparent_) DrawMesh(q, rs, shadowsOn);
+    for (const Queued& q : transparent_) DrawMesh(q, rs);
 }
 
-void SceneRenderer::DrawMesh(const Queued& q, const RenderSettings& rs, bool shadowsOn) {
+void SceneRenderer::DrawMesh(const Queued& q, const RenderSettings& rs) {
     const MeshRenderer& r = *q.renderer;
-    const int variant = MeshVariantOf(r, shadowsOn);
+    const int variant = MeshVariantOf(r, q.shadowed);
     const LitProgram& p = programs_->mesh[size_t(variant)];
     if (variant != currentVariant_) {
         currentVariant_ = variant;

@@ -79,6 +79,7 @@ private:
         float key;
         const MeshRenderer* renderer;
         const std::shared_ptr<const Mesh>* mesh;
+        bool shadowed;  // whether shadows can fall on it
     };
     void SortCameras();
     void GatherMeshes(int width, int height);
@@ -93,7 +94,7 @@ private:
     void SetLighting(LitProgram& lp, const FrameLight& light, const RenderSettings& rs, const Vec3& cameraPos,
                      const glm::mat4& viewProj);
     void DrawMeshes(const Camera& camera, const CameraView& view, bool transparent, bool shadowsOn, const RenderSettings& rs);
-    void DrawMesh(const Queued& q, const RenderSettings& rs, bool shadowsOn);
+    void DrawMesh(const Queued& q, const RenderSettings& rs);
     void DrawWater(const Camera& camera, const glm::mat4& viewProj, bool shadowsOn);
     void DrawTrails(const Camera& camera, const glm::mat4& viewProj);
     void DrawParticles(const Camera& camera, const glm::mat4& viewProj);
@@ -114,6 +115,7 @@ private:
     std::vector<Placed> placed_;
     // What each camera in cameras_ sees, for leaving out shadows that fall outside every view.
     std::vector<Frustum> views_;
+    Frustum lightBox_;  // the part of the world the shadow map covers
     // The lowest height anything that can receive a shadow reaches this frame.
     float floorY_ = 0;
     std::vector<Queued> opaque_, transparent_;

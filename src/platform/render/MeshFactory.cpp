@@ -266,7 +266,8 @@ std::shared_ptr<const Mesh> MeshFactory::Unit(MeshKind kind) {
     // and a coarse shadow caster does not darken the finer surface it stands for.
     static const std::array<std::shared_ptr<const Mesh>, 7> unit{
         Box(),
-        Chain({RoundedBox(), RoundedBox(Vec3::One(), 0.15f, 2), RoundedBox(Vec3::One(), 0.15f, 1)}),
+        // Two equal steps per band already bend less sharply than the finest step of uneven ones.
+        Chain({RoundedBox(Vec3::One(), 0.15f, 2), RoundedBox(Vec3::One(), 0.15f, 1)}),
         Chain({Sphere(), Sphere(0.5f, 16, 10), Sphere(0.5f, 12, 8), Sphere(0.5f, 8, 6)}),
         Chain({Cylinder(), Cylinder(0.5f, 1, 16), Cylinder(0.5f, 1, 12), Cylinder(0.5f, 1, 8)}),
         Chain({Capsule(), Capsule(0.5f, 2, 16, 10), Capsule(0.5f, 2, 12, 8), Capsule(0.5f, 2, 8, 6)}),
