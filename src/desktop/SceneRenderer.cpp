@@ -41,6 +41,9 @@ constexpr int kMeshVariants = 16;
 constexpr int kSkyColumns = 4, kSkyRows = 96;
 // How far a shadow is followed when the light does not go down (a sun at or below the horizon).
 constexpr float kFarShadowLength = 1e4f;
+// The draws are handed on in batches of about this many triangles: a software renderer then
+// rasterises one batch on its worker threads while this thread prepares the next.
+constexpr int kFlushTriangles = 6000;
 
 double NowMs() {
     using namespace std::chrono;
@@ -606,6 +609,11 @@ void SceneRenderer::DrawMesh(const Queued& q, const RenderSettings& rs) {
     glBindVertexArray(0);
     ++meshDraws_;
     meshTriangles_ += gl.indexCount / 3;
+    trianglesSinceFlush_ += gl.indexCount / 3;
+    if (trianglesSinceFlush_ >= kFlushTriangles) {
+        glFlush();
+        trianglesSinceFlush_ = 0;
+    }
 }
 
 void SceneRenderer::DrawWater(const Camera& camera, const glm::mat4& viewProj, bool shadowsOn) {

@@ -122,6 +122,7 @@ private:
     GLuint emptyVao_ = 0;
     std::vector<Camera*> cameras_;
     int currentVariant_ = -1;  // the mesh variant in use, so a run of alike meshes binds it once
+    int trianglesSinceFlush_ = 0;
     bool timingSync_ = false, passTiming_ = false;
     double sceneMs_ = 0, uiMs_ = 0;
     std::array<double, size_t(ScenePass::Count)> passMs_{};
