@@ -394,6 +394,7 @@ void SceneRenderer::DrawShadows(const Camera& camera, float aspect, const Light&
         glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
         ++meshDraws_;
         meshTriangles_ += gl.indexCount / 3;
+        CountForFlush(gl.indexCount / 3);
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
@@ -609,7 +610,11 @@ void SceneRenderer::DrawMesh(const Queued& q, const RenderSettings& rs) {
     glBindVertexArray(0);
     ++meshDraws_;
     meshTriangles_ += gl.indexCount / 3;
-    trianglesSinceFlush_ += gl.indexCount / 3;
+    CountForFlush(gl.indexCount / 3);
+}
+
+void SceneRenderer::CountForFlush(int triangles) {
+    trianglesSinceFlush_ += triangles;
     if (trianglesSinceFlush_ >= kFlushTriangles) {
         glFlush();
         trianglesSinceFlush_ = 0;

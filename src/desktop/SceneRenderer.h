@@ -95,6 +95,8 @@ private:
                      const glm::mat4& viewProj);
     void DrawMeshes(const Camera& camera, const CameraView& view, bool transparent, bool shadowsOn, const RenderSettings& rs);
     void DrawMesh(const Queued& q, const RenderSettings& rs);
+    // Counts drawn triangles and hands a batch to the driver once there are enough.
+    void CountForFlush(int triangles);
     void DrawWater(const Camera& camera, const glm::mat4& viewProj, bool shadowsOn);
     void DrawTrails(const Camera& camera, const glm::mat4& viewProj);
     void DrawParticles(const Camera& camera, const glm::mat4& viewProj);
