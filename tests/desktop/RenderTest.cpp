@@ -87,6 +87,30 @@ TEST_F(ShowcaseRender, TowerShadowIsDarkerThanTheSameSnowInTheSun) {
     EXPECT_LT(Luma(inShadow), Luma(inSun) * 0.85f) << "the tower's shadow darkens the snow";
 }
 
+TEST_F(ShowcaseRender, CasterOutsideTheViewStillShadowsWhatTheViewShows) {
+    // Looking straight down at the far end of the tower's shadow from close above: the tower
+    // stands outside the narrow view, the end of its shadow and the sunlit snow past it inside.
+    const Vec3 d = Rotate(EulerToQuat(ShowcaseScene::kSunEuler), Vec3::Forward());
+    const Vec3 along = Vec3{d.x, 0, d.z}.Normalized();
+    const Vec3 end = ShadowOnGround(ShowcaseScene::kTowerPosition + Vec3{0, 1.5f, 0});
+    const Vec3 inShadowAt = end - along * 0.5f, inSunAt = end + Vec3{0, 0, 0.8f};  // +z: up the screen
+    world_.runtime().Find("Preview Camera")->SetActive(false);
+    Camera* cam = Camera::main();
+    cam->fieldOfView = 40;
+    cam->transform()->SetPosition(end + Vec3{0, 3.5f, 0});
+    cam->transform()->SetEulerAngles({90, 0, 0});
+    world_.runtime().Frame(1.0 / 60.0);
+    const Vec3 tower = ShowcaseScene::kTowerPosition;
+    for (float y : {0.0f, 1.5f, 3.0f}) {
+        const Vec3 s = cam->WorldToScreenPoint({tower.x, y, tower.z}, app_->drawableWidth(), app_->drawableHeight());
+        ASSERT_TRUE(s.x < 0 || s.x > float(app_->drawableWidth()) || s.y < 0 || s.y > float(app_->drawableHeight()))
+            << "the tower is off screen";
+    }
+    const Color inShadow = At(inShadowAt), inSun = At(inSunAt);
+    EXPECT_GT(Luma(inSun), 0.75f);
+    EXPECT_LT(Luma(inShadow), Luma(inSun) * 0.85f);
+}
+
 TEST_F(ShowcaseRender, WaterShowsBeyondTheGroundsFarEdge) {
     // Well past the ground's far edge, on the water's level and nearer than the fog.
     Color water = At({0, -0.35f, ShowcaseScene::kGroundHalfDepth + 18});
