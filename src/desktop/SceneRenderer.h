@@ -6,7 +6,6 @@
 // It reads the scene and never changes it.
 #include <array>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "desktop/EffectBatch.h"
