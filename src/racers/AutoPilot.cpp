@@ -295,6 +295,9 @@ bool AutoPilot::ChaserOnWay(const PlayerController& p, const SnowBridge& bridge)
     const pw::Vec3 beast = at - away * (gap + kAnimalReach);
     const pw::Vec3 start = bridge.transform()->position();
     const pw::Vec3 lineUp{start.x, at.y, start.z - kLineUpBack};
+    // A slower chaser behind it, the way leading away from it, only ever falls back: running on
+    // gains ground, while kiting it round the way points lets it cut the corners.
+    if (chaser < p.speed && pw::Vec3::Dot(Flat(lineUp - at), away) >= 0) return false;
     const float ball = p.BallSize() > 0 && p.snowModel ? p.snowModel->lossyScale().x * 0.5f : 0.0f;
     if (LegGap(at, lineUp, beast) - kAnimalReach - ball >= kLegClear) return false;
     // Or it is there first: a chaser is slower than a racer.
