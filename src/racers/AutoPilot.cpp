@@ -293,10 +293,11 @@ bool AutoPilot::ChaserOnWay(const PlayerController& p, const SnowBridge& bridge)
     float gap = 0, chaser = kChaserSpeed;
     if (!NearestAnimal(at, away, gap, &chaser) || gap > kChaseWatch) return false;
     const pw::Vec3 beast = at - away * (gap + kAnimalReach);
+    // On its deck it is out of the chase: the run ends there, not at the lining-up point, which it
+    // may pass and turn back to.
     const pw::Vec3 start = bridge.transform()->position();
-    const pw::Vec3 lineUp{start.x, at.y, start.z - kLineUpBack};
     const float ball = p.BallSize() > 0 && p.snowModel ? p.snowModel->lossyScale().x * 0.5f : 0.0f;
-    return CutsOff(at, lineUp, p.speed, beast, chaser, ball);
+    return CutsOff(at, {start.x, at.y, start.z}, p.speed, beast, chaser, ball);
 }
 
 bool AutoPilot::CutsOff(const pw::Vec3& at, const pw::Vec3& to, float speed, const pw::Vec3& beast, float chaser,
