@@ -293,13 +293,22 @@ bool AutoPilot::ChaserOnWay(const PlayerController& p, const SnowBridge& bridge)
     float gap = 0, chaser = kChaserSpeed;
     if (!NearestAnimal(at, away, gap, &chaser) || gap > kChaseWatch) return false;
     const pw::Vec3 beast = at - away * (gap + kAnimalReach);
+    // On its deck it is out of the chase: the run ends there, not at the lining-up point, which it
+    // may pass and turn back to.
     const pw::Vec3 start = bridge.transform()->position();
-    const pw::Vec3 lineUp{start.x, at.y, start.z - kLineUpBack};
     const float ball = p.BallSize() > 0 && p.snowModel ? p.snowModel->lossyScale().x * 0.5f : 0.0f;
-    if (LegGap(at, lineUp, beast) - kAnimalReach - ball >= kLegClear) return false;
+    return CutsOff(at, {start.x, at.y, start.z}, p.speed, beast, chaser, ball);
+}
+
+bool AutoPilot::CutsOff(const pw::Vec3& at, const pw::Vec3& to, float speed, const pw::Vec3& beast, float chaser,
+                        float ball) {
+    // A slower chaser behind it, the way leading away from it, only ever falls back: running on
+    // gains ground, while kiting it round the way points lets it cut the corners.
+    if (chaser < speed && pw::Vec3::Dot(Flat(to - at), Flat(at - beast)) >= 0) return false;
+    if (LegGap(at, to, beast) - kAnimalReach - ball >= kLegClear) return false;
     // Or it is there first: a chaser is slower than a racer.
-    const float run = Flat(lineUp - at).Magnitude() / std::max(p.speed, 1.0f);
-    const float chase = (Flat(lineUp - beast).Magnitude() - kAnimalReach - ball - kBodyRadius) / std::max(chaser, 0.5f);
+    const float run = Flat(to - at).Magnitude() / std::max(speed, 1.0f);
+    const float chase = (Flat(to - beast).Magnitude() - kAnimalReach - ball - kBodyRadius) / std::max(chaser, 0.5f);
     return run + kRaceMargin >= chase;
 }
 

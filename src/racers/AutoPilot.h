@@ -65,6 +65,10 @@ public:
     // Where its thumb pushes the stick, on the ground (x right, z ahead, length 1); zero while
     // the thumb is up.
     pw::Vec3 heading() const { return heading_; }
+    // True when a chaser at `beast` (running at `chaser`) would catch a racer running from `at`
+    // to `to` at `speed` with a ball of radius `ball` before it got there.
+    static bool CutsOff(const pw::Vec3& at, const pw::Vec3& to, float speed, const pw::Vec3& beast, float chaser,
+                        float ball);
 
 private:
     PlayerController* Racer() const;

@@ -113,6 +113,30 @@ TEST_F(AutoPilotLevel, TheRunnerPrintsTheMatchAndReplaysALostLevel) {
     EXPECT_TRUE(GameManager::ins) << "done after two matches: nothing more is reloaded";
 }
 
+// Whether a boss cuts the bot off on its run from (0, 0) to its bridge at (0, 8), the racer the
+// faster of the two unless told otherwise. One at its heels only falls back: kiting it round the
+// island instead left a full ball with nothing to do.
+TEST(AutoPilotChase, ABossCutsTheRunOffOnlyFromAheadOrWhenFaster) {
+    struct Case {
+        const char* what;
+        pw::Vec3 beast;
+        float chaser;
+        bool cutsOff;
+    };
+    const Case cases[] = {
+        {"at its heels", {0, 0, -4.1f}, 4, false},
+        {"behind and to one side", {-3, 0, -3}, 4, false},
+        {"between it and the bridge", {0, 0, 5}, 4, true},
+        {"beside the way near the bridge", {3, 0, 7}, 4, true},
+        {"at its heels and faster", {0, 0, -4.1f}, 6, true},
+        {"far off to one side", {8, 0, 2}, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(AutoPilot::CutsOff({0, 0, 0}, {0, 0, 8}, 5, c.beast, c.chaser, 1.5f), c.cutsOff);
+    }
+}
+
 // The second level's ice and lava bridges: it slides and rides across them too.
 class AutoPilotIceAndLava : public AutoPilotLevel {
 public:
