@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
+#include "support/TestWindow.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -29,12 +30,8 @@ protected:
     static constexpr int kFrames = 10;
 
     void SetUp() override {
-        DesktopOptions opt;
-        opt.audio = false;
-        opt.vsync = false;
-        app_ = std::make_unique<DesktopApp>(opt);
-        if (!app_->Open(world_.runtime()))
-            GTEST_SKIP() << "no X display or OpenGL 3.3: run the render tests under xvfb-run -a -s \"-screen 0 1280x1024x24\"";
+        app_ = pwtest::OpenTestWindow(world_.runtime());
+        if (!app_) GTEST_SKIP() << pwtest::kNoWindow;
         ShowcaseScene::Register(world_.runtime());
         world_.runtime().LoadScene(ShowcaseScene::kName);
         for (int i = 0; i < kFrames; ++i) {
@@ -247,12 +244,8 @@ TEST_F(ShowcaseRender, StaticTextsAreRasterisedOnce) {
 class UiShapesRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        DesktopOptions opt;
-        opt.audio = false;
-        opt.vsync = false;
-        app_ = std::make_unique<DesktopApp>(opt);
-        if (!app_->Open(world_.runtime()))
-            GTEST_SKIP() << "no X display or OpenGL 3.3: run the render tests under xvfb-run -a -s \"-screen 0 1280x1024x24\"";
+        app_ = pwtest::OpenTestWindow(world_.runtime());
+        if (!app_) GTEST_SKIP() << pwtest::kNoWindow;
         canvas_ = UiBuilder::CreateCanvas("Shapes");
         app_->SetUiPass(&ui_);
     }

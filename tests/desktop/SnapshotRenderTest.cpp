@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/ui/UiBuilder.h"
+#include "support/TestWindow.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -24,13 +25,8 @@ namespace {
 class SnapshotRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        DesktopOptions opt;
-        opt.audio = false;
-        opt.vsync = false;
-        app_ = std::make_unique<DesktopApp>(opt);
-        if (!app_->Open(world_.runtime()))
-            GTEST_SKIP()
-                << "no X display or OpenGL 3.3: run the render tests under xvfb-run -a -s \"-screen 0 1280x1024x24\"";
+        app_ = pwtest::OpenTestWindow(world_.runtime());
+        if (!app_) GTEST_SKIP() << pwtest::kNoWindow;
         ASSERT_NE(app_->snapshots(), nullptr);
         // Subjects are held out of the world, as the game holds its skin models.
         stand_ = world_.Create("Stand");
