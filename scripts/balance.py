@@ -81,26 +81,51 @@ def asset_dir_with(tuning, work):
     return folder
 
 
-def play_one(game, assets, level, seed, work):
-    """One match at `level` with `seed` in a fresh data folder; its record as a dict."""
-    home = tempfile.mkdtemp(prefix=f"l{level}s{seed}-", dir=work)
-    cmd = [game, "--headless", "--autoplay", "--levels", "1", "--level", str(level), "--seed", str(seed),
-           "--data-dir", os.path.join(home, "data"), "--config-dir", os.path.join(home, "config"),
-           "--asset-dir", assets]
+def game_seed(sample, level):
+    """The seed of one sample of a level. A fixed seed draws the same generated course for every
+    level of one kind, so each level's samples get seeds of their own."""
+    return sample * 1000 + level
+
+
+def run_game(game, assets, work, args):
+    """The game headless in a fresh data folder; (stdout lines, failure or "")."""
+    home = tempfile.mkdtemp(prefix="run-", dir=work)
+    cmd = [game, "--headless", "--autoplay", "--data-dir", os.path.join(home, "data"),
+           "--config-dir", os.path.join(home, "config"), "--asset-dir", assets] + args
     try:
         out = subprocess.run(cmd, capture_output=True, text=True, timeout=MATCH_TIMEOUT, check=False)
     except subprocess.TimeoutExpired:
-        return {"level": level, "seed": seed, "winner": -1, "time": None, "stalled": "timeout"}
+        return [], "timeout"
     finally:
         shutil.rmtree(home, ignore_errors=True)
-    for line in out.stdout.splitlines():
-        if line.startswith("{"):
-            row = json.loads(line)
-            row["seed"] = seed
-            row["stalled"] = "no winner" if row.get("winner", -1) < 0 else ""
-            return row
-    tail = (out.stderr.strip().splitlines() or ["no output"])[-1]
-    return {"level": level, "seed": seed, "winner": -1, "time": None, "stalled": f"exit {out.returncode}: {tail}"}
+    lines = [json.loads(line) for line in out.stdout.splitlines() if line.startswith("{")]
+    failed = ""
+    if out.returncode != 0 or not lines:
+        tail = (out.stderr.strip().splitlines() or ["no output"])[-1]
+        failed = f"exit {out.returncode}: {tail}"
+    return lines, failed
+
+
+def play_one(game, assets, level, sample, work):
+    """One match at `level`; its record as a dict."""
+    seed = game_seed(sample, level)
+    lines, failed = run_game(game, assets, work, ["--levels", "1", "--level", str(level), "--seed", str(seed)])
+    if failed:
+        return [{"level": level, "sample": sample, "seed": seed, "winner": -1, "time": None, "stalled": failed}]
+    row = lines[0]
+    row.update(sample=sample, seed=seed, stalled="no winner" if row.get("winner", -1) < 0 else "")
+    return [row]
+
+
+def play_session(game, assets, sample, matches, work):
+    """A player's first launch: from the loading screen, `matches` matches in a row. Ads are
+    paced over a launch (the app-open ad at the start, interstitials by time), so their rate is
+    measured here rather than over matches started each on their own."""
+    lines, failed = run_game(game, assets, work, ["--levels", str(matches), "--seed", str(sample)])
+    for row in lines:
+        row.update(sample=sample, seed=sample, session=True, stalled="no winner" if row.get("winner", -1) < 0 else "")
+    return lines or [{"level": 1, "sample": sample, "seed": sample, "session": True, "winner": -1, "time": None,
+                      "stalled": failed}]
 
 
 class Progress:
@@ -110,8 +135,8 @@ class Progress:
         self.total, self.done, self.start, self.stream = total, 0, time.monotonic(), stream
         self.tty = stream.isatty()
 
-    def step(self):
-        self.done += 1
+    def step(self, count=1):
+        self.done += count
         spent = time.monotonic() - self.start
         left = spent / self.done * (self.total - self.done)
         width = 30
@@ -127,23 +152,31 @@ class Progress:
         self.stream.flush()
 
 
-def play_all(game, tunings, levels, seeds, jobs, work):
-    """Every (tuning, level, seed) match; rows carry their tuning's label."""
+SESSION_MATCHES = 10  # matches a player plays in one launch, for the ad rate
+
+
+def play_all(game, tunings, levels, samples, jobs, work, session_matches=SESSION_MATCHES):
+    """Every (tuning, level, sample) match, and one launch of `session_matches` matches per
+    (tuning, sample); rows carry their tuning's label."""
     tasks = []
     for label, path in tunings:
         assets = asset_dir_with(path, work)
-        tasks += [(label, assets, level, seed) for level in levels for seed in seeds]
-    progress = Progress(len(tasks))
+        if session_matches > 0:
+            tasks += [(label, play_session, (game, assets, sample, session_matches, work), session_matches)
+                      for sample in samples]
+        tasks += [(label, play_one, (game, assets, level, sample, work), 1) for level in levels for sample in samples]
+    progress = Progress(sum(t[3] for t in tasks))
     rows = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        futures = {pool.submit(play_one, game, assets, level, seed, work): label
-                   for label, assets, level, seed in tasks}
+        futures = {pool.submit(fn, *fn_args): (label, weight) for label, fn, fn_args, weight in tasks}
         for future in concurrent.futures.as_completed(futures):
-            row = future.result()
-            row["tuning"] = futures[future]
-            rows.append(row)
-            progress.step()
-    rows.sort(key=lambda r: ([t for t, _ in tunings].index(r["tuning"]), r["level"], r["seed"]))
+            label, weight = futures[future]
+            for row in future.result():
+                row["tuning"] = label
+                rows.append(row)
+            progress.step(weight)
+    order = [t for t, _ in tunings]
+    rows.sort(key=lambda r: (order.index(r["tuning"]), bool(r.get("session")), r["sample"], r["level"]))
     return rows
 
 
@@ -194,7 +227,7 @@ def read_analytics(paths):
                         length = float(params.get("duration", 0))
                     else:
                         length = (stamp - start) if (stamp is not None and start is not None) else None
-                    rows.append({"tuning": "players", "level": int(params.get("level", 0)), "seed": index + 1,
+                    rows.append({"tuning": "players", "level": int(params.get("level", 0)), "sample": index + 1,
                                  "winner": 0 if won else 1, "time": length, "ads": ads, "stalled": ""})
                     ads = dict.fromkeys(AD_KINDS, 0)
                     start = None
@@ -471,7 +504,7 @@ def read_met(table):
                       ("met_doll_stage", "doll stages"), ("met_ads_point", "pass-point ads"), ("met_trap", "traps")):
         where = [e["level"] for e in table if e[key] > 0]
         if where:
-            parts.append(f"{name} from level {where[0]} ({len(where)} levels)")
+            parts.append(f"{name} from level {where[0]} ({len(where)} level{'s' if len(where) != 1 else ''})")
     knocks = max(table, key=lambda e: e["knockdowns"], default=None)
     text = "; ".join(parts) if parts else "No hazards met"
     if knocks and knocks["knockdowns"] > 0:
@@ -480,7 +513,7 @@ def read_met(table):
 
 
 def read_ads(per, minutes):
-    return (f"Over {minutes:.1f} minutes of play: {per['interstitial']:.1f} interstitials, "
+    return (f"Over {minutes:.1f} minutes of play from first launches: {per['interstitial']:.1f} interstitials, "
             f"{per['rewarded']:.1f} rewarded and {per['app_open']:.1f} app-open ads per ten minutes.")
 
 
@@ -520,19 +553,25 @@ def trouble_section(trouble):
         return section("Stalled and long matches", "", f"No match stalled or ran past {LONG_MATCH} s.")
     rows = "".join(
         f"<tr><td>{html.escape(str(r['tuning']))}</td><td>{r['level']}</td><td>{r['seed']}</td>"
-        f"<td>{html.escape(why)}</td><td><code>build/pelliwick --level {r['level']} --seed {r['seed']} "
-        f"--autoplay</code></td></tr>" for r, why in trouble)
+        f"<td>{html.escape(why)}</td><td><code>{html.escape(replay(r))}</code></td></tr>" for r, why in trouble)
     table = ("<table><tr><th>tuning</th><th>level</th><th>seed</th><th>what</th><th>replay in the window</th></tr>"
              f"{rows}</table>")
     return section("Stalled and long matches", table,
                    f"{len(trouble)} matches stalled or ran past {LONG_MATCH} s; replay each with its command.")
 
 
+def replay(row):
+    if row.get("session"):
+        return (f"build/pelliwick --seed {row['seed']} --autoplay --data-dir \"$(mktemp -d)\"  "
+                f"(a first launch; its match at level {row['level']})")
+    return f"build/pelliwick --level {row['level']} --seed {row['seed']} --autoplay"
+
+
 def write_table(rows, out_dir):
     with open(os.path.join(out_dir, "balance.jsonl"), "w", encoding="utf-8") as f:
         for row in rows:
             f.write(json.dumps(row, sort_keys=False) + "\n")
-    columns = ["tuning", "level", "seed", "winner", "time", "coins", "coins_finish", "coins_pickup", "knockdowns",
+    columns = ["tuning", "session", "level", "sample", "seed", "winner", "time", "coins", "coins_finish", "coins_pickup", "knockdowns",
                "islands", "reached"] + ["met_" + k for k in MET_KINDS] + ["ads_" + k for k in AD_KINDS] + ["stalled"]
     with open(os.path.join(out_dir, "balance.csv"), "w", newline="", encoding="utf-8") as f:
         writer = csv.writer(f)
@@ -547,12 +586,15 @@ def write_table(rows, out_dir):
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0], prog="balance.sh")
     ap.add_argument("--levels", type=parse_range, default=parse_range("1-30"), help="levels to play (default 1-30)")
-    ap.add_argument("--seeds", type=parse_range, default=parse_range("1-4"), help="seeds per level (default 1-4)")
+    ap.add_argument("--seeds", type=parse_range, default=parse_range("1-4"),
+                    help="samples per level (default 1-4); sample S of level L plays seed S*1000+L")
     ap.add_argument("--tuning", metavar="FILE", help="play with this tuning file instead of data/tuning.json")
     ap.add_argument("--against", metavar="FILE", help="also play with this tuning file and draw both side by side")
     ap.add_argument("--analytics", metavar="FILE", nargs="+", help="draw players' stored analytics.jsonl files instead")
     ap.add_argument("--out", metavar="DIR", default=os.path.join(ROOT, "build", "balance"), help="where the page goes")
     ap.add_argument("--game", metavar="PATH", default=os.path.join(ROOT, "build", "pelliwick"))
+    ap.add_argument("--session-matches", type=int, default=SESSION_MATCHES, metavar="N",
+                    help=f"matches of the first launch per sample that the ad rate is measured on (default {SESSION_MATCHES}; 0: none)")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2, help="matches played at once")
     args = ap.parse_args(argv)
     os.makedirs(args.out, exist_ok=True)
@@ -576,15 +618,17 @@ def main(argv=None):
             if tunings[0][0] == tunings[1][0].removesuffix(" (against)"):
                 tunings[1] = ("against", args.against)
         with tempfile.TemporaryDirectory(prefix="pelliwick-balance-") as work:
-            rows = play_all(args.game, tunings, args.levels, args.seeds, args.jobs, work)
+            rows = play_all(args.game, tunings, args.levels, args.seeds, args.jobs, work, args.session_matches)
         title = "Balance report: the bot over levels and seeds"
-        subtitle = (f"levels {args.levels[0]}–{args.levels[-1]}, seeds {args.seeds[0]}–{args.seeds[-1]}, "
-                    f"{len(rows)} matches; tuning: " + " against ".join(
+        subtitle = (f"levels {args.levels[0]}–{args.levels[-1]}, samples {args.seeds[0]}–{args.seeds[-1]}, "
+                    f"{len(rows)} matches (ads from one first launch of {args.session_matches} matches per sample); "
+                    "tuning: " + " against ".join(
                         (path or "data/tuning.json") for _, path in tunings))
         labelled = [(label, [r for r in rows if r["tuning"] == label]) for label, _ in tunings]
 
-    tables = [(label, summarise(group)) for label, group in labelled]
-    rates = [(label, ads_per_ten_minutes(group)) for label, group in labelled]
+    tables = [(label, summarise([r for r in group if not r.get("session")])) for label, group in labelled]
+    sessions = [(label, [r for r in group if r.get("session")] or group) for label, group in labelled]
+    rates = [(label, ads_per_ten_minutes(group)) for label, group in sessions]
     write_table(rows, args.out)
     with open(os.path.join(args.out, "summary.json"), "w", encoding="utf-8") as f:
         json.dump({label: table for label, table in tables}, f, indent=1)

@@ -11,4 +11,5 @@ case " $* " in
   *" --analytics "*|*" --help "*|*" -h "*) ;;
   *) "$root/scripts/setup-deps.sh" && BUILD_DIR=${BUILD_DIR:-$root/build} "$root/scripts/build.sh" >/dev/null ;;
 esac
-exec python3 "$root/scripts/balance.py" --game "${BUILD_DIR:-$root/build}/pelliwick" "$@"
+py=python3; [ -x /usr/bin/python3 ] && py=/usr/bin/python3  # the system Python has Debian's matplotlib
+exec "$py" "$root/scripts/balance.py" --game "${BUILD_DIR:-$root/build}/pelliwick" "$@"
