@@ -325,8 +325,10 @@ def figure():
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
+    from matplotlib.ticker import MaxNLocator
     fig, ax = plt.subplots(figsize=(9, 3.8), dpi=100)
     ax.grid(True, alpha=0.3)
+    ax.xaxis.set_major_locator(MaxNLocator(integer=True))
     return fig, ax
 
 
@@ -361,8 +363,9 @@ def plot_win_rate(tables):
     ax.set_title("Bot's win rate by level (bars: 90 % interval over seeds)")
     ax.set_xlabel("level")
     ax.set_ylabel("matches won (%)")
-    ax.set_ylim(0, 105)
-    ax.legend(loc="lower left")
+    ax.set_ylim(0, 125)
+    ax.set_yticks(range(0, 101, 20))
+    ax.legend(loc="upper right", ncol=2)
     return svg_of(fig)
 
 
@@ -527,16 +530,23 @@ def section(title, svg, reading):
     return f"<section><h2>{html.escape(title)}</h2>{svg}<p class='reading'>{html.escape(reading)}</p></section>\n"
 
 
+def read_each(labelled, read, *args):
+    """One reading, or each tuning's reading after its name when two are compared."""
+    if len(labelled) == 1:
+        return read(labelled[0][1], *args)
+    return " ".join(f"{label}: {read(value, *args)}" for label, value in labelled)
+
+
 def page(title, subtitle, tables, rates, trouble, price):
-    main = tables[0][1]
-    parts = [section("Win rate", plot_win_rate(tables), read_win(main)),
-             section("Match length", plot_match_time(tables), read_time(main))]
+    parts = [section("Win rate", plot_win_rate(tables), read_each(tables, read_win)),
+             section("Match length", plot_match_time(tables), read_each(tables, read_time))]
     if any(e["coins"] for _, t in tables for e in t):
-        parts.append(section("Coins per match", plot_coins(tables), read_coins(main)))
-        parts.append(section("Coins against the shop", plot_cumulative(tables, price), read_cumulative(main, price)))
+        parts.append(section("Coins per match", plot_coins(tables), read_each(tables, read_coins)))
+        parts.append(section("Coins against the shop", plot_cumulative(tables, price),
+                             read_each(tables, read_cumulative, price)))
     if any(e["knockdowns"] or any(e["met_" + k] for k in MET_KINDS) for _, t in tables for e in t):
-        parts.append(section("Hazards met", plot_met(tables), read_met(main)))
-    parts.append(section("Ads", plot_ads(rates), read_ads(*rates[0][1])))
+        parts.append(section("Hazards met", plot_met(tables), read_each(tables, read_met)))
+    parts.append(section("Ads", plot_ads(rates), read_each(rates, lambda r: read_ads(*r))))
     parts.append(trouble_section(trouble))
     style = ("body{font-family:sans-serif;max-width:960px;margin:2em auto;color:#222}"
              "h1{margin-bottom:0}.sub{color:#666;margin-top:.3em}section{margin:2em 0}"
