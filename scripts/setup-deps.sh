@@ -8,5 +8,6 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  python3-matplotlib
 )
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -21,6 +21,8 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/services/Services.h"
 #include "platform/local/LocalDevice.h"
+#include "platform/local/HouseAdNetwork.h"
+#include "platform/local/HouseAdOverlay.h"
 #include "platform/local/LocalServices.h"
 #include "platform/local/LocalNotifications.h"
 #include "platform/store/PreferenceStore.h"
@@ -101,6 +103,19 @@ public:
             std::fputs((line + "\n").c_str(), stdout);
             std::fflush(stdout);
         };
+        runner->adOnScreen = [this] { return AdOnScreen(); };
+    }
+
+    // The house network's full-screen ad on screen, as the bot's line counts it.
+    int AdOnScreen() {
+        const pw::HouseAdOverlay* overlay = services_.House().overlay();
+        if (!overlay) return -1;
+        switch (overlay->format()) {
+            case pw::AdFormat::Interstitial: return int(MatchRecord::Ad::Interstitial);
+            case pw::AdFormat::Rewarded: return int(MatchRecord::Ad::Rewarded);
+            case pw::AdFormat::AppOpen: return int(MatchRecord::Ad::AppOpen);
+            default: return -1;
+        }
     }
 
     int RunHeadless() {

@@ -1,6 +1,6 @@
 #include "app/AutoplayRunner.h"
 
-#include <cstdio>
+#include <algorithm>
 
 #include "ads/AdsManager.h"
 #include "content/HowToPlayPopup.h"
@@ -10,6 +10,7 @@
 #include "hazards/Bullet_Snow.h"
 #include "hazards/RainbowBoss.h"
 #include "hazards/SquidDoll.h"
+#include "course/MapManager.h"
 #include "match/GameManager.h"
 #include "platform/Log.h"
 #include "platform/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "racers/AutoPilot.h"
 #include "racers/PlayerController.h"
+#include "racers/ScoreWin.h"
 #include "screens/CanvasManager.h"
 #include "screens/Panel_Home.h"
 #include "screens/Panel_Loading.h"
@@ -34,13 +36,6 @@ bool LoadingDone() {
 int Coins() { return DataManager::ins ? DataManager::ins->playerData.coinCollected : 0; }
 }  // namespace
 
-std::string AutoplayRunner::Line(int level, int winner, float time, int coins, int knockdowns) {
-    char text[160];
-    std::snprintf(text, sizeof text, "{\"level\":%d,\"winner\":%d,\"time\":%.2f,\"coins\":%d,\"knockdowns\":%d}", level,
-                  winner, double(time), coins, knockdowns);
-    return text;
-}
-
 void AutoplayRunner::Start() {
     if (pw::Runtime* rt = pw::Runtime::Current()) rt->DontDestroyOnLoad(gameObject());
 }
@@ -50,6 +45,7 @@ void AutoplayRunner::Update() {
     if (!rt) return;
     ClosePopups();
     AnswerSkinOffer();
+    CountAds();
     GameManager* match = GameManager::ins.Get();
     switch (state_) {
         case State::Boot:
@@ -103,6 +99,13 @@ void AutoplayRunner::ClosePopups() {
         card->Hide();
     else
         rate->BtnCancel();
+}
+
+// Ads are counted as they open, into the line of the match that is running or about to start.
+void AutoplayRunner::CountAds() {
+    const int shown = adOnScreen ? adOnScreen() : -1;
+    if (shown != adShown_ && shown >= 0 && shown < int(MatchRecord::Ad::Count)) ++record_.ads[size_t(shown)];
+    adShown_ = shown;
 }
 
 bool AutoplayRunner::OfferOpen() const {
@@ -169,9 +172,11 @@ void AutoplayRunner::PressStart(GameManager& match) {
 
 void AutoplayRunner::Begin(GameManager& match) {
     match_ = &match;
-    level_ = match.level;
+    const auto ads = record_.ads;  // those that opened before this match started
+    record_ = {};
+    record_.ads = ads;
+    record_.level = match.level + 1;
     coinsAtStart_ = Coins();
-    knockdowns_ = 0;
     wasDown_ = false;
     ended_ = false;
     winner_ = -1;
@@ -191,6 +196,7 @@ void AutoplayRunner::Begin(GameManager& match) {
             pw::Log::Warning(text);
     };
     PressStart(match);
+    tally_.Begin(match.player ? match.player->transform()->position().z : 0.0f);
     if (pw::Runtime* rt = pw::Runtime::Current()) rt->CreateObject("AutoPilot")->AddComponent<AutoPilot>();
     state_ = State::Playing;
 }
@@ -199,10 +205,14 @@ void AutoplayRunner::Watch(GameManager& match) {
     if (PlayerController* p = match.player.Get()) {
         const bool down = p->_stage == CharacterStage::Die;
         if (down && !wasDown_) {
-            ++knockdowns_;
-            ++causes_[size_t(CauseOf(p->lastHitBy.Get()))];
+            const Cause cause = CauseOf(p->lastHitBy.Get());
+            ++record_.knockdowns;
+            ++record_.knockedBy[size_t(cause)];
+            ++causes_[size_t(cause)];
         }
         wasDown_ = down;
+        tally_.Follow(p->transform()->position().z);
+        record_.reached = std::max(record_.reached, p->curStage + 1);
     }
     progress_.Update(match, pw::Time::deltaTime());
     if (ended_)
@@ -217,7 +227,14 @@ void AutoplayRunner::Finish(GameManager& match, int winner) {
     winner_ = winner;
     ++played_;
     if (const PlayerController* p = match.player.Get()) animalsHit_ += p->animalsHit;
-    if (print) print(Line(level_ + 1, winner, match.timeplay, Coins() - coinsAtStart_, knockdowns_));
+    record_.winner = winner;
+    record_.time = match.timeplay;
+    record_.coins = Coins() - coinsAtStart_;
+    record_.coinsFinish = winner == 0 ? ScoreWin::score * CharacterBase::kCoinsPerPoint : 0;
+    record_.islands = MapManager::ins ? int(MapManager::ins->listIsland.size()) : 0;
+    record_.met = tally_.Met();
+    if (print) print(record_.Line());
+    record_.ads = {};
     afterEnd_ = 0;
     state_ = State::AfterEnd;
     if (matches > 0 && played_ >= matches) {
@@ -230,7 +247,7 @@ void AutoplayRunner::Finish(GameManager& match, int winner) {
 
 void AutoplayRunner::ReloadMain(bool won) {
     if (won)
-        if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(PrefKeys::Level, level_ + 1);
+        if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(PrefKeys::Level, record_.level);
     if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
     if (state_ != State::Done) state_ = State::WaitSetup;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Plays matches with the built-in bot: from the loading scene it loads "Main", starts each match
 // as the home panel's start button does, hands the player's racer to the bot, and prints one
-// JSON line per match when it ends: {"level":3,"winner":0,"time":47.25,"coins":120,"knockdowns":2}.
+// JSON line per match when it ends (MatchRecord): {"level":3,"winner":0,"time":47.25,"coins":120,
+// "knockdowns":2,...}, with where the coins came from, what the player met and the ads that opened.
 // The end panel reloads "Main" after a match (a won level advanced, a lost one replayed); when
 // no end panel takes the match over, the runner does the same itself. Like a person it closes
 // the how-to-play card and the rating prompt, and takes the skin offer after a win (declining it
@@ -11,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "app/CourseTally.h"
+#include "app/MatchRecord.h"
 #include "app/ProgressWatch.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -35,14 +38,15 @@ public:
     // Where stuck racers are reported; the log's warnings when left empty.
     std::function<void(const std::string&)> warn;
     bool quitWhenDone = true;
+    // The kind of full-screen ad on screen (MatchRecord::Ad as a number), or -1; no ads are
+    // counted when left empty.
+    std::function<int()> adOnScreen;
 
     void Start() override;
     void Update() override;
     int played() const { return played_; }
     int stuckReports() const { return progress_.stuckReports(); }
 
-    // The line for one match.
-    static std::string Line(int level, int winner, float time, int coins, int knockdowns);
 
 private:
     enum class State { Boot, WaitSetup, Playing, AfterEnd, Done };
@@ -59,9 +63,12 @@ private:
     pw::Ref<GameManager> match_;
     int played_ = 0;
     int coinsAtStart_ = 0;
-    int knockdowns_ = 0;
+    MatchRecord record_;
+    CourseTally tally_;
+    int adShown_ = -1;  // the ad on screen at the last look
+    void CountAds();
     // What knocked the player down, over the whole run.
-    enum class Cause { Racer, AnimalBoss, SmallAnimal, RainbowBoss, Doll, Snowball, Count };
+    using Cause = MatchRecord::Cause;
     static Cause CauseOf(pw::Transform* hitter);
     void ReportCauses() const;
     std::array<int, size_t(Cause::Count)> causes_{};
@@ -69,7 +76,6 @@ private:
     bool wasDown_ = false;
     bool ended_ = false;
     int winner_ = -1;
-    int level_ = 0;
     float afterEnd_ = 0;
     float cardShown_ = 0;
     float lookIn_ = 0;

@@ -98,8 +98,6 @@ TEST_F(AutoPilotLevel, TheRunnerPrintsTheMatchAndReplaysALostLevel) {
     // How often the bot was knocked down in those 3 s depends on the other racers' play.
     EXPECT_NE(line.find(",\"coins\":0,\"knockdowns\":"), std::string::npos) << line;
     EXPECT_EQ(line.back(), '}') << line;
-    EXPECT_EQ(pelliwick::AutoplayRunner::Line(3, 0, 47.25f, 120, 2),
-              "{\"level\":3,\"winner\":0,\"time\":47.25,\"coins\":120,\"knockdowns\":2}");
     pw::Ref<GameManager> old = GameManager::ins;
     world.StepSeconds(pelliwick::AutoplayRunner::kTakeOverWait + 0.5);
     EXPECT_FALSE(old) << "with no end panel to do it, the runner reloaded the game scene";

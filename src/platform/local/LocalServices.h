@@ -31,9 +31,10 @@ public:
     NotificationClient& Notifications() override;
     pw::Device& Device() override;
     void Reset() override;
+    // The house network behind the two ad clients (the bot counts the ads it shows).
+    HouseAdNetwork& House();
 
 private:
-    HouseAdNetwork& House();
 
     MainThreadQueue& queue_;
     std::unique_ptr<HouseAdNetwork> house_;
