@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""The built layer check refuses each way around the source check: an include by a relative path,
+by angle brackets, through a macro, and a function declared by hand and defined in a higher layer.
+Compiles a small tree laid out as the project's build lays out its objects, with the project's own
+layer table, and runs the check on it.
+Usage: built_check_test.py ROOT"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = sys.argv[1]
+CHECK = os.path.join(ROOT, "scripts", "check-layers-built.py")
+COMPILER = os.environ.get("CXX", "c++")
+
+SOURCES = {
+    "platform/Log.h": "#pragma once\ninline int LogLevel() { return 1; }\n",
+    "screens/CanvasManager.h": "#pragma once\nstruct CanvasManager { int shown = 0; };\n",
+    "screens/PreAd.cpp": "void ShowPreAd() {}\n",
+    "match/GameManager.h": "#pragma once\nstruct GameManager { int level = 0; };\n",
+    "ads/Fine.cpp": '#include "platform/Log.h"\nint Fine() { return LogLevel(); }\n',
+}
+
+TRICKS = {
+    "ads/Relative.cpp": ('#include "../screens/CanvasManager.h"\nint Relative() { return CanvasManager{}.shown; }\n',
+                         "src/ads/Relative.cpp: includes src/screens/CanvasManager.h (layer 'screens'), but layer "
+                         "'managers' sits below layer 'screens'"),
+    "ads/Angle.cpp": ("#include <match/GameManager.h>\nint Angle() { return GameManager{}.level; }\n",
+                      "src/ads/Angle.cpp: includes src/match/GameManager.h (layer 'match'), but layer 'managers' "
+                      "sits below layer 'match'"),
+    "ads/Macro.cpp": ('#define PW_HEADER "screens/CanvasManager.h"\n#include PW_HEADER\n'
+                      "int Macro() { return CanvasManager{}.shown; }\n",
+                      "src/ads/Macro.cpp: includes src/screens/CanvasManager.h (layer 'screens')"),
+    "ads/Declared.cpp": ("void ShowPreAd();\nvoid AskForAd() { ShowPreAd(); }\n",
+                         "src/ads/Declared.cpp (layer 'managers'): uses ShowPreAd(), defined in layer 'screens', but "
+                         "layer 'managers' sits below layer 'screens'"),
+}
+
+
+def build_tree(files):
+    """A source tree and a build folder as CMake makes them: objects with their dependency files
+    under CMakeFiles/pw_LAYER.dir/src/, and one static library per layer."""
+    sys.path.insert(0, os.path.join(ROOT, "scripts"))
+    table = __import__("check-layers")
+    layers = table.read_table(os.path.join(ROOT, "cmake", "layers.txt"))
+    folders = {entry: name for name, entries, _ in layers for entry in entries}
+    root = tempfile.mkdtemp(prefix="pw_built_layers_")
+    os.makedirs(os.path.join(root, "cmake"))
+    shutil.copy(os.path.join(ROOT, "cmake", "layers.txt"), os.path.join(root, "cmake", "layers.txt"))
+    for rel, text in files.items():
+        path = os.path.join(root, "src", rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    build = os.path.join(root, "build")
+    objects = {}
+    for rel in files:
+        if not rel.endswith(".cpp"):
+            continue
+        layer = table.layer_of(rel, folders)
+        obj = os.path.join(build, "CMakeFiles", f"pw_{layer}.dir", "src", rel + ".o")
+        os.makedirs(os.path.dirname(obj), exist_ok=True)
+        subprocess.run([COMPILER, "-std=c++20", "-I", os.path.join(root, "src"), "-MD", "-MT", obj, "-MF", obj + ".d",
+                        "-c", os.path.join(root, "src", rel), "-o", obj], check=True, cwd=build)
+        objects.setdefault(layer, []).append(obj)
+    for layer, objs in objects.items():
+        subprocess.run(["ar", "rcs", os.path.join(build, f"libpw_{layer}.a")] + objs, check=True)
+    return root, build
+
+
+def run_check(root, build):
+    p = subprocess.run([sys.executable, CHECK, build, root], capture_output=True, text=True)
+    return p.returncode, p.stdout
+
+
+class BuiltLayerCheck(unittest.TestCase):
+    def test_a_tree_that_keeps_to_the_table_passes(self):
+        root, build = build_tree(SOURCES)
+        try:
+            code, out = run_check(root, build)
+            self.assertEqual(code, 0, out)
+        finally:
+            shutil.rmtree(root)
+
+    def test_each_way_around_the_include_check_is_refused(self):
+        for rel, (text, message) in TRICKS.items():
+            with self.subTest(rel):
+                root, build = build_tree({**SOURCES, rel: text})
+                try:
+                    code, out = run_check(root, build)
+                    self.assertEqual(code, 1, out)
+                    self.assertIn(message, out)
+                    self.assertIn("cmake/layers.txt", out, "the message names the table")
+                    self.assertIn("(a hook or a pw::Event the higher layer sets)", out, "and what to do instead")
+                finally:
+                    shutil.rmtree(root)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
