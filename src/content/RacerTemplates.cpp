@@ -155,7 +155,8 @@ pw::GameObject* BuildRacer(pw::Runtime& rt, RacerKind kind, const RacerTuning& t
     BuildBall(rt, *c, c->transRotate.Get());
     BuildLabel(rt, *c, t);
     BuildEmoji(rt, *c, t);
-    c->transCam = Point(rt, "transCam", t, {0, 6.5f, -4.5f})->transform();
+    // Far enough back that the winner's pose and its ball fit in the clear middle of the screen.
+    c->transCam = Point(rt, "transCam", t, {0, 7.0f, -5.4f})->transform();
     // The ground probe stays inside the body trigger's reach, so the racer is already in a
     // bridge's volume (and the deck starts to grow) before its probe leaves the island.
     pw::GameObject* probe = Point(rt, kCheckMove, c->transRotate.Get(), {0, 0.5f, kProbeAhead});
