@@ -8,6 +8,7 @@
 #include "content/EndOfMatch.h"
 #include "content/GameLayers.h"
 #include "content/IslandTemplates.h"
+#include "content/LaneLook.h"
 #include "content/MatchTemplates.h"
 #include "content/SnowHits.h"
 #include "content/Snowman.h"
@@ -164,6 +165,7 @@ void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel) {
     WirePanels(gm);
     BuildEmojiCatalogue(rt);
     PlayerController* player = PlaceRacers(rt, gm, racers);
+    MarkPlayerLane(rt, player);
 
     BuildCameraRig(rt, player->transform());
     // The cheering snowman greets the racers in a corner of the start island, behind the start.
