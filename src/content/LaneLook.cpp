@@ -1,6 +1,8 @@
 #include "content/LaneLook.h"
 
+#include "content/LaneSymbol.h"
 #include "content/Shapes.h"
+#include "match/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -46,7 +48,23 @@ void BuildMarker(pw::Runtime& rt, PlayerController& player) {
     shown->SetActive(false);
 }
 
+void ColourPlayerName() {
+    GameManager* match = GameManager::ins.Get();
+    PlayerController* player = match ? match->player.Get() : nullptr;
+    if (pw::TextMesh* name = player ? player->txtName.Get() : nullptr)
+        name->color = pw::RenderWorld::Instance().settings.RacerColor(player->idCharacter);
+}
+
 }  // namespace
+
+void ApplyColorBlindLook(bool on) {
+    auto& colors = pw::RenderWorld::Instance().settings.racerColors;
+    const pw::RenderSettings usual;
+    for (size_t i = 0; i < colors.size(); ++i)
+        colors[i] = on && i < kColorBlindLanes.size() ? kColorBlindLanes[i] : usual.racerColors[i];
+    ColourPlayerName();
+    LaneSymbol::RefreshAll();
+}
 
 void MarkPlayerLane(pw::Runtime& rt, PlayerController* player) {
     if (!player) return;

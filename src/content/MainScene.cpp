@@ -16,6 +16,7 @@
 #include "content/WorldDressing.h"
 #include "content/RacerTemplates.h"
 #include "content/SkinModels.h"
+#include "core/ComfortSettings.h"
 #include "core/DataManager.h"
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
@@ -139,6 +140,7 @@ void RegisterMatchContent(pw::Runtime& rt, const CourseData& data) {
 
 void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel) {
     BuildWorld(rt);
+    ApplyColorBlindLook(ComfortSettings::ColorBlind());
     pw::TemplateRegistry& t = rt.templates();
     const int racers = Racers(data);
 

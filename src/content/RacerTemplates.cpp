@@ -3,6 +3,7 @@
 
 #include "content/CourseData.h"
 #include "content/EmojiArt.h"
+#include "content/LaneSymbol.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
 #include "content/SnowHits.h"
@@ -154,6 +155,9 @@ pw::GameObject* BuildRacer(pw::Runtime& rt, RacerKind kind, const RacerTuning& t
     if (auto* computer = dynamic_cast<AIPlayer*>(c)) computer->speedByLevel = tuning.speedByLevel;
     BuildBall(rt, *c, c->transRotate.Get());
     BuildLabel(rt, *c, t);
+    auto* symbol = Point(rt, "LaneSymbol", t, {0, 3.8f, 0})->AddComponent<LaneSymbol>();
+    symbol->racer = c;
+    symbol->size = 0.7f;
     BuildEmoji(rt, *c, t);
     // Far enough back that the winner's pose and its ball fit in the clear middle of the screen.
     c->transCam = Point(rt, "transCam", t, {0, 7.0f, -5.4f})->transform();
