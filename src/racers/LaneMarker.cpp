@@ -23,7 +23,8 @@ void LaneMarker::LateUpdate() {
     started_ = true;
     last_ = at;
     if (moved) moved_ = true;
-    const bool pushing = !moved && Steering() && !p->_isInBridge && !p->isBlockControl;
+    const bool pushing =
+        !moved && Steering() && !p->_isInBridge && !p->isBlockControl && p->_stage != CharacterStage::Die;
     stuck_ = pushing ? stuck_ + pw::Time::deltaTime() : 0.0f;
     Show((!moved_ || stuck_ >= kStuckTime) && PlaceAtBridge());
 }
