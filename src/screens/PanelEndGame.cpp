@@ -55,7 +55,7 @@ pw::Text* CoinText(const char* name, pw::Transform* parent, pw::Color ink, pw::T
     return t;
 }
 
-// Under the banner, clear of the skin offer's card: "+300" and the balance with its coin.
+// On the banner beside the level, clear of the skin offer's card: "+300" and the balance.
 void BuildCoins(PanelEndGame& panel, pw::Transform* banner) {
     pw::Image* pill = pw::UiBuilder::CreateImage("Coins", banner, pw::Sprite::Rounded(42), kCoinPill);
     pill->raycastTarget = false;
