@@ -15,6 +15,7 @@
 #include "bridges/Bridge_Ray.h"
 #include "content/CourseData.h"
 #include "content/GameLayers.h"
+#include "content/LaneSymbol.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
 #include "platform/core/Runtime.h"
@@ -74,6 +75,8 @@ void SnowDeck(pw::Runtime& rt, SnowBridge* b, float length, Vec3 end, const pw::
             auto* post = Shape(rt, "Post", frame->transform(), MeshKind::Cylinder, pal::Plain(pal::kSnow), {x, 0.2f, z},
                                {0.35f, 0.7f, 0.35f});
             b->meshColor.emplace_back(post->GetComponent<pw::MeshRenderer>());
+            auto* symbol = Point(rt, "LaneSymbol", frame->transform(), {x, 1.0f, z})->AddComponent<LaneSymbol>();
+            symbol->laneSource = post->GetComponent<pw::MeshRenderer>();
         }
     }
     b->endPos = Point(rt, "endPos", root, end)->transform();

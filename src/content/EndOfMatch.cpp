@@ -67,7 +67,9 @@ void BuildMatchPanels(CanvasManager& canvas, pw::Transform* parent) {
 
 void WireEndOfMatch(GameManager* gm) {
     gm->onMatchStart.Subscribe([] {
-        if (CanvasManager* c = CanvasManager::ins.Get(); c && c->panelIngame) c->panelIngame->Open();
+        CanvasManager* c = CanvasManager::ins.Get();
+        if (c && c->panelIngame) c->panelIngame->Open();
+        if (c && c->panelEndGame) c->panelEndGame->OnMatchStart();
     });
     gm->onMatchEnd.Subscribe([](int id, CharacterBase* character) {
         if (CanvasManager* c = CanvasManager::ins.Get(); c && c->panelEndGame) c->panelEndGame->Setup(id, character);

@@ -18,6 +18,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshFactory.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/TextMesh.h"
 #include "racers/ScoreWin.h"
@@ -197,6 +198,27 @@ void Herd(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, const std
     }
 }
 
+// The ad sign of the "Bigger ball" button over the pad: running over it plays a rewarded ad,
+// so the player sees that coming. A white tile with an orange play sign on an orange frame,
+// tilted to face the match camera.
+void AdBadge(pw::Runtime& rt, pw::Transform* booster) {
+    constexpr pw::Color kAdOrange = pw::Color::FromBytes(240, 140, 40);
+    pw::GameObject* badge = Point(rt, "AdBadge", booster, {0, 1.9f, 0});
+    badge->transform()->SetLocalEulerAngles({45, 0, 0});
+    badge->transform()->SetLocalScale(Vec3::One() * 1.25f);
+    pw::Transform* b = badge->transform();
+    Shape(rt, "Frame", b, MeshKind::RoundedBox, pal::Plain(kAdOrange), {0, 0, 0}, {1.5f, 1.1f, 0.1f});
+    Shape(rt, "Tile", b, MeshKind::RoundedBox, pal::Glow(pw::Color::White(), pw::Color::FromBytes(70, 70, 70)),
+          {0, 0, -0.04f}, {1.2f, 0.82f, 0.08f});
+    // A three-sided prism, turned so one corner points right: the play sign.
+    std::shared_ptr<const pw::Mesh> prism = pw::MeshFactory::Cylinder(0.5f, 1, 3);
+    pw::GameObject* face = Point(rt, "PlaySign", b, {0.04f, 0, -0.1f});
+    face->transform()->SetLocalEulerAngles({90, 0, 0});
+    pw::GameObject* sign = Merged(rt, "Sign", face->transform(), prism, pal::Plain(kAdOrange));
+    sign->transform()->SetLocalEulerAngles({0, 90, 0});
+    sign->transform()->SetLocalScale({0.62f, 0.06f, 0.62f});
+}
+
 void Booster(pw::Runtime& rt, pw::Transform* parent, IsLandManager* island, Vec3 at) {
     pw::GameObject* booster = Point(rt, "Booster", parent, at);
     booster->SetTag("Booster");
@@ -206,6 +228,7 @@ void Booster(pw::Runtime& rt, pw::Transform* parent, IsLandManager* island, Vec3
     Shape(rt, "Tip", booster->transform(), MeshKind::Cone, glow, {0.25f, 0.75f, 0}, {0.5f, 0.5f, 0.5f});
     Shape(rt, "Pad", booster->transform(), MeshKind::Cylinder, pal::Glass(pw::Color::FromBytes(255, 220, 90, 120)),
           {0, -0.8f, 0}, {1.6f, 0.05f, 1.6f});
+    AdBadge(rt, booster->transform());
     island->objBooster = booster;
 }
 

@@ -8,6 +8,7 @@
 #include "content/EndOfMatch.h"
 #include "content/GameLayers.h"
 #include "content/IslandTemplates.h"
+#include "content/LaneLook.h"
 #include "content/MatchTemplates.h"
 #include "content/SnowHits.h"
 #include "content/Snowman.h"
@@ -15,6 +16,7 @@
 #include "content/WorldDressing.h"
 #include "content/RacerTemplates.h"
 #include "content/SkinModels.h"
+#include "core/ComfortSettings.h"
 #include "core/DataManager.h"
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
@@ -138,6 +140,7 @@ void RegisterMatchContent(pw::Runtime& rt, const CourseData& data) {
 
 void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel) {
     BuildWorld(rt);
+    ApplyColorBlindLook(ComfortSettings::ColorBlind());
     pw::TemplateRegistry& t = rt.templates();
     const int racers = Racers(data);
 
@@ -164,6 +167,7 @@ void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel) {
     WirePanels(gm);
     BuildEmojiCatalogue(rt);
     PlayerController* player = PlaceRacers(rt, gm, racers);
+    MarkPlayerLane(rt, player);
 
     BuildCameraRig(rt, player->transform());
     // The cheering snowman greets the racers in a corner of the start island, behind the start.

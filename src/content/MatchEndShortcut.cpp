@@ -1,5 +1,6 @@
 #include "content/MatchEndShortcut.h"
 
+#include "core/DataManager.h"
 #include "core/Yielders.h"
 #include "match/GameManager.h"
 #include "racers/PlayerController.h"
@@ -15,7 +16,8 @@ pw::Sequence MatchEndShortcut::ie_End() {
     GameManager* gm = GameManager::ins.Get();
     if (!gm || !gm->isGamePlaying) co_return;
     if (playerWins) {
-        gm->isGamePlaying = false;  // as the finish run does
+        gm->isGamePlaying = false;  // as the finish run does, with its reward
+        if (DataManager* data = DataManager::ins.Get()) data->playerData.AddGem(kRewardScore * CharacterBase::kCoinsPerPoint);
         gm->SetEndGame(0, gm->player.Get());
     } else if (gm->listAllPlayer.size() > 1) {
         CharacterBase* winner = gm->listAllPlayer[1].Get();

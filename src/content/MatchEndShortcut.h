@@ -1,6 +1,7 @@
 #pragma once
 // A developer's look at the end of a match: starts the first match as soon as it is ready and,
-// a second later, ends it as the player's win or a computer racer's win.
+// a second later, ends it as the player's win (paid as a ball stopping in the middle score
+// zone would be) or a computer racer's win.
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
 
@@ -9,6 +10,7 @@ namespace content {
 class MatchEndShortcut : public pw::Component {
 public:
     static constexpr float kPlayBefore = 1.0f;
+    static constexpr int kRewardScore = 5;
     bool playerWins = false;
 
     void Start() override;

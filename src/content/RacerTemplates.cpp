@@ -3,6 +3,7 @@
 
 #include "content/CourseData.h"
 #include "content/EmojiArt.h"
+#include "content/LaneSymbol.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
 #include "content/SnowHits.h"
@@ -154,8 +155,12 @@ pw::GameObject* BuildRacer(pw::Runtime& rt, RacerKind kind, const RacerTuning& t
     if (auto* computer = dynamic_cast<AIPlayer*>(c)) computer->speedByLevel = tuning.speedByLevel;
     BuildBall(rt, *c, c->transRotate.Get());
     BuildLabel(rt, *c, t);
+    auto* symbol = Point(rt, "LaneSymbol", t, {0, 3.8f, 0})->AddComponent<LaneSymbol>();
+    symbol->racer = c;
+    symbol->size = 0.7f;
     BuildEmoji(rt, *c, t);
-    c->transCam = Point(rt, "transCam", t, {0, 6.5f, -4.5f})->transform();
+    // Far enough back that the winner's pose and its ball fit in the clear middle of the screen.
+    c->transCam = Point(rt, "transCam", t, {0, 7.0f, -5.4f})->transform();
     // The ground probe stays inside the body trigger's reach, so the racer is already in a
     // bridge's volume (and the deck starts to grow) before its probe leaves the island.
     pw::GameObject* probe = Point(rt, kCheckMove, c->transRotate.Get(), {0, 0.5f, kProbeAhead});

@@ -1,5 +1,6 @@
 #include "content/SettingsPanels.h"
 
+#include "content/LaneLook.h"
 #include "content/PanelArt.h"
 #include "localisation/AutoChangeText.h"
 #include "platform/ui/BackAction.h"
@@ -29,7 +30,7 @@ pw::Image* BuildSwitchRow(pw::Transform* card, const char* name, const char* key
                           std::function<void()> onClick) {
     pw::Button* row = pw::UiBuilder::CreateButton(name, card, "", std::move(onClick), pw::Sprite::Rounded(40));
     row->targetGraphic->color = A::kRow;
-    pw::RectTransform::Of(row->gameObject())->AnchorAt({0.5f, 1}, {780, 180}, {0, y});
+    pw::RectTransform::Of(row->gameObject())->AnchorAt({0.5f, 1}, {780, 160}, {0, y});
     pw::Text* label = A::Label("Label", row->transform(), key, 60, A::kInk, true);
     label->alignment = pw::TextAnchor::MiddleLeft;
     pw::RectTransform::Of(label->gameObject())->StretchToParent(48, 0, 290, 0);
@@ -84,18 +85,23 @@ PanelSetting* BuildSettingPanel(CanvasManager& canvas) {
     go->AddComponent<pw::BackAction>([panel] { panel->OnClose(); });
 
     // Raised, so the medium-rectangle ad the panel asks for at the bottom stays clear of it.
-    pw::Transform* card = A::Card(root->transform(), {900, 960}, {0, 150})->transform();
+    pw::Transform* card = A::Card(root->transform(), {900, 1180}, {0, 150})->transform();
     pw::Text* title = A::Label("txtTitle", card, "settings", 84, A::kInk, true);
     pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {800, 140}, {0, -50});
 
-    panel->imgSound = BuildSwitchRow(card, "BtnSound", "sound", -210, [panel] { panel->OnClickSound(); });
-    panel->imgVibra = BuildSwitchRow(card, "BtnVibra", "vibration", -430, [panel] { panel->OnClickVibra(); });
+    panel->imgSound = BuildSwitchRow(card, "BtnSound", "sound", -200, [panel] { panel->OnClickSound(); });
+    panel->imgVibra = BuildSwitchRow(card, "BtnVibra", "vibration", -380, [panel] { panel->OnClickVibra(); });
+    panel->imgColorBlind =
+        BuildSwitchRow(card, "BtnColorBlind", "color_blind", -560, [panel] { panel->OnClickColorBlind(); });
+    panel->imgCalmMotion =
+        BuildSwitchRow(card, "BtnCalmMotion", "calm_motion", -740, [panel] { panel->OnClickCalmMotion(); });
     panel->SoundON = panel->VibraON = SwitchSprite(true);
     panel->SoundOff = panel->VibraOff = SwitchSprite(false);
+    panel->onColorBlind = ApplyColorBlindLook;
     panel->firstSelected = panel->imgSound->gameObject()->GetComponentInParent<pw::Button>();
 
     pw::Button* close = A::Button("BtnClose", card, "close", A::kAccent, [panel] { panel->OnClose(); });
-    pw::RectTransform::Of(close->gameObject())->AnchorAt({0.5f, 0}, {560, 150}, {0, 90});
+    pw::RectTransform::Of(close->gameObject())->AnchorAt({0.5f, 0}, {560, 150}, {0, 70});
     canvas.RegisterPanel(PanelKind::Setting, go);
     return panel;
 }

@@ -33,6 +33,8 @@ struct PrefKeys {
     static constexpr const char* FirstWinLevel = "first_win_level_";   // + level number: int, presence
     static constexpr const char* DayOfYear = "DayOfYear";              // int, -1
     static constexpr const char* DayPlay = "DayPlay";                  // int, -1
+    static constexpr const char* ColorBlind = "COLOR_BLIND";           // int, 0
+    static constexpr const char* CalmMotion = "CALM_MOTION";           // int, 0
 
     static std::string CountPlayKey(int levelIndex) { return CountPlay + std::to_string(levelIndex); }
 };

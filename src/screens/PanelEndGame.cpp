@@ -1,13 +1,18 @@
 #include "screens/PanelEndGame.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "ads/AdsManager.h"
 #include "analytics/FirebaseManager.h"
+#include "core/ComfortSettings.h"
 #include "core/DataManager.h"
 #include "core/PrefKeys.h"
 #include "core/Timer.h"
 #include "match/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
@@ -24,8 +29,49 @@ namespace {
 constexpr pw::Color kWinBanner = pw::Color::FromBytes(255, 190, 40, 235);
 constexpr pw::Color kLoseBanner = pw::Color::FromBytes(70, 90, 130, 225);
 constexpr pw::Color kBannerEdge = pw::Color::FromBytes(255, 255, 255, 200);
+constexpr pw::Color kCoinPill = pw::Color::FromBytes(255, 255, 255, 235);
+constexpr pw::Color kCoinGold = pw::Color::FromBytes(250, 198, 48);
+constexpr pw::Color kCoinInk = pw::Color::FromBytes(120, 78, 0);
+constexpr pw::Color kEarnedInk = pw::Color::FromBytes(30, 140, 70);
 
 int CurrentIsland(const GameManager& match) { return match.player ? match.player->curStage + 1 : 1; }
+
+// Where the camera frames the winner: the anchor's offset from the racer in world axes. The
+// camera keeps its heading, so the winner stays in front of it whichever way it runs.
+pw::Vec3 FramingPoint(const pw::Transform& anchor) {
+    const pw::Transform* racer = anchor.parent();
+    return racer ? racer->position() + anchor.localPosition() : anchor.position();
+}
+
+int Balance() {
+    DataManager* data = DataManager::ins.Get();
+    return data ? data->playerData.coinCollected : 0;
+}
+
+pw::Text* CoinText(const char* name, pw::Transform* parent, pw::Color ink, pw::TextAnchor align) {
+    pw::Text* t = pw::UiBuilder::CreateText(name, parent, "", 60, ink);
+    t->fontStyle = pw::FontStyle::Bold;
+    t->alignment = align;
+    return t;
+}
+
+// On the banner beside the level, clear of the skin offer's card: "+300" and the balance.
+void BuildCoins(PanelEndGame& panel, pw::Transform* banner) {
+    pw::Image* pill = pw::UiBuilder::CreateImage("Coins", banner, pw::Sprite::Rounded(42), kCoinPill);
+    pill->raycastTarget = false;
+    pw::RectTransform::Of(pill->gameObject())->AnchorAt({1, 0}, {500, 84}, {-24, 34});
+    pw::Text* earned = CoinText("txtEarned", pill->transform(), kEarnedInk, pw::TextAnchor::MiddleLeft);
+    pw::RectTransform::Of(earned->gameObject())->StretchToParent(28, 0, 290, 0);
+    pw::Image* coin = pw::UiBuilder::CreateImage("Coin", pill->transform(), pw::Sprite::NamedIcon("coin"), kCoinGold);
+    coin->raycastTarget = false;
+    pw::RectTransform::Of(coin->gameObject())->AnchorAt({0, 0.5f}, {64, 64}, {214, 0});
+    pw::Text* balance = CoinText("txtBalance", pill->transform(), kCoinInk, pw::TextAnchor::MiddleRight);
+    pw::RectTransform::Of(balance->gameObject())->StretchToParent(290, 0, 28, 0);
+    pill->gameObject()->SetActive(false);
+    panel.objCoins = pill->gameObject();
+    panel.txtEarned = earned;
+    panel.txtBalance = balance;
+}
 
 }  // namespace
 
@@ -56,6 +102,7 @@ PanelEndGame* PanelEndGame::Create(pw::Transform* canvas) {
     panel->imgBanner = banner;
     panel->txtTitle = title;
     panel->txtLevel = level;
+    BuildCoins(*panel, banner->transform());
     return panel;
 }
 
@@ -63,8 +110,72 @@ void PanelEndGame::ShowResult(bool won, int levelNumber) {
     if (pw::Image* banner = imgBanner.Get()) banner->color = won ? kWinBanner : kLoseBanner;
     if (pw::Text* title = txtTitle.Get())
         title->text = won ? PanelText("you_win", "YOU WIN!") : PanelText("you_lose", "YOU LOSE");
-    if (pw::Text* level = txtLevel.Get()) level->text = LevelText(levelNumber);
+    if (pw::Text* level = txtLevel.Get()) {
+        level->text = LevelText(levelNumber);
+        // After a win the level moves aside for the coins.
+        auto* rect = pw::RectTransform::Of(level->gameObject());
+        if (won)
+            rect->AnchorAt({0, 0}, {380, 70}, {24, 41});
+        else
+            rect->AnchorAt({0.5f, 0}, {800, 70}, {0, 45});
+    }
+    if (objCoins) objCoins->SetActive(false);
+    countTime_ = -1;
     gameObject()->SetActive(true);
+}
+
+void PanelEndGame::OnMatchStart() { coinsAtStart_ = Balance(); }
+
+void PanelEndGame::ShowCoins(int from, int to) {
+    countFrom_ = from;
+    countTo_ = to;
+    countTime_ = 0;
+    if (pw::Text* t = txtEarned.Get()) t->text = "+" + std::to_string(std::max(0, to - from));
+    if (pw::Text* t = txtBalance.Get()) t->text = std::to_string(from);
+    if (objCoins) objCoins->SetActive(true);
+}
+
+void PanelEndGame::Update() {
+    if (countTime_ < 0) return;
+    countTime_ += pw::Time::unscaledDeltaTime();
+    const float t = std::clamp((countTime_ - kCountDelay) / kCountTime, 0.0f, 1.0f);
+    const int shown = countFrom_ + int(float(countTo_ - countFrom_) * t + 0.5f);
+    if (pw::Text* balance = txtBalance.Get()) balance->text = std::to_string(shown);
+    if (t >= 1) countTime_ = -1;
+}
+
+void PanelEndGame::LateUpdate() {
+    pw::Transform* cam = camera_.Get();
+    pw::Transform* anchor = anchor_.Get();
+    if (cam && anchor) cam->SetPosition(FramingPoint(*anchor));
+}
+
+// The camera keeps the winner in view while it flies: it heads for where the anchor is now,
+// not where it was when the flight began. With calm motion it cuts there at once.
+void PanelEndGame::FlyTo(pw::Transform* cam, pw::Transform* anchor, std::function<void()> arrived) {
+    camera_ = nullptr;
+    anchor_ = nullptr;
+    flying_ = cam;
+    cam->SetParent(nullptr, true);
+    const pw::Vec3 from = cam->position();
+    const bool cut = ComfortSettings::CalmMotion();
+    auto progress = std::make_shared<float>(0.0f);
+    pw::Ref<pw::Transform> c = cam, a = anchor;
+    pw::Ref<PanelEndGame> self = this;
+    auto place = [progress, from, c, a, cut](float v) {
+        *progress = v;
+        if (c && a) c->SetPosition(pw::Vec3::Lerp(from, FramingPoint(*a), cut ? 1.0f : v));
+    };
+    place(0);
+    pw::Tweens::To(
+        cam, [progress] { return *progress; }, place, 1.0f, kCameraFlight)
+        .OnComplete([self, a, done = std::make_shared<std::function<void()>>(std::move(arrived))] {
+            if (self) {
+                self->camera_ = self->flying_;
+                self->anchor_ = a;
+            }
+            if (*done) (*done)();
+        });
 }
 
 void PanelEndGame::Setup(int idWin, CharacterBase* character) {
@@ -101,9 +212,7 @@ void PanelEndGame::ComputerWon(CharacterBase& winner) {
     };
     pw::Camera* camera = pw::Camera::main();
     if (camera && winner.transCam) {
-        pw::Transform* cam = camera->transform();
-        cam->SetParent(nullptr, true);
-        pw::Tweens::Move(cam, winner.transCam->position(), kCameraFlight).OnComplete(pose);
+        FlyTo(camera->transform(), winner.transCam.Get(), pose);
     } else {
         Timer::Schedule(match, kCameraFlight, pose);
     }
@@ -118,6 +227,7 @@ void PanelEndGame::PlayerWon() {
     pw::PreferenceStore* store = pw::PreferenceStore::Instance();
     if (store) store->SetInt(PrefKeys::Level, match->level);
     ShowResult(true, won + 1);
+    ShowCoins(coinsAtStart_, Balance());
     if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowInterstitial(nullptr, false);
     DataManager* data = DataManager::ins.Get();
     CanvasManager* canvas = CanvasManager::ins.Get();
@@ -125,12 +235,15 @@ void PanelEndGame::PlayerWon() {
     pw::Ref<PanelEndGame> self = this;
     if (!data || data->playerData.CheckCollectAllSkin() || !offer)
         ResetGame();
-    else
+    else {
         offer->OnShow(
             [self] {
                 if (self) self->ResetGame();
             },
             data->playerData.GetSkinNotCollected());
+        // The result reads above the offer's dark backdrop, not greyed out under it.
+        transform()->SetAsLastSibling();
+    }
     if (FirebaseManager* analytics = FirebaseManager::ins.Get()) {
         const int retry = store ? store->GetInt(PrefKeys::CountPlayKey(won), 0) : 0;
         analytics->E_LevelComplete(match->level, int(match->timeplay), retry);
@@ -139,6 +252,8 @@ void PanelEndGame::PlayerWon() {
 
 void PanelEndGame::ResetGame() {
     pw::Ref<PanelEndGame> self = this;
+    camera_ = nullptr;
+    anchor_ = nullptr;
     reload.Run([self] {
         if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
         if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Home);

@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
+#include "core/ComfortSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiSystem.h"
 #include "screens/ToggleSwitchView.h"
@@ -21,10 +22,24 @@ void PanelSetting::ShowSwitch(pw::Image* image, bool on, const pw::Sprite& onSpr
 }
 
 void PanelSetting::ResetUI() {
+    ShowSwitch(imgColorBlind.Get(), ComfortSettings::ColorBlind(), SoundON, SoundOff);
+    ShowSwitch(imgCalmMotion.Get(), ComfortSettings::CalmMotion(), SoundON, SoundOff);
     SoundController* sound = SoundController::ins.Get();
     if (!sound) return;
     ShowSwitch(imgSound.Get(), sound->OnSound, SoundON, SoundOff);
     ShowSwitch(imgVibra.Get(), sound->OnVibration, VibraON, VibraOff);
+}
+
+void PanelSetting::OnClickColorBlind() {
+    const bool on = !ComfortSettings::ColorBlind();
+    ComfortSettings::SetColorBlind(on);
+    if (onColorBlind) onColorBlind(on);
+    ResetUI();
+}
+
+void PanelSetting::OnClickCalmMotion() {
+    ComfortSettings::SetCalmMotion(!ComfortSettings::CalmMotion());
+    ResetUI();
 }
 
 void PanelSetting::OnClickSound() {

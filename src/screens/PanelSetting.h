@@ -1,6 +1,10 @@
 #pragma once
-// The settings panel: switches for sound and vibration. The states belong to the sound
-// controller, which stores them; the panel shows them and flips them, and redraws on every show.
+// The settings panel: switches for sound and vibration, and the comfort options (colour-blind
+// look, calm motion). Sound and vibration belong to the sound controller, which stores them;
+// the comfort options are stored by ComfortSettings. The panel shows and flips them, and
+// redraws on every show.
+#include <functional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
@@ -9,8 +13,10 @@
 
 class PanelSetting : public pw::Component {
 public:
-    pw::Ref<pw::Image> imgSound, imgVibra;
+    pw::Ref<pw::Image> imgSound, imgVibra, imgColorBlind, imgCalmMotion;
     pw::Sprite SoundON, SoundOff, VibraON, VibraOff;
+    // Set by the scene data: puts the colour-blind look on or off in the world at once.
+    std::function<void(bool)> onColorBlind;
     // Takes the keyboard and gamepad focus when the panel opens.
     pw::Ref<pw::Selectable> firstSelected;
 
@@ -18,6 +24,8 @@ public:
     void ResetUI();
     void OnClickSound();
     void OnClickVibra();
+    void OnClickColorBlind();
+    void OnClickCalmMotion();
     void OnClose();
 
 private:

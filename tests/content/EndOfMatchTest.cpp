@@ -95,7 +95,8 @@ TEST_F(EndOfMatchFixture, AComputerWinFliesToTheWinnerPosesAndReplaysTheLevel) {
     world.StepSeconds(1.45);
     EXPECT_NE(winner->anim->GetInteger("stage"), PanelEndGame::kWinnerPose) << "the pose waits for the camera";
     world.StepSeconds(0.1);
-    EXPECT_LT((pw::Camera::main()->transform()->position() - winner->transCam->position()).Magnitude(), 0.01f);
+    const pw::Vec3 framed = winner->transform()->position() + winner->transCam->localPosition();
+    EXPECT_LT((pw::Camera::main()->transform()->position() - framed).Magnitude(), 0.01f);
     EXPECT_EQ(winner->anim->GetInteger("stage"), PanelEndGame::kWinnerPose);
 
     world.StepSeconds(1.9);  // 3.45 s after the win
@@ -141,6 +142,71 @@ TEST_F(EndOfMatchFixture, APlayerWinAdvancesTheLevelAndOffersASkinWhoseDeclineWa
     EXPECT_FALSE(offer->gameObject()->activeSelf());
     ASSERT_TRUE(GameManager::ins);
     EXPECT_EQ(GameManager::ins->level, 3);
+}
+
+// A winner still running sideways while the camera flies: the camera ends straight behind it,
+// with the winner in the middle of the view, not beside an empty stretch of snow.
+TEST_F(EndOfMatchFixture, TheCameraFramesAWinnerThatKeepsRunningSideways) {
+    GameManager* gm = StartMatch();
+    CharacterBase* winner = gm->listAllPlayer[1].Get();
+    winner->StopAllCoroutines();
+    pw::Tweens::KillTweensOf(winner->transform());
+    winner->transform()->SetEulerAngles({0, 90, 0});  // facing +x
+    gm->SetEndGame(1, winner);
+    pw::Tweens::MoveX(winner->transform(), winner->transform()->position().x + 3, 1.0f);
+    world.StepSeconds(1.6);
+    pw::Camera* camera = pw::Camera::main();
+    const pw::Vec3 px = camera->WorldToScreenPoint(winner->transform()->position() + pw::Vec3{0, 1, 0}, 1080, 1920);
+    EXPECT_NEAR(px.x / 1080, 0.5f, 0.05f);
+    // Between the result banner at the top and the ad banner at the bottom (y from the bottom).
+    EXPECT_GT(px.y / 1920, 0.3f);
+    EXPECT_LT(px.y / 1920, 0.6f);
+}
+
+// Calm motion: the camera is on the winner at once instead of flying there; the pose and the
+// reload keep their times.
+TEST_F(EndOfMatchFixture, CalmMotionCutsToTheWinner) {
+    store.SetInt("CALM_MOTION", 1);
+    GameManager* gm = StartMatch();
+    CharacterBase* winner = gm->listAllPlayer[1].Get();
+    winner->StopAllCoroutines();
+    pw::Tweens::KillTweensOf(winner->transform());
+    gm->SetEndGame(1, winner);
+    world.Step(1);
+    const pw::Vec3 framed = winner->transform()->position() + winner->transCam->localPosition();
+    EXPECT_LT((pw::Camera::main()->transform()->position() - framed).Magnitude(), 0.01f);
+    EXPECT_NE(winner->anim->GetInteger("stage"), PanelEndGame::kWinnerPose);
+    world.StepSeconds(1.6);
+    EXPECT_EQ(winner->anim->GetInteger("stage"), PanelEndGame::kWinnerPose);
+}
+
+// The coins the match earned count up to the new balance on the result banner, which stays
+// drawn above the skin offer's dark backdrop.
+TEST_F(EndOfMatchFixture, AWinShowsTheCoinsEarnedCountingUpAboveTheSkinOffer) {
+    data->playerData.coinCollected = 250;
+    GameManager* gm = StartMatch();
+    data->playerData.AddGem(700);  // the finish run's reward
+    gm->isGamePlaying = false;
+    gm->SetEndGame(0, gm->player.Get());
+    PanelEndGame* panel = canvasManager->panelEndGame.Get();
+    Panel_UnlockSkin* offer = canvasManager->panelUnlockSkin.Get();
+    ASSERT_TRUE(offer->gameObject()->activeSelf());
+    EXPECT_GT(panel->transform()->GetSiblingIndex(), offer->transform()->GetSiblingIndex());
+    ASSERT_TRUE(panel->objCoins->activeSelf());
+    EXPECT_EQ(panel->txtEarned->text, "+700");
+    EXPECT_EQ(panel->txtBalance->text, "250");
+    world.StepSeconds(PanelEndGame::kCountDelay + PanelEndGame::kCountTime / 2);
+    const int halfway = std::stoi(panel->txtBalance->text);
+    EXPECT_GT(halfway, 250);
+    EXPECT_LT(halfway, 950);
+    world.StepSeconds(PanelEndGame::kCountTime);
+    EXPECT_EQ(panel->txtBalance->text, "950");
+}
+
+TEST_F(EndOfMatchFixture, AComputerWinShowsNoCoins) {
+    GameManager* gm = StartMatch();
+    gm->SetEndGame(1, gm->listAllPlayer[1].Get());
+    EXPECT_FALSE(canvasManager->panelEndGame->objCoins->activeSelf());
 }
 
 TEST_F(EndOfMatchFixture, APlayerWinWithEverySkinOwnedReloadsAtOnceWithoutAnOffer) {

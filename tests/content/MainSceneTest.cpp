@@ -59,6 +59,9 @@ TEST_F(SceneFixture, IslandTemplatesCarryWhatRacersAndAnimalsNeed) {
         EXPECT_GE(island->listPos.size(), 9u);
         EXPECT_FALSE(island->listPosBoss.empty());
         EXPECT_TRUE(island->objBooster && island->normalDeco && island->noelDeco && island->posEnd);
+        // Running over the booster plays a rewarded ad: the pad wears the ad sign, shown and
+        // hidden with it.
+        EXPECT_NE(island->objBooster->transform()->Find("AdBadge"), nullptr);
         EXPECT_EQ(island->isBossIsland, i == 1 || i == 2 || i == 4) << "the small start island never gets one";
         pw::Transform* ground = go->transform()->Find("Ground");
         ASSERT_NE(ground, nullptr);

@@ -71,6 +71,34 @@ TEST_F(SettingFixture, ShowsTheStoredStatesAndEachRowFlipsAndStoresItsSwitch) {
     EXPECT_EQ(services.device.haptics, 1);  // vibration switched on: one pulse to feel it
 }
 
+// The comfort options start off; each row flips its option, stores it under its own key and
+// shows it, and the colour-blind row puts the look on the world at once.
+TEST_F(SettingFixture, TheComfortRowsFlipAndStoreTheirOptions) {
+    std::vector<bool> applied;
+    panel->onColorBlind = [&](bool on) { applied.push_back(on); };
+    Open();
+    auto shown = [&](const pw::Ref<pw::Image>& img) { return ShowsOn(img, panel->SoundON, panel->SoundOff); };
+    EXPECT_FALSE(shown(panel->imgColorBlind));
+    EXPECT_FALSE(shown(panel->imgCalmMotion));
+    struct Row {
+        const char* name;
+        const char* key;
+        pw::Ref<pw::Image> image;
+    };
+    for (const Row& row : {Row{"BtnColorBlind", "COLOR_BLIND", panel->imgColorBlind},
+                           Row{"BtnCalmMotion", "CALM_MOTION", panel->imgCalmMotion}}) {
+        SCOPED_TRACE(row.name);
+        pw::Button* button = world.runtime().Find(row.name)->GetComponent<pw::Button>();
+        button->Press();
+        EXPECT_EQ(store.GetInt(row.key, -1), 1);
+        EXPECT_TRUE(shown(row.image));
+        button->Press();
+        EXPECT_EQ(store.GetInt(row.key, -1), 0);
+        EXPECT_FALSE(shown(row.image));
+    }
+    EXPECT_EQ(applied, (std::vector<bool>{true, false}));
+}
+
 TEST_F(SettingFixture, RedrawsOnEveryShowAfterTheStateChangedElsewhere) {
     Open();
     canvas->HidePanel(PanelKind::Setting);
@@ -104,12 +132,12 @@ TEST_F(SettingFixture, KeyboardAloneReachesEverySwitchInLayoutOrderAndBackCloses
     ui.Submit();
     EXPECT_TRUE(sound->OnSound);
     std::vector<std::string> order;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 4; ++i) {
         ui.Navigate(pw::NavDirection::Down);
         order.push_back(ui.focused()->gameObject()->name);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"BtnVibra", "BtnClose"}));
-    ui.Navigate(pw::NavDirection::Up);
+    EXPECT_EQ(order, (std::vector<std::string>{"BtnVibra", "BtnColorBlind", "BtnCalmMotion", "BtnClose"}));
+    for (int i = 0; i < 3; ++i) ui.Navigate(pw::NavDirection::Up);
     ui.Submit();
     EXPECT_TRUE(sound->OnVibration);
     ui.Cancel();
