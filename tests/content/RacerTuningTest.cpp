@@ -30,4 +30,10 @@ TEST(RacerTuning, WithoutTheFileTheComputersRunFourThenFiveAndAHalfThenSix) {
     EXPECT_FLOAT_EQ(s.At(30), 6.0f);
 }
 
+TEST(RacerTuning, TheShippedFileKeepsTheComputersAtOrBelowSixSoThePlayerCanOutrunThem) {
+    const SpeedByLevel s = content::CourseData::Load().computer.speedByLevel;
+    const struct { int level; float speed; } cases[] = {{0, 4.0f}, {1, 5.5f}, {2, 6.0f}, {6, 6.0f}, {49, 6.0f}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(s.At(c.level), c.speed) << "level index " << c.level;
+}
+
 }  // namespace
