@@ -33,6 +33,7 @@ struct PrefKeys {
     static constexpr const char* FirstWinLevel = "first_win_level_";   // + level number: int, presence
     static constexpr const char* DayOfYear = "DayOfYear";              // int, -1
     static constexpr const char* DayPlay = "DayPlay";                  // int, -1
+    static constexpr const char* HowToPlayShown = "HowToPlayShown";    // int, 0 (1 once the popup has shown)
 
     static std::string CountPlayKey(int levelIndex) { return CountPlay + std::to_string(levelIndex); }
 };
