@@ -22,6 +22,10 @@ void IsLandManager::ShowBooster(bool b) {
     if (objBooster) objBooster->SetActive(b);
 }
 
+void IsLandManager::ShowAdsGate(bool b) {
+    if (objAdsGate) objAdsGate->SetActive(b);
+}
+
 void IsLandManager::SpawnBoss(int indx, bool isShould) {
     if (!GameConfig::ins || !GameConfig::ins->enableAnimalMode || !isBossIsland) return;
     if (!isShould) {

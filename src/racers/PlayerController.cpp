@@ -165,7 +165,9 @@ void PlayerController::PlaceModel() {
 pw::Transform* PlayerController::Mover() { return transMove ? transMove.Get() : transform(); }
 
 // Ground far below the feet (past an island's edge, under a bridge) is a drop, not a step: the
-// racer stays on its island rather than landing down there.
+// racer stays on its island rather than landing down there. This probe is what keeps racers on
+// their islands, so islands need no walls: a wall would stop balls and bosses too, and would
+// hide the edge a player steers along.
 bool PlayerController::GroundAt(const pw::Vec3& from) {
     pw::RaycastHit hit;
     if (!pw::Physics::Raycast(from, pw::Vec3::Down(), kProbeLength, maskCheckMove, hit)) return false;
