@@ -78,6 +78,8 @@ pw::Sequence Panel_Loading::ie_Loading() {
     if (!pw::Services::Device().IsReachable()) {
         if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Network);
         co_await pw::WaitUntil([] { return pw::Services::Device().IsReachable(); });
+        // Back online: the notice goes by itself and the loading goes on.
+        if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ClosePanelNetwork();
     }
 
     remoteTimedOut_ = false;
