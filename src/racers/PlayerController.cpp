@@ -14,6 +14,7 @@
 #include "core/DataManager.h"
 #include "core/GameHelper.h"
 #include "core/PrefKeys.h"
+#include "localisation/GameLanguage.h"
 #include "core/Timer.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
@@ -81,8 +82,9 @@ pw::Sequence PlayerController::ie_Start() {
     Init();
     if (txtName) {
         pw::PreferenceStore* store = pw::PreferenceStore::Instance();
-        std::string name =
-            store ? store->GetString(PrefKeys::PlayerName, PrefKeys::PlayerNameDefault) : PrefKeys::PlayerNameDefault;
+        // A player who has not named themselves is "Player" in their own language.
+        const std::string standIn = GameLanguage::GetOr("player_name", PrefKeys::PlayerNameDefault);
+        std::string name = store ? store->GetString(PrefKeys::PlayerName, standIn) : standIn;
         txtName->text = GameHelper::UTF8TOUnicode(name);
     }
     co_await pw::WaitForSeconds{pw::Random::Float(1.0f, 2.0f)};
