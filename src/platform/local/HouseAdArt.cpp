@@ -100,7 +100,8 @@ void HouseAdArt::BuildFullScreenCard(Transform* parent, AdFormat format, int pro
     tag->bestFit = true;
     tag->minSize = 24;
     tag->maxSize = 44;
-    RectTransform::Of(tag->gameObject())->AnchorAt({0, 1}, {420, 80}, {240, -80});
+    // Under the close control's row, so a long word in another language never runs beneath it.
+    RectTransform::Of(tag->gameObject())->AnchorAt({0, 1}, {620, 80}, {340, -200});
     tag->alignment = TextAnchor::MiddleLeft;
 }
 
