@@ -234,8 +234,9 @@ void AdsGate(pw::Runtime& rt, pw::Transform* root, IsLandManager* island) {
 
 // Ice spikes on a dark patch, in the open between the way points and the far edge: anyone who
 // runs into them is knocked down (tag "Trap"), and the patch is plain to see from behind.
-void IceSpikes(pw::Runtime& rt, pw::Transform* root, const IslandSpec& s) {
+void IceSpikes(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, const IslandSpec& s) {
     pw::GameObject* trap = Point(rt, "Trap", root, {0, 0, s.length - 4.5f});
+    island->listTrap.emplace_back(trap->transform());
     trap->SetTag("Trap");
     trap->AddComponent<pw::SphereCollider>(1.0f)->SetTrigger(true);
     pw::Transform* t = trap->transform();
@@ -284,7 +285,7 @@ pw::GameObject* BuildIsland(pw::Runtime& rt, const IslandSpec& s, const Deco& no
     island->transFollow = Point(rt, "transFollow", root, {0, 0, s.length / 2})->transform();
     Booster(rt, root, island, {-4.5f, 1.0f, s.length * 0.5f + 1.5f});
     AdsGate(rt, root, island);
-    if (s.trap) IceSpikes(rt, root, s);
+    if (s.trap) IceSpikes(rt, root, island, s);
     if (s.stage == Stage::Doll) DollStage(rt, root, island, s);
     if (s.stage == Stage::Soldiers) SoldierStage(rt, root, island, s);
     if (!s.herd.empty()) Herd(rt, root, island, s.herd);

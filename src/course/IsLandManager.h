@@ -23,6 +23,7 @@ public:
     pw::Ref<pw::Transform> posEnd;                        // where the next element starts
     pw::Ref<pw::GameObject> objBooster;
     pw::Ref<pw::GameObject> objAdsGate;  // tagged "ADS"; passing it may bring an interstitial
+    std::vector<pw::Ref<pw::Transform>> listTrap;  // hazards tagged "Trap", for those who steer round them
     std::vector<pw::Ref<pw::Transform>> listPosBoss;
     bool isBossIsland = false;
     int index = 0;
