@@ -4,6 +4,7 @@
 
 #include "ads/AdmobManager.h"
 #include "ads/AdsManager.h"
+#include "ads/AdsSDK.h"
 #include "ads/MaxManager.h"
 #include "ads/ServiceCall.h"
 #include "analytics/FirebaseManager.h"
@@ -106,6 +107,8 @@ void AOAManager::DropAd() {
 void AOAManager::ShowAdIfAvailable() {
     const AdsManager* ads = AdsManager::ins.Get();
     if (pw::Services::Device().IsDevelopmentHost() || !ad || isShowingAd || (ads && !ads->AOA_IsShow)) return;
+    // A player who bought "no ads" gets no ad they did not ask for; rewarded ads stay.
+    if (AdsSDK::NoAdsActive()) return;
     isShowingAd = true;
     if (!ServiceCall::Try("Showing the app-open ad", [this] { ad->Show(); })) {
         // As when the ad fails to open: the next one is loaded and the flag is cleared, so a
@@ -125,12 +128,21 @@ void AOAManager::OnApplicationPause(bool paused) {
     }
     if (GameHelper::CurrentTimeInSecond() - switchAppsTime < 2) return;
     MaxManager* max = MaxManager::ins.Get();
-    const bool ownAd = (max && max->showingVideoAds) || isShowingAd;
+    const bool ownAd = (max && max->showingVideoAds) || isShowingAd || RecentFullScreenAd();
     if (!ownAd) {
         ShowAdIfAvailable();
         return;
     }
-    // The pause came from one of the game's own full-screen ads.
+    // The pause came from one of the game's own full-screen ads, or one closed only just now.
     if (max) max->showingVideoAds = false;
     isShowingAd = false;
+}
+
+// The interstitial pacing restarts when a full-screen ad goes up and again when it closes, and
+// its clock stands still while the app is away. So within one capping of it, a full-screen ad
+// is on screen or has just closed: a return from one the player minimised mid-ad, then closed,
+// must not open an app-open ad straight after it.
+bool AOAManager::RecentFullScreenAd() {
+    const AdsManager* ads = AdsManager::ins.Get();
+    return ads && ads->_timeWatchAdsLastest < AdsSDK::timeAdsCapping();
 }

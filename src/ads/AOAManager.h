@@ -1,6 +1,7 @@
 #pragma once
 // App-open ads from the direct network: shown when the loading screen finishes and when the
-// player comes back after leaving the game for a while (not after one of the game's own ads).
+// player comes back after leaving the game for a while (not after one of the game's own ads,
+// nor to a player who bought "no ads").
 // Also brings up the network's library and starts its first interstitial load.
 #include <cstdint>
 #include <memory>
@@ -32,4 +33,6 @@ private:
     void RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScreenAd>& loaded);
     // Destroys and forgets the held ad, if any.
     void DropAd();
+    // A full-screen ad of the game is up or closed less than the interstitial capping ago.
+    static bool RecentFullScreenAd();
 };

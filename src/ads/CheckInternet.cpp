@@ -68,7 +68,9 @@ pw::Sequence CheckInternet::ie_Watch() {
     // Read once, after the first fetch: a later remote change neither stops nor starts the watch.
     if (AdsSDK* sdk = AdsSDK::ins.Get(); !sdk || !sdk->isCheckInternet()) co_return;
     while (true) {
-        if (pw::GameObject* panel = objPanel.Get()) panel->SetActive(!pw::Services::Device().IsReachable());
+        const bool otherUp = otherNoticeUp && otherNoticeUp();
+        if (pw::GameObject* panel = objPanel.Get())
+            panel->SetActive(!otherUp && !pw::Services::Device().IsReachable());
         co_await Yielders::Get(kCheckInterval);
     }
 }

@@ -138,10 +138,13 @@ void FirebaseManager::FetchComplete() {
     pw::AnalyticsClient& client = pw::Services::Analytics();
     RemoteValues& values = RemoteValues::Instance();
     bool failed = false;
-    // Each key is read on its own: a value that cannot be read keeps the field as it was.
+    // Each key is read on its own: a value that cannot be read keeps the field as it was, and so
+    // does a key the fetched file does not hold (a file that sets one key leaves the others be).
     auto read = [&](const char* key, auto assign) {
         try {
-            assign(client.GetValue(key));
+            const pw::RemoteValue value = client.GetValue(key);
+            if (value.source() == pw::RemoteValue::Source::Static) return;
+            assign(value);
         } catch (const std::exception& e) {
             failed = true;
             pw::Log::Warning(std::string("[FirebaseManager] remote value \"") + key + "\" could not be read (" + e.what() +

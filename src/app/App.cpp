@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/AutoplayRunner.h"
+#include "app/GameAdWords.h"
 #include "app/CommandLine.h"
 #include "content/Scenes.h"
 #include "content/ShowcaseScene.h"
@@ -58,7 +59,10 @@ void ApplyFlagsToSettings(const CommandLine& cl, pw::Settings& settings) {
 // Everything that lives for the app run: settings, the save store, the runtime.
 class AppSession {
 public:
-    explicit AppSession(const CommandLine& cl) : cl_(cl) { services_.Install(); }
+    explicit AppSession(const CommandLine& cl) : cl_(cl) {
+        services_.Install();
+        services_.SetHouseAdWords(GameAdWords());
+    }
 
     bool Start() {
         if (!settings_.Load()) {

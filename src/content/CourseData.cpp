@@ -1,5 +1,6 @@
 #include "content/CourseData.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -112,7 +113,13 @@ void ReadRacer(const json& j, const char* name, RacerTuning& r) {
 }
 
 void ReadTuning(const json& j, CourseData& d) {
-    d.racers = j.value("racers", d.racers);
+    // Courses have lanes for three or four racers; the scene and the prepared courses both read
+    // the number from here.
+    const int racers = j.value("racers", d.racers);
+    d.racers = std::clamp(racers, CourseData::kMinRacers, CourseData::kMaxRacers);
+    if (d.racers != racers)
+        pw::Log::Warning("[content] data/tuning.json: \"racers\" is " + std::to_string(racers) + "; " +
+                         std::to_string(d.racers) + " racers play. Set it to 3 or 4.");
     if (j.contains("player")) d.startCoins = j["player"].value("start_coins", d.startCoins);
     for (const auto& [name, type] : kBridgeNames) {
         if (!j.contains("bridges") || !j["bridges"].contains(name)) continue;

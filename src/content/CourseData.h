@@ -32,9 +32,11 @@ struct RacerTuning {
 };
 
 struct CourseData {
+    static constexpr int kMinRacers = 3, kMaxRacers = 4;
+
     std::vector<PreparedCourse> courses;
     HumanName names;
-    int racers = 4;
+    int racers = 4;  // kept within kMinRacers..kMaxRacers when read
     int startCoins = 0;
     std::map<BridgeType, BridgeTuning> bridges;
     std::map<std::string, float> bossSpeed;

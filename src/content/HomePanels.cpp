@@ -110,6 +110,7 @@ void BuildHomeTop(Panel_Home* panel, pw::Transform* root) {
     level->outlineColor = A::kInk;
     level->outlineWidth = 6;
     pw::RectTransform::Of(level->gameObject())->AnchorAt({0.5f, 1}, {900, 170}, {0, -230});
+    LanguageFont(level);
     panel->txtLevel = level;
 }
 

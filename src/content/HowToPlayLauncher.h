@@ -4,11 +4,12 @@
 // remembers that it was shown.
 #include <functional>
 
+#include "core/PrefKeys.h"
 #include "platform/core/Component.h"
 
 class HowToPlayLauncher : public pw::Component {
 public:
-    static constexpr const char* kShownKey = "HowToPlayShown";
+    static constexpr const char* kShownKey = PrefKeys::HowToPlayShown;
     // A moment after the screen is up, so a rating prompt opening with it goes first.
     static constexpr float kSettleSeconds = 0.5f;
 

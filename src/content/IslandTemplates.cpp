@@ -52,6 +52,7 @@ struct IslandSpec {
     bool boss;
     Stage stage;
     std::vector<HerdSpot> herd;
+    bool trap = false;  // a patch of ice spikes before the far edge
 };
 
 // Small animals among the way points, where racers roll their snow, and clear of the near edge
@@ -73,12 +74,12 @@ const std::array<IslandSpec, kIslandTemplates> kSpecs{{
     {14, {{-10.5f, 7, 4, 7}, {10.5f, 7, 4, 7}}, false, Stage::None, {}},
     {18, {{-10.5f, 8, 5, 9}}, true, Stage::None, kSheepMeadow},
     {22, {{-10, 7, 4, 7}, {10, 14, 4, 7}}, true, Stage::None, kCreepField},
-    {16, {{10.5f, 6, 5, 8}}, false, Stage::None, {}},
+    {16, {{10.5f, 6, 5, 8}}, false, Stage::None, {}, true},
     {20, {{-10, 5, 4, 6}, {10.5f, 13, 5, 8}}, true, Stage::None, kReindeerPair},
     {26, {{11, 14, 6, 9}}, false, Stage::Doll, {}},
     {26, {{-11, 14, 6, 9}}, false, Stage::Doll, {}},
     {24, {{-10.5f, 8, 5, 6}, {10.5f, 16, 5, 6}}, false, Stage::Soldiers, {}},
-    {24, {{-10.5f, 12, 5, 10}}, false, Stage::Soldiers, {}},
+    {24, {{-10.5f, 12, 5, 10}}, false, Stage::Soldiers, {}, true},
     {26, {{-10.5f, 8, 5, 6}, {10.5f, 8, 5, 6}, {10.5f, 18, 5, 6}}, false, Stage::Soldiers, {}},
 }};
 
@@ -232,6 +233,48 @@ void Booster(pw::Runtime& rt, pw::Transform* parent, IsLandManager* island, Vec3
     island->objBooster = booster;
 }
 
+// The gate at the island's entrance, across the whole slab so every lane passes it: two posts,
+// a beam and a gold "play" badge, seen from the bridge before the racer gets there. Walking
+// through it takes the gate away (the racer's pass handling), so each one counts once.
+void AdsGate(pw::Runtime& rt, pw::Transform* root, IsLandManager* island) {
+    constexpr float kZ = 1.6f, kHeight = 3.4f, kPostX = kWidth / 2 - 0.4f;
+    pw::GameObject* gate = Point(rt, "AdsGate", root, {0, 0, kZ});
+    gate->SetTag("ADS");
+    auto* trigger = gate->AddComponent<pw::BoxCollider>(Vec3{kWidth, 4, 0.8f});
+    trigger->SetTrigger(true);
+    trigger->SetCenter({0, 2, 0});
+    pw::Transform* t = gate->transform();
+    const pw::Material gold = pal::Glow(pal::kGold, pw::Color::FromBytes(150, 100, 0));
+    for (float x : {-kPostX, kPostX})
+        Shape(rt, "Post", t, MeshKind::Cylinder, pal::Plain(pal::kSnowShade), {x, kHeight / 2, 0}, {0.45f, kHeight, 0.45f});
+    Shape(rt, "Beam", t, MeshKind::RoundedBox, gold, {0, kHeight, 0}, {kWidth - 0.2f, 0.45f, 0.35f});
+    Shape(rt, "Badge", t, MeshKind::Cylinder, pal::Plain(pal::kRed), {0, kHeight + 0.2f, -0.25f}, {1.5f, 0.12f, 1.5f},
+          {90, 0, 0});
+    Shape(rt, "Play", t, MeshKind::Cone, pal::Plain(pw::Color::White()), {0.08f, kHeight + 0.2f, -0.33f},
+          {0.7f, 0.7f, 0.05f}, {0, 0, -90});
+    island->objAdsGate = gate;
+}
+
+// Ice spikes on a dark patch, in the open between the way points and the far edge: anyone who
+// runs into them is knocked down (tag "Trap"), and the patch is plain to see from behind.
+void IceSpikes(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, const IslandSpec& s) {
+    pw::GameObject* trap = Point(rt, "Trap", root, {0, 0, s.length - 4.5f});
+    island->listTrap.emplace_back(trap->transform());
+    trap->SetTag("Trap");
+    trap->AddComponent<pw::SphereCollider>(1.0f)->SetTrigger(true);
+    pw::Transform* t = trap->transform();
+    Shape(rt, "Patch", t, MeshKind::Cylinder, pal::Plain(pw::Color::FromBytes(40, 52, 84)), {0, 0.03f, 0},
+          {2.4f, 0.06f, 2.4f});
+    const pw::Material ice = pal::Glow(pw::Color::FromBytes(190, 236, 255), pw::Color::FromBytes(40, 90, 130));
+    const Vec3 spikes[] = {{0, 0, 0}, {0.55f, 0, 0.3f}, {-0.5f, 0, 0.35f}, {0.2f, 0, -0.55f}, {-0.35f, 0, -0.45f}};
+    for (const Vec3& at : spikes) {
+        const float h = at.x == 0 && at.z == 0 ? 1.2f : 0.8f;
+        Shape(rt, "Spike", t, MeshKind::Cone, ice, at + Vec3{0, h / 2, 0}, {0.38f, h, 0.38f});
+    }
+    Shape(rt, "Rim", t, MeshKind::Cylinder, pal::Glow(pal::kRed, pw::Color::FromBytes(110, 0, 0)), {0, 0.05f, 0},
+          {2.6f, 0.03f, 2.6f});
+}
+
 void AddDeco(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, const Deco& normal, const Deco& noel) {
     pw::GameObject* n = rt.CreateObject("NormalDeco", root);
     for (const auto& [mesh, look] : normal.parts) Merged(rt, "Deco", n->transform(), mesh, look);
@@ -264,6 +307,8 @@ pw::GameObject* BuildIsland(pw::Runtime& rt, const IslandSpec& s, const Deco& no
         island->listPosBoss.emplace_back(Point(rt, "posBoss", root, {x, 0, s.length / 2})->transform());
     island->transFollow = Point(rt, "transFollow", root, {0, 0, s.length / 2})->transform();
     Booster(rt, root, island, {-4.5f, 1.0f, s.length * 0.5f + 1.5f});
+    AdsGate(rt, root, island);
+    if (s.trap) IceSpikes(rt, root, island, s);
     if (s.stage == Stage::Doll) DollStage(rt, root, island, s);
     if (s.stage == Stage::Soldiers) SoldierStage(rt, root, island, s);
     if (!s.herd.empty()) Herd(rt, root, island, s.herd);

@@ -89,7 +89,13 @@ void BuildAppManagers(pw::Runtime& rt) {
     BuildCanvas(rt, ads);
     BuildTouchAndPopups(rt, root);
     BuildCurtain();
-    rt.DontDestroyOnLoad(CheckInternet::Create(kNoInternetCanvasOrder)->gameObject());
+    CheckInternet* check = CheckInternet::Create(kNoInternetCanvasOrder);
+    check->otherNoticeUp = [] {
+        CanvasManager* canvas = CanvasManager::ins.Get();
+        pw::GameObject* notice = canvas ? canvas->GetPanel(PanelKind::Network) : nullptr;
+        return notice && notice->activeInHierarchy();
+    };
+    rt.DontDestroyOnLoad(check->gameObject());
     rt.EndBuild();
 }
 

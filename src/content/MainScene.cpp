@@ -39,8 +39,6 @@ using pw::Color;
 
 constexpr pw::Vec3 kSnowmanSpot{-6.2f, 0, -2.6f};
 
-int Racers(const CourseData& data) { return std::clamp(data.racers, 3, 4); }
-
 void BuildWorld(pw::Runtime& rt) {
     pw::RenderSettings& rs = pw::RenderWorld::Instance().settings;
     rs = pw::RenderSettings{};
@@ -142,7 +140,7 @@ void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel) {
     BuildWorld(rt);
     ApplyColorBlindLook(ComfortSettings::ColorBlind());
     pw::TemplateRegistry& t = rt.templates();
-    const int racers = Racers(data);
+    const int racers = data.racers;
 
     auto* config = rt.CreateObject("GameConfig")->AddComponent<GameConfig>();
     for (int i = 0; i < kIslandTemplates; ++i) config->objIsland.push_back(t.Find(IslandName(i)));

@@ -9,6 +9,7 @@
 #include "content/SnowHits.h"
 #include "content/SkinModels.h"
 #include "content/WorldUiAnchor.h"
+#include "localisation/AutoChangeFontTM.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -94,6 +95,7 @@ void BuildLabel(pw::Runtime& rt, CharacterBase& c, Transform* root) {
     label->fontSize = 40;
     label->characterSize = 0.08f;
     label->faceCamera = true;
+    go->AddComponent<AutoChangeFontTM>();  // the player's name may be in any language's script
     c.txtName = label;
 }
 

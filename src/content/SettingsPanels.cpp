@@ -3,6 +3,8 @@
 #include "content/LaneLook.h"
 #include "content/PanelArt.h"
 #include "localisation/AutoChangeText.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/BackAction.h"
 #include "screens/CanvasManager.h"
 #include "screens/FocusOnShow.h"
@@ -134,6 +136,22 @@ Rate* BuildRatePrompt(CanvasManager& canvas) {
     return rate;
 }
 
+namespace {
+
+// OK asks again: online, the notice closes; still offline, the card gives a little nod so the
+// press is seen to have been heard, and the notice stays until the network is back.
+void RetryNetwork(CanvasManager* manager, pw::Ref<pw::Transform> card) {
+    manager->ClosePanelNetwork();
+    pw::GameObject* notice = manager->GetPanel(PanelKind::Network);
+    pw::Transform* t = card.Get();
+    if (!notice || !notice->activeSelf() || !t) return;
+    pw::Tweens::KillTweensOf(t);
+    t->SetLocalScale({1, 1, 1});
+    pw::Tweens::Scale(t, 1.05f, 0.08f).SetLoops(2, pw::LoopType::Yoyo).SetUpdate(true);
+}
+
+}  // namespace
+
 pw::GameObject* BuildNetworkNotice(CanvasManager& canvas) {
     pw::RectTransform* root = A::DimmedPanel("PanelNetwork", canvas.transform());
     pw::GameObject* go = root->gameObject();
@@ -147,7 +165,8 @@ pw::GameObject* BuildNetworkNotice(CanvasManager& canvas) {
     pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {820, 130}, {0, -250});
     pw::Text* body = A::Label("txtMessage", card, "check_connection", 48, A::kSoftInk);
     pw::RectTransform::Of(body->gameObject())->AnchorAt({0.5f, 1}, {800, 180}, {0, -390});
-    pw::Button* ok = A::Button("BtnOk", card, "ok", A::kAccent, [manager] { manager->ClosePanelNetwork(); });
+    pw::Ref<pw::Transform> cardRef = card;
+    pw::Button* ok = A::Button("BtnOk", card, "ok", A::kAccent, [manager, cardRef] { RetryNetwork(manager, cardRef); });
     pw::RectTransform::Of(ok->gameObject())->AnchorAt({0.5f, 0}, {480, 150}, {0, 60});
     go->AddComponent<FocusOnShow>()->target = ok;
     canvas.RegisterPanel(PanelKind::Network, go);

@@ -14,7 +14,20 @@ void DataManager::LoadData() {
         }
     }
     if (playerData.skinCollected.empty()) playerData.skinCollected.push_back(PlayerSkin::Skin_0);
+    WearKnownSkin();
     loaded_ = true;
+}
+
+// A record from a build with more skins (or a damaged one) may name a skin this catalogue lacks:
+// the racer wears the first skin instead, and the record says so from its next save on.
+void DataManager::WearKnownSkin() {
+    const std::vector<SkinInfo>& skins = skinRegister.listSkin;
+    if (skins.empty()) return;
+    for (const SkinInfo& s : skins)
+        if (s.id == playerData.skinUsed) return;
+    pw::Log::Warning("[store] the stored progress record wears skin " + std::to_string(int(playerData.skinUsed)) +
+                     ", which the skin catalogue does not have; the racer wears the first skin.");
+    playerData.skinUsed = PlayerSkin::Skin_0;
 }
 
 // The unreadable text is the player's only copy of their progress: the next save would

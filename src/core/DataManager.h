@@ -28,6 +28,7 @@ public:
 
 private:
     static void KeepAside(const std::string& text);
+    void WearKnownSkin();
     bool loaded_ = false;
     std::string text_ = std::string(256, ' ');  // the record's text, its storage kept from save to save
 };

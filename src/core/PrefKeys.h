@@ -35,6 +35,7 @@ struct PrefKeys {
     static constexpr const char* DayPlay = "DayPlay";                  // int, -1
     static constexpr const char* ColorBlind = "COLOR_BLIND";           // int, 0
     static constexpr const char* CalmMotion = "CALM_MOTION";           // int, 0
+    static constexpr const char* HowToPlayShown = "HowToPlayShown";    // int, 0 (1 once the popup has shown)
 
     static std::string CountPlayKey(int levelIndex) { return CountPlay + std::to_string(levelIndex); }
 };

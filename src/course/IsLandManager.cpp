@@ -22,6 +22,10 @@ void IsLandManager::ShowBooster(bool b) {
     if (objBooster) objBooster->SetActive(b);
 }
 
+void IsLandManager::ShowAdsGate(bool b) {
+    if (objAdsGate) objAdsGate->SetActive(b);
+}
+
 void IsLandManager::SpawnBoss(int indx, bool isShould) {
     if (!GameConfig::ins || !GameConfig::ins->enableAnimalMode || !isBossIsland) return;
     if (!isShould) {
@@ -43,8 +47,10 @@ void IsLandManager::SpawnAnimalBoss(int indxIsland) {
     PlaceBoss(indxIsland, [] { return GameManager::ins ? GameManager::ins->GetAnimalBoss() : nullptr; });
 }
 
+// The animal switch is for the roaming bosses only: a rainbow boss is the fight the layout asks
+// for, so it comes whatever the switch says.
 void IsLandManager::SpawnRainbowBoss(int indxIsland) {
-    if (!GameConfig::ins || !GameConfig::ins->enableAnimalMode || listPosBoss.empty()) return;
+    if (listPosBoss.empty()) return;
     PlaceBoss(indxIsland, [] { return GameManager::ins ? GameManager::ins->GetRainbowBoss() : nullptr; });
 }
 

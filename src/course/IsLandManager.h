@@ -1,6 +1,7 @@
 #pragma once
 // An island of the course: its named points (next element's start, way points, boss spawn
-// points, the end island's ball track and firework), the booster and the season decorations.
+// points, the end island's ball track and firework), the booster, the "ADS" gate at its entrance
+// and the season decorations.
 // It draws paths for computer racers and animals and spawns bosses with a rising chance.
 #include <functional>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     pw::Ref<pw::Transform> FireworkEnd;                   // end island: the big firework
     pw::Ref<pw::Transform> posEnd;                        // where the next element starts
     pw::Ref<pw::GameObject> objBooster;
+    pw::Ref<pw::GameObject> objAdsGate;  // tagged "ADS"; passing it may bring an interstitial
+    std::vector<pw::Ref<pw::Transform>> listTrap;  // hazards tagged "Trap", for those who steer round them
     std::vector<pw::Ref<pw::Transform>> listPosBoss;
     bool isBossIsland = false;
     int index = 0;
@@ -33,6 +36,7 @@ public:
 
     void OnEnable() override;
     void ShowBooster(bool b);
+    void ShowAdsGate(bool b);
     void SpawnBoss(int indx, bool isShould);
     void SpawnAnimalBoss(int indxIsland);
     void SpawnRainbowBoss(int indxIsland);

@@ -144,6 +144,10 @@ IsLandManager* MapManager::PlaceIsland(const pw::Template* tmpl, bool isEndGame,
         return island;
     }
     if (island->posEnd) _lastPosition = island->posEnd->position();
+    // Passing the gate brings an interstitial only from the second island of a level past the
+    // first, so it stands only there: a player never walks through a gate that does nothing.
+    const int level = GameManager::ins ? GameManager::ins->level : 0;
+    island->ShowAdsGate(!listIsland.empty() && level >= 1);
     listIsland.emplace_back(island);
     island->ShowBooster(isShowBooster);
     island->index = indx;

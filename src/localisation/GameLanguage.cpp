@@ -44,6 +44,12 @@ std::string GameLanguage::Get(std::string_view key) {
     return std::string(kEmpty);
 }
 
+std::string GameLanguage::GetOr(std::string_view key, std::string_view english) {
+    GameLanguage* self = Instance();
+    if (!self || !self->lang()) return std::string(english);
+    return Get(key);
+}
+
 bool GameLanguage::SetLanguage(const std::string& lang_code) {
     crr_lang_code = lang_code;
     defaultLanguage_ = lang_code == default_code;

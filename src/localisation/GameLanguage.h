@@ -30,6 +30,8 @@ public:
 
     // The current language's text; "empty!!" (and a log line) when there is none.
     static std::string Get(std::string_view key);
+    // The current language's text, or `english` while no language is applied.
+    static std::string GetOr(std::string_view key, std::string_view english);
     // Applies a language; always answers false (callers never rely on it).
     bool SetLanguage(const std::string& lang_code);
     // The current language's fonts; empty when there is no current language or it has none.

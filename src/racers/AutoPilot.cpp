@@ -275,7 +275,32 @@ void AutoPilot::SteerTo(const PlayerController& p, const pw::Vec3& to) {
         Push(Flee(p, want));
         return;
     }
-    Push(want + dodge_);
+    Push(AroundTraps(p, want) + dodge_);
+}
+
+// A trap ahead whose reach the straight way would brush is passed on the side the racer is
+// already on, more firmly the closer it is.
+pw::Vec3 AutoPilot::AroundTraps(const PlayerController& p, const pw::Vec3& want) const {
+    MapManager* map = MapManager::ins.Get();
+    if (!map || p.curStage < 0 || p.curStage >= int(map->listIsland.size())) return want;
+    const IsLandManager* island = map->listIsland[size_t(p.curStage)].Get();
+    if (!island) return want;
+    const pw::Vec3 at = Flat(p.transform()->position());
+    const float ball = p.BallSize() > 0 && p.snowModel ? p.snowModel->lossyScale().x * 0.5f : 0.0f;
+    const float clear = kTrapRadius + kTrapClear + ball;
+    pw::Vec3 bent = want;
+    for (const pw::Ref<pw::Transform>& trap : island->listTrap) {
+        if (!trap || !trap->gameObject()->activeInHierarchy()) continue;
+        const pw::Vec3 to = Flat(trap->position()) - at;
+        const float ahead = pw::Vec3::Dot(to, want);
+        if (ahead <= 0 || ahead > kTrapLook + clear) continue;
+        const pw::Vec3 off = to - want * ahead;  // from the straight way to the trap's centre
+        const float side = off.Magnitude();
+        if (side >= clear) continue;
+        const pw::Vec3 away = side > 1e-3f ? off * (-1.0f / side) : pw::Vec3{want.z, 0, -want.x};
+        bent = bent + away * (2.0f * (clear - side) / clear);
+    }
+    return bent;
 }
 
 pw::Vec3 AutoPilot::Flee(const PlayerController& p, const pw::Vec3& want) const {

@@ -54,6 +54,9 @@ public:
     // Heading for its bridge past a chaser, it must be there this many seconds before the chaser.
     static constexpr float kRaceMargin = 0.6f;
     static constexpr float kChaserSpeed = 4.0f;  // when the chaser has no steering agent
+    static constexpr float kTrapRadius = 1.0f;   // a trap's reach, from its centre
+    static constexpr float kTrapClear = 0.9f;    // kept between the racer's body and a trap's reach
+    static constexpr float kTrapLook = 4.0f;     // traps this far ahead are steered round
 
     // The racer it plays; the match's player when left empty.
     pw::Ref<PlayerController> player;
@@ -92,6 +95,8 @@ private:
     // The direction away from the nearest live animal and the gap to its body; false when none.
     // `speed`, when given, takes its chasing speed.
     bool NearestAnimal(const pw::Vec3& body, pw::Vec3& away, float& gap, float* speed = nullptr) const;
+    // `want` bent round any trap of its island that lies on the way ahead.
+    pw::Vec3 AroundTraps(const PlayerController& p, const pw::Vec3& want) const;
     // `want` with any part that leads back into the nearest animal turned away from it.
     pw::Vec3 Flee(const PlayerController& p, const pw::Vec3& want) const;
     // True when a chasing animal is close to its way to the bridge and would get there in time.

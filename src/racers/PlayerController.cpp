@@ -14,6 +14,7 @@
 #include "core/DataManager.h"
 #include "core/GameHelper.h"
 #include "core/PrefKeys.h"
+#include "localisation/GameLanguage.h"
 #include "core/Timer.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
@@ -81,8 +82,9 @@ pw::Sequence PlayerController::ie_Start() {
     Init();
     if (txtName) {
         pw::PreferenceStore* store = pw::PreferenceStore::Instance();
-        std::string name =
-            store ? store->GetString(PrefKeys::PlayerName, PrefKeys::PlayerNameDefault) : PrefKeys::PlayerNameDefault;
+        // A player who has not named themselves is "Player" in their own language.
+        const std::string standIn = GameLanguage::GetOr("player_name", PrefKeys::PlayerNameDefault);
+        std::string name = store ? store->GetString(PrefKeys::PlayerName, standIn) : standIn;
         txtName->text = GameHelper::UTF8TOUnicode(name);
     }
     co_await pw::WaitForSeconds{pw::Random::Float(1.0f, 2.0f)};
@@ -165,7 +167,9 @@ void PlayerController::PlaceModel() {
 pw::Transform* PlayerController::Mover() { return transMove ? transMove.Get() : transform(); }
 
 // Ground far below the feet (past an island's edge, under a bridge) is a drop, not a step: the
-// racer stays on its island rather than landing down there.
+// racer stays on its island rather than landing down there. This probe is what keeps racers on
+// their islands, so islands need no walls: a wall would stop balls and bosses too, and would
+// hide the edge a player steers along.
 bool PlayerController::GroundAt(const pw::Vec3& from) {
     pw::RaycastHit hit;
     if (!pw::Physics::Raycast(from, pw::Vec3::Down(), kProbeLength, maskCheckMove, hit)) return false;

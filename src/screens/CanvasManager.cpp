@@ -62,6 +62,7 @@ pw::GameObject* CanvasManager::AdsSplashObject() const {
 }
 
 void CanvasManager::ShowAdsSplash(Callback c, float waitTime) {
+    if (Panel_AdsBlock* overlay = objAdsSplash.Get()) overlay->showSeconds = waitTime;
     if (pw::GameObject* splash = AdsSplashObject()) splash->SetActive(true);
     // The callback carries the interstitial's finish step, so it runs even without an overlay.
     Timer::Schedule(this, waitTime, [this, c = std::move(c)] {

@@ -9,14 +9,10 @@
 #include "localisation/GameLanguage.h"
 #include "platform/core/GameObject.h"
 
-inline std::string PanelText(std::string_view key, std::string_view english) {
-    GameLanguage* language = GameLanguage::Instance();
-    if (!language || !language->lang()) return std::string(english);
-    return GameLanguage::Get(key);
-}
+inline std::string PanelText(std::string_view key, std::string_view english) { return GameLanguage::GetOr(key, english); }
 
-// "Level 5": the game shows the word as it stands in every language, as on the home panel.
-inline std::string LevelText(int levelNumber) { return "Level " + std::to_string(levelNumber); }
+// "Level 5", "Уровень 5", "レベル 5": the word of the text table, then the number.
+inline std::string LevelText(int levelNumber) { return PanelText("level", "Level") + " " + std::to_string(levelNumber); }
 
 // A label that shows the text of a key in the current language and its font, again whenever
 // a language is applied.

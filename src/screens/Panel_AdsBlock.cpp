@@ -1,11 +1,14 @@
 #include "screens/Panel_AdsBlock.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/Yielders.h"
 #include "localisation/AutoChangeFont.h"
 #include "localisation/AutoChangeText.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/BackAction.h"
 #include "platform/ui/UiBuilder.h"
@@ -36,8 +39,11 @@ Panel_AdsBlock* Panel_AdsBlock::Create(pw::Transform* canvas) {
     pw::RectTransform::Of(disc->gameObject())->AnchorAt({0.5f, 0.5f}, {330, 330}, {0, -40});
     pw::Image* ring = pw::UiBuilder::CreateImage("Ring", go->transform(), pw::Sprite::RingShape(14), kRing);
     ring->raycastTarget = false;
+    ring->type = pw::ImageType::Filled;
+    ring->fillMethod = pw::FillMethod::Radial360;
+    ring->fillOrigin = int(pw::FillOrigin::Top);
     pw::RectTransform::Of(ring->gameObject())->AnchorAt({0.5f, 0.5f}, {330, 330}, {0, -40});
-    pw::Text* digits = pw::UiBuilder::CreateText("txtCooldown", go->transform(), std::to_string(kCountFrom), 200);
+    pw::Text* digits = pw::UiBuilder::CreateText("txtCooldown", go->transform(), "1", 200);
     digits->fontStyle = pw::FontStyle::Bold;
     digits->gameObject()->AddComponent<AutoChangeFont>();
     pw::RectTransform::Of(digits->gameObject())->AnchorAt({0.5f, 0.5f}, {400, 260}, {0, -40});
@@ -45,6 +51,7 @@ Panel_AdsBlock* Panel_AdsBlock::Create(pw::Transform* canvas) {
     go->AddComponent<pw::BackAction>([] {});
     auto* panel = go->AddComponent<Panel_AdsBlock>();
     panel->txtCooldown = digits;
+    panel->imgRing = ring;
     return panel;
 }
 
@@ -56,9 +63,24 @@ void Panel_AdsBlock::OnEnable() {
 
 void Panel_AdsBlock::Cooldown() { StartCoroutine(ie_Cooldown()); }
 
+// The digits are the whole seconds left, so a one-second overlay shows "1" while its ring runs
+// out, and a longer one counts down to its last second; the text changes only with the digit.
 pw::Sequence Panel_AdsBlock::ie_Cooldown() {
-    for (int i = kCountFrom; i >= 0; --i) {
-        if (pw::Text* text = txtCooldown.Get()) text->text = std::to_string(i);
-        co_await Yielders::Get(1.0f);
+    const float total = std::max(showSeconds, 0.0f);
+    float left = total;
+    int shown = -1;
+    while (true) {
+        ShowLeft(left, shown);
+        if (pw::Image* ring = imgRing.Get()) ring->SetFillAmount(total > 0 ? left / total : 0.0f);
+        if (left <= 0) co_return;
+        co_await pw::NextFrame{};
+        left = std::max(left - pw::Time::deltaTime(), 0.0f);
     }
+}
+
+void Panel_AdsBlock::ShowLeft(float left, int& shown) {
+    const int digit = int(std::ceil(left - 1e-4f));
+    if (digit == shown) return;
+    shown = digit;
+    if (pw::Text* text = txtCooldown.Get()) text->text = std::to_string(digit);
 }

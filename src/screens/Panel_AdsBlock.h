@@ -1,8 +1,10 @@
 #pragma once
 // The overlay shown for a moment before an interstitial: a dim screen over the game with a
-// countdown. The countdown starts each time the overlay is shown.
+// countdown of the time it stays up (whole seconds left, and a ring that drains). The countdown
+// starts each time the overlay is shown.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace pw {
@@ -11,9 +13,10 @@ class Transform;
 
 class Panel_AdsBlock : public pw::Component {
 public:
-    static constexpr int kCountFrom = 5;
-
     pw::Ref<pw::Text> txtCooldown;
+    pw::Ref<pw::Image> imgRing;
+    // Game seconds the overlay stays up once shown; the canvas sets it before showing it.
+    float showSeconds = 1.0f;
 
     // A full-screen dim panel with the countdown digits, created inactive under the canvas.
     static Panel_AdsBlock* Create(pw::Transform* canvas);
@@ -23,4 +26,5 @@ public:
 
 private:
     pw::Sequence ie_Cooldown();
+    void ShowLeft(float left, int& shown);
 };

@@ -15,6 +15,7 @@
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelShop.h"
+#include "screens/PanelText.h"
 
 void Panel_Home::OnEnable() { Refresh(); }
 
@@ -22,14 +23,14 @@ void Panel_Home::Refresh() {
     if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->HidePanel(PanelKind::InGame);
     pw::PreferenceStore* store = pw::PreferenceStore::Instance();
     const int level = store ? store->GetInt(PrefKeys::Level, PrefKeys::LevelDefault) : PrefKeys::LevelDefault;
-    if (pw::Text* t = txtLevel.Get()) t->text = "Level " + std::to_string(level + 1);
+    if (pw::Text* t = txtLevel.Get()) t->text = LevelText(level + 1);
     if (pw::Text* t = txtGold.Get()) {
         DataManager* data = DataManager::ins.Get();
         t->text = std::to_string(data ? data->playerData.coinCollected : 0);
     }
     if (pw::InputField* field = txtPlayerName.Get()) {
-        std::string name =
-            store ? store->GetString(PrefKeys::PlayerName, PrefKeys::PlayerNameDefault) : PrefKeys::PlayerNameDefault;
+        const std::string standIn = PanelText("player_name", PrefKeys::PlayerNameDefault);
+        std::string name = store ? store->GetString(PrefKeys::PlayerName, standIn) : standIn;
         field->SetTextWithoutNotify(GameHelper::UTF8TOUnicode(name));
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
 #include "screens/CanvasManager.h"
+#include "screens/PanelText.h"
 #include "screens/SwitchScene.h"
 
 namespace {
@@ -31,7 +32,7 @@ void Panel_Loading::OpenLoading() {
         return;
     }
     pw::Services::Device().SetMultiTouchEnabled(false);
-    if (txtLoading) txtLoading->text = "Loading.";
+    if (txtLoading) txtLoading->text = LoadingText(1);
     SetFill(0);
     StartCoroutine(ie_TextLoading());
     StartCoroutine(ie_Loading());
@@ -54,12 +55,14 @@ void Panel_Loading::SetFill(float amount) {
 }
 
 pw::Sequence Panel_Loading::ie_TextLoading() {
-    static constexpr const char* kFrames[] = {"Loading.", "Loading..", "Loading..."};
     for (int i = 0;; i = (i + 1) % 3) {
-        if (pw::Text* text = txtLoading.Get()) text->text = kFrames[i];
+        if (pw::Text* text = txtLoading.Get()) text->text = LoadingText(i + 1);
         co_await Yielders::Get(kTextStep);
     }
 }
+
+// "Loading." to "Loading...", in the current language.
+std::string Panel_Loading::LoadingText(int dots) { return PanelText("loading", "Loading") + std::string(size_t(dots), '.'); }
 
 bool Panel_Loading::ManagersReady() const {
     return DataManager::ins && CanvasManager::ins && FirebaseManager::ins && AOAManager::ins;
@@ -78,6 +81,8 @@ pw::Sequence Panel_Loading::ie_Loading() {
     if (!pw::Services::Device().IsReachable()) {
         if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Network);
         co_await pw::WaitUntil([] { return pw::Services::Device().IsReachable(); });
+        // Back online: the notice goes by itself and the loading goes on.
+        if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ClosePanelNetwork();
     }
 
     remoteTimedOut_ = false;

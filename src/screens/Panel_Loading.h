@@ -4,6 +4,7 @@
 // an app-open ad for up to 10 s), then "Main" loads behind it and the home panel takes over
 // behind the fade curtain. It runs once per app run.
 #include <memory>
+#include <string>
 
 #include "core/SingletonComponent.h"
 #include "platform/core/Ref.h"
@@ -44,6 +45,9 @@ public:
     float fill() const { return imgFill ? imgFill->fillAmount : 0.0f; }
     // The background load of the game scene has been asked for.
     bool sceneLoadStarted() const { return sceneLoadStarted_; }
+
+    // "Loading" in the current language, then `dots` dots.
+    static std::string LoadingText(int dots);
 
 private:
     pw::Sequence ie_TextLoading();

@@ -129,5 +129,34 @@ TEST_F(AOAManagerTest, FailedToOpenClearsTheFlagAndLoadsAgain) {
     EXPECT_EQ(fakes.network.pendingLoads(pw::AdFormat::AppOpen), 1);
 }
 
+TEST_F(AOAManagerTest, NoAdsBoughtMeansNoAppOpenAdAtLaunchOrOnReturn) {
+    Load();
+    sdk->isNoAds = true;
+    aoa->ShowAdIfAvailable();
+    LeaveFor(30);
+    EXPECT_EQ(ad->shows, 0);
+    EXPECT_EQ(fakes.analytics.Count("af_AOA"), 0);
+}
+
+TEST_F(AOAManagerTest, NoAppOpenAdRightAfterAnInterstitialMinimisedWhileItShowed) {
+    Load();
+    fakes.mediation.CompleteInitialization();
+    fakes.mediation.CompleteLoad(fakes.mediation.inter);
+    max->ShowInterstitial("", nullptr);
+    world.runtime().Pause(true);  // the interstitial covers the game
+    LeaveFor(30);                 // minimised while it shows, then back
+    fakes.device.Advance(5);
+    world.runtime().Pause(false);  // the interstitial is closed: the game comes to the front
+    fakes.mediation.FireHidden(fakes.mediation.inter);
+    EXPECT_EQ(ad->shows, 0) << "no app-open ad straight after the interstitial";
+
+    world.StepSeconds(10);
+    LeaveFor(30);
+    EXPECT_EQ(ad->shows, 0) << "nor within the capping of its close";
+    world.StepSeconds(16);
+    LeaveFor(30);
+    EXPECT_EQ(ad->shows, 1) << "a capping after the close, a return shows one again";
+}
+
 }  // namespace
 }  // namespace pwtest

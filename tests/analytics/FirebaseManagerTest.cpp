@@ -270,12 +270,20 @@ TEST_F(AnalyticsFixture, SetupBringsUpTheServiceAndFetchesWithoutCache) {
     EXPECT_TRUE(world.log.Contains("fetchTasking"));
 }
 
-TEST_F(AnalyticsFixture, KeysTheServiceDoesNotHoldTakeItsValueForAnUnsetKey) {
-    services.analytics.remote = {{"inter_time", "30"}};
+TEST_F(AnalyticsFixture, AKeyTheFetchedFileLacksKeepsItsValueFromBeforeTheFetch) {
+    services.analytics.remote = {{"inter_time", "40"}};
     firebase->Setup();
-    EXPECT_FLOAT_EQ(RemoteValues::Instance().timeAdsCapping, 30);
-    EXPECT_EQ(RemoteValues::Instance().RateInLevel, 0);
-    EXPECT_FALSE(RemoteValues::Instance().isCheckInternet);
+    const RemoteValues& v = RemoteValues::Instance();
+    EXPECT_FLOAT_EQ(v.timeAdsCapping, 40);
+    EXPECT_TRUE(v.enableAnimalMode) << "animal bosses stay on";
+    EXPECT_EQ(v.RateInLevel, 10000) << "the rating threshold stays where it was set before the fetch";
+    EXPECT_TRUE(v.isCheckInternet) << "the internet check stays on";
+    EXPECT_FLOAT_EQ(v.timeAdsCapping_banner, 25);
+
+    services.analytics.remote = {{"enable_animal", "true"}};
+    firebase->FetchRemoteData();
+    EXPECT_TRUE(v.enableAnimalMode);
+    EXPECT_FLOAT_EQ(v.timeAdsCapping, 40) << "interstitials stay 40 s apart, not 2 s";
 }
 
 TEST_F(AnalyticsFixture, AFetchLandingAfterTheStartUpWaitStillApplies) {

@@ -3,10 +3,12 @@
 // registered, hidden, and survive the load of "Main".
 #include <gtest/gtest.h>
 
+#include "ads/CheckInternet.h"
 #include "content/HowToPlayLauncher.h"
 #include "content/Scenes.h"
 #include "match/GameManager.h"
 #include "platform/services/Services.h"
+#include "platform/ui/UiSystem.h"
 #include "screens/CanvasManager.h"
 #include "screens/Panel_Loading.h"
 #include "screens/Rate.h"
@@ -18,6 +20,13 @@
 namespace {
 
 struct LoadingScene : pwtest::StoreFixture {
+    void RunSeconds(double seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) {
+            world.Step();
+            pw::Services::MainThread().Drain();
+        }
+    }
+
     pwtest::FakeServices services;
     pwtest::TestWorld world;
 };
@@ -51,6 +60,34 @@ TEST_F(LoadingScene, RunsToTheHandOverWithItsPanelsRegisteredAndHidden) {
         rate->GetComponent<Rate>()->BtnCancel();
     for (int i = 0; i < 120 && !store.HasKey(HowToPlayLauncher::kShownKey); ++i) world.Step();
     EXPECT_TRUE(store.HasKey(HowToPlayLauncher::kShownKey));
+}
+
+TEST_F(LoadingScene, OfflineAtStartShowsOneNoticeWithAWorkingButtonAndGoesOnWhenTheNetworkIsBack) {
+    services.device.reachability = pw::NetworkReachability::NotReachable;
+    content::RegisterScenes(world.runtime());
+    world.runtime().LoadScene("Loading");
+    RunSeconds(30);
+    CanvasManager* canvas = CanvasManager::ins.Get();
+    ASSERT_NE(canvas, nullptr);
+    pw::GameObject* notice = canvas->GetPanel(PanelKind::Network);
+    CheckInternet* check = world.runtime().FindObjectOfType<CheckInternet>();
+    ASSERT_TRUE(notice && check && check->objPanel);
+    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_FALSE(check->objPanel->activeSelf()) << "one notice, not a second one stacked over it";
+
+    pw::UiSystem& ui = *pw::UiSystem::Current();
+    ASSERT_NE(ui.focused(), nullptr);
+    EXPECT_EQ(ui.focused()->gameObject()->name, "BtnOk");
+    ui.Submit();
+    RunSeconds(1);
+    EXPECT_TRUE(notice->activeSelf()) << "still offline: the notice stays";
+    EXPECT_FALSE(Panel_Loading::ins->isLoadingDone);
+
+    services.device.reachability = pw::NetworkReachability::ReachableViaLocalAreaNetwork;
+    for (int i = 0; i < 60 * 20 && !Panel_Loading::ins->isLoadingDone; ++i) RunSeconds(1.0 / 60);
+    EXPECT_TRUE(Panel_Loading::ins->isLoadingDone) << "the game goes on by itself";
+    EXPECT_FALSE(notice->activeSelf());
+    EXPECT_FALSE(check->objPanel->activeSelf());
 }
 
 TEST_F(LoadingScene, AStartAtAChosenLevelSkipsTheLoadingScreenAndKeepsItsMatch) {

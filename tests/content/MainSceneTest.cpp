@@ -210,6 +210,47 @@ TEST_F(SceneFixture, EveryEarlyLevelBuildsACourseWithItsRegistryAndEndIsland) {
     }
 }
 
+// What a course's islands hold with a behaviour tag, counted where it stands in play.
+int TaggedActive(const IsLandManager& island, const char* tag) {
+    std::vector<pw::Collider*> colliders;
+    island.gameObject()->GetComponentsInChildren(colliders);
+    return int(std::count_if(colliders.begin(), colliders.end(), [tag](const pw::Collider* c) {
+        return c->gameObject()->tag == tag && c->gameObject()->activeInHierarchy();
+    }));
+}
+
+TEST_F(SceneFixture, GeneratedLevelsHaveAnAdsGateWhereOneCanFireAndTrapsOnSome) {
+    int levelsWithTraps = 0;
+    for (int level = 6; level <= 50; ++level) {
+        SCOPED_TRACE(level);
+        PlayLevel(level);
+        const auto& islands = MapManager::ins->listIsland;
+        ASSERT_GE(islands.size(), 3u);
+        EXPECT_EQ(TaggedActive(*islands[0], "ADS"), 0) << "no gate on the first island, where it brings no ad";
+        int gates = 0, traps = 0;
+        for (size_t k = 0; k < islands.size(); ++k) {
+            if (k > 0) gates += TaggedActive(*islands[k], "ADS");
+            traps += TaggedActive(*islands[k], "Trap");
+        }
+        EXPECT_GE(gates, 1);
+        levelsWithTraps += traps > 0 ? 1 : 0;
+    }
+    EXPECT_GT(levelsWithTraps, 0) << "traps on some levels";
+    EXPECT_LT(levelsWithTraps, 45) << "not on every one";
+}
+
+TEST_F(SceneFixture, TheFirstLevelHasNoAdsGateAndTheSecondHasOnePastItsFirstIsland) {
+    for (int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        PlayLevel(level);
+        const auto& islands = MapManager::ins->listIsland;
+        int gates = 0;
+        for (size_t k = 0; k < islands.size(); ++k) gates += TaggedActive(*islands[k], "ADS");
+        EXPECT_EQ(gates > 0, level == 2);
+        EXPECT_EQ(TaggedActive(*islands[0], "ADS"), 0);
+    }
+}
+
 TEST_F(SceneFixture, PreparedCourseAskingForAnAnimalGetsItsBoss) {
     PlayLevel(4);  // its second island asks for an animal boss
     std::vector<Animal*> animals;

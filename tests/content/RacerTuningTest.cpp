@@ -30,4 +30,16 @@ TEST(RacerTuning, WithoutTheFileTheComputersRunFourThenFiveAndAHalfThenSix) {
     EXPECT_FLOAT_EQ(s.At(30), 6.0f);
 }
 
+TEST(RacerTuning, TheRacerCountIsKeptToThreeOrFourForTheSceneAndThePreparedCoursesAlike) {
+    const struct { const char* text; int racers; } cases[] = {
+        {R"({"racers": 9})", 4}, {R"({"racers": 1})", 3}, {R"({"racers": 3})", 3}, {"", 4}};
+    for (const auto& c : cases) EXPECT_EQ(content::CourseData::Parse("", "", c.text).racers, c.racers) << c.text;
+}
+
+TEST(RacerTuning, TheShippedFileKeepsTheComputersAtOrBelowSixSoThePlayerCanOutrunThem) {
+    const SpeedByLevel s = content::CourseData::Load().computer.speedByLevel;
+    const struct { int level; float speed; } cases[] = {{0, 4.0f}, {1, 5.5f}, {2, 6.0f}, {6, 6.0f}, {49, 6.0f}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(s.At(c.level), c.speed) << "level index " << c.level;
+}
+
 }  // namespace

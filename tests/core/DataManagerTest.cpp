@@ -33,6 +33,15 @@ TEST_F(DataFixture, FirstStartKeepsTheStartingRecordOwnsTheFirstSkinAndWritesNot
     EXPECT_FALSE(store.HasKey("PlayerData"));
 }
 
+TEST_F(DataFixture, AStoredSkinTheCatalogueLacksIsWornAsTheFirstSkinAndSavedSo) {
+    store.SetString("PlayerData", R"({"coinCollected":10,"skinUsed":42,"skinCollected":[0,42]})");
+    data->LoadData();
+    EXPECT_EQ(data->playerData.skinUsed, PlayerSkin::Skin_0);
+    EXPECT_EQ(world.log.Count("does not have"), 1);
+    data->SaveData();
+    EXPECT_EQ(store.GetString("PlayerData", ""), R"({"coinCollected":10,"skinUsed":0,"skinCollected":[0,42]})");
+}
+
 TEST_F(DataFixture, StoredRecordsLoadWithMissingMembersAtTheirDefaults) {
     struct Case {
         const char* text;

@@ -60,7 +60,7 @@ TEST_F(IslandFixture, SpawnedBossSitsNearABossPointFacingAWholeYaw) {
     EXPECT_EQ(IsLandManager::addRatio, 0);  // a forced boss leaves the chance alone
 }
 
-TEST_F(IslandFixture, AnimalsOffMeansNoBossForcedOrNotAndNoRainbowBoss) {
+TEST_F(IslandFixture, AnimalsOffMeansNoBossForcedOrNotButTheRainbowBossStillComes) {
     kit.config->enableAnimalMode = false;
     kit.config->animalRegister.listAnimalRegister.push_back(
         {AnimalName::Rainbow_Blue, AnimalType::RainbowBoss, 2, world.runtime().templates().Find("Boss")});
@@ -77,7 +77,7 @@ TEST_F(IslandFixture, AnimalsOffMeansNoBossForcedOrNotAndNoRainbowBoss) {
     kit.builder->GenMap();
     std::vector<Animal*> animals;
     kit.builder->listIsland[1]->gameObject()->GetComponentsInChildren(animals);
-    EXPECT_TRUE(animals.empty()) << "the switch holds for rainbow bosses too";
+    EXPECT_EQ(animals.size(), 1u) << "the layout asks for a rainbow boss; the animal switch leaves it be";
 }
 
 TEST_F(IslandFixture, RainbowBossWithoutOneInTheCatalogueSpawnsNothing) {

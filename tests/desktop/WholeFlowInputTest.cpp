@@ -173,6 +173,8 @@ protected:
         else
             hands = std::make_unique<KeyboardHands>();
         world.runtime().SetFrontEnd(&frontEnd);
+        // The rating prompt asks from the first level on.
+        services.analytics.remote = {{"LEVEL_SHOW_RATE", "1"}};
         content::RegisterScenes(world.runtime());
         world.runtime().LoadScene("Loading");
     }

@@ -14,6 +14,7 @@
 #include "content/GameLayers.h"
 #include "content/Scenes.h"
 #include "course/ConnectorManager.h"
+#include "course/IsLandManager.h"
 #include "course/MapManager.h"
 #include "platform/input/Input.h"
 #include "platform/store/PreferenceStore.h"
@@ -84,6 +85,34 @@ TEST_F(AutoPilotLevel, GoesBackForSnowWhenItsBallBreaksOnTheBridge) {
         90));
     EXPECT_TRUE(wentBack);
     EXPECT_TRUE(first->isCrossed());
+}
+
+// A generated level whose course has ice spikes on islands the bot must cross.
+class AutoPilotTraps : public AutoPilotLevel {
+public:
+    AutoPilotTraps() : AutoPilotLevel(20) {}
+};
+
+TEST_F(AutoPilotTraps, TheBotRunsRoundTheIceSpikesOfItsIslands) {
+    ASSERT_TRUE(MatchRuns());
+    HoldComputerRacers();
+    int lastTrapIsland = -1;
+    const auto& islands = MapManager::ins->listIsland;
+    for (size_t k = 0; k < islands.size(); ++k)
+        if (islands[k] && !islands[k]->listTrap.empty()) lastTrapIsland = int(k);
+    ASSERT_GE(lastTrapIsland, 1) << "this level's course has ice spikes past its first island";
+    int trapHits = 0;
+    bool down = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const bool nowDown = player->_stage == CharacterStage::Die;
+            if (nowDown && !down && player->lastHitBy && player->lastHitBy->gameObject()->tag == "Trap") ++trapHits;
+            down = nowDown;
+            return player->curStage > lastTrapIsland;
+        },
+        240))
+        << "it got past the last island with spikes";
+    EXPECT_EQ(trapHits, 0);
 }
 
 TEST_F(AutoPilotLevel, TheRunnerPrintsTheMatchAndReplaysALostLevel) {

@@ -1,4 +1,4 @@
-// The pre-interstitial overlay: its countdown, restarted at every showing, and its place as the
+// The pre-interstitial overlay: its countdown of the time it stays, restarted at every showing, and its place as the
 // registry's ad overlay that ShowAdsSplash keeps up for one second.
 #include <gtest/gtest.h>
 
@@ -46,11 +46,13 @@ TEST_F(OverlayFixture, BuiltHiddenAsAFullScreenDimWithTheDigits) {
     EXPECT_EQ(canvas->GetPanel(PanelKind::AdsSplash), panel->gameObject());
 }
 
-TEST_F(OverlayFixture, CountsDownFromFiveAtOneSecondStepsAndRestartsWhenShownAgain) {
+TEST_F(OverlayFixture, CountsTheSecondsItStaysUpAndRestartsWhenShownAgain) {
+    panel->showSeconds = 5;
     panel->gameObject()->SetActive(true);
-    EXPECT_EQ(Countdown(5), (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+    EXPECT_EQ(Countdown(4), (std::vector<std::string>{"5", "4", "3", "2", "1"}));
     world.StepSeconds(3);
     EXPECT_EQ(Digits(), "0");
+    EXPECT_FLOAT_EQ(panel->imgRing->fillAmount, 0);
 
     panel->gameObject()->SetActive(false);
     panel->gameObject()->SetActive(true);
@@ -63,8 +65,10 @@ TEST_F(OverlayFixture, ShowAdsSplashKeepsItUpForOneSecondOnTopOfLaterPanels) {
     canvas->ShowAdsSplash([&] { ++ran; }, 1.0f);
     EXPECT_TRUE(panel->gameObject()->activeSelf());
     EXPECT_EQ(panel->transform()->GetSiblingIndex(), 1);  // drawn after the panel added later
-    world.StepSeconds(0.9);
-    EXPECT_EQ(Digits(), "5");
+    world.StepSeconds(0.5);
+    EXPECT_EQ(Digits(), "1") << "the digits promise no more than the one second the overlay stays";
+    EXPECT_NEAR(panel->imgRing->fillAmount, 0.5f, 0.05f) << "the ring drains with it";
+    world.StepSeconds(0.4);
     EXPECT_EQ(ran, 0);
     world.StepSeconds(0.2);
     EXPECT_FALSE(panel->gameObject()->activeSelf());

@@ -137,10 +137,7 @@ TEST_F(LoadingFixture, OfflineAtTheEndOfTheFirstPhaseShowsTheNoticeAndResumesWhe
 
     services.device.reachability = pw::NetworkReachability::ReachableViaLocalAreaNetwork;
     EXPECT_TRUE(RunUntil([&] { return loading->sceneLoadStarted(); }, 0.1));
-    // The notice closes through its own button only.
-    EXPECT_TRUE(network->activeSelf());
-    canvas->ClosePanelNetwork();
-    EXPECT_FALSE(network->activeSelf());
+    EXPECT_FALSE(network->activeSelf()) << "back online, the notice goes by itself";
 }
 
 TEST_F(LoadingFixture, LoadsMainThenHandsOverToTheHomePanelBehindTheCurtain) {

@@ -79,7 +79,7 @@ Canvas* HouseAdArt::BuildMrec(const std::string& name, int promo) {
     return canvas;
 }
 
-void HouseAdArt::BuildFullScreenCard(Transform* parent, AdFormat format, int promoIndex) {
+void HouseAdArt::BuildFullScreenCard(Transform* parent, AdFormat format, int promoIndex, const HouseAdText& words) {
     const Promo& promo = PromoAt(promoIndex);
     Image* back = UiBuilder::CreateImage("Background", parent, Sprite::GradientTo(kIce), kNight);
     RectTransform::Of(back->gameObject())->StretchToParent();
@@ -91,9 +91,17 @@ void HouseAdArt::BuildFullScreenCard(Transform* parent, AdFormat format, int pro
     title->outline = true;
     Text* line = UiBuilder::CreateText("Line", card, promo.line, 52, kNight);
     RectTransform::Of(line->gameObject())->AnchorAt({0.5f, 0.5f}, {960, 200}, {0, -100});
-    const char* kind = format == AdFormat::Rewarded ? "Rewarded ad" : format == AdFormat::AppOpen ? "Welcome back" : "Ad";
+    // The app-open greeting is the app's to word: a new player is welcomed, not welcomed back.
+    const std::string kind = format == AdFormat::Rewarded  ? words.Get("ad_rewarded", "Rewarded ad")
+                             : format == AdFormat::AppOpen ? words.Get("ad_app_open", "Welcome")
+                                                           : words.Get("ad_label", "Ad");
     Text* tag = UiBuilder::CreateText("AdTag", card, kind, 44, kLava);
-    RectTransform::Of(tag->gameObject())->AnchorAt({0, 1}, {420, 80}, {240, -80});
+    words.ApplyFont(*tag);
+    tag->bestFit = true;
+    tag->minSize = 24;
+    tag->maxSize = 44;
+    // Under the close control's row, so a long word in another language never runs beneath it.
+    RectTransform::Of(tag->gameObject())->AnchorAt({0, 1}, {620, 80}, {340, -200});
     tag->alignment = TextAnchor::MiddleLeft;
 }
 

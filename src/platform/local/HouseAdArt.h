@@ -3,6 +3,7 @@
 // ("Pelliwick Winter Pass" and friends) on a full-screen card, a bottom strip and a box.
 #include <string>
 
+#include "platform/local/HouseAdText.h"
 #include "platform/services/AdTypes.h"
 
 namespace pw {
@@ -27,7 +28,7 @@ public:
     // A medium rectangle above the banner's place.
     static Canvas* BuildMrec(const std::string& name, int promo);
     // The full-screen card's artwork under parent (background, title, tag line, shapes).
-    static void BuildFullScreenCard(Transform* parent, AdFormat format, int promo);
+    static void BuildFullScreenCard(Transform* parent, AdFormat format, int promo, const HouseAdText& words);
 };
 
 }  // namespace pw

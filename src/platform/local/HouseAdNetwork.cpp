@@ -77,7 +77,7 @@ bool HouseAdNetwork::OpenFullScreen(AdFormat format, std::function<void()> onOpe
                                     std::function<void(bool watched)> onClosed) {
     if (HouseAdOverlay* o = overlay_.Get(); o && !o->closed()) return false;
     std::weak_ptr<bool> alive = alive_;
-    HouseAdOverlay* overlay = HouseAdOverlay::Open(format, ShowSeconds(format), NextPromo(),
+    HouseAdOverlay* overlay = HouseAdOverlay::Open(format, ShowSeconds(format), NextPromo(), words_,
                                                    [this, alive, onClosed = std::move(onClosed)](bool watched) {
         if (auto a = alive.lock(); !a || !*a) return;
         // The app comes back to the front, then the ad reports its close.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/Ref.h"
+#include "platform/local/HouseAdText.h"
 #include "platform/services/AdTypes.h"
 #include "platform/services/MainThreadQueue.h"
 
@@ -46,6 +47,8 @@ public:
     // Revenue of one paid impression in US dollars (ads.house.revenue).
     double RevenueUsd() const;
     int NextPromo() { return promo_++; }
+    // The words of the full-screen ads' labels and controls, from the app's text table.
+    void SetWords(HouseAdText words) { words_ = std::move(words); }
 
     MainThreadQueue& queue() { return queue_; }
     // Posts task to the frame loop, dropped if this network is gone by then.
@@ -64,6 +67,7 @@ private:
     std::mt19937 random_;
     Ref<HouseAdOverlay> overlay_;
     int promo_ = 0;
+    HouseAdText words_;
     std::unique_ptr<HouseMediationClient> mediation_;
     std::unique_ptr<HouseNetworkClient> network_;
 };

@@ -12,7 +12,8 @@
 
 namespace pw {
 
-HouseAdOverlay* HouseAdOverlay::Open(AdFormat format, double seconds, int promo, ClosedCallback onClosed) {
+HouseAdOverlay* HouseAdOverlay::Open(AdFormat format, double seconds, int promo, const HouseAdText& words,
+                                     ClosedCallback onClosed) {
     Runtime* runtime = Runtime::Current();
     if (!runtime) return nullptr;
     Canvas* canvas = UiBuilder::CreateCanvas(std::string("HouseAd_") + AdFormatName(format), HouseAdArt::kFullScreenOrder);
@@ -21,13 +22,14 @@ HouseAdOverlay* HouseAdOverlay::Open(AdFormat format, double seconds, int promo,
     // Opaque backing that catches every press, so nothing of the game beneath can be touched.
     Image* shield = UiBuilder::CreateImage("Shield", root->transform(), Sprite::Plain(), Color::Black());
     RectTransform::Of(shield->gameObject())->StretchToParent();
-    HouseAdArt::BuildFullScreenCard(root->transform(), format, promo);
+    HouseAdArt::BuildFullScreenCard(root->transform(), format, promo, words);
 
     auto* overlay = root->AddComponent<HouseAdOverlay>();
     overlay->format_ = format;
     overlay->seconds_ = seconds < 0 ? 0 : seconds;
     if (const Settings* settings = Settings::Instance()) overlay->autoClose_ = settings->GetBool("ads.house.auto_close", false);
     overlay->onClosed_ = std::move(onClosed);
+    overlay->words_ = words;
 
     Ref<HouseAdOverlay> self = overlay;
     Button* close = UiBuilder::CreateButton("Close", root->transform(), "", [self] {
@@ -36,6 +38,10 @@ HouseAdOverlay* HouseAdOverlay::Open(AdFormat format, double seconds, int promo,
     RectTransform::Of(close->gameObject())->AnchorAt({1, 1}, {300, 110}, {-180, -90});
     Text* label = UiBuilder::CreateText("Label", close->gameObject()->transform(), "", 40, Color::Black());
     RectTransform::Of(label->gameObject())->StretchToParent();
+    label->bestFit = true;
+    label->minSize = 20;
+    label->maxSize = 40;
+    words.ApplyFont(*label);
     overlay->closeButton_ = close;
     overlay->closeLabel_ = label;
     // Keys and gamepads close it too: Enter or A on the close control, Escape or B, both only
@@ -47,6 +53,10 @@ HouseAdOverlay* HouseAdOverlay::Open(AdFormat format, double seconds, int promo,
 
     Text* countdown = UiBuilder::CreateText("Countdown", root->transform(), "", 56, Color::White());
     RectTransform::Of(countdown->gameObject())->AnchorAt({0.5f, 0}, {900, 100}, {0, 260});
+    countdown->bestFit = true;
+    countdown->minSize = 28;
+    countdown->maxSize = 56;
+    words.ApplyFont(*countdown);
     overlay->countdown_ = countdown;
     if (format == AdFormat::Rewarded) {
         Image* track = UiBuilder::CreateImage("ProgressTrack", root->transform(), Sprite::Rounded(20),
@@ -84,15 +94,17 @@ void HouseAdOverlay::Refresh() {
     if (second == shownSecond_) return;
     // Texts change once a second, not every frame.
     shownSecond_ = second;
+    const HouseAdText& w = words_;
     if (Text* c = countdown_.Get()) {
         if (format_ == AdFormat::Rewarded)
-            c->text = second > 0 ? "Reward in " + std::to_string(second) + " s" : "Reward earned!";
+            c->text = second > 0 ? w.Get("ad_reward_in", "Reward in {0} s", second)
+                                 : w.Get("ad_reward_earned", "Reward earned!");
         else
-            c->text = second > 0 ? "You can close this ad in " + std::to_string(second) + " s" : "";
+            c->text = second > 0 ? w.Get("ad_close_in", "You can close this ad in {0} s", second) : "";
     }
     if (Text* l = closeLabel_.Get()) {
-        if (format_ == AdFormat::Rewarded) l->text = second > 0 ? "Skip (no reward)" : "Close";
-        else l->text = second > 0 ? std::to_string(second) : "Close X";
+        if (format_ == AdFormat::Rewarded) l->text = second > 0 ? w.Get("ad_skip_no_reward", "Skip (no reward)") : w.Get("close", "Close");
+        else l->text = second > 0 ? std::to_string(second) : w.Get("close", "Close") + " X";
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/local/HouseAdText.h"
 #include "platform/services/AdTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -23,7 +24,9 @@ public:
 
     // Builds the overlay on its own canvas above everything; null without a runtime.
     // seconds: the countdown before closing (interstitial, app-open) or the watch time (rewarded).
-    static HouseAdOverlay* Open(AdFormat format, double seconds, int promo, ClosedCallback onClosed);
+    // words: the texts of its labels and controls in the app's language.
+    static HouseAdOverlay* Open(AdFormat format, double seconds, int promo, const HouseAdText& words,
+                                ClosedCallback onClosed);
 
     void Update() override;
     // What the close control does. Returns false once already closed.
@@ -45,6 +48,7 @@ private:
     bool closed_ = false;
     bool autoClose_ = false;
     ClosedCallback onClosed_;
+    HouseAdText words_;
     Ref<Button> closeButton_;
     Ref<Text> closeLabel_;
     Ref<Text> countdown_;

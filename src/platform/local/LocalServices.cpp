@@ -20,8 +20,16 @@ LocalServices::~LocalServices() {
 
 void LocalServices::Install() { Services::SetProvider(this); }
 
+void LocalServices::SetHouseAdWords(HouseAdText words) {
+    houseAdWords_ = std::move(words);
+    if (house_) house_->SetWords(houseAdWords_);
+}
+
 HouseAdNetwork& LocalServices::House() {
-    if (!house_) house_ = std::make_unique<HouseAdNetwork>(queue_);
+    if (!house_) {
+        house_ = std::make_unique<HouseAdNetwork>(queue_);
+        house_->SetWords(houseAdWords_);
+    }
     return *house_;
 }
 

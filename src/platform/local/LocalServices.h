@@ -5,6 +5,7 @@
 // when destroyed, after joining its workers, while the registry's queue still exists.
 #include <memory>
 
+#include "platform/local/HouseAdText.h"
 #include "platform/services/ServiceProvider.h"
 
 namespace pw {
@@ -24,6 +25,9 @@ public:
 
     // Makes this the registry's provider.
     void Install();
+    // The words of the house ads' labels and controls (the app's text table); kept for every
+    // house-ad network this provider makes.
+    void SetHouseAdWords(HouseAdText words);
 
     MediationClient& Mediation() override;
     AdNetworkClient& AdNetwork() override;
@@ -41,6 +45,7 @@ private:
     std::unique_ptr<LocalAnalytics> analytics_;
     std::unique_ptr<LocalNotifications> notifications_;
     std::unique_ptr<LocalDevice> device_;
+    HouseAdText houseAdWords_;
 };
 
 }  // namespace pw
