@@ -56,20 +56,22 @@ class BalanceReport(unittest.TestCase):
     def test_slower_computer_racers_raise_the_win_rate(self):
         with open(os.path.join(SOURCE, "data", "tuning.json"), encoding="utf-8") as f:
             tuning = json.load(f)
-        tuning["computer_racer"]["speed_by_level"] = {"first": 1.5, "base": 1.5, "per_level": 0.0, "max": 1.5}
         with tempfile.TemporaryDirectory() as out:
-            slow = os.path.join(out, "slow.json")
-            with open(slow, "w", encoding="utf-8") as f:
-                json.dump(tuning, f)
-            # Levels where today's computer racers beat the bot on some seeds.
-            _, summary = report(out, "--levels", "5-8", "--seeds", "1-3", "--session-matches", "0",
-                                "--against", slow)
-            base, against = summary["tuning"], summary["slow.json (against)"]
+            paths = {}
+            for name, speed in (("fast", 9.0), ("slow", 1.5)):  # the player runs at 6.5
+                tuning["computer_racer"]["speed_by_level"] = {"first": speed, "base": speed, "per_level": 0.0,
+                                                              "max": speed}
+                paths[name] = os.path.join(out, name + ".json")
+                with open(paths[name], "w", encoding="utf-8") as f:
+                    json.dump(tuning, f)
+            _, summary = report(out, "--levels", "2-5", "--seeds", "1-2", "--session-matches", "0",
+                                "--tuning", paths["fast"], "--against", paths["slow"])
+            fast, slow = summary["fast.json"], summary["slow.json (against)"]
             rate = lambda table: sum(e["wins"] for e in table) / sum(e["matches"] for e in table)
-            self.assertLess(rate(base), 1.0, "the levels chosen have losses to win back")
-            self.assertGreater(rate(against), rate(base))
-            for b, a in zip(base, against):
-                self.assertGreaterEqual(a["win_rate"], b["win_rate"], f"level {b['level']}")
+            self.assertLess(rate(fast), 1.0, "computer racers faster than the player win some")
+            self.assertGreater(rate(slow), rate(fast))
+            for f_entry, s_entry in zip(fast, slow):
+                self.assertGreaterEqual(s_entry["win_rate"], f_entry["win_rate"], f"level {f_entry['level']}")
 
     def test_players_analytics_become_rows_with_their_ads(self):
         events = [
