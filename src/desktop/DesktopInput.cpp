@@ -35,6 +35,7 @@ DesktopInput::~DesktopInput() {
 void DesktopInput::SetWindowSize(int windowW, int windowH, int pixelW, int pixelH) {
     pixelW_ = pixelW;
     pixelH_ = pixelH;
+    view_ = {0, 0, pixelW, pixelH};
     scaleX_ = windowW > 0 ? float(pixelW) / float(windowW) : 1;
     scaleY_ = windowH > 0 ? float(pixelH) / float(windowH) : 1;
 }
@@ -58,7 +59,8 @@ bool DesktopInput::Handle(const SDL_Event& e, FrameLoop& rt) {
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
         const int id = kFirstTouchId + int(e.tfinger.fingerId & 0x3fffffff);
-        const float x = e.tfinger.x * float(pixelW_), y = (1 - e.tfinger.y) * float(pixelH_);
+        const float x = e.tfinger.x * float(pixelW_) - float(view_.x);
+        const float y = (1 - e.tfinger.y) * float(pixelH_) - float(view_.y);
         if (e.type == SDL_FINGERDOWN) in.PointerDown(x, y, id);
         else if (e.type == SDL_FINGERUP) in.PointerUp(x, y, id);
         else in.PointerMove(x, y, id);
