@@ -222,8 +222,7 @@ void DesktopApp::SetMultiTouchEnabled(bool on) {
 }
 
 void DesktopApp::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullscreen_.Toggle(window_);
     UpdateSize();
 }
 

@@ -9,6 +9,7 @@
 
 #include "desktop/DesktopInput.h"
 #include "desktop/DesktopOptions.h"
+#include "desktop/FullscreenToggle.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/SnapshotRenderer.h"
 #include "desktop/UiPass.h"
@@ -85,6 +86,7 @@ private:
     UiPass* uiPass_ = &nullUi_;
     int pixelW_ = 0, pixelH_ = 0;
     ViewBox view_;  // where the game draws in the drawable
+    FullscreenToggle fullscreen_;
     bool sdlStarted_ = false;
     bool paused_ = false, minimised_ = false;
     bool screenshotFailed_ = false;
