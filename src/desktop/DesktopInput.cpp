@@ -113,6 +113,9 @@ bool DesktopInput::HandleKey(const SDL_KeyboardEvent& k, FrameLoop& rt) {
         break;
     case SDLK_ESCAPE: ui.Cancel(); break;
     case SDLK_BACKSPACE: if (editing) ui.Backspace(); break;
+    case SDLK_a:
+        if (editing && (k.keysym.mod & (KMOD_CTRL | KMOD_GUI))) ui.SelectAllText();
+        break;
     default: break;
     }
     SyncTextInput(rt);
