@@ -6,6 +6,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/Selectable.h"
 
 namespace pw {
 namespace {
@@ -147,7 +148,33 @@ void DesktopInput::UpdateSticks(FrameLoop& rt) {
         if (px * px + py * py > x * x + y * y) x = px, y = py;
     }
     stick.SetAnalogStick(x, y);
+    NavigateByStick(rt, x, y);
     SyncTextInput(rt);
+}
+
+void DesktopInput::NavigateByStick(FrameLoop& rt, float x, float y) {
+    // Pushed well over to one side, the stick moves the menu focus as the d-pad does: once, then
+    // again while held. It never takes the focus when no shown control has it (a match being
+    // steered).
+    int way = -1;
+    if (std::max(std::abs(x), std::abs(y)) >= kStickNavigate)
+        way = int(std::abs(x) > std::abs(y) ? (x > 0 ? NavDirection::Right : NavDirection::Left)
+                                             : (y > 0 ? NavDirection::Up : NavDirection::Down));
+    const double now = rt.realtimeSinceStartup();
+    if (way != stickWay_) {
+        stickWay_ = way;
+        stickRepeatAt_ = now + kStickFirstRepeat;
+        if (way >= 0 && MenuHasFocus(rt)) rt.ui().Navigate(NavDirection(way));
+        return;
+    }
+    if (way < 0 || now < stickRepeatAt_) return;
+    stickRepeatAt_ = now + kStickRepeat;
+    if (MenuHasFocus(rt)) rt.ui().Navigate(NavDirection(way));
+}
+
+bool DesktopInput::MenuHasFocus(FrameLoop& rt) {
+    const Selectable* focus = rt.ui().focused();
+    return focus && focus->gameObject()->activeInHierarchy() && focus->IsInteractable();
 }
 
 void DesktopInput::ReleaseAll(FrameLoop& rt) {

@@ -43,6 +43,8 @@ private:
     void OpenController(int deviceIndex);
     void CloseController(SDL_JoystickID id);
     void SyncTextInput(FrameLoop& rt);
+    void NavigateByStick(FrameLoop& rt, float x, float y);
+    static bool MenuHasFocus(FrameLoop& rt);
     float PointX(float x) const { return x * scaleX_ - float(view_.x); }
     float PointY(float y) const { return float(pixelH_) - y * scaleY_ - float(view_.y); }
 
@@ -53,6 +55,11 @@ private:
     int pixelW_ = 540, pixelH_ = 960;
     ViewBox view_{0, 0, 540, 960};
     bool textInputOn_ = false;
+    // The menu focus by the pad's stick: the way it is pushed (-1: none) and the next repeat.
+    static constexpr float kStickNavigate = 0.6f;
+    static constexpr double kStickFirstRepeat = 0.45, kStickRepeat = 0.18;
+    int stickWay_ = -1;
+    double stickRepeatAt_ = 0;
 };
 
 }  // namespace pw
