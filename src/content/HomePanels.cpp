@@ -114,15 +114,16 @@ void BuildHomeTop(Panel_Home* panel, pw::Transform* root) {
     panel->txtLevel = level;
 }
 
+// Low on the screen, under the racers at the start line and over the banner's tallest strip.
 pw::Button* BuildHomeBottom(Panel_Home* panel, pw::Transform* root) {
     pw::Button* start = IconButton(root, "BtnStart", "play", "play", A::kPrimary, Call(panel, &Panel_Home::BtnStart));
-    pw::RectTransform::Of(start->gameObject())->AnchorAt({0.5f, 0}, {640, 190}, {0, 700});
+    pw::RectTransform::Of(start->gameObject())->AnchorAt({0.5f, 0}, {640, 170}, {0, 545});
     if (auto* label = start->gameObject()->GetComponentInChildren<pw::Text>(true)) label->fontSize = label->maxSize = 84;
     pw::Button* bigger =
         IconButton(root, "BtnAddSize", "bigger_ball", "ad", A::kWarn, Call(panel, &Panel_Home::BtnAddSize));
-    pw::RectTransform::Of(bigger->gameObject())->AnchorAt({0.5f, 0}, {460, 150}, {-245, 480});
+    pw::RectTransform::Of(bigger->gameObject())->AnchorAt({0.5f, 0}, {460, 150}, {-245, 365});
     pw::Button* shop = IconButton(root, "BtnShop", "shop", "star", A::kAccent, Call(panel, &Panel_Home::BtnShop));
-    pw::RectTransform::Of(shop->gameObject())->AnchorAt({0.5f, 0}, {460, 150}, {245, 480});
+    pw::RectTransform::Of(shop->gameObject())->AnchorAt({0.5f, 0}, {460, 150}, {245, 365});
     return start;
 }
 

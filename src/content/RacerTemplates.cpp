@@ -93,7 +93,7 @@ void BuildLabel(pw::Runtime& rt, CharacterBase& c, Transform* root) {
     pw::GameObject* go = Point(rt, "txtName", root, {0, 3.0f, 0});
     auto* label = go->AddComponent<pw::TextMesh>();
     label->fontSize = 40;
-    label->characterSize = 0.08f;
+    label->characterSize = 0.13f;  // legible on a small phone: about 11 CSS pixels or more
     label->faceCamera = true;
     go->AddComponent<AutoChangeFontTM>();  // the player's name may be in any language's script
     c.txtName = label;

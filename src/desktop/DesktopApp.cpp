@@ -150,7 +150,7 @@ void DesktopApp::Render() {
     if (minimised_) return;
     UpdateSize();
     if (snapshots_) snapshots_->DrawPending();
-    renderer_->Render(pixelW_, pixelH_, *uiPass_);
+    renderer_->Render(view_, pixelW_, pixelH_, *uiPass_);
     ++framesDrawn_;
     if (!options_.screenshotPath.empty() && framesDrawn_ == uint64_t(std::max(1, options_.screenshotFrame))) {
         screenshotFailed_ = !SaveScreenshot(options_.screenshotPath);
@@ -196,8 +196,10 @@ void DesktopApp::UpdateSize() {
     if (pxW == pixelW_ && pxH == pixelH_) return;
     pixelW_ = pxW;
     pixelH_ = pxH;
+    view_ = GameView::Fit(pxW, pxH);
     input_->SetWindowSize(w, h, pxW, pxH);
-    rt_->input().SetScreenSize(pxW, pxH);
+    input_->SetView(view_);
+    rt_->input().SetScreenSize(view_.width, view_.height);
 }
 
 // ---------------------------------------------------------------- device switches
@@ -220,8 +222,7 @@ void DesktopApp::SetMultiTouchEnabled(bool on) {
 }
 
 void DesktopApp::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullscreen_.Toggle(window_);
     UpdateSize();
 }
 

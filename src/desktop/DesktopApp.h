@@ -9,6 +9,7 @@
 
 #include "desktop/DesktopInput.h"
 #include "desktop/DesktopOptions.h"
+#include "desktop/FullscreenToggle.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/SnapshotRenderer.h"
 #include "desktop/UiPass.h"
@@ -61,6 +62,7 @@ public:
     bool SaveScreenshot(const std::string& path) const;
     int drawableWidth() const { return pixelW_; }
     int drawableHeight() const { return pixelH_; }
+    const ViewBox& view() const { return view_; }
     SceneRenderer& renderer() { return *renderer_; }
     // Null when snapshots cannot be drawn here (their fallback pictures are shown).
     SnapshotRenderer* snapshots() { return snapshots_.get(); }
@@ -83,6 +85,8 @@ private:
     NullUiPass nullUi_;
     UiPass* uiPass_ = &nullUi_;
     int pixelW_ = 0, pixelH_ = 0;
+    ViewBox view_;  // where the game draws in the drawable
+    FullscreenToggle fullscreen_;
     bool sdlStarted_ = false;
     bool paused_ = false, minimised_ = false;
     bool screenshotFailed_ = false;

@@ -6,6 +6,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/Selectable.h"
 
 namespace pw {
 namespace {
@@ -35,6 +36,7 @@ DesktopInput::~DesktopInput() {
 void DesktopInput::SetWindowSize(int windowW, int windowH, int pixelW, int pixelH) {
     pixelW_ = pixelW;
     pixelH_ = pixelH;
+    view_ = {0, 0, pixelW, pixelH};
     scaleX_ = windowW > 0 ? float(pixelW) / float(windowW) : 1;
     scaleY_ = windowH > 0 ? float(pixelH) / float(windowH) : 1;
 }
@@ -58,7 +60,8 @@ bool DesktopInput::Handle(const SDL_Event& e, FrameLoop& rt) {
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
         const int id = kFirstTouchId + int(e.tfinger.fingerId & 0x3fffffff);
-        const float x = e.tfinger.x * float(pixelW_), y = (1 - e.tfinger.y) * float(pixelH_);
+        const float x = e.tfinger.x * float(pixelW_) - float(view_.x);
+        const float y = (1 - e.tfinger.y) * float(pixelH_) - float(view_.y);
         if (e.type == SDL_FINGERDOWN) in.PointerDown(x, y, id);
         else if (e.type == SDL_FINGERUP) in.PointerUp(x, y, id);
         else in.PointerMove(x, y, id);
@@ -111,6 +114,9 @@ bool DesktopInput::HandleKey(const SDL_KeyboardEvent& k, FrameLoop& rt) {
         break;
     case SDLK_ESCAPE: ui.Cancel(); break;
     case SDLK_BACKSPACE: if (editing) ui.Backspace(); break;
+    case SDLK_a:
+        if (editing && (k.keysym.mod & (KMOD_CTRL | KMOD_GUI))) ui.SelectAllText();
+        break;
     default: break;
     }
     SyncTextInput(rt);
@@ -142,7 +148,33 @@ void DesktopInput::UpdateSticks(FrameLoop& rt) {
         if (px * px + py * py > x * x + y * y) x = px, y = py;
     }
     stick.SetAnalogStick(x, y);
+    NavigateByStick(rt, x, y);
     SyncTextInput(rt);
+}
+
+void DesktopInput::NavigateByStick(FrameLoop& rt, float x, float y) {
+    // Pushed well over to one side, the stick moves the menu focus as the d-pad does: once, then
+    // again while held. It never takes the focus when no shown control has it (a match being
+    // steered).
+    int way = -1;
+    if (std::max(std::abs(x), std::abs(y)) >= kStickNavigate)
+        way = int(std::abs(x) > std::abs(y) ? (x > 0 ? NavDirection::Right : NavDirection::Left)
+                                             : (y > 0 ? NavDirection::Up : NavDirection::Down));
+    const double now = rt.realtimeSinceStartup();
+    if (way != stickWay_) {
+        stickWay_ = way;
+        stickRepeatAt_ = now + kStickFirstRepeat;
+        if (way >= 0 && MenuHasFocus(rt)) rt.ui().Navigate(NavDirection(way));
+        return;
+    }
+    if (way < 0 || now < stickRepeatAt_) return;
+    stickRepeatAt_ = now + kStickRepeat;
+    if (MenuHasFocus(rt)) rt.ui().Navigate(NavDirection(way));
+}
+
+bool DesktopInput::MenuHasFocus(FrameLoop& rt) {
+    const Selectable* focus = rt.ui().focused();
+    return focus && focus->gameObject()->activeInHierarchy() && focus->IsInteractable();
 }
 
 void DesktopInput::ReleaseAll(FrameLoop& rt) {

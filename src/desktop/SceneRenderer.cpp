@@ -285,8 +285,10 @@ bool SceneRenderer::Init() {
 
 // ---------------------------------------------------------------- frame
 
-void SceneRenderer::Render(int width, int height, UiPass& ui) {
+void SceneRenderer::Render(const ViewBox& view, int windowWidth, int windowHeight, UiPass& ui) {
     const double start = NowMs();
+    view_ = view;
+    const int width = view.width, height = view.height;
     passMs_.fill(0);
     passStart_ = start;
     meshDraws_ = 0;
@@ -296,11 +298,13 @@ void SceneRenderer::Render(int width, int height, UiPass& ui) {
     GatherMeshes(width, height);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, windowWidth, windowHeight);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawBackdrop(view, windowWidth, windowHeight, rs);
+    glViewport(view.x, view.y, width, height);
 
     FrameLight light;
     if (const Light* sun = Sun()) {
@@ -320,7 +324,7 @@ void SceneRenderer::Render(int width, int height, UiPass& ui) {
 
     if (timingSync_) glFinish();
     const double afterScene = NowMs();
-    glViewport(0, 0, width, height);
+    glViewport(view.x, view.y, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -335,6 +339,25 @@ void SceneRenderer::Render(int width, int height, UiPass& ui) {
         framesSinceSweep_ = 0;
         meshes_.ReleaseUnused();
     }
+}
+
+void SceneRenderer::DrawBackdrop(const ViewBox& view, int windowWidth, int windowHeight, const RenderSettings& rs) const {
+    if (view.width >= windowWidth && view.height >= windowHeight) return;
+    // The sky's gradient in bands of cleared rows, on both sides of the view.
+    constexpr int kBands = 48;
+    glEnable(GL_SCISSOR_TEST);
+    for (int band = 0; band < kBands; ++band) {
+        const int y0 = windowHeight * band / kBands, y1 = windowHeight * (band + 1) / kBands;
+        if (y1 <= y0) continue;
+        const Color c = Mix(rs.sky.horizon, rs.sky.top, (float(band) + 0.5f) / float(kBands));
+        glClearColor(c.r, c.g, c.b, 1);
+        glScissor(0, y0, view.x, y1 - y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const int right = view.x + view.width;
+        glScissor(right, y0, windowWidth - right, y1 - y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void SceneRenderer::SortCameras() {
@@ -415,7 +438,7 @@ bool SceneRenderer::ShadowSeen(const Placed& at, const glm::vec3& travel) const 
 void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const FrameLight& light,
                                const RenderSettings& rs) {
     Rect px = camera.PixelRect(width, height);
-    auto x = GLint(std::lround(px.x)), y = GLint(std::lround(px.y));
+    auto x = GLint(std::lround(px.x)) + view_.x, y = GLint(std::lround(px.y)) + view_.y;
     auto w = GLsizei(std::lround(px.width)), h = GLsizei(std::lround(px.height));
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);

@@ -14,6 +14,7 @@
 #include "desktop/ShadowMap.h"
 #include "desktop/UiPass.h"
 #include "platform/render/Frustum.h"
+#include "platform/render/GameView.h"
 #include "platform/render/Mesh.h"
 
 namespace pw {
@@ -46,7 +47,10 @@ public:
     // Needs a current OpenGL 3.3 context. Logs and returns false when a shader fails.
     bool Init();
     // Draws the frame into the default framebuffer of a width x height window.
-    void Render(int width, int height, UiPass& ui);
+    void Render(int width, int height, UiPass& ui) { Render({0, 0, width, height}, width, height, ui); }
+    // Draws the game into the view box of a larger window and fills the rest with the sky's
+    // colours, so a window of any shape shows the portrait game framed by its own backdrop.
+    void Render(const ViewBox& view, int windowWidth, int windowHeight, UiPass& ui);
 
     // When on, the GPU is waited for after the scene and after the UI, so the two times below
     // measure real work (benchmarks turn it on; the game leaves it off).
@@ -65,6 +69,7 @@ public:
 private:
     struct LitProgram;
     struct Programs;
+    ViewBox view_;  // this frame's view box in the window
     struct FrameLight;
     struct CameraView;
     // A mesh to draw this frame and its box in the world.
@@ -82,6 +87,7 @@ private:
     };
     void SortCameras();
     void GatherMeshes(int width, int height);
+    void DrawBackdrop(const ViewBox& view, int windowWidth, int windowHeight, const RenderSettings& rs) const;
     const Light* Sun() const;
     void DrawShadows(const Camera& camera, float aspect, const Light& sun, const RenderSettings& rs);
     // Whether the shadow of a mesh, cast along `travel`, can fall where some camera looks.

@@ -48,6 +48,15 @@ void AIPlayer::Start() {
     StartCoroutine(ie_Start());
 }
 
+std::vector<std::string> AIPlayer::NamesWorn(const GameManager& match) const {
+    std::vector<std::string> names;
+    for (const pw::Ref<CharacterBase>& racer : match.listAllPlayer) {
+        const CharacterBase* other = racer.Get();
+        if (other && other != this && other->txtName && !other->txtName->text.empty()) names.push_back(other->txtName->text);
+    }
+    return names;
+}
+
 pw::Sequence AIPlayer::ie_Start() {
     StartCoroutine(ie_StartEmoji());
     co_await pw::WaitUntil([] { return GameManager::ins && GameManager::ins->isSetupDone && MapManager::ins; });
@@ -57,7 +66,7 @@ pw::Sequence AIPlayer::ie_Start() {
     if (mesh && idCharacter < int(map->listMaterial.size())) mesh->material = map->listMaterial[size_t(idCharacter)];
     curStage = 0;
     Init();
-    if (txtName) txtName->text = match->humanName.info.GetRandomName();
+    if (txtName) txtName->text = match->humanName.info.GetRandomName(NamesWorn(*match));
     _stage = CharacterStage::Idle;
     co_await pw::WaitUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; });
     RefreshMove(kFirstMoveDelay);

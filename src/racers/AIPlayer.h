@@ -6,6 +6,7 @@
 // touching the finish ends the match with its win.
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/Math.h"
@@ -18,6 +19,7 @@ namespace pw {
 class Collider;
 }
 class Bridge;
+class GameManager;
 
 // The running speed by 0-based level: `first` on the first level, then
 // min((level + 1) * perLevel + base, max).
@@ -66,6 +68,8 @@ public:
 
 private:
     pw::Sequence ie_StartEmoji();
+    // The names the match's other racers already wear.
+    std::vector<std::string> NamesWorn(const GameManager& match) const;
     Bridge* Connector() const { return ConnectorAt(curStage); }
     Bridge* ConnectorAt(int stage) const;
     static bool IsIce(const Bridge& bridge);

@@ -1,22 +1,34 @@
 #include "racers/CameraAuto.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 
 namespace {
 constexpr float kTallest = 0.5f;  // width / height of a 1:2 screen
+constexpr float kDegToRad = 3.14159265f / 180.0f;
+constexpr float kWidestFov = 150.0f;
 }
 
-pw::Rect CameraAuto::ViewportFor(float screenRatio, float referRatio, const pw::Rect& authored) {
-    if (!(screenRatio < kTallest) || !(referRatio > 0)) return authored;
-    const float r = screenRatio / referRatio;
-    return {0, (1 - r) * 0.5f, 1, r};
+float CameraAuto::StretchFor(float screenRatio, float referRatio) {
+    if (!(screenRatio < kTallest) || !(screenRatio > 0) || !(referRatio > 0)) return 1;
+    return referRatio / screenRatio;
+}
+
+float CameraAuto::StretchedFieldOfView(float fieldOfView, float stretch) {
+    const float halfTan = std::tan(fieldOfView * 0.5f * kDegToRad) * stretch;
+    return std::min(2 * std::atan(halfTan) / kDegToRad, kWidestFov);
 }
 
 void CameraAuto::Awake() {
     if (!cameraGameplay) cameraGameplay = gameObject()->GetComponent<pw::Camera>();
-    if (cameraGameplay) authored_ = cameraGameplay->rect;
+    if (cameraGameplay) {
+        authoredFov_ = cameraGameplay->fieldOfView;
+        authoredOrtho_ = cameraGameplay->orthographicSize;
+    }
     Fit();
 }
 
@@ -30,7 +42,10 @@ void CameraAuto::Fit() {
     ratio = referWidth / referHeight;
     ratio1 = fittedHeight_ > 0 ? float(fittedWidth_) / float(fittedHeight_) : ratio;
     const float h = referWidth * defaultOrthoSize / referHeight;
-    const float o = cameraGameplay ? cameraGameplay->orthographicSize : defaultOrthoSize;
+    const float o = cameraGameplay ? authoredOrtho_ : defaultOrthoSize;
     gameView = {-h, -o, 2 * h, 2 * o};
-    if (cameraGameplay) cameraGameplay->rect = ViewportFor(ratio1, ratio, authored_);
+    if (!cameraGameplay) return;
+    const float stretch = StretchFor(ratio1, ratio);
+    cameraGameplay->orthographicSize = authoredOrtho_ * stretch;
+    cameraGameplay->fieldOfView = StretchedFieldOfView(authoredFov_, stretch);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Fits the gameplay camera to the screen's shape. A screen taller than 1:2 gets a centred
-// viewport of the reference shape (bands above and below), so the lanes never leave the view;
-// other screens keep the viewport the camera was given. It also works out the reference view
+// Fits the gameplay camera to the screen's shape. On a screen taller than 1:2 the camera sees
+// as far across as on a 1:2 one (the lanes never leave the view) and further up and down, so
+// the view fills the screen with no bands; other screens keep the view the camera was given. It also works out the reference view
 // (`gameView`: half-width from the reference shape, half-height the orthographic size).
 // Phones fix their shape at start; a desktop window may change it, and the fit follows.
 #include "platform/core/Component.h"
@@ -22,15 +22,17 @@ public:
     float ratio1 = 0.5f;  // screen width / screen height
     pw::Rect gameView;
 
-    // The viewport for a screen of this shape (width / height) against the reference shape;
-    // `authored` is kept unless the screen is taller than 1:2.
-    static pw::Rect ViewportFor(float screenRatio, float referRatio, const pw::Rect& authored);
+    // How many times taller than authored the view is on a screen of this shape (width /
+    // height) against the reference shape: 1 unless the screen is taller than 1:2.
+    static float StretchFor(float screenRatio, float referRatio);
+    // A vertical field of view (degrees) made that many times taller on the view plane.
+    static float StretchedFieldOfView(float fieldOfView, float stretch);
 
     void Awake() override;
     void LateUpdate() override;
 
 private:
     void Fit();
-    pw::Rect authored_{0, 0, 1, 1};
+    float authoredFov_ = 60, authoredOrtho_ = 5;
     int fittedWidth_ = 0, fittedHeight_ = 0;
 };

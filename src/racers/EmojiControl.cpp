@@ -7,7 +7,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "match/GameManager.h"
 #include "platform/ui/RectTransform.h"
+#include "racers/PlayerController.h"
 #include "racers/Emoji.h"
 
 // One bubble of every kind per racer is made ahead of the race: a racer shows one at a time.
@@ -85,4 +87,13 @@ void EmojiControl::ReturnBubbles(pw::Transform* root) {
 
 void EmojiControl::Update() {
     if (pw::Transform* follow = transFollower.Get()) transform()->SetPosition(follow->position());
+    // Bubbles belong to the race: before it starts the home panel and the shop are over this
+    // scene, and a bubble there would float over them.
+    const GameManager* match = GameManager::ins.Get();
+    const CharacterBase* player = match ? match->player.Get() : nullptr;
+    const bool racing = !match || match->isGamePlaying || (player && player->_isEndGame);
+    if (racing == bubblesShown_) return;
+    bubblesShown_ = racing;
+    for (pw::Transform* root : {transRootLeft.Get(), transRootRight.Get()})
+        if (root) root->gameObject()->SetActive(racing);
 }

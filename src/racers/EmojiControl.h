@@ -35,4 +35,5 @@ private:
     void ShowIn(const pw::Template* t, pw::Transform* root, pw::Transform* slot, bool& showing);
     pw::Sequence ie_Show(pw::Transform* slot, bool& showing);
     static void ReturnBubbles(pw::Transform* root);
+    bool bubblesShown_ = true;
 };

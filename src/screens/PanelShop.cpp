@@ -74,6 +74,14 @@ void PanelShop::RefreshShop() {
     SetInteractable(btnUnlockAds.Get(), !rolling_ && !allOwned && RewardReady());
 }
 
+void PanelShop::Update() {
+    pw::Button* ads = btnUnlockAds.Get();
+    if (rolling_ || !ads) return;
+    const PlayerData* record = Record();
+    const bool ready = record && !record->CheckCollectAllSkin() && RewardReady();
+    if (ads->interactable != ready) SetInteractable(ads, ready);
+}
+
 void PanelShop::UnlockRandom(bool) {
     PlayerData* record = Record();
     // The button is off in these cases; a stray call must not spend what cannot buy anything.

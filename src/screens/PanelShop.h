@@ -36,6 +36,8 @@ public:
     void OnBack();
     // Hidden mid-roulette (the canvas went away): the pick is granted at once, nothing paid is lost.
     void OnDisable() override;
+    // The advertisement may finish loading, or the network drop, while the shop is open.
+    void Update() override;
 
     bool isRolling() const { return rolling_; }
     // The skin the roulette landed on last (Skin_0 before any roll).

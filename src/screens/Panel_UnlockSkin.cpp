@@ -75,7 +75,7 @@ pw::Button* BuildButtons(Panel_UnlockSkin& panel, pw::Transform* root) {
         pw::UiBuilder::CreateButton("btnUnlock", root, PanelText("claim", "CLAIM"),
                                     Action(&panel, &Panel_UnlockSkin::BtnUnLock), pw::Sprite::Rounded(60));
     claim->GetComponent<pw::Image>()->color = kClaim;
-    pw::RectTransform::Of(claim->gameObject())->AnchorAt({0.5f, 0.5f}, {600, 150}, {0, -640});
+    pw::RectTransform::Of(claim->gameObject())->AnchorAt({0.5f, 0.5f}, {600, 150}, {0, -610});
     if (auto* label = claim->gameObject()->GetComponentInChildren<pw::Text>(true)) {
         label->fontSize = 64;
         label->fontStyle = pw::FontStyle::Bold;
@@ -99,7 +99,7 @@ pw::Button* BuildButtons(Panel_UnlockSkin& panel, pw::Transform* root) {
         label->color = pw::Color::FromBytes(225, 235, 250);
         LocalisedLabel(label, "no_thanks");
     }
-    pw::RectTransform::Of(no->gameObject())->AnchorAt({0.5f, 0.5f}, {500, 100}, {0, -790});
+    pw::RectTransform::Of(no->gameObject())->AnchorAt({0.5f, 0.5f}, {500, 100}, {0, -745});  // clear of the bottom banner
     panel.objNoThanks = no->gameObject();
     return claim;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/input/Input.h"
 #include "platform/store/PreferenceStore.h"
 #include "web/WebStorage.h"
 
@@ -103,6 +104,7 @@ void WebApp::Frame() {
             if (Module.pwFrameDrawn) Module.pwFrameDrawn($0);
         },
         stepMs);
+    ReportFinger();
     if (frames_ == 1)
         Log::Info("[web] first frame drawn " + std::to_string(int(std::lround(now))) + " ms after the page opened");
     if (rt_.quitRequested()) {
@@ -113,13 +115,27 @@ void WebApp::Frame() {
     }
 }
 
+void WebApp::ReportFinger() {
+    const Joystick& stick = rt_.input().joystick();
+    EM_ASM(
+        {
+            if (Module.pwFingerSteers) Module.pwFingerSteers($0, $1, $2);
+        },
+        stick.fingerHeld() ? 1 : 0, stick.Horizontal(), stick.Vertical());
+}
+
 void WebApp::FitCanvas() {
     double vw = EM_ASM_DOUBLE({ return window.innerWidth; });
     double vh = EM_ASM_DOUBLE({ return window.innerHeight; });
     vw = std::max(vw, 1.0);
     vh = std::max(vh, 1.0);
+    if (vw != viewportW_ || vh != viewportH_) ReadSafeInsets();
+    viewportW_ = vw;
+    viewportH_ = vh;
+    // The game keeps off the edges the device keeps for itself (a notch, a home bar).
+    const double safeH = std::max(vh - insetTop_ - insetBottom_, 1.0);
     const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, ratioCap_);
-    const double cssW = std::floor(std::min(vw, vh * options_.widestAspect)), cssH = std::floor(vh);
+    const double cssW = std::floor(std::min(vw, safeH * options_.widestAspect)), cssH = std::floor(safeH);
     if (cssW == cssW_ && cssH == cssH_ && ratio == ratio_) return;
     cssW_ = cssW;
     cssH_ = cssH;
@@ -128,7 +144,16 @@ void WebApp::FitCanvas() {
     // the device pixels drawn. SDL sets the canvas to the window size, so ours comes after.
     SDL_SetWindowSize(app_.window(), int(cssW), int(cssH));
     emscripten_set_element_css_size(kCanvas, cssW, cssH);
+    // The page centres the canvas; this moves it to the middle of the safe area.
+    EM_ASM({ Module.canvas.style.marginTop = ($0 - $1) + "px"; }, insetTop_, insetBottom_);
     emscripten_set_canvas_element_size(kCanvas, int(std::lround(cssW * ratio)), int(std::lround(cssH * ratio)));
+}
+
+void WebApp::ReadSafeInsets() {
+    insetTop_ = EM_ASM_DOUBLE({ return Module.pwSafeInset ? Module.pwSafeInset("top") : 0; });
+    insetBottom_ = EM_ASM_DOUBLE({ return Module.pwSafeInset ? Module.pwSafeInset("bottom") : 0; });
+    insetTop_ = std::clamp(insetTop_, 0.0, 200.0);
+    insetBottom_ = std::clamp(insetBottom_, 0.0, 200.0);
 }
 
 int WebApp::OnVisibility(int, const void* event, void* self) {

@@ -34,6 +34,10 @@ private:
     static void FrameThunk(void* self);
     void Frame();
     void FitCanvas();
+    // The safe area's insets (env(safe-area-inset-*)), read again when the viewport changes.
+    void ReadSafeInsets();
+    // Tells the page's script whether a finger holds the game's stick and how far it leans.
+    void ReportFinger();
     void CountLaunch();
     // The WebGL renderer's name, when the browser tells it.
     static std::string RendererName();
@@ -44,6 +48,7 @@ private:
     DesktopApp app_;
     UiRenderer ui_;
     double cssW_ = 0, cssH_ = 0, ratio_ = 0;
+    double viewportW_ = 0, viewportH_ = 0, insetTop_ = 0, insetBottom_ = 0;
     double ratioCap_ = 2.0;
     double lastFrameMs_ = 0;
     long frames_ = 0;

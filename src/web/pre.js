@@ -74,3 +74,30 @@ Module['preRun'].push(function () {
   };
   Module['pwResetStats'] = function () { stats.steps = []; stats.stamps = []; };
 })();
+
+// The finger on the game's stick, for the browser test: whether one holds it now, and the
+// farthest lean (0..1) since the last reset.
+(function () {
+  var finger = { held: false, farthest: 0 };
+  Module['pwFingerSteers'] = function (held, x, y) {
+    finger.held = held !== 0;
+    if (finger.held) finger.farthest = Math.max(finger.farthest, Math.sqrt(x * x + y * y));
+  };
+  Module['pwFinger'] = function () { return { held: finger.held, farthest: finger.farthest }; };
+  Module['pwResetFinger'] = function () { finger.farthest = 0; };
+})();
+
+// The page's safe-area insets in CSS pixels ("top" or "bottom"), read from a hidden probe
+// padded by env(safe-area-inset-*).
+Module['pwSafeInset'] = function (side) {
+  var probe = Module['pwInsetProbe'];
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.style.cssText = 'position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;' +
+      'padding-top:env(safe-area-inset-top,0px);padding-bottom:env(safe-area-inset-bottom,0px)';
+    document.body.appendChild(probe);
+    Module['pwInsetProbe'] = probe;
+  }
+  var style = window.getComputedStyle(probe);
+  return parseFloat(side === 'top' ? style.paddingTop : style.paddingBottom) || 0;
+};

@@ -171,6 +171,7 @@ TEST_F(RacerFixture, AHappyReactionShowsAHappyFaceBubbleInOneSlot) {
     ASSERT_TRUE(Emoji::ins);
     RemoteValues::Instance().isUseEmoji = true;  // the remote defaults arrive after the scene was built
     world.Step();
+    GameManager::ins->StartGame();  // bubbles belong to the race
     CharacterBase* racer = GameManager::ins->listAllPlayer[2].Get();
     racer->ShowHappy(false);
     world.Step(10);

@@ -275,6 +275,18 @@ TEST_P(WholeFlow, HomeMatchEndOfferHomeShopSettings) {
     ASSERT_TRUE(RunUntil([&] { return !CardUp(); }, 2)) << "the card closed";
     world.Step(30);
     EXPECT_EQ(FocusedName(), "BtnStart") << "the focus is back on the home panel";
+    if (GetParam().gamepad) {
+        auto push = [&](float x, float y) {
+            hands->Steer(x, y);
+            world.Step();
+            hands->Steer(0, 0);
+            world.Step();
+        };
+        push(0, -1);
+        EXPECT_NE(FocusedName(), "BtnStart") << "the left stick pushed down moves the focus";
+        push(0, 1);
+        EXPECT_EQ(FocusedName(), "BtnStart") << "and pushed up brings it back";
+    }
 
     // Start, and a whole match won with the hands alone.
     services.mediation.CompleteLoad(services.mediation.rewarded);

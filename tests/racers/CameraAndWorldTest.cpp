@@ -45,13 +45,13 @@ struct WorldTest : ::testing::Test {
 
 struct ScreenCase {
     int width, height;
-    pw::Rect viewport;
-    float match;  // the scaler's factor, set to 1 in the scene
+    float orthoSize;  // the camera's 8, stretched on screens taller than 1:2
+    float match;      // the scaler's factor, set to 1 in the scene
 };
 
 class ScreenFit : public WorldTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(ScreenFit, CameraViewportAndCanvasMatchFollowTheScreenShape) {
+TEST_P(ScreenFit, CameraViewAndCanvasMatchFollowTheScreenShape) {
     const ScreenCase& k = GetParam();
     pw::Screen::SetSize(k.width, k.height);
     pw::GameObject* cam = world.Create("Camera");
@@ -65,7 +65,8 @@ TEST_P(ScreenFit, CameraViewportAndCanvasMatchFollowTheScreenShape) {
     auto* canvas = ui->AddComponent<pw::Canvas>();
     ui->AddComponent<CanvasAutoScale>();
     world.Step();
-    EXPECT_TRUE(Near(camera->rect, k.viewport)) << camera->rect.y << " " << camera->rect.height;
+    EXPECT_TRUE(Near(camera->rect, {0, 0, 1, 1})) << "the view fills the screen, no bands";
+    EXPECT_NEAR(camera->orthographicSize, k.orthoSize, 1e-4f);
     EXPECT_FLOAT_EQ(fit->ratio, 0.5f);
     EXPECT_FLOAT_EQ(fit->ratio1, float(k.width) / float(k.height));
     EXPECT_TRUE(Near(fit->gameView, {-2.5f, -8, 5, 16})) << "half-width 512 x 5 / 1024, half-height the ortho size";
@@ -74,27 +75,29 @@ TEST_P(ScreenFit, CameraViewportAndCanvasMatchFollowTheScreenShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenFit,
-                         ::testing::Values(ScreenCase{1080, 2400, {0, 0.05f, 1, 0.9f}, 0},
-                                           ScreenCase{1080, 1920, {0, 0, 1, 1}, 1},
-                                           ScreenCase{1080, 2160, {0, 0, 1, 1}, 1}),
+                         ::testing::Values(ScreenCase{1080, 2400, 8 * 2400.0f / 2160.0f, 0},
+                                           ScreenCase{1080, 1920, 8, 1}, ScreenCase{1080, 2160, 8, 1}),
                          [](const auto& p) {
                              return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
-TEST_F(WorldTest, AWindowThatChangesShapeIsFittedAgainAndGetsItsOwnViewportBack) {
+TEST_F(WorldTest, OnATallScreenThePerspectiveViewSeesAsFarAcrossAsOnAHalfAsWideOne) {
+    // Across a view plane at distance 1: the half-width is tan(fov / 2) x aspect.
+    auto halfWidth = [](float fovDegrees, float aspect) { return std::tan(fovDegrees * 0.5f * 3.14159265f / 180) * aspect; };
     pw::Screen::SetSize(1080, 1920);
     auto* camera = world.Create("Camera")->AddComponent<pw::Camera>();
+    camera->fieldOfView = 40;
     camera->rect = {0, 0.1f, 1, 0.8f};
     camera->gameObject()->AddComponent<CameraAuto>();
     world.Step();
-    EXPECT_TRUE(Near(camera->rect, {0, 0.1f, 1, 0.8f})) << "a 9:16 screen keeps the camera's own viewport";
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 40) << "a 9:16 screen keeps the camera's own view";
     pw::Screen::SetSize(1000, 2200);
     world.Step();
-    const float r = (1000.0f / 2200.0f) / 0.5f;
-    EXPECT_TRUE(Near(camera->rect, {0, (1 - r) / 2, 1, r})) << "taller than 1:2 now";
+    EXPECT_TRUE(Near(camera->rect, {0, 0.1f, 1, 0.8f})) << "its own viewport, no bands";
+    EXPECT_NEAR(halfWidth(camera->fieldOfView, 1000.0f / 2200.0f), halfWidth(40, 0.5f), 1e-4f);
     pw::Screen::SetSize(1080, 1920);
     world.Step();
-    EXPECT_TRUE(Near(camera->rect, {0, 0.1f, 1, 0.8f}));
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 40);
 }
 
 TEST_F(WorldTest, CameraRigFollowsThePlayerAndKeepsItsTilt) {

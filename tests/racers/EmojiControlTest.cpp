@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ObjectPool.h"
+#include "match/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
@@ -38,6 +39,22 @@ public:
     Emoji* catalogue = nullptr;
     EmojiControl* control = nullptr;
 };
+
+TEST_F(EmojiTest, BubblesShowOnlyWhileTheMatchRunsNotOverTheHomePanelBeforeIt) {
+    pw::GameObject* go = world.Create("GameManager");
+    go->SetActive(false);  // only its flags are read here
+    GameManager* match = go->AddComponent<GameManager>();
+    GameManager::ins = match;
+    world.Step();
+    control->ShowEmoji(true, true);
+    EXPECT_FALSE(control->transRootLeft->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(control->transRootRight->gameObject()->activeInHierarchy());
+    match->isGamePlaying = true;
+    world.Step();
+    EXPECT_TRUE(control->transRootLeft->gameObject()->activeInHierarchy() ||
+                control->transRootRight->gameObject()->activeInHierarchy());
+    GameManager::ins = nullptr;
+}
 
 TEST_F(EmojiTest, BubbleShowsForOneAndThreeQuarterSecondsThenTheDisplayIsQuietForFour) {
     control->ShowEmoji(true, false);

@@ -244,8 +244,8 @@ TEST_F(ShopWithAds, AnUnfinishedAdGivesNothingAndAGrantedOneRollsWithoutTakingCo
     shop->OnShow();
     EXPECT_FALSE(shop->btnUnlockAds->interactable) << "no advertisement ready";
     fakes.mediation.CompleteLoad(fakes.mediation.rewarded);
-    shop->RefreshShop();
-    ASSERT_TRUE(shop->btnUnlockAds->interactable);
+    world.Step();
+    ASSERT_TRUE(shop->btnUnlockAds->interactable) << "the ad loaded while the shop is open";
 
     shop->btnUnlockAds->Press();
     fakes.mediation.FireDisplayed(fakes.mediation.rewarded);
@@ -253,8 +253,10 @@ TEST_F(ShopWithAds, AnUnfinishedAdGivesNothingAndAGrantedOneRollsWithoutTakingCo
     world.Step(2);
     EXPECT_FALSE(shop->isRolling());
     EXPECT_EQ(data->playerData.skinCollected.size(), 1u);
+    EXPECT_FALSE(shop->btnUnlockAds->interactable) << "the used advertisement is gone";
 
     fakes.mediation.CompleteLoad(fakes.mediation.rewarded);
+    world.Step();
     shop->btnUnlockAds->Press();
     fakes.mediation.FireDisplayed(fakes.mediation.rewarded);
     fakes.mediation.FireReward();

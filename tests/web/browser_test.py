@@ -313,6 +313,8 @@ def run(www, shots):
         time.sleep(1)  # its buttons settle
         real_frame(driver.screenshot(), "shop at 360x740@3x", shots, "shop-360x740.png")
 
+        bottom_drag_steers(driver, page, shots)
+
         errors = page_errors(driver)
         check(not errors, "the page threw nothing and logged no error" + ("".join("\n     " + e for e in errors[:8])))
         if first:
@@ -459,6 +461,52 @@ def touch_answered(driver, shots):
     b0, b1, b2 = (brightness_at(p, x, y) for p in (before, held, after))
     check(b1 < b0 - 20 and b2 > b1 + 20,
           f"a touch on the Play button shows it pressed while held (brightness {b0:.0f} -> {b1:.0f} -> {b2:.0f})")
+
+
+def press_key(driver, key):
+    driver.call("POST", driver.s("/actions"), {"actions": [{"type": "key", "id": "keys", "actions": [
+        {"type": "keyDown", "value": key}, {"type": "pause", "duration": 80}, {"type": "keyUp", "value": key}]}]})
+    driver.call("DELETE", driver.s("/actions"))
+
+
+def drag(driver, points, pause_ms=60):
+    """A finger put down at the first point (CSS pixels) and moved through the others, still held."""
+    steps = [{"type": "pointerMove", "duration": 0, "x": int(points[0][0]), "y": int(points[0][1])},
+             {"type": "pointerDown", "button": 0}]
+    for x, y in points[1:]:
+        steps += [{"type": "pause", "duration": pause_ms},
+                  {"type": "pointerMove", "duration": pause_ms, "x": int(x), "y": int(y)}]
+    steps.append({"type": "pause", "duration": 300})
+    driver.call("POST", driver.s("/actions"), {"actions": [
+        {"type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"}, "actions": steps}]})
+
+
+def bottom_drag_steers(driver, page, shots):
+    """In a match on a 360x740 phone, a drag that starts in the bottom 15 % of the screen (on the
+    banner's empty edge, and just above the banner) holds the game's stick and leans it: the thumb
+    resting at the bottom steers the racer."""
+    driver.set_viewport(360, 740, 3)
+    open_page(driver, page, "match")
+    main = wait_until(driver, "return (window.pwLines || []).some(l => l.includes('[match] level '));", 60)
+    check(bool(main), "the game scene loads")
+    time.sleep(3)  # the home panel shows, the welcome-back ad closes by itself (auto_close), the banner loads
+    press_key(driver, "\ue00c")  # Escape: the how-to-play card, if it shows, goes
+    time.sleep(0.5)
+    real_frame(driver.screenshot(), "home at 360x740@3x", shots, "home-360x740.png")
+    press_key(driver, "\ue007")  # Enter: PLAY has the focus on the home panel
+    time.sleep(1.5)
+    real_frame(driver.screenshot(), "match at 360x740@3x", shots, "match-360x740.png")
+    height = driver.js("return window.innerHeight;") or 740
+    for what, start in (("on the banner's edge", (12, height - 10)), ("above the banner", (180, height * 0.86))):
+        driver.js("Module.pwResetFinger();")
+        x, y = start
+        drag(driver, [(x, y), (x + 40, y - 40), (x + 80, y - 80)])
+        time.sleep(0.2)
+        finger = driver.js("return Module.pwFinger();") or {}
+        driver.call("DELETE", driver.s("/actions"))
+        time.sleep(0.3)
+        check(finger.get("held") and finger.get("farthest", 0) > 0.5,
+              f"a drag starting {what} at ({x:.0f}, {y:.0f}) of 360x{height} steers ({finger})")
 
 
 def main():

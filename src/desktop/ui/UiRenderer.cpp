@@ -216,6 +216,12 @@ void UiRenderer::DrawText(const UiDrawItem& item) {
         q.color2 = t.outlineColor * Color(1, 1, 1, TintOf(item).a);
         shapes_.Draw(q);
     }
+    if (item.editingField && item.editingField->allSelected() && tex) {
+        // The selected text under a highlight the colour of the text, faint.
+        const float cw = float(tex->width - 2 * style.pad), ch = float(tex->height - 2 * style.pad);
+        shapes_.Draw(UiQuad::Over({blockTopLeft.x, blockTopLeft.y - ch, cw, ch}, UiShape::Rect,
+                                  Color(0.25f, 0.55f, 1.0f, 0.35f)));
+    }
     if (item.editingField) DrawCaret(item, style, tex, blockTopLeft);
 }
 

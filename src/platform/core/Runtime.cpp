@@ -97,12 +97,15 @@ void Runtime::StartPending() {
 
 void Runtime::FinishFrame() {
     if (asyncLoad_) AdvanceAsyncLoad();
-    if (pendingScene_ >= 0) {
-        int scene = pendingScene_;
-        pendingScene_ = -1;
-        SwitchScene(scene);
-    }
+    SwitchToPendingScene();
     FlushDestroyed();  // scene hooks may have asked for more
+}
+
+void Runtime::SwitchToPendingScene() {
+    if (pendingScene_ < 0) return;
+    const int scene = pendingScene_;
+    pendingScene_ = -1;
+    SwitchScene(scene);
 }
 
 void Runtime::ReleaseDestroyed() { graveyard_.clear(); }

@@ -112,6 +112,8 @@ protected:
     void FlushDestroyed();
     // The pending scene switch, destruction asked for by scene hooks.
     void FinishFrame();
+    // The scene switch asked for, if any, at once.
+    void SwitchToPendingScene();
     // Frees the memory of objects destroyed this frame (nothing may use them after this).
     void ReleaseDestroyed();
     float gameDelta() const { return gameDelta_; }

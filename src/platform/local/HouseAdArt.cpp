@@ -1,6 +1,8 @@
 #include "platform/local/HouseAdArt.h"
 
 #include "platform/core/Runtime.h"
+#include <algorithm>
+
 #include "platform/ui/UiBuilder.h"
 
 namespace pw {
@@ -56,17 +58,52 @@ const HouseAdArt::Promo& HouseAdArt::PromoAt(int index) {
     return kPromos[((index % n) + n) % n];
 }
 
-Canvas* HouseAdArt::BuildBanner(const std::string& name, int promo, bool collapsible) {
-    Canvas* canvas = StripCanvas(name, {1080, collapsible ? 420.f : 170.f}, 0, promo, collapsible ? 72 : 52);
-    if (collapsible) {
-        Transform* back = canvas->gameObject()->transform()->GetChild(0);
-        Button* collapse = UiBuilder::CreateButton("Collapse", back, "v", {}, Sprite::CircleShape());
-        collapse->navigable = false;  // the arrow keys stay with the game (they steer a match)
-        RectTransform::Of(collapse->gameObject())->AnchorAt({1, 1}, {72, 72}, {-50, -50});
-        Ref<RectTransform> strip = RectTransform::Of(back->gameObject());
+Canvas* HouseAdArt::BuildBanner(const std::string& name, int promoIndex, const BannerShape& shape,
+                                std::function<void()> onTap) {
+    const float tall = shape.collapsible ? std::max(shape.expandedHeight, shape.height) : shape.height;
+    Canvas* canvas = UiBuilder::CreateCanvas(name, kBannerOrder);
+    Transform* root = canvas->gameObject()->transform();
+    const Promo& promo = PromoAt(promoIndex);
+    // The strip itself lets the finger through: a drag that starts on its empty edge steers the
+    // game; only the promo in the middle takes a tap.
+    Image* back = UiBuilder::CreateImage("Background", root, Sprite::GradientTo(kIce), kNight);
+    back->raycastTarget = false;
+    Ref<RectTransform> strip = RectTransform::Of(back->gameObject());
+    strip->AnchorAt({0.5f, 0}, {1080, tall});
+    Transform* box = back->gameObject()->transform();
+    Button* card = UiBuilder::CreateButton("Promo", box, "", std::move(onTap), {});
+    card->navigable = false;  // the arrow keys stay with the game
+    card->GetComponent<Image>()->color = Color(1, 1, 1, 0);
+    RectTransform::Of(card->gameObject())->StretchToParent(kBannerEdge, 0, kBannerEdge, 0);
+    Transform* content = card->gameObject()->transform();
+    Text* title = UiBuilder::CreateText("Title", content, promo.title, 52, Color::White());
+    title->fontStyle = FontStyle::Bold;
+    title->bestFit = true;
+    title->maxSize = 52;
+    Text* line = UiBuilder::CreateText("Line", content, promo.line, 36, kNight);
+    line->bestFit = true;
+    line->maxSize = 36;
+    Ref<RectTransform> titleRect = RectTransform::Of(title->gameObject());
+    Ref<GameObject> lineObject = line->gameObject();
+    RectTransform::Of(line->gameObject())->StretchToParent(0, 8, 0, tall * 0.55f);
+    Text* tag = UiBuilder::CreateText("AdTag", box, "Ad", 28, kLava);
+    tag->alignment = TextAnchor::MiddleLeft;
+    RectTransform::Of(tag->gameObject())->AnchorAt({0, 1}, {60, 36}, {40, -24});
+    // Tall, the title sits over the tag line; at the strip's own height the title fills it.
+    auto layOut = [titleRect, lineObject](float height, bool withLine) {
+        if (titleRect) titleRect->StretchToParent(0, withLine ? height * 0.45f : 8, 0, 8);
+        if (lineObject) lineObject->SetActive(withLine);
+    };
+    layOut(tall, tall >= 2 * kBannerLineHeight);
+    if (shape.collapsible && tall > shape.height) {
+        Button* collapse = UiBuilder::CreateButton("Collapse", box, "v", {}, Sprite::CircleShape());
+        collapse->navigable = false;
+        RectTransform::Of(collapse->gameObject())->AnchorAt({1, 1}, {64, 64}, {-56, -40});
         Ref<GameObject> button = collapse->gameObject();
-        collapse->onClick.Subscribe([strip, button] {
-            if (strip) strip->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 170);
+        const float low = shape.height;
+        collapse->onClick.Subscribe([strip, button, layOut, low] {
+            if (strip) strip->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, low);
+            layOut(low, low >= 2 * kBannerLineHeight);
             if (button) button->SetActive(false);
         });
     }

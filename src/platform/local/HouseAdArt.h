@@ -1,6 +1,7 @@
 #pragma once
 // The house ads' creatives, drawn from shapes and text only: promos for our own products
 // ("Pelliwick Winter Pass" and friends) on a full-screen card, a bottom strip and a box.
+#include <functional>
 #include <string>
 
 #include "platform/local/HouseAdText.h"
@@ -23,8 +24,20 @@ public:
     };
     static const Promo& PromoAt(int index);
 
-    // A bottom strip (collapsible: taller, with a collapse control that shrinks it to a strip).
-    static Canvas* BuildBanner(const std::string& name, int promo, bool collapsible);
+    // A banner's heights in canvas units (1080 across): its own, and when collapsible the
+    // taller one it opens at, with a control that brings it down to its own.
+    struct BannerShape {
+        float height = 162;
+        bool collapsible = false;
+        float expandedHeight = 270;
+    };
+    // The strip's empty edges, each side of the promo, in canvas units.
+    static constexpr float kBannerEdge = 150;
+    // Below twice this height the strip shows its title only.
+    static constexpr float kBannerLineHeight = 100;
+    // A bottom strip; a tap on its promo calls onTap, the rest lets the finger through.
+    static Canvas* BuildBanner(const std::string& name, int promo, const BannerShape& shape,
+                               std::function<void()> onTap);
     // A medium rectangle above the banner's place.
     static Canvas* BuildMrec(const std::string& name, int promo);
     // The full-screen card's artwork under parent (background, title, tag line, shapes).

@@ -1,5 +1,6 @@
 #include "platform/local/HouseBannerView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -73,7 +74,11 @@ void HouseBannerView::Update() {
     const bool show = wanted_ && loaded_;
     GameObject* go = view_.Get();
     if (show && !go && Runtime::Current()) {
-        go = HouseAdArt::BuildBanner("HouseBanner", network_.NextPromo(), collapsible_)->gameObject();
+        std::weak_ptr<HouseBannerView> weak = weak_from_this();
+        auto tapped = [weak] {
+            if (auto self = weak.lock()) self->Fire(&BannerViewEvents::onClicked);
+        };
+        go = HouseAdArt::BuildBanner("HouseBanner", network_.NextPromo(), Shape(), tapped)->gameObject();
         Runtime::Current()->DontDestroyOnLoad(go);
         view_ = go;
     }
@@ -88,6 +93,16 @@ void HouseBannerView::Update() {
         const auto micros = static_cast<int64_t>(std::llround(self->network_.RevenueUsd() * 1e6));
         self->Fire(&BannerViewEvents::onPaid, AdValue{micros, "USD", 1});
     });
+}
+
+HouseAdArt::BannerShape HouseBannerView::Shape() const {
+    // The canvas is 1080 units across the screen's width in dp, so a dp is this many units.
+    const float unitsPerDp = 1080.0f / float(std::max(size_.width, 1));
+    HouseAdArt::BannerShape shape;
+    shape.height = float(size_.height) * unitsPerDp;
+    shape.collapsible = collapsible_;
+    shape.expandedHeight = float(kExpandedDp) * unitsPerDp;
+    return shape;
 }
 
 std::string HouseBannerView::ResponseInfo() const {

@@ -1,10 +1,12 @@
 #pragma once
-// A house banner view of the direct network client: a strip at the bottom of the screen
-// (taller and collapsible when the request asks for "collapsible"), paid once per load shown.
+// A house banner view of the direct network client: a strip at the bottom of the screen as tall
+// as its ad size (opening at the network's tallest, 90 dp, and collapsible when the request asks
+// for "collapsible"), paid once per load shown; a tap on its promo counts as a click.
 #include <memory>
 #include <string>
 
 #include "platform/core/Ref.h"
+#include "platform/local/HouseAdArt.h"
 #include "platform/services/NetworkBannerView.h"
 
 namespace pw {
@@ -31,6 +33,9 @@ private:
     template <class Fn, class... Args>
     void Fire(Fn BannerViewEvents::*handler, Args&&... args);
     void Update();
+    HouseAdArt::BannerShape Shape() const;
+
+    static constexpr int kExpandedDp = 90;
 
     HouseAdNetwork& network_;
     std::string unitId_;

@@ -29,6 +29,13 @@ void Fire(const Fn& handler, Args&&... args) {
     if (copy) copy(std::forward<Args>(args)...);
 }
 
+// The mediation service's phone banner: 50 dp on a 360 dp wide screen.
+HouseAdArt::BannerShape MediationBanner() {
+    HouseAdArt::BannerShape shape;
+    shape.height = 50.0f * 1080.0f / 360.0f;
+    return shape;
+}
+
 }  // namespace
 
 HouseMediationClient::HouseMediationClient(HouseAdNetwork& network) : network_(network) {}
@@ -178,7 +185,11 @@ void HouseMediationClient::UpdateView(const std::string& unitId, ViewUnit& unit)
         if (!Runtime::Current()) return;
         Canvas* canvas = unit.format == AdFormat::Mrec
                              ? HouseAdArt::BuildMrec("HouseMrec", network_.NextPromo())
-                             : HouseAdArt::BuildBanner("HouseMediationBanner", network_.NextPromo(), false);
+                             : HouseAdArt::BuildBanner("HouseMediationBanner", network_.NextPromo(), MediationBanner(),
+                                                       [this, unitId] {
+                                                           Fire(EventsFor(AdFormat::Banner).onClicked, unitId,
+                                                                Info(AdFormat::Banner, unitId, 0));
+                                                       });
         if (!canvas) return;
         go = canvas->gameObject();
         if (Runtime* r = Runtime::Current()) r->DontDestroyOnLoad(go);

@@ -30,6 +30,8 @@ FrameLoop::~FrameLoop() {
 }
 
 void FrameLoop::Frame(double realDelta) {
+    // A scene asked for before the first frame is in place for it, so that frame shows it.
+    if (frameCount() == 0) SwitchToPendingScene();
     AdvanceClocks(realDelta);
     ReadInput();
     RunPhysicsSteps();

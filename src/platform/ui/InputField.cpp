@@ -13,6 +13,7 @@ void InputField::SetText(std::string_view value) {
 }
 
 void InputField::SetTextWithoutNotify(std::string_view value) {
+    allSelected_ = false;
     text_ = Utf8::CleanInput(value);
     if (characterLimit > 0) text_.resize(Utf8::OffsetOf(text_, characterLimit));
     caret_ = text_.size();
@@ -26,11 +27,30 @@ void InputField::ActivateInputField() {
     if (UiSystem* ui = UiSystem::Current()) ui->OnFieldActivated(this);
 }
 
-void InputField::DeactivateInputField() { editing_ = false; }
+void InputField::DeactivateInputField() {
+    editing_ = false;
+    allSelected_ = false;
+}
+
+void InputField::SelectAll() {
+    if (!editing_ || text_.empty()) return;
+    allSelected_ = true;
+    caret_ = text_.size();
+}
+
+bool InputField::DropSelection() {
+    if (!allSelected_) return false;
+    allSelected_ = false;
+    text_.clear();
+    caret_ = 0;
+    return true;
+}
 
 void InputField::InsertText(std::string_view utf8) {
     if (!editing_) return;
     std::string clean = Utf8::CleanInput(utf8);
+    if (clean.empty()) return;
+    DropSelection();  // typing over a selection replaces it
     if (characterLimit > 0) {
         int room = characterLimit - Utf8::Length(text_);
         if (room <= 0) return;
@@ -43,6 +63,10 @@ void InputField::InsertText(std::string_view utf8) {
 }
 
 void InputField::Backspace() {
+    if (editing_ && DropSelection()) {
+        Changed(true);
+        return;
+    }
     if (!editing_ || caret_ == 0) return;
     size_t start = Utf8::Previous(text_, caret_);
     text_.erase(start, caret_ - start);
@@ -52,12 +76,19 @@ void InputField::Backspace() {
 
 void InputField::MoveCaret(int codePoints) {
     if (!editing_) return;
+    if (allSelected_) {
+        // As in any text box: an arrow ends the selection at its own side.
+        allSelected_ = false;
+        caret_ = codePoints < 0 ? 0 : text_.size();
+        return;
+    }
     for (; codePoints < 0; ++codePoints) caret_ = Utf8::Previous(text_, caret_);
     for (; codePoints > 0; --codePoints) caret_ = Utf8::Next(text_, caret_);
 }
 
 void InputField::Submit() {
     if (!editing_) return;
+    allSelected_ = false;
     editing_ = false;
     onEndEdit.Raise(text_);
 }

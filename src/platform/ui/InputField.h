@@ -35,6 +35,9 @@ public:
     void InsertText(std::string_view utf8);
     // Removes the code point before the caret.
     void Backspace();
+    // Selects the whole text (Ctrl+A): the next typing replaces it, Backspace clears it.
+    void SelectAll();
+    bool allSelected() const { return allSelected_; }
     // Moves the caret by whole code points (negative = left).
     void MoveCaret(int codePoints);
     // Ends editing and notifies onEndEdit.
@@ -51,10 +54,13 @@ public:
 
 private:
     void Changed(bool notify);
+    // Clears a whole-text selection away; true when there was one.
+    bool DropSelection();
     void Refresh();
     std::string text_;
     size_t caret_ = 0;
     bool editing_ = false;
+    bool allSelected_ = false;
 };
 
 }  // namespace pw

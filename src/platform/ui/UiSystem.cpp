@@ -429,6 +429,10 @@ void UiSystem::Backspace() {
     if (InputField* f = editingField()) f->Backspace();
 }
 
+void UiSystem::SelectAllText() {
+    if (InputField* f = editingField()) f->SelectAll();
+}
+
 void UiSystem::MoveCaret(int codePoints) {
     if (InputField* f = editingField()) f->MoveCaret(codePoints);
 }

@@ -56,6 +56,7 @@ public:
     void InsertText(std::string_view utf8);
     void Backspace();
     void MoveCaret(int codePoints);
+    void SelectAllText();
 
     Selectable* focused() const;
     void SetFocus(Selectable* selectable);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
+#include "platform/loop/FrontEnd.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -98,6 +99,30 @@ TEST(Scenes, LoadingASceneDestroysAllButSurvivors) {
     w.Step();
     EXPECT_EQ(builtMain, 2);
     EXPECT_EQ(w.runtime().ObjectCount(), 2u);
+}
+
+// Records what the screen would show: whether the named object exists when a frame is drawn.
+class SeesObject : public FrontEnd {
+public:
+    SeesObject(Runtime& rt, const char* name) : rt_(rt), name_(name) {}
+    void PollInput() override {}
+    void Render() override { drawn.push_back(rt_.Find(name_) != nullptr); }
+    std::vector<bool> drawn;
+
+private:
+    Runtime& rt_;
+    const char* name_;
+};
+
+TEST(Scenes, ASceneAskedForBeforeTheFirstFrameIsDrawnByIt) {
+    pwtest::TestWorld w;
+    w.runtime().RegisterScene("Loading", [](Runtime& rt) { rt.CreateObject("splash"); });
+    SeesObject screen(w.runtime(), "splash");
+    w.runtime().SetFrontEnd(&screen);
+    w.runtime().LoadScene("Loading");
+    w.Step(2);
+    w.runtime().SetFrontEnd(nullptr);
+    EXPECT_EQ(screen.drawn, (std::vector<bool>{true, true})) << "the first frame is not an empty one";
 }
 
 TEST(Scenes, BackgroundLoadWaitsForActivation) {

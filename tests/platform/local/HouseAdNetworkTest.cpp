@@ -6,6 +6,9 @@
 #include "platform/local/HouseAdOverlay.h"
 #include "platform/local/HouseMediationClient.h"
 #include "platform/local/HouseNetworkClient.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
@@ -226,6 +229,48 @@ TEST_F(HouseAdNetworkTest, NetworkBannerShowsAtTheBottomAndPaysOncePerLoad) {
     EXPECT_EQ(paid, std::vector<int64_t>{2000});
     view->Destroy();
     EXPECT_FALSE(view->visible());
+}
+
+TEST_F(HouseAdNetworkTest, CollapsibleBannerKeepsToItsSizeLetsDragsThroughItsEdgeAndCountsTaps) {
+    pw::HouseNetworkClient& net = house->network();
+    const pw::AdSize size = net.AnchoredAdaptiveBannerSize(360);
+    auto view = net.CreateBannerView("banner", size, pw::AdPosition::BottomCenter);
+    int clicks = 0;
+    view->SetEvents({.onClicked = [&] { clicks++; }});
+    view->Load({.extras = {{"collapsible", "bottom"}}});
+    Run(0.2);
+    view->Show();
+    Run(0.1);
+    // The screen is 1080 units (360 dp) across, so a dp is 3 units and pixels here.
+    pw::GameObject* banner = world.runtime().Find("HouseBanner");
+    ASSERT_NE(banner, nullptr);
+    auto* strip = pw::RectTransform::Of(banner->transform()->GetChild(0)->gameObject());
+    EXPECT_FLOAT_EQ(strip->screenRect().height, 90 * 3) << "opens at the network's tallest";
+
+    pw::Input& in = world.runtime().input();
+    auto tap = [&](float x, float y) {
+        in.PointerDown(x, y);
+        world.Step();
+        const bool steering = in.joystick().fingerHeld();
+        in.PointerUp(x, y);
+        world.Step();
+        return steering;
+    };
+    EXPECT_TRUE(tap(40, 60)) << "a press on the empty edge reaches the game's stick";
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(tap(540, 60)) << "a press on the promo is the banner's";
+    EXPECT_EQ(clicks, 1);
+
+    pw::GameObject* collapse = world.runtime().Find("Collapse");
+    ASSERT_NE(collapse, nullptr);
+    collapse->GetComponent<pw::Button>()->Press();
+    world.Step();
+    EXPECT_FLOAT_EQ(strip->screenRect().height, float(size.height) * 3);
+    pw::GameObject* title = world.runtime().Find("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(pw::RectTransform::Of(title)->screenRect().height, 100)
+        << "the collapsed strip still shows its title";
+    view->Destroy();
 }
 
 TEST_F(HouseAdNetworkTest, NetworkAppOpenAdOpensPaysAndCloses) {

@@ -51,6 +51,27 @@ TEST(InputField, CharacterLimitCountsCodePoints) {
     EXPECT_EQ(f.field->text(), "abc");
 }
 
+TEST(InputField, SelectAllIsReplacedByTypingClearedByBackspaceAndEndedByAnArrow) {
+    FieldFixture f;
+    f.field->SetText("Player");
+    f.field->ActivateInputField();
+    f.ui().SelectAllText();
+    EXPECT_TRUE(f.field->allSelected());
+    f.ui().InsertText("Mo");
+    EXPECT_EQ(f.field->text(), "Mo");
+    EXPECT_FALSE(f.field->allSelected());
+    f.ui().SelectAllText();
+    f.ui().Backspace();
+    EXPECT_EQ(f.field->text(), "");
+    f.field->SetText("Kai");
+    f.ui().SelectAllText();
+    f.ui().MoveCaret(-1);  // the selection ends, the caret at its left side
+    EXPECT_FALSE(f.field->allSelected());
+    EXPECT_EQ(f.field->caretByte(), 0u);
+    f.ui().InsertText("A");
+    EXPECT_EQ(f.field->text(), "AKai");
+}
+
 TEST(InputField, DropsMalformedBytesAndLineBreaks) {
     FieldFixture f;
     f.field->ActivateInputField();
