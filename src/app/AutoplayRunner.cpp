@@ -1,4 +1,5 @@
 #include "app/AutoplayRunner.h"
+#include "core/StoredNumbers.h"
 
 #include <cstdio>
 
@@ -230,7 +231,7 @@ void AutoplayRunner::Finish(GameManager& match, int winner) {
 
 void AutoplayRunner::ReloadMain(bool won) {
     if (won)
-        if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(PrefKeys::Level, level_ + 1);
+        if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(PrefKeys::Level, StoredNumbers::NextLevel(level_));
     if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
     if (state_ != State::Done) state_ = State::WaitSetup;
 }

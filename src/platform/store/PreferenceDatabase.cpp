@@ -2,10 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <cstdio>
 #include <ctime>
 #include <system_error>
+
+#include "platform/Log.h"
 
 namespace pw {
 namespace {
@@ -161,7 +167,13 @@ bool PreferenceDatabase::LoadAll(PreferenceMap& values, std::string& error) {
         if (!key || type < int(PreferenceType::Int) || type > int(PreferenceType::Float)) continue;
         PreferenceValue value;
         value.type = PreferenceType(type);
-        value.i = std::int32_t(sqlite3_column_int64(statement, 2));
+        const std::int64_t stored = sqlite3_column_int64(statement, 2);
+        value.i = std::int32_t(std::clamp<std::int64_t>(stored, std::numeric_limits<std::int32_t>::min(),
+                                                        std::numeric_limits<std::int32_t>::max()));
+        if (value.type == PreferenceType::Int && value.i != stored)
+            Log::Warning("[store] \"" + std::string(reinterpret_cast<const char*>(key)) + "\" holds " +
+                         std::to_string(stored) + ", more than a stored whole number can be; it is read as " +
+                         std::to_string(value.i) + ".");
         value.f = float(sqlite3_column_double(statement, 3));
         if (const unsigned char* text = sqlite3_column_text(statement, 4))
             value.s.assign(reinterpret_cast<const char*>(text), std::size_t(sqlite3_column_bytes(statement, 4)));
