@@ -2,10 +2,6 @@
 
 #include <httplib.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -13,6 +9,7 @@
 #include <future>
 #include <thread>
 
+#include "platform/FileText.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/local/HttpAddress.h"
 
@@ -52,32 +49,9 @@ void RemoteConfigFetcher::Fetch(std::string url, std::filesystem::path file, std
 
 RemoteConfigFetcher::Result RemoteConfigFetcher::ReadFile(const std::filesystem::path& file) {
     Result r;
-    // Non-blocking, so a FIFO or device in the file's place cannot stall the open.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        r.error = "cannot read " + file.string();
-        return r;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        r.error = file.string() + " is not a regular file";
-        return r;
-    }
-    char buffer[64 * 1024];
-    ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        r.body.append(buffer, size_t(n));
-    }
-    ::close(fd);
-    if (n < 0) {
-        r.body.clear();
-        r.error = "reading " + file.string() + " failed";
-        return r;
-    }
-    r.ok = true;
+    std::string why;
+    r.ok = FileText::Read(file, r.body, why, kMaxAnswerBytes);
+    if (!r.ok) r.error = "cannot read " + file.string() + " because " + why;
     return r;
 }
 
