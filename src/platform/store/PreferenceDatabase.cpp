@@ -69,7 +69,9 @@ std::string PreferenceDatabase::Message() const { return db_ ? sqlite3_errmsg(db
 
 bool PreferenceDatabase::Exec(const char* sql, std::string& error) {
     char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+    if (rc == SQLITE_OK) return true;
+    lastCode_ = rc;
     error = message ? message : Message();
     sqlite3_free(message);
     return false;
@@ -204,6 +206,7 @@ bool PreferenceDatabase::Step(sqlite3_stmt* statement, std::string& error) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) return true;
+    lastCode_ = rc;
     error = Message();
     return false;
 }
@@ -235,7 +238,11 @@ bool PreferenceDatabase::Commit(std::span<const PreferenceBatch> batches, const 
         error = "the preference file is not open";
         return false;
     }
-    if (!Exec("BEGIN IMMEDIATE", error)) return false;
+    lastCode_ = SQLITE_OK;
+    if (!Exec("BEGIN IMMEDIATE", error)) {
+        lastFull_ = (lastCode_ & 0xff) == SQLITE_FULL;
+        return false;
+    }
     bool ok = true;
     for (const PreferenceBatch& batch : batches) {
         for (const PreferenceBatch::Change& change : batch.Changes()) {
@@ -245,9 +252,17 @@ bool PreferenceDatabase::Commit(std::span<const PreferenceBatch> batches, const 
     }
     if (ok && beforeCommit) beforeCommit();
     if (ok && Exec("COMMIT", error)) return true;
+    lastFull_ = (lastCode_ & 0xff) == SQLITE_FULL;
     std::string ignored;
     Exec("ROLLBACK", ignored);
     return false;
+}
+
+void PreferenceDatabase::LimitPagesForTest(long pages) {
+    if (!db_) return;
+    const std::string sql = "PRAGMA max_page_count = " + std::to_string(pages > 0 ? pages : 1073741823L);
+    std::string ignored, error;
+    ExecSingleText(sql.c_str(), ignored, error);
 }
 
 void PreferenceDatabase::Close() {

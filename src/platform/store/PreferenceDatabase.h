@@ -37,6 +37,12 @@ public:
     bool Commit(std::span<const PreferenceBatch> batches, const std::function<void()>& beforeCommit,
                 std::string& error);
 
+    // Whether the last failed commit failed because the disk (or the file's limit) is full.
+    bool LastFailureWasFull() const { return lastFull_; }
+    // Test hook: lets the file grow to at most `pages` pages (0: as large as SQLite allows),
+    // so a test can fill the "disk" for real.
+    void LimitPagesForTest(long pages);
+
     const std::filesystem::path& File() const { return file_; }
 
     // Renames the file and its -wal/-shm companions to "<file>.broken-<time>..." and returns
@@ -57,6 +63,8 @@ private:
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
     std::filesystem::path file_;
+    bool lastFull_ = false;
+    int lastCode_ = 0;  // the result code of the last failed step of a commit
 };
 
 }  // namespace pw

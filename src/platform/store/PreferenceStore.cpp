@@ -5,6 +5,7 @@
 #include "platform/store/PreferenceDatabase.h"
 #include "platform/store/PreferenceWriter.h"
 
+#include <algorithm>
 #include <atomic>
 #include <span>
 
@@ -49,7 +50,10 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
                      " and a fresh store was started. Saved progress in it was not loaded.");
         status = database->Open(file, values_, reason);
     }
-    if (status == PreferenceDatabase::OpenStatus::Failed && LoadReadOnly(*database, reason)) return false;
+    if (status == PreferenceDatabase::OpenStatus::Failed && LoadReadOnly(*database, reason)) {
+        openTrouble_ = SaveTrouble::ReadOnly;
+        return false;
+    }
     if (status != PreferenceDatabase::OpenStatus::Opened) {
         values_.clear();
         Log::Error("[store] Could not open the preference file " + file.string() + " (" + reason +
@@ -57,7 +61,9 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
                    "that the folder is writable.");
         return false;
     }
-    failed_ = false;
+    openTrouble_ = SaveTrouble::None;
+    syncTrouble_ = SaveTrouble::None;
+    held_.Clear();
     if (synchronous_) database_ = std::move(database);
     else writer_ = std::make_unique<PreferenceWriter>(std::move(database));
     return true;
@@ -156,7 +162,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::EndFrame() {
-    if (pending_.Empty()) return;
+    if (pending_.Empty() && !(database_ && syncTrouble_ != SaveTrouble::None)) return;
     if (writer_) {
         writer_->Submit(pending_);
     } else if (database_) {
@@ -167,22 +173,55 @@ void PreferenceStore::EndFrame() {
 }
 
 void PreferenceStore::CommitHere() {
-    // As on the writer thread: after one failure nothing more is written this run, so the file
-    // never holds later frames on top of a lost one.
-    std::string error;
-    if (!failed_ && !database_->Commit(std::span<const PreferenceBatch>(&pending_, 1), beforeCommit_, error)) {
-        failed_ = true;
-        Log::Error("[store] Could not save preferences to " + database_->File().string() + ": " + error +
-                   ". Play goes on with the values in memory, but changes made from now on will not be saved "
-                   "this run; check free disk space and the file's permissions.");
+    // As on the writer thread: a failed frame is folded with the later ones and tried again
+    // after a back-off, so the file only ever holds the state at the end of some frame.
+    if (syncTrouble_ != SaveTrouble::None) {
+        held_.MergeFrom(pending_);
+        pending_.Clear();
+        if (--framesToRetry_ > 0) return;
     }
-    pending_.Clear();
-    if (!failed_ && committed_) committed_();
+    const PreferenceBatch& batch = syncTrouble_ != SaveTrouble::None ? held_ : pending_;
+    std::string error;
+    if (database_->Commit(std::span<const PreferenceBatch>(&batch, 1), beforeCommit_, error)) {
+        if (syncTrouble_ != SaveTrouble::None)
+            Log::Info("[store] Preferences are saved to " + database_->File().string() + " again.");
+        syncTrouble_ = SaveTrouble::None;
+        retryFrames_ = 0;
+        held_.Clear();
+        pending_.Clear();
+        if (committed_) committed_();
+        return;
+    }
+    if (syncTrouble_ == SaveTrouble::None) {
+        held_.MergeFrom(pending_);
+        pending_.Clear();
+    }
+    const SaveTrouble now = database_->LastFailureWasFull() ? SaveTrouble::DiskFull : SaveTrouble::CannotWrite;
+    if (now != syncTrouble_) PreferenceWriter::LogFailure(file_, now, error);
+    syncTrouble_ = now;
+    retryFrames_ = std::clamp(retryFrames_ * 2, kFirstRetryFrames, kLastRetryFrames);
+    framesToRetry_ = retryFrames_;
+}
+
+SaveTrouble PreferenceStore::trouble() const {
+    if (writer_) return writer_->trouble();
+    if (database_) return syncTrouble_;
+    return openTrouble_;
+}
+
+void PreferenceStore::LimitPagesForTest(long pages) {
+    if (writer_) writer_->LimitPagesForTest(pages);
+    if (database_) database_->LimitPagesForTest(pages);
 }
 
 void PreferenceStore::Flush() {
     EndFrame();
     if (writer_) writer_->WaitUntilWritten();
+    // Pause and quit try a failing commit once more at once, without the back-off.
+    if (database_ && syncTrouble_ != SaveTrouble::None) {
+        framesToRetry_ = 1;
+        CommitHere();
+    }
 }
 
 void PreferenceStore::SetWriterHookForTest(std::function<void()> hook) {

@@ -5,6 +5,7 @@
 // program has no threads, commits them itself on the frame thread).
 #include "platform/store/PreferenceBatch.h"
 #include "platform/store/PreferenceValue.h"
+#include "platform/store/SaveTrouble.h"
 
 #include <filesystem>
 #include <functional>
@@ -58,20 +59,29 @@ public:
     // Called once per frame by the frame loop: hands this frame's changes to the writer as one
     // batch and returns at once. Does nothing when nothing changed.
     void EndFrame();
-    // Hands over pending changes and blocks until all of them are on disk (pause and quit).
+    // Hands over pending changes and blocks until all of them are on disk (pause and quit), or
+    // were tried once more and still failed.
     void Flush();
+    // None while changes reach the disk; otherwise why they do not (for the player's notice).
+    SaveTrouble trouble() const;
 
     static PreferenceStore* Instance();
     static void SetInstance(PreferenceStore* store);
 
     // Test hook: runs on the writer thread inside every transaction, before it commits.
     void SetWriterHookForTest(std::function<void()> hook);
+    // Test hook: the file may grow to at most `pages` pages (0: no limit), so a test can fill the
+    // "disk". Call after Flush, while nothing is being written.
+    void LimitPagesForTest(long pages);
 
 private:
     const PreferenceValue* Find(std::string_view key, PreferenceType type) const;
     bool LoadReadOnly(PreferenceDatabase& database, const std::string& whyNotWritable);
     void Put(std::string_view key, const PreferenceValue& value);
     void CommitHere();
+    // Synchronous mode's back-off between tries of a failing commit, in frames.
+    static constexpr int kFirstRetryFrames = 15;
+    static constexpr int kLastRetryFrames = 1800;
 
     PreferenceMap values_;
     PreferenceBatch pending_;
@@ -81,7 +91,11 @@ private:
     std::function<void()> committed_;
     std::function<void()> beforeCommit_;            // synchronous mode's test hook
     bool synchronous_ = false;
-    bool failed_ = false;                           // synchronous mode: a commit failed this run
+    PreferenceBatch held_;                          // synchronous mode: changes whose commit failed
+    SaveTrouble syncTrouble_ = SaveTrouble::None;   // synchronous mode: why held_ waits
+    int framesToRetry_ = 0;                         // synchronous mode: frames until the next try
+    int retryFrames_ = 0;                           // synchronous mode: the back-off, in frames
+    SaveTrouble openTrouble_ = SaveTrouble::None;   // why this run only reads the file
     std::filesystem::path file_;
 };
 
