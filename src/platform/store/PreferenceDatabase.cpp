@@ -142,11 +142,12 @@ PreferenceDatabase::OpenStatus PreferenceDatabase::Open(const std::filesystem::p
 }
 
 bool PreferenceDatabase::LoadReadOnly(const std::filesystem::path& file, PreferenceMap& values,
-                                      std::string& reason) {
+                                      std::string& reason, bool shared) {
     Close();
     file_ = file;
     // immutable: no lock and no -shm file, which a folder that cannot be written cannot hold.
-    const std::string uri = FileUri(file) + "?immutable=1";
+    // A file another copy of the game is writing is read through its journal, as it stands.
+    const std::string uri = FileUri(file) + (shared ? "" : "?immutable=1");
     bool ok = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
     std::string check, error;
     ok = ok && ExecSingleText("PRAGMA quick_check", check, error) && check == "ok" && LoadAll(values, error);

@@ -28,9 +28,11 @@ public:
     // no permission). `reason` says why in either case.
     OpenStatus Open(const std::filesystem::path& file, PreferenceMap& values, std::string& reason);
     void Close();
-    // Reads every key of a file that cannot be written (a read-only folder or disk) and closes
-    // it again; false, with `reason`, when even that fails.
-    bool LoadReadOnly(const std::filesystem::path& file, PreferenceMap& values, std::string& reason);
+    // Reads every key of a file that cannot be written (a read-only folder or disk), or that
+    // another program is writing (`shared`), and closes it again; false, with `reason`, when
+    // even that fails.
+    bool LoadReadOnly(const std::filesystem::path& file, PreferenceMap& values, std::string& reason,
+                      bool shared = false);
 
     // Applies all batches, in order, as one transaction. `beforeCommit` (may be empty) runs
     // inside the transaction; tests use it to hold the writer mid-commit.

@@ -34,6 +34,7 @@ bool PreferenceStore::Open() { return Open(DefaultFile()); }
 bool PreferenceStore::Open(const std::filesystem::path& file) {
     Close();
     file_ = file;
+    if (heldElsewhere_ || lock_.Acquire(file) == SaveLock::Result::TakenElsewhere) return OpenElsewhere();
     auto database = std::make_unique<PreferenceDatabase>();
     std::string reason;
     auto status = database->Open(file, values_, reason);
@@ -82,11 +83,25 @@ bool PreferenceStore::LoadReadOnly(PreferenceDatabase& database, const std::stri
     return true;
 }
 
+bool PreferenceStore::OpenElsewhere() {
+    values_.clear();
+    PreferenceDatabase database;
+    std::string reason;
+    std::error_code ec;
+    if (std::filesystem::exists(file_, ec) && !database.LoadReadOnly(file_, values_, reason, true)) values_.clear();
+    openTrouble_ = SaveTrouble::OpenElsewhere;
+    Log::Warning("[store] Another copy of the game is using the save " + file_.string() +
+                 "; this copy shows the progress saved there but saves nothing. Close the other copy and start "
+                 "the game again to save.");
+    return false;
+}
+
 void PreferenceStore::Close() {
     Flush();
     writer_.reset();
     if (database_) database_->Close();
     database_.reset();
+    lock_.Release();
     values_.clear();
     pending_.Clear();
 }

@@ -5,6 +5,7 @@
 // program has no threads, commits them itself on the frame thread).
 #include "platform/store/PreferenceBatch.h"
 #include "platform/store/PreferenceValue.h"
+#include "platform/store/SaveLock.h"
 #include "platform/store/SaveTrouble.h"
 
 #include <filesystem>
@@ -28,7 +29,9 @@ public:
     // prefs.db in the data directory.
     static std::filesystem::path DefaultFile();
 
-    // Loads the file (creating it if needed). A damaged file is moved aside with a warning and
+    // Loads the file (creating it if needed), taking the save's lock first: when another copy
+    // of the game holds it, the file is only read and nothing is saved this run, with one
+    // warning (trouble() says OpenElsewhere). A damaged file is moved aside with a warning and
     // a fresh store started. Returns false when no file could be used for saving; the store
     // then keeps working in memory only, starting from the file's values when it could at
     // least be read (a read-only folder), with one warning that nothing will be saved.
@@ -40,6 +43,9 @@ public:
     // Synchronous: each EndFrame commits on the calling thread and no writer thread is started.
     // Chosen before Open; for programs that cannot start threads.
     void SetSynchronous(bool on) { synchronous_ = on; }
+    // Another copy of the game holds the save (a page learns it from the browser's own lock):
+    // Open then only reads the file. Chosen before Open.
+    void SetHeldElsewhere(bool elsewhere) { heldElsewhere_ = elsewhere; }
     // Runs on the frame thread after a synchronous commit (e.g. to copy the file to lasting storage).
     void SetCommittedHook(std::function<void()> hook) { committed_ = std::move(hook); }
     const std::filesystem::path& File() const { return file_; }
@@ -77,6 +83,7 @@ public:
 private:
     const PreferenceValue* Find(std::string_view key, PreferenceType type) const;
     bool LoadReadOnly(PreferenceDatabase& database, const std::string& whyNotWritable);
+    bool OpenElsewhere();
     void Put(std::string_view key, const PreferenceValue& value);
     void CommitHere();
     // Synchronous mode's back-off between tries of a failing commit, in frames.
@@ -91,6 +98,8 @@ private:
     std::function<void()> committed_;
     std::function<void()> beforeCommit_;            // synchronous mode's test hook
     bool synchronous_ = false;
+    bool heldElsewhere_ = false;
+    SaveLock lock_;
     PreferenceBatch held_;                          // synchronous mode: changes whose commit failed
     SaveTrouble syncTrouble_ = SaveTrouble::None;   // synchronous mode: why held_ waits
     int framesToRetry_ = 0;                         // synchronous mode: frames until the next try

@@ -438,3 +438,41 @@ TEST_F(PreferenceStoreTest, ACommitThatFailsOnceIsTriedAgainUntilItWorks) {
 
 }  // namespace
 }  // namespace pw
+
+namespace pw {
+namespace {
+
+// Two copies of the game on one data folder: the first holds the save; the second shows the
+// progress saved there, says so once, and saves nothing over it.
+TEST_F(PreferenceStoreTest, ASecondWriterOnOneSaveOnlyReadsIt) {
+    LogCapture log;
+    PreferenceStore first;
+    ASSERT_TRUE(first.Open(file));
+    first.SetInt("coins", 100);
+    first.Flush();
+
+    PreferenceStore second;
+    EXPECT_FALSE(second.Open(file));
+    EXPECT_EQ(second.trouble(), SaveTrouble::OpenElsewhere);
+    EXPECT_EQ(second.GetInt("coins"), 100) << "the saved progress is shown";
+    second.SetInt("coins", 22532);
+    second.Flush();
+    first.SetInt("coins", 150);
+    first.Flush();
+    EXPECT_EQ(RawValue(file, "coins"), "150");
+    second.Close();
+    EXPECT_EQ(RawValue(file, "coins"), "150") << "the second copy wrote nothing over the first";
+    const auto warnings = log.At(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Another copy of the game is using the save"), std::string::npos);
+
+    // Once the first copy is gone the save is free again.
+    first.Close();
+    PreferenceStore third;
+    EXPECT_TRUE(third.Open(file));
+    EXPECT_EQ(third.trouble(), SaveTrouble::None);
+    EXPECT_EQ(third.GetInt("coins"), 150);
+}
+
+}  // namespace
+}  // namespace pw
