@@ -24,6 +24,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "racers/CanvasAutoScale.h"
 #include "screens/CanvasManager.h"
+#include "screens/SaveNotice.h"
 #include "screens/Panel_AdsBlock.h"
 
 namespace content {
@@ -90,6 +91,7 @@ void BuildAppManagers(pw::Runtime& rt) {
     BuildTouchAndPopups(rt, root);
     BuildCurtain();
     rt.DontDestroyOnLoad(CheckInternet::Create(kNoInternetCanvasOrder)->gameObject());
+    rt.DontDestroyOnLoad(SaveNotice::Create(kSaveNoticeCanvasOrder)->gameObject());
     rt.EndBuild();
 }
 
