@@ -74,6 +74,7 @@ TEST(SlowServerTest, APostToATricklingCollectorEndsAtItsDeadline) {
     uploader.Flush();
     EXPECT_TRUE(WaitFor([&] { return server.connections() > 1; }, 3));
     EXPECT_EQ(uploader.delivered(), 0u);
+    server.Stop();  // so that a post still under way ends, and the test with it
 }
 
 TEST(SlowServerTest, AFetchFromATricklingServerEndsAtItsTimeout) {
