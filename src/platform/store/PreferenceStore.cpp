@@ -34,6 +34,7 @@ bool PreferenceStore::Open() { return Open(DefaultFile()); }
 bool PreferenceStore::Open(const std::filesystem::path& file) {
     Close();
     file_ = file;
+    openTrouble_ = SaveTrouble::None;
     if (heldElsewhere_ || lock_.Acquire(file) == SaveLock::Result::TakenElsewhere) return OpenElsewhere();
     auto database = std::make_unique<PreferenceDatabase>();
     std::string reason;
@@ -44,6 +45,7 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
         if (moved.empty()) {
             Log::Error("[store] The preference file " + file.string() + " is damaged (" + reason +
                        ") and could not be moved aside; playing without saving. Remove the file to start afresh.");
+            openTrouble_ = SaveTrouble::CannotWrite;
             return false;
         }
         Log::Warning("[store] The preference file " + file.string() + " was damaged (" + reason +
@@ -57,12 +59,14 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
     }
     if (status != PreferenceDatabase::OpenStatus::Opened) {
         values_.clear();
+        const bool full = reason.find("disk is full") != std::string::npos;
+        openTrouble_ = full ? SaveTrouble::DiskFull : SaveTrouble::CannotWrite;
         Log::Error("[store] Could not open the preference file " + file.string() + " (" + reason +
-                   "); playing without saving this run. Check that no other copy of the game is running and "
-                   "that the folder is writable.");
+                   "); playing without saving this run. " +
+                   (full ? "Free some disk space, then start the game again."
+                         : "Check that the folder is writable."));
         return false;
     }
-    openTrouble_ = SaveTrouble::None;
     syncTrouble_ = SaveTrouble::None;
     held_.Clear();
     if (synchronous_) database_ = std::move(database);
