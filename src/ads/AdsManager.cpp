@@ -1,4 +1,5 @@
 #include "ads/AdsManager.h"
+#include "core/StoredNumbers.h"
 
 #include "ads/AdmobManager.h"
 #include "ads/AdsSDK.h"
@@ -34,7 +35,7 @@ void AdsManager::Awake() {
 int AdsManager::CurrentLevelIndex() {
     if (AdsManager* m = ins.Get(); m && m->levelIndex) return m->levelIndex();
     pw::PreferenceStore* store = pw::PreferenceStore::Instance();
-    return store ? store->GetInt("Level", 0) : 0;
+    return StoredNumbers::Level(store);
 }
 
 void AdsManager::Update() {

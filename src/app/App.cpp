@@ -102,6 +102,7 @@ public:
         pw::GameObject* go = runtime_->CreateObject("AutoplayRunner");
         runtime_->DontDestroyOnLoad(go);
         auto* runner = go->AddComponent<AutoplayRunner>();
+        runner_ = runner;
         runner->matches = cl_.levels > 0 ? cl_.levels : (cl_.headless ? 1 : 0);
         runner->print = [](const std::string& line) {
             std::fputs((line + "\n").c_str(), stdout);
@@ -131,8 +132,12 @@ public:
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kHeadlessFrame));
             std::this_thread::sleep_until(next);
         }
-        return 0;
+        return Blocked() ? kBlockedExit : 0;
     }
+
+    // A bot run that could not go on ends with a failure, so a script sees it.
+    static constexpr int kBlockedExit = 3;
+    bool Blocked() const { return runner_ && runner_->blocked(); }
 
     int RunWindowed() {
 #ifdef PW_HAS_WEB
@@ -148,7 +153,8 @@ public:
         opt.vsync = !cl_.noVsync;
         if (cl_.fps > 0) opt.targetFps = cl_.fps;
         pw::UiRenderer ui;
-        return pw::RunWindowed(*runtime_, opt, &ui, LocalDevice());
+        const int code = pw::RunWindowed(*runtime_, opt, &ui, LocalDevice());
+        return code == 0 && Blocked() ? kBlockedExit : code;
 #else
         std::fprintf(stderr, "pelliwick: this build has no window; use --headless\n");
         return 1;
@@ -202,6 +208,7 @@ public:
 
 private:
     const CommandLine cl_;
+    pw::Ref<AutoplayRunner> runner_;
     pw::Settings settings_;
     pw::PreferenceStore store_;
     pw::LocalServices services_;

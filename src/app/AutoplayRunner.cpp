@@ -6,6 +6,7 @@
 #include "content/HowToPlayPopup.h"
 #include "core/DataManager.h"
 #include "core/PrefKeys.h"
+#include "core/StoredNumbers.h"
 #include "hazards/Animal.h"
 #include "hazards/Bullet_Snow.h"
 #include "hazards/RainbowBoss.h"
@@ -16,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
 #include "racers/AutoPilot.h"
 #include "racers/PlayerController.h"
@@ -47,6 +49,7 @@ void AutoplayRunner::Update() {
     AnswerSkinOffer();
     CountAds();
     GameManager* match = GameManager::ins.Get();
+    CheckBlocked();
     switch (state_) {
         case State::Boot:
             // As a person waits: the loading screen loads the progress record and the game
@@ -72,6 +75,28 @@ void AutoplayRunner::Update() {
         case State::Done:
             break;
     }
+}
+
+void AutoplayRunner::CheckBlocked() {
+    if (state_ != State::Boot && state_ != State::WaitSetup) {
+        waiting_ = 0;
+        return;
+    }
+    if ((waiting_ += pw::Time::unscaledDeltaTime()) < kBlockedAfter) return;
+    blocked_ = true;
+    const bool loading = state_ == State::Boot;
+    const bool offline = !pw::Services::Device().IsReachable();
+    pw::Log::Error(std::string("[autoplay] The bot is blocked: ") +
+                   (loading ? "the loading screen has not finished" : "no match was set up to play") + " after " +
+                   std::to_string(int(kBlockedAfter)) + " s, with " + std::to_string(played_) + " of " +
+                   std::to_string(matches) + " matches played. " +
+                   (loading && offline ? "The loading screen waits for the network, which is unreachable (run "
+                                         "without --offline)."
+                                       : "Look at the log above for what the game is waiting for.") +
+                   " Stopping.");
+    state_ = State::Done;
+    if (quitWhenDone)
+        if (pw::Runtime* rt = pw::Runtime::Current()) rt->Quit();
 }
 
 void AutoplayRunner::ClosePopups() {
@@ -247,7 +272,8 @@ void AutoplayRunner::Finish(GameManager& match, int winner) {
 
 void AutoplayRunner::ReloadMain(bool won) {
     if (won)
-        if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(PrefKeys::Level, record_.level);
+        if (pw::PreferenceStore* store = pw::PreferenceStore::Instance())
+            store->SetInt(PrefKeys::Level, StoredNumbers::NextLevel(record_.level - 1));
     if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
     if (state_ != State::Done) state_ = State::WaitSetup;
 }

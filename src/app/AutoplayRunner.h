@@ -32,6 +32,7 @@ public:
     static constexpr float kAdPatience = 5.0f;    // seconds a claimed skin's advertisement gets to open
     static constexpr float kLookEvery = 0.25f;    // seconds between two looks for a popup
     static constexpr float kMatchLimit = 600.0f;  // a match still running then is given up (winner -1)
+    static constexpr float kBlockedAfter = 60.0f;  // seconds with no match to play before giving up
 
     int matches = 0;  // matches to play; 0 plays on without end
     std::function<void(const std::string&)> print;
@@ -45,6 +46,10 @@ public:
     void Start() override;
     void Update() override;
     int played() const { return played_; }
+    // The run could not go on: no match came to play for kBlockedAfter seconds (the loading
+    // screen waiting for a network that an --offline run never has, say). The bot said why
+    // and stopped; the run ends with a failure.
+    bool blocked() const { return blocked_; }
     int stuckReports() const { return progress_.stuckReports(); }
 
 
@@ -58,6 +63,7 @@ private:
     void ClosePopups();
     void AnswerSkinOffer();
     bool OfferOpen() const;
+    void CheckBlocked();
 
     State state_ = State::Boot;
     pw::Ref<GameManager> match_;
@@ -77,6 +83,8 @@ private:
     bool ended_ = false;
     int winner_ = -1;
     float afterEnd_ = 0;
+    float waiting_ = 0;  // seconds in Boot or WaitSetup
+    bool blocked_ = false;
     float cardShown_ = 0;
     float lookIn_ = 0;
     pw::Ref<HowToPlayPopup> card_;

@@ -106,7 +106,7 @@ bool CommandLine::Parse(int argc, char** argv) {
             v = argv[++i];
             return true;
         };
-        auto fail = [&](const char* why) {
+        auto fail = [&](const std::string& why) {
             error = std::string(a) + " " + why;
             return false;
         };
@@ -167,7 +167,7 @@ bool CommandLine::Parse(int argc, char** argv) {
             if (language == pw::SystemLanguage::Unknown) return fail("needs one of EN VI FR DE IT JP KR PT RU ES ZH");
         } else if (a == "--open-panel") {
             if (!value()) return false;
-            if (!PanelNames::IsKnown(v)) return fail("needs one of loading, setting, rate, network, adsblock");
+            if (!PanelNames::IsKnown(v)) return fail("needs one of " + PanelNames::List());
             openPanel = v;
         } else if (a == "--screenshot") {
             if (!value()) return false;

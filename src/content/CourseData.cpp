@@ -1,10 +1,9 @@
 #include "content/CourseData.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/FileText.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -33,14 +32,13 @@ const std::map<std::string, IslandType> kIslandNames{{"Normal", IslandType::Norm
                                                      {"Squid_sol_3", IslandType::Squid_sol_3}};
 
 std::string ReadFile(const char* name) {
-    std::ifstream in(pw::Paths::AssetDir() / name);
-    if (!in) {
-        pw::Log::Error(std::string("[content] cannot read data/") + name + "; using the built-in values");
+    std::string text, why;
+    if (!pw::FileText::Read(pw::Paths::AssetDir() / name, text, why)) {
+        pw::Log::Error(std::string("[content] cannot read data/") + name + " because " + why +
+                       "; using the built-in values");
         return {};
     }
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return text;
 }
 
 json ParseText(const std::string& text, const char* file) {

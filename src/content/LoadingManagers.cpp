@@ -24,6 +24,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "racers/CanvasAutoScale.h"
 #include "screens/CanvasManager.h"
+#include "screens/SaveNotice.h"
 #include "screens/Panel_AdsBlock.h"
 
 namespace content {
@@ -96,6 +97,7 @@ void BuildAppManagers(pw::Runtime& rt) {
         return notice && notice->activeInHierarchy();
     };
     rt.DontDestroyOnLoad(check->gameObject());
+    rt.DontDestroyOnLoad(SaveNotice::Create(kSaveNoticeCanvasOrder)->gameObject());
     rt.EndBuild();
 }
 

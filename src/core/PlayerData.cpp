@@ -1,4 +1,5 @@
 #include "core/PlayerData.h"
+#include "core/StoredNumbers.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ const SkinRegister& Catalogue() {
 }  // namespace
 
 void PlayerData::AddGem(int gem) {
-    coinCollected += gem;
+    coinCollected = StoredNumbers::AddSaturating(coinCollected, gem);
     if (DataManager::ins) DataManager::ins->SaveData();
 }
 

@@ -1,6 +1,7 @@
 // The stored form of the progress record, apart from the rest of the record so that it builds
 // on its own (the fuzz target checks it).
 #include <array>
+#include "core/StoredNumbers.h"
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -40,7 +41,7 @@ std::optional<PlayerData> PlayerData::FromJson(std::string_view text) {
     PlayerData d;
     if (auto it = j.find("coinCollected"); it != j.end()) {
         if (!it->is_number_integer()) return std::nullopt;
-        d.coinCollected = it->get<int>();
+        d.coinCollected = StoredNumbers::SoundCoins(it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t(INT64_MAX) ? INT64_MAX : it->get<std::int64_t>());
     }
     if (auto it = j.find("skinUsed"); it != j.end()) {
         if (!it->is_number_integer()) return std::nullopt;

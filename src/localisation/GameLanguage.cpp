@@ -1,10 +1,8 @@
 #include "localisation/GameLanguage.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "core/Utf16.h"
 #include "localisation/TextTable.h"
+#include "platform/FileText.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/core/Runtime.h"
@@ -124,13 +122,11 @@ std::vector<LanguageAsset> GameLanguage::DefaultLanguages() {
 
 std::string GameLanguage::ReadTextAsset(const std::string& fileName) {
     std::filesystem::path file = pw::Paths::AssetDir() / fileName;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        pw::Log::Warning("[GameLanguage] could not read the text table " + file.string() +
+    std::string text, why;
+    if (!pw::FileText::Read(file, text, why)) {
+        pw::Log::Warning("[GameLanguage] could not read the text table " + file.string() + " because " + why +
                          "; every text shows \"empty!!\". Check the game's data folder.");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return text;
 }

@@ -1,4 +1,5 @@
 #include "match/GameManager.h"
+#include "core/StoredNumbers.h"
 
 #include "ads/AdsManager.h"
 #include "analytics/FirebaseManager.h"
@@ -46,7 +47,7 @@ void GameManager::FixedUpdate() { timeplay += pw::Runtime::kFixedStep; }
 
 pw::Sequence GameManager::ie_Start() {
     pw::PreferenceStore* store = pw::PreferenceStore::Instance();
-    level = levelOverride ? *levelOverride : (store ? store->GetInt(PrefKeys::Level, PrefKeys::LevelDefault) : 0);
+    level = levelOverride ? StoredNumbers::SoundLevel(*levelOverride, "--level") : StoredNumbers::Level(store);
     if (AdsManager::ins) AdsManager::ins->SetAdResume(true);
     if (!(AdsManager::ins && AdsManager::ins->IS_TEST_MAP)) BuildCourse();
     co_await pw::WaitUntil([this] { return IsReady(); });

@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include "platform/FileText.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -9,13 +10,14 @@
 #include <cmath>
 #include <cstdint>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 namespace pw {
 namespace {
 
 std::atomic<Settings*> g_instance{nullptr};
+
+// A settings file is a few KB; one far larger is not one.
+constexpr std::size_t kSettingsLimit = 1u << 20;
 
 // A user's value must keep the kind of the shipped value it replaces; numbers are one kind.
 bool SameKind(const nlohmann::json& a, const nlohmann::json& b) {
@@ -93,27 +95,6 @@ void ForEachPart(std::string_view path, F&& visit) {
     }
 }
 
-bool ReadFile(const std::filesystem::path& file, std::string& text, std::string& why) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        why = "it is not a regular file";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = "it cannot be opened";
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        why = "reading it failed";
-        return false;
-    }
-    text = std::move(buffer).str();
-    return true;
-}
-
 }  // namespace
 
 Settings::~Settings() {
@@ -141,7 +122,7 @@ bool Settings::MergeFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return true;
     std::string text, why;
-    if (!ReadFile(file, text, why)) {
+    if (!FileText::Read(file, text, why, kSettingsLimit)) {
         lastError_ = "Cannot read the settings file " + file.string() + ": " + why + ".";
         Log::Error("[settings] " + lastError_);
         return false;

@@ -1,4 +1,5 @@
 #include "screens/CanvasManager.h"
+#include "core/StoredNumbers.h"
 
 #include <utility>
 
@@ -74,7 +75,7 @@ void CanvasManager::ShowAdsSplash(Callback c, float waitTime) {
 void CanvasManager::ShowRate() {
     pw::PreferenceStore* store = pw::PreferenceStore::Instance();
     if (!store || store->HasKey("Rate")) return;
-    int level = levelIndex ? levelIndex() : store->GetInt("Level", 0);
+    int level = levelIndex ? levelIndex() : StoredNumbers::Level(store);
     int threshold = rateInLevel ? rateInLevel() : RemoteValues::Instance().RateInLevel;
     if (level + 1 < threshold) return;
     store->SetInt("Rate", 1);

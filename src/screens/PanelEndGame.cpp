@@ -1,4 +1,5 @@
 #include "screens/PanelEndGame.h"
+#include "core/StoredNumbers.h"
 
 #include <algorithm>
 #include <memory>
@@ -223,7 +224,7 @@ void PanelEndGame::ComputerWon(CharacterBase& winner) {
 void PanelEndGame::PlayerWon() {
     GameManager* match = GameManager::ins.Get();
     const int won = match->level;
-    match->level += 1;
+    match->level = StoredNumbers::NextLevel(match->level);
     pw::PreferenceStore* store = pw::PreferenceStore::Instance();
     if (store) store->SetInt(PrefKeys::Level, match->level);
     ShowResult(true, won + 1);

@@ -1,4 +1,5 @@
 #include "screens/Panel_Home.h"
+#include "core/StoredNumbers.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ void Panel_Home::OnEnable() { Refresh(); }
 void Panel_Home::Refresh() {
     if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->HidePanel(PanelKind::InGame);
     pw::PreferenceStore* store = pw::PreferenceStore::Instance();
-    const int level = store ? store->GetInt(PrefKeys::Level, PrefKeys::LevelDefault) : PrefKeys::LevelDefault;
+    const int level = StoredNumbers::Level(store);
     if (pw::Text* t = txtLevel.Get()) t->text = LevelText(level + 1);
     if (pw::Text* t = txtGold.Get()) {
         DataManager* data = DataManager::ins.Get();

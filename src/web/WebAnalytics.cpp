@@ -79,7 +79,11 @@ void WebAnalytics::StartFetch(const std::string& url, const std::filesystem::pat
     auto* request = new Request;
     request->done = [&q, done = std::move(done), url](emscripten_fetch_t* fetch) {
         RemoteConfigFetcher::Result r;
-        if (fetch->status == 200) {
+        if (fetch->status == 200 && fetch->numBytes > RemoteConfigFetcher::kMaxAnswerBytes) {
+            r.error = "the answer from " + url + " is larger than " +
+                      std::to_string(RemoteConfigFetcher::kMaxAnswerBytes) +
+                      " bytes, far more than a remote settings document; it was refused";
+        } else if (fetch->status == 200) {
             r.ok = true;
             r.body.assign(fetch->data, size_t(fetch->numBytes));
         } else if (fetch->status == 0) {

@@ -12,6 +12,7 @@ void WebServices::Install(PreferenceStore& store) {
     analytics_ = std::make_unique<WebAnalytics>(Services::MainThread(), LocalAnalytics::FromSettings());
     Services::SetAnalytics(analytics_.get());
     store.SetSynchronous(true);
+    store.SetHeldElsewhere(WebStorage::HeldElsewhere());
     store.SetCommittedHook([] { WebStorage::RequestSync(); });
 }
 

@@ -10,4 +10,8 @@ void WebStorage::RequestSync() {
     });
 }
 
+bool WebStorage::HeldElsewhere() {
+    return EM_ASM_INT({ return Module.pwSaveElsewhere ? 1 : 0; }) != 0;
+}
+
 }  // namespace pw

@@ -32,9 +32,30 @@ Module['preRun'].push(function () {
   });
 });
 
+// One tab holds the save: the first tab takes the browser's lock on it for as long as it lives;
+// a tab opened while it is held shows the saved progress, says the game is open elsewhere, and
+// never copies its own files over the holder's.
+Module['preRun'].push(function () {
+  Module['pwSaveElsewhere'] = false;
+  if (!(navigator.locks && navigator.locks.request)) return;
+  var waiting = true;
+  function answered() { if (waiting) { waiting = false; removeRunDependency('pw-save-lock'); } }
+  addRunDependency('pw-save-lock');
+  navigator.locks.request('pelliwick-save', { ifAvailable: true }, function (lock) {
+    Module['pwSaveElsewhere'] = !lock;
+    if (!lock) console.warn('[web] the game is open in another tab; this tab does not save');
+    answered();
+    return lock ? new Promise(function () {}) : null;
+  }).catch(function (err) {
+    console.warn('[web] the save lock could not be asked for (' + err + '); this tab saves');
+    answered();
+  });
+});
+
 (function () {
   var syncing = false, again = false;
   Module['pwRequestSync'] = function () {
+    if (Module['pwSaveElsewhere']) return;
     if (syncing) { again = true; return; }
     syncing = true;
     FS.syncfs(false, function (err) {

@@ -36,7 +36,19 @@ grep -q '"first_loading_complete"' "$dir/rep1.events" || fail "the loading scree
 
 # --lang makes the device report that language, even after an earlier run stored another one.
 "$bin" --lang XX --headless --frames 1 >/dev/null 2>&1 && fail "--lang XX should fail"
-"$bin" --open-panel nothing --headless --frames 1 >/dev/null 2>&1 && fail "--open-panel with an unknown panel should fail"
+out=$("$bin" --open-panel nothing --headless --frames 1 2>&1) && fail "--open-panel with an unknown panel should fail"
+# The error names every panel that --help offers.
+for panel in loading home shop setting rate network adsblock; do
+  "$bin" --help | grep -A1 -- "--open-panel" | grep -qw "$panel" || fail "--help does not list the panel $panel"
+  echo "$out" | grep -qw "$panel" || fail "the --open-panel error does not list $panel: $out"
+done
+
+# A bot run that cannot go on (offline, the loading screen waits for the network) says so and
+# fails instead of running for good.
+out=$(timeout 60 "$bin" --headless --offline --autoplay --levels 2 --data-dir "$dir/offline" 2>&1)
+code=$?
+[ $code -eq 3 ] || fail "a blocked bot run must exit 3, not $code"
+echo "$out" | grep -q "The bot is blocked: the loading screen has not finished" || fail "the blocked run did not say so: $out"
 for code in jp VI; do
   "$bin" --headless --frames 3 --lang $code --data-dir "$dir/lang" --config-dir "$dir/config" 2>"$dir/lang.log" ||
     fail "--lang $code run"

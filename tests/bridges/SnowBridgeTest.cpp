@@ -98,6 +98,35 @@ TEST_F(SnowBridgeTest, AnotherRacersCopyIgnoresThePlayer) {
     EXPECT_FLOAT_EQ(racer->transform()->position().x, 0.5f);
 }
 
+// Every racer builds on its own lane's copy only: a computer racer on another racer's copy,
+// whether of a higher or a lower lane, takes nothing from it and gives it nothing.
+TEST_F(SnowBridgeTest, AComputerRacerOnAnotherRacersCopyLeavesItsDeckAlone) {
+    struct Case {
+        int racer, owner;
+    } cases[] = {{2, 1}, {1, 2}, {3, 0}};
+    float x = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("racer " + std::to_string(c.racer) + " on the copy of " + std::to_string(c.owner));
+        x += 5;
+        auto* theirs = kit.Bridge<Bridge_Normal>({x, 0, bridgeZ}, 10, 5, c.owner, 3);
+        pw::GameObject* root = world.Create("Racer");
+        root->transform()->SetPosition({x - 1, 0, bridgeZ - 0.3f});
+        auto* other = root->AddComponent<PlayerController>();
+        pwtest::RacerKit::Rig(world, other, pwtest::RacerKit::kMask);
+        other->idCharacter = c.racer;
+        pwtest::RacerKit::GiveBall(other, 6);
+        const float deck = theirs->objLand->localScale().z;
+        theirs->OnTriggerEnter(Body(other));
+        other->objSnow->SetPosition({x, 0.5f, bridgeZ + 4});
+        theirs->Update();
+        EXPECT_FALSE(theirs->_isTrigger);
+        EXPECT_FALSE(other->_isInBridge);
+        EXPECT_FLOAT_EQ(theirs->objLand->localScale().z, deck) << "the deck did not grow";
+        EXPECT_NEAR(other->BallSize(), 6, 1e-4f) << "the ball paid nothing";
+        EXPECT_FLOAT_EQ(other->transform()->position().x, x - 1) << "not snapped onto the copy";
+    }
+}
+
 TEST_F(SnowBridgeTest, LeavingOverTheFarEndHandsTheRacerToTheNextIslandForGood) {
     pwtest::RacerKit::GiveBall(racer, 8);
     bridge->OnTriggerEnter(Body(racer));

@@ -12,6 +12,7 @@
 #include "hazards/SquidDoll.h"
 #include "hazards/Squid_Barrie.h"
 #include "hazards/Squid_Soldier.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace {
@@ -72,6 +73,43 @@ TEST_F(DollStageTest, CatchKnocksDownRacersInTheConeButNeverOneOnABridge) {
     EXPECT_EQ(inside->hits, 1);
     EXPECT_EQ(onBridge->hits, 0);
     EXPECT_EQ(behind->hits, 0);
+}
+
+// The doll's cycle follows its sounds: the beam opens over the scan sound, the doll watches while
+// its song plays, catches at the song's end and closes the beam a fifth of a second later.
+TEST_F(DollStageTest, TheDollWatchesForAsLongAsItsSongThenCatchesAndCloses) {
+    constexpr double kOpen = 0.4, kSong = 1.5;
+    auto clip = [](const char* name, double seconds) {
+        return std::make_shared<pw::AudioClip>(
+            name, 1, std::vector<float>(size_t(seconds * pw::AudioClip::kSampleRate), 0.1f));
+    };
+    kit.sound->openScan = {clip("open_scan", kOpen), 1};
+    kit.sound->squidDoll = {clip("squid_doll", kSong), 1};
+    // A ring of racers, so the doll catches somebody whichever way its head ends up.
+    std::vector<pwtest::CountingRacer*> ring;
+    for (int k = 0; k < 12; ++k) ring.push_back(kit.Racer(OffGaze(5, 30.0f * float(k)), 1));
+    content::PlaceDoll(world.runtime(), island->transform(), island, {0, 0, 0}, 0, false);
+    SquidDoll* doll = All<SquidDoll>().back();
+    double now = 0, opening = -1, open = -1, caught = -1, closing = -1;
+    auto hits = [&] {
+        int n = 0;
+        for (auto* r : ring) n += r->hits;
+        return n;
+    };
+    while (now < 8 && closing < 0) {
+        world.Step();
+        now += pwtest::TestWorld::kFrame;
+        const float beam = doll->objlaze->localScale().x;
+        if (opening < 0 && beam > 0) opening = now;
+        if (open < 0 && beam >= SquidDoll::kBeamOpen - 1e-4f) open = now;
+        if (caught < 0 && hits() > 0) caught = now;
+        if (open >= 0 && closing < 0 && beam < SquidDoll::kBeamOpen - 1e-4f) closing = now;
+    }
+    const double frame = 1.5 * pwtest::TestWorld::kFrame;
+    ASSERT_GE(closing, 0) << "the beam opened and closed within 8 s";
+    EXPECT_NEAR(open - opening, kOpen, frame) << "the beam opens over the scan sound";
+    EXPECT_NEAR(caught - open, kSong, frame) << "the doll watches as long as its song";
+    EXPECT_NEAR(closing - caught, SquidDoll::kCheckPause, frame) << "and closes the beam a fifth of a second on";
 }
 
 TEST_F(DollStageTest, SoldierAimsOnlyAtRacersOnItsIslandAndOffTheBridges) {

@@ -11,6 +11,7 @@
 #include "core/DataManager.h"
 #include "core/PlayerData.h"
 #include "core/PrefKeys.h"
+#include "core/StoredNumbers.h"
 #include "match/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/PreferenceStore.h"
@@ -60,6 +61,35 @@ TEST_F(WholeLevel, TheBotFinishesTheFirstLevelIsPaidAndTheNextLevelLoads) {
         << "the game scene came back";
     EXPECT_TRUE(curtain) << "behind the fade curtain";
     EXPECT_EQ(GameManager::ins->level, 1) << "at the next level";
+}
+
+}  // namespace
+
+namespace {
+
+// A save no play could have written: the last level there is, and nearly all the coins an int holds.
+class WholeLevelFromTheTop : public pwtest::BotMatch {
+public:
+    WholeLevelFromTheTop()
+        : BotMatch(1, 1, [](pw::PreferenceStore& s) {
+              s.SetInt(PrefKeys::Level, 2147483647);
+              s.SetString(PrefKeys::PlayerData, "{\"coinCollected\":2147483000,\"skinUsed\":0,\"skinCollected\":[0]}");
+          }) {}
+};
+
+TEST_F(WholeLevelFromTheTop, AWinAtTheTopKeepsLevelAndCoinsInRange) {
+    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 30));
+    HoldComputerRacers();
+    EXPECT_EQ(GameManager::ins->level, StoredNumbers::kMaxLevel) << "read as the highest level there is";
+    pw::Ref<PlayerController> player = GameManager::ins->player;
+    ASSERT_TRUE(RunUntil([&] { return !lines.empty(); }, 180)) << "the match was played and won";
+    EXPECT_EQ(lines[0].rfind("{\"level\":" + std::to_string(StoredNumbers::kMaxLevel + 1) + ",\"winner\":0,", 0), 0u)
+        << lines[0];
+    EXPECT_EQ(store.GetInt(PrefKeys::Level, 0), StoredNumbers::kMaxLevel) << "a win at the top plays it again";
+    EXPECT_EQ(DataManager::ins->playerData.coinCollected, 2147483647) << "the coins stop at the most there can be";
+    std::optional<PlayerData> saved = PlayerData::FromJson(store.GetString(PrefKeys::PlayerData, ""));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->coinCollected, 2147483647);
 }
 
 }  // namespace

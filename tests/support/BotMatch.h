@@ -4,6 +4,7 @@
 // match's line.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,11 @@ namespace pwtest {
 
 class BotMatch : public ::testing::Test {
 public:
-    BotMatch(int level, int matches) {
+    // `prepare` may put a saved game in the store before the app reads it.
+    BotMatch(int level, int matches, const std::function<void(pw::PreferenceStore&)>& prepare = {}) {
         pw::PreferenceStore::SetInstance(&store);
         store.SetInt(PrefKeys::Level, level - 1);
+        if (prepare) prepare(store);
         content::RegisterScenes(world.runtime());
         world.runtime().LoadScene("Loading");
         world.Step();

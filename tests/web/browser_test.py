@@ -300,6 +300,7 @@ def run(www, shots):
 
         services_answered(driver, page)
         hidden_page_pauses(driver)
+        second_tab_reads_only(driver, page)
 
         # The shop: the skins' pictures are drawn into textures (WebGL 2 framebuffers) and shown.
         # The welcome-back ad closes by itself, so the shop opens without a tap.
@@ -416,6 +417,22 @@ def hidden_page_pauses(driver):
     shown = wait_until(driver, "return (window.pwLines || []).some(l => l.includes('[web] page shown'));", 10)
     seen = [l for l in lines(driver) if "[web] page " in l]
     check(bool(shown) and any("page hidden" in l for l in seen), f"a hidden page pauses and goes on ({len(seen)} lines)")
+
+
+def second_tab_reads_only(driver, page):
+    """A second tab while the first holds the save: it says the game is open elsewhere (and the
+    page then stores nothing of its own over the first tab's progress)."""
+    mine = driver.call("GET", driver.s("/window"))
+    driver.call("POST", driver.s("/window/new"), {"type": "tab"})
+    other = [h for h in driver.call("GET", driver.s("/window/handles")) if h != mine]
+    driver.call("POST", driver.s("/window"), {"handle": other[0]})
+    open_page(driver, page, "second tab")
+    wait_frames(driver, 10)
+    told = wait_until(driver, "return (window.pwLines || []).some("
+                              "l => l.includes('Another copy of the game is using the save'));", 10)
+    check(bool(told), "a second tab says the game is open elsewhere")
+    driver.call("DELETE", driver.s("/window"))
+    driver.call("POST", driver.s("/window"), {"handle": mine})
 
 
 def white_button(png):

@@ -2,9 +2,11 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/Log.h"
+#include "platform/local/HttpDeadline.h"
 
 namespace pw {
 
@@ -13,7 +15,14 @@ AnalyticsUploader::AnalyticsUploader(HttpAddress address, Options options)
     worker_ = std::thread([this] { Run(); });
 }
 
+namespace {
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 AnalyticsUploader::~AnalyticsUploader() {
+    quitBy_ = SteadySeconds() + std::max(0.0, options_.quitSeconds);
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -79,6 +88,11 @@ void AnalyticsUploader::Run() {
     }
 }
 
+bool AnalyticsUploader::QuitTimeUp() const {
+    const double by = quitBy_;
+    return by > 0 && SteadySeconds() >= by;
+}
+
 bool AnalyticsUploader::Send(const std::vector<std::string>& batch) {
     std::string body = "{\"events\":[";
     for (size_t i = 0; i < batch.size(); ++i) {
@@ -93,6 +107,7 @@ bool AnalyticsUploader::Send(const std::vector<std::string>& batch) {
     client.set_connection_timeout(sec, usec);
     client.set_read_timeout(sec, usec);
     client.set_write_timeout(sec, usec);
+    HttpDeadline deadline(client, options_.timeoutSeconds, [this] { return QuitTimeUp(); });
     auto res = client.Post(address_.path, body, "application/json");
     return res && res->status >= 200 && res->status < 300;
 }

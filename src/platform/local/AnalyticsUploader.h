@@ -1,7 +1,10 @@
 #pragma once
 // Posts analytics events in batches to a collector address from its own worker thread, with
 // retry and back-off, so the frame loop never waits on the network. Events that cannot be
-// delivered after the last retry are dropped with one warning per batch.
+// delivered after the last retry are dropped with one warning per batch. Every post has an
+// overall deadline, and quitting waits at most quitSeconds for the last one, whatever the
+// collector does.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -20,7 +23,8 @@ public:
         double flushSeconds = 2.0;
         int attempts = 4;
         double firstRetrySeconds = 0.5;  // doubles after each failed attempt
-        double timeoutSeconds = 5.0;
+        double timeoutSeconds = 5.0;  // for a whole post, however slowly the collector answers
+        double quitSeconds = 1.0;     // how long going away waits for a post in progress
     };
 
     AnalyticsUploader(HttpAddress address, Options options);
@@ -38,6 +42,7 @@ public:
 private:
     void Run();
     bool Send(const std::vector<std::string>& batch);
+    bool QuitTimeUp() const;
 
     HttpAddress address_;
     Options options_;
@@ -47,6 +52,7 @@ private:
     bool stop_ = false;
     bool flushNow_ = false;
     size_t delivered_ = 0;
+    std::atomic<double> quitBy_{0};  // steady-clock seconds; 0 until going away
     std::thread worker_;
 };
 

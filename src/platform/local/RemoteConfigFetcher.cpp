@@ -2,24 +2,25 @@
 
 #include <httplib.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <chrono>
 #include <future>
 #include <thread>
 
+#include "platform/FileText.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/local/HttpAddress.h"
+#include "platform/local/HttpDeadline.h"
 
 namespace pw {
 
 RemoteConfigFetcher::RemoteConfigFetcher(MainThreadQueue& queue, double timeoutSeconds, double latencySeconds)
-    : queue_(queue), timeoutSeconds_(timeoutSeconds), latencySeconds_(latencySeconds) {}
+    : queue_(queue),
+      timeoutSeconds_(std::isfinite(timeoutSeconds) ? std::clamp(timeoutSeconds, 0.0, 3600.0) : 5.0),
+      latencySeconds_(latencySeconds) {}
 
 RemoteConfigFetcher::~RemoteConfigFetcher() {
     // The workers touch only what they share, so one that outlives this wait harms nothing.
@@ -32,10 +33,17 @@ void RemoteConfigFetcher::Fetch(std::string url, std::filesystem::path file, std
     std::weak_ptr<bool> alive = alive_;
     auto result = std::make_shared<Result>();
     auto finished = std::make_shared<std::promise<void>>();
-    queue_.PostWhenDone(finished->get_future().share(), latencySeconds_, [alive, done = std::move(done), result] {
-        if (alive.lock() && done) done(*result);
-    });
+    std::shared_future<void> answered = finished->get_future().share();
     const double timeout = timeoutSeconds_;
+    // The worker's own deadline ends it within the time-out; the frame waits a little longer at most.
+    queue_.PostWhenDone(
+        answered, latencySeconds_,
+        [alive, done = std::move(done), result, answered, timeout] {
+            if (!alive.lock() || !done) return;
+            if (answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return done(*result);
+            done(Result{false, {}, "no answer within " + std::to_string(timeout) + " s"});
+        },
+        timeout + kStopWaitSeconds);
     std::shared_ptr<Workers> workers = workers_;
     {
         std::lock_guard lock(workers->mutex);
@@ -52,32 +60,9 @@ void RemoteConfigFetcher::Fetch(std::string url, std::filesystem::path file, std
 
 RemoteConfigFetcher::Result RemoteConfigFetcher::ReadFile(const std::filesystem::path& file) {
     Result r;
-    // Non-blocking, so a FIFO or device in the file's place cannot stall the open.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        r.error = "cannot read " + file.string();
-        return r;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        r.error = file.string() + " is not a regular file";
-        return r;
-    }
-    char buffer[64 * 1024];
-    ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        r.body.append(buffer, size_t(n));
-    }
-    ::close(fd);
-    if (n < 0) {
-        r.body.clear();
-        r.error = "reading " + file.string() + " failed";
-        return r;
-    }
-    r.ok = true;
+    std::string why;
+    r.ok = FileText::Read(file, r.body, why, kMaxAnswerBytes);
+    if (!r.ok) r.error = "cannot read " + file.string() + " because " + why;
     return r;
 }
 
@@ -98,17 +83,42 @@ RemoteConfigFetcher::Result RemoteConfigFetcher::Get(const std::string& url, dou
     const auto usec = static_cast<time_t>((timeoutSeconds - double(sec)) * 1e6);
     client.set_connection_timeout(sec, usec);
     client.set_read_timeout(sec, usec);
-    auto res = client.Get(address->path);
-    if (!res) {
-        r.error = "request to " + address->origin + " failed: " + httplib::to_string(res.error());
+    bool tooLarge = false;
+    auto declaredTooLarge = [&](const httplib::Response& head) {
+        const std::string length = head.get_header_value("Content-Length");
+        unsigned long long declared = 0;
+        const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), declared);
+        tooLarge = error == std::errc::result_out_of_range || (error == std::errc() && declared > kMaxAnswerBytes);
+        (void)end;
+        return !tooLarge;
+    };
+    auto keep = [&](const char* data, size_t size) {
+        // The answer is held to the cap as it comes, whatever its header said.
+        tooLarge = r.body.size() + size > kMaxAnswerBytes;
+        if (!tooLarge) r.body.append(data, size);
+        return !tooLarge;
+    };
+    HttpDeadline deadline(client, timeoutSeconds);
+    auto res = client.Get(address->path, declaredTooLarge, keep);
+    if (tooLarge) {
+        r.body.clear();
+        r.error = "the answer from " + address->origin + " is larger than " + std::to_string(kMaxAnswerBytes) +
+                  " bytes, far more than a remote settings document; it was refused";
+        return r;
+    }
+    if (!res || deadline.expired()) {
+        r.body.clear();
+        r.error = "request to " + address->origin + " failed: " +
+                  (deadline.expired() ? "no whole answer within " + std::to_string(timeoutSeconds) + " s"
+                                      : httplib::to_string(res.error()));
         return r;
     }
     if (res->status != 200) {
+        r.body.clear();
         r.error = "request to " + address->origin + " answered " + std::to_string(res->status);
         return r;
     }
     r.ok = true;
-    r.body = res->body;
     return r;
 }
 

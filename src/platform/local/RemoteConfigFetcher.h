@@ -33,6 +33,8 @@ public:
     static Result ReadFile(const std::filesystem::path& file);
     static Result Get(const std::string& url, double timeoutSeconds);
 
+    // A remote settings document is a few KB; an answer or file above this is refused.
+    static constexpr std::size_t kMaxAnswerBytes = 1u << 20;
     // How long going away waits for fetches still running.
     static constexpr double kStopWaitSeconds = 1.0;
 

@@ -23,11 +23,11 @@ void MainThreadQueue::PostDelayed(double seconds, Task task) {
     entries_.push_back({due, nextOrder_++, std::move(task)});
 }
 
-void MainThreadQueue::PostWhenDone(std::shared_future<void> done, double latency, Task task) {
+void MainThreadQueue::PostWhenDone(std::shared_future<void> done, double latency, Task task, double maxWait) {
     if (!task || !done.valid()) return;
     std::lock_guard lock(mutex_);
     const double due = clock_() + (latency > 0 ? latency : 0);
-    entries_.push_back({due, nextOrder_++, std::move(task), std::move(done)});
+    entries_.push_back({due, nextOrder_++, std::move(task), std::move(done), maxWait > 0 ? maxWait : 0});
 }
 
 bool MainThreadQueue::Ready(const Entry& e, double now) const {
@@ -57,7 +57,8 @@ int MainThreadQueue::Drain() {
     std::vector<Entry> running;
     running.swap(ready_);
     for (Entry& e : running) {
-        if (e.done.valid()) e.done.wait();  // a simulated latency ended before the worker did
+        // A simulated latency ended before the worker did: wait for it, but not for good.
+        if (e.done.valid()) e.done.wait_for(std::chrono::duration<double>(e.maxWait));
         e.task();
     }
     return static_cast<int>(running.size());

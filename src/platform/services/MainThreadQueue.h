@@ -5,7 +5,9 @@
 //
 // On a simulated clock (a headless run) the clock is the frame loop's own, and the answer of a
 // worker thread is delivered at the frame its simulated latency ends, waiting there for the
-// worker when it has not finished: so a run does the same on every machine, however fast.
+// worker when it has not finished: so a run does the same on every machine, however fast. That
+// wait has a bound: a worker that is still busy then is not waited for any longer, and its task
+// runs all the same (it can tell from its future that no answer came).
 #include <functional>
 #include <future>
 #include <mutex>
@@ -23,8 +25,10 @@ public:
     void Post(Task task);
     void PostDelayed(double seconds, Task task);
     // Runs task on the frame loop once done is ready: as soon as it is on a real clock; at the
-    // first Drain `latency` seconds from now on a simulated one, waiting for done there.
-    void PostWhenDone(std::shared_future<void> done, double latency, Task task);
+    // first Drain `latency` seconds from now on a simulated one, waiting for done there for at
+    // most `maxWait` real seconds.
+    static constexpr double kMaxWorkerWait = 10.0;
+    void PostWhenDone(std::shared_future<void> done, double latency, Task task, double maxWait = kMaxWorkerWait);
     // Runs every task that is due. Tasks posted while draining run at the next Drain, so a
     // task that re-posts itself cannot stall a frame. Returns how many ran.
     int Drain();
@@ -45,6 +49,7 @@ private:
         unsigned long long order;
         Task task;
         std::shared_future<void> done;  // valid for a worker's answer
+        double maxWait = 0;             // real seconds a simulated clock waits for it
     };
     bool Ready(const Entry& e, double now) const;
     mutable std::mutex mutex_;

@@ -2,10 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <cstdio>
 #include <ctime>
 #include <system_error>
+
+#include "platform/Log.h"
 
 namespace pw {
 namespace {
@@ -63,7 +69,9 @@ std::string PreferenceDatabase::Message() const { return db_ ? sqlite3_errmsg(db
 
 bool PreferenceDatabase::Exec(const char* sql, std::string& error) {
     char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+    if (rc == SQLITE_OK) return true;
+    lastCode_ = rc;
     error = message ? message : Message();
     sqlite3_free(message);
     return false;
@@ -134,11 +142,12 @@ PreferenceDatabase::OpenStatus PreferenceDatabase::Open(const std::filesystem::p
 }
 
 bool PreferenceDatabase::LoadReadOnly(const std::filesystem::path& file, PreferenceMap& values,
-                                      std::string& reason) {
+                                      std::string& reason, bool shared) {
     Close();
     file_ = file;
     // immutable: no lock and no -shm file, which a folder that cannot be written cannot hold.
-    const std::string uri = FileUri(file) + "?immutable=1";
+    // A file another copy of the game is writing is read through its journal, as it stands.
+    const std::string uri = FileUri(file) + (shared ? "" : "?immutable=1");
     bool ok = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
     std::string check, error;
     ok = ok && ExecSingleText("PRAGMA quick_check", check, error) && check == "ok" && LoadAll(values, error);
@@ -161,7 +170,13 @@ bool PreferenceDatabase::LoadAll(PreferenceMap& values, std::string& error) {
         if (!key || type < int(PreferenceType::Int) || type > int(PreferenceType::Float)) continue;
         PreferenceValue value;
         value.type = PreferenceType(type);
-        value.i = std::int32_t(sqlite3_column_int64(statement, 2));
+        const std::int64_t stored = sqlite3_column_int64(statement, 2);
+        value.i = std::int32_t(std::clamp<std::int64_t>(stored, std::numeric_limits<std::int32_t>::min(),
+                                                        std::numeric_limits<std::int32_t>::max()));
+        if (value.type == PreferenceType::Int && value.i != stored)
+            Log::Warning("[store] \"" + std::string(reinterpret_cast<const char*>(key)) + "\" holds " +
+                         std::to_string(stored) + ", more than a stored whole number can be; it is read as " +
+                         std::to_string(value.i) + ".");
         value.f = float(sqlite3_column_double(statement, 3));
         if (const unsigned char* text = sqlite3_column_text(statement, 4))
             value.s.assign(reinterpret_cast<const char*>(text), std::size_t(sqlite3_column_bytes(statement, 4)));
@@ -192,6 +207,7 @@ bool PreferenceDatabase::Step(sqlite3_stmt* statement, std::string& error) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) return true;
+    lastCode_ = rc;
     error = Message();
     return false;
 }
@@ -223,7 +239,11 @@ bool PreferenceDatabase::Commit(std::span<const PreferenceBatch> batches, const 
         error = "the preference file is not open";
         return false;
     }
-    if (!Exec("BEGIN IMMEDIATE", error)) return false;
+    lastCode_ = SQLITE_OK;
+    if (!Exec("BEGIN IMMEDIATE", error)) {
+        lastFull_ = (lastCode_ & 0xff) == SQLITE_FULL;
+        return false;
+    }
     bool ok = true;
     for (const PreferenceBatch& batch : batches) {
         for (const PreferenceBatch::Change& change : batch.Changes()) {
@@ -233,9 +253,17 @@ bool PreferenceDatabase::Commit(std::span<const PreferenceBatch> batches, const 
     }
     if (ok && beforeCommit) beforeCommit();
     if (ok && Exec("COMMIT", error)) return true;
+    lastFull_ = (lastCode_ & 0xff) == SQLITE_FULL;
     std::string ignored;
     Exec("ROLLBACK", ignored);
     return false;
+}
+
+void PreferenceDatabase::LimitPagesForTest(long pages) {
+    if (!db_) return;
+    const std::string sql = "PRAGMA max_page_count = " + std::to_string(pages > 0 ? pages : 1073741823L);
+    std::string ignored, error;
+    ExecSingleText(sql.c_str(), ignored, error);
 }
 
 void PreferenceDatabase::Close() {

@@ -28,14 +28,22 @@ public:
     // no permission). `reason` says why in either case.
     OpenStatus Open(const std::filesystem::path& file, PreferenceMap& values, std::string& reason);
     void Close();
-    // Reads every key of a file that cannot be written (a read-only folder or disk) and closes
-    // it again; false, with `reason`, when even that fails.
-    bool LoadReadOnly(const std::filesystem::path& file, PreferenceMap& values, std::string& reason);
+    // Reads every key of a file that cannot be written (a read-only folder or disk), or that
+    // another program is writing (`shared`), and closes it again; false, with `reason`, when
+    // even that fails.
+    bool LoadReadOnly(const std::filesystem::path& file, PreferenceMap& values, std::string& reason,
+                      bool shared = false);
 
     // Applies all batches, in order, as one transaction. `beforeCommit` (may be empty) runs
     // inside the transaction; tests use it to hold the writer mid-commit.
     bool Commit(std::span<const PreferenceBatch> batches, const std::function<void()>& beforeCommit,
                 std::string& error);
+
+    // Whether the last failed commit failed because the disk (or the file's limit) is full.
+    bool LastFailureWasFull() const { return lastFull_; }
+    // Test hook: lets the file grow to at most `pages` pages (0: as large as SQLite allows),
+    // so a test can fill the "disk" for real.
+    void LimitPagesForTest(long pages);
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -57,6 +65,8 @@ private:
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
     std::filesystem::path file_;
+    bool lastFull_ = false;
+    int lastCode_ = 0;  // the result code of the last failed step of a commit
 };
 
 }  // namespace pw

@@ -5,6 +5,7 @@
 #include "platform/store/PreferenceDatabase.h"
 #include "platform/store/PreferenceWriter.h"
 
+#include <algorithm>
 #include <atomic>
 #include <span>
 
@@ -33,6 +34,8 @@ bool PreferenceStore::Open() { return Open(DefaultFile()); }
 bool PreferenceStore::Open(const std::filesystem::path& file) {
     Close();
     file_ = file;
+    openTrouble_ = SaveTrouble::None;
+    if (heldElsewhere_ || lock_.Acquire(file) == SaveLock::Result::TakenElsewhere) return OpenElsewhere();
     auto database = std::make_unique<PreferenceDatabase>();
     std::string reason;
     auto status = database->Open(file, values_, reason);
@@ -42,6 +45,7 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
         if (moved.empty()) {
             Log::Error("[store] The preference file " + file.string() + " is damaged (" + reason +
                        ") and could not be moved aside; playing without saving. Remove the file to start afresh.");
+            openTrouble_ = SaveTrouble::CannotWrite;
             return false;
         }
         Log::Warning("[store] The preference file " + file.string() + " was damaged (" + reason +
@@ -49,15 +53,22 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
                      " and a fresh store was started. Saved progress in it was not loaded.");
         status = database->Open(file, values_, reason);
     }
-    if (status == PreferenceDatabase::OpenStatus::Failed && LoadReadOnly(*database, reason)) return false;
-    if (status != PreferenceDatabase::OpenStatus::Opened) {
-        values_.clear();
-        Log::Error("[store] Could not open the preference file " + file.string() + " (" + reason +
-                   "); playing without saving this run. Check that no other copy of the game is running and "
-                   "that the folder is writable.");
+    if (status == PreferenceDatabase::OpenStatus::Failed && LoadReadOnly(*database, reason)) {
+        openTrouble_ = SaveTrouble::ReadOnly;
         return false;
     }
-    failed_ = false;
+    if (status != PreferenceDatabase::OpenStatus::Opened) {
+        values_.clear();
+        const bool full = reason.find("disk is full") != std::string::npos;
+        openTrouble_ = full ? SaveTrouble::DiskFull : SaveTrouble::CannotWrite;
+        Log::Error("[store] Could not open the preference file " + file.string() + " (" + reason +
+                   "); playing without saving this run. " +
+                   (full ? "Free some disk space, then start the game again."
+                         : "Check that the folder is writable."));
+        return false;
+    }
+    syncTrouble_ = SaveTrouble::None;
+    held_.Clear();
     if (synchronous_) database_ = std::move(database);
     else writer_ = std::make_unique<PreferenceWriter>(std::move(database));
     return true;
@@ -76,11 +87,25 @@ bool PreferenceStore::LoadReadOnly(PreferenceDatabase& database, const std::stri
     return true;
 }
 
+bool PreferenceStore::OpenElsewhere() {
+    values_.clear();
+    PreferenceDatabase database;
+    std::string reason;
+    std::error_code ec;
+    if (std::filesystem::exists(file_, ec) && !database.LoadReadOnly(file_, values_, reason, true)) values_.clear();
+    openTrouble_ = SaveTrouble::OpenElsewhere;
+    Log::Warning("[store] Another copy of the game is using the save " + file_.string() +
+                 "; this copy shows the progress saved there but saves nothing. Close the other copy and start "
+                 "the game again to save.");
+    return false;
+}
+
 void PreferenceStore::Close() {
     Flush();
     writer_.reset();
     if (database_) database_->Close();
     database_.reset();
+    lock_.Release();
     values_.clear();
     pending_.Clear();
 }
@@ -156,7 +181,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::EndFrame() {
-    if (pending_.Empty()) return;
+    if (pending_.Empty() && !(database_ && syncTrouble_ != SaveTrouble::None)) return;
     if (writer_) {
         writer_->Submit(pending_);
     } else if (database_) {
@@ -167,22 +192,55 @@ void PreferenceStore::EndFrame() {
 }
 
 void PreferenceStore::CommitHere() {
-    // As on the writer thread: after one failure nothing more is written this run, so the file
-    // never holds later frames on top of a lost one.
-    std::string error;
-    if (!failed_ && !database_->Commit(std::span<const PreferenceBatch>(&pending_, 1), beforeCommit_, error)) {
-        failed_ = true;
-        Log::Error("[store] Could not save preferences to " + database_->File().string() + ": " + error +
-                   ". Play goes on with the values in memory, but changes made from now on will not be saved "
-                   "this run; check free disk space and the file's permissions.");
+    // As on the writer thread: a failed frame is folded with the later ones and tried again
+    // after a back-off, so the file only ever holds the state at the end of some frame.
+    if (syncTrouble_ != SaveTrouble::None) {
+        held_.MergeFrom(pending_);
+        pending_.Clear();
+        if (--framesToRetry_ > 0) return;
     }
-    pending_.Clear();
-    if (!failed_ && committed_) committed_();
+    const PreferenceBatch& batch = syncTrouble_ != SaveTrouble::None ? held_ : pending_;
+    std::string error;
+    if (database_->Commit(std::span<const PreferenceBatch>(&batch, 1), beforeCommit_, error)) {
+        if (syncTrouble_ != SaveTrouble::None)
+            Log::Info("[store] Preferences are saved to " + database_->File().string() + " again.");
+        syncTrouble_ = SaveTrouble::None;
+        retryFrames_ = 0;
+        held_.Clear();
+        pending_.Clear();
+        if (committed_) committed_();
+        return;
+    }
+    if (syncTrouble_ == SaveTrouble::None) {
+        held_.MergeFrom(pending_);
+        pending_.Clear();
+    }
+    const SaveTrouble now = database_->LastFailureWasFull() ? SaveTrouble::DiskFull : SaveTrouble::CannotWrite;
+    if (now != syncTrouble_) PreferenceWriter::LogFailure(file_, now, error);
+    syncTrouble_ = now;
+    retryFrames_ = std::clamp(retryFrames_ * 2, kFirstRetryFrames, kLastRetryFrames);
+    framesToRetry_ = retryFrames_;
+}
+
+SaveTrouble PreferenceStore::trouble() const {
+    if (writer_) return writer_->trouble();
+    if (database_) return syncTrouble_;
+    return openTrouble_;
+}
+
+void PreferenceStore::LimitPagesForTest(long pages) {
+    if (writer_) writer_->LimitPagesForTest(pages);
+    if (database_) database_->LimitPagesForTest(pages);
 }
 
 void PreferenceStore::Flush() {
     EndFrame();
     if (writer_) writer_->WaitUntilWritten();
+    // Pause and quit try a failing commit once more at once, without the back-off.
+    if (database_ && syncTrouble_ != SaveTrouble::None) {
+        framesToRetry_ = 1;
+        CommitHere();
+    }
 }
 
 void PreferenceStore::SetWriterHookForTest(std::function<void()> hook) {

@@ -5,6 +5,8 @@
 // program has no threads, commits them itself on the frame thread).
 #include "platform/store/PreferenceBatch.h"
 #include "platform/store/PreferenceValue.h"
+#include "platform/store/SaveLock.h"
+#include "platform/store/SaveTrouble.h"
 
 #include <filesystem>
 #include <functional>
@@ -27,7 +29,9 @@ public:
     // prefs.db in the data directory.
     static std::filesystem::path DefaultFile();
 
-    // Loads the file (creating it if needed). A damaged file is moved aside with a warning and
+    // Loads the file (creating it if needed), taking the save's lock first: when another copy
+    // of the game holds it, the file is only read and nothing is saved this run, with one
+    // warning (trouble() says OpenElsewhere). A damaged file is moved aside with a warning and
     // a fresh store started. Returns false when no file could be used for saving; the store
     // then keeps working in memory only, starting from the file's values when it could at
     // least be read (a read-only folder), with one warning that nothing will be saved.
@@ -39,6 +43,9 @@ public:
     // Synchronous: each EndFrame commits on the calling thread and no writer thread is started.
     // Chosen before Open; for programs that cannot start threads.
     void SetSynchronous(bool on) { synchronous_ = on; }
+    // Another copy of the game holds the save (a page learns it from the browser's own lock):
+    // Open then only reads the file. Chosen before Open.
+    void SetHeldElsewhere(bool elsewhere) { heldElsewhere_ = elsewhere; }
     // Runs on the frame thread after a synchronous commit (e.g. to copy the file to lasting storage).
     void SetCommittedHook(std::function<void()> hook) { committed_ = std::move(hook); }
     const std::filesystem::path& File() const { return file_; }
@@ -58,20 +65,30 @@ public:
     // Called once per frame by the frame loop: hands this frame's changes to the writer as one
     // batch and returns at once. Does nothing when nothing changed.
     void EndFrame();
-    // Hands over pending changes and blocks until all of them are on disk (pause and quit).
+    // Hands over pending changes and blocks until all of them are on disk (pause and quit), or
+    // were tried once more and still failed.
     void Flush();
+    // None while changes reach the disk; otherwise why they do not (for the player's notice).
+    SaveTrouble trouble() const;
 
     static PreferenceStore* Instance();
     static void SetInstance(PreferenceStore* store);
 
     // Test hook: runs on the writer thread inside every transaction, before it commits.
     void SetWriterHookForTest(std::function<void()> hook);
+    // Test hook: the file may grow to at most `pages` pages (0: no limit), so a test can fill the
+    // "disk". Call after Flush, while nothing is being written.
+    void LimitPagesForTest(long pages);
 
 private:
     const PreferenceValue* Find(std::string_view key, PreferenceType type) const;
     bool LoadReadOnly(PreferenceDatabase& database, const std::string& whyNotWritable);
+    bool OpenElsewhere();
     void Put(std::string_view key, const PreferenceValue& value);
     void CommitHere();
+    // Synchronous mode's back-off between tries of a failing commit, in frames.
+    static constexpr int kFirstRetryFrames = 15;
+    static constexpr int kLastRetryFrames = 1800;
 
     PreferenceMap values_;
     PreferenceBatch pending_;
@@ -81,7 +98,13 @@ private:
     std::function<void()> committed_;
     std::function<void()> beforeCommit_;            // synchronous mode's test hook
     bool synchronous_ = false;
-    bool failed_ = false;                           // synchronous mode: a commit failed this run
+    bool heldElsewhere_ = false;
+    SaveLock lock_;
+    PreferenceBatch held_;                          // synchronous mode: changes whose commit failed
+    SaveTrouble syncTrouble_ = SaveTrouble::None;   // synchronous mode: why held_ waits
+    int framesToRetry_ = 0;                         // synchronous mode: frames until the next try
+    int retryFrames_ = 0;                           // synchronous mode: the back-off, in frames
+    SaveTrouble openTrouble_ = SaveTrouble::None;   // why this run only reads the file
     std::filesystem::path file_;
 };
 

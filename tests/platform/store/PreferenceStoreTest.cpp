@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <thread>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -390,6 +392,86 @@ TEST_F(PreferenceStoreTest, RegisteredInstanceIsClearedWhenTheStoreGoes) {
         EXPECT_EQ(PreferenceStore::Instance(), &store);
     }
     EXPECT_EQ(PreferenceStore::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace pw
+
+namespace pw {
+namespace {
+
+// A full disk for a while: the commit fails, the player's later progress waits in memory, and
+// once there is room again the store saves it by itself, on the writer thread or the frame's.
+TEST_F(PreferenceStoreTest, ACommitThatFailsOnceIsTriedAgainUntilItWorks) {
+    for (bool synchronous : {false, true}) {
+        SCOPED_TRACE(synchronous ? "synchronous" : "writer thread");
+        const auto dbFile = dir / (synchronous ? "sync.db" : "thread.db");
+        LogCapture log;
+        PreferenceStore store;
+        store.SetSynchronous(synchronous);
+        ASSERT_TRUE(store.Open(dbFile));
+        store.SetInt("Level", 6);
+        store.Flush();
+        store.LimitPagesForTest(1);  // no room to grow: the next commit runs out of space
+        store.SetString("big", std::string(200 * 1024, 'x'));
+        store.SetInt("Level", 7);
+        store.Flush();
+        EXPECT_EQ(store.trouble(), SaveTrouble::DiskFull);
+        store.SetInt("Level", 44);
+        store.EndFrame();
+        EXPECT_EQ(RawValue(dbFile, "Level"), "6");
+
+        store.LimitPagesForTest(0);  // room again
+        for (int frame = 0; frame < 2000 && store.trouble() != SaveTrouble::None; ++frame) {
+            store.EndFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(store.trouble(), SaveTrouble::None);
+        EXPECT_EQ(RawValue(dbFile, "Level"), "44") << "the latest value was saved once the disk had room";
+        EXPECT_EQ(RawValue(dbFile, "big").size(), 200u * 1024);
+        const auto errors = log.At(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << "one error line for the whole episode";
+        EXPECT_NE(errors[0].find("the disk is full"), std::string::npos) << errors[0];
+        store.Close();
+    }
+}
+
+}  // namespace
+}  // namespace pw
+
+namespace pw {
+namespace {
+
+// Two copies of the game on one data folder: the first holds the save; the second shows the
+// progress saved there, says so once, and saves nothing over it.
+TEST_F(PreferenceStoreTest, ASecondWriterOnOneSaveOnlyReadsIt) {
+    LogCapture log;
+    PreferenceStore first;
+    ASSERT_TRUE(first.Open(file));
+    first.SetInt("coins", 100);
+    first.Flush();
+
+    PreferenceStore second;
+    EXPECT_FALSE(second.Open(file));
+    EXPECT_EQ(second.trouble(), SaveTrouble::OpenElsewhere);
+    EXPECT_EQ(second.GetInt("coins"), 100) << "the saved progress is shown";
+    second.SetInt("coins", 22532);
+    second.Flush();
+    first.SetInt("coins", 150);
+    first.Flush();
+    EXPECT_EQ(RawValue(file, "coins"), "150");
+    second.Close();
+    EXPECT_EQ(RawValue(file, "coins"), "150") << "the second copy wrote nothing over the first";
+    const auto warnings = log.At(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Another copy of the game is using the save"), std::string::npos);
+
+    // Once the first copy is gone the save is free again.
+    first.Close();
+    PreferenceStore third;
+    EXPECT_TRUE(third.Open(file));
+    EXPECT_EQ(third.trouble(), SaveTrouble::None);
+    EXPECT_EQ(third.GetInt("coins"), 150);
 }
 
 }  // namespace
