@@ -1,7 +1,10 @@
 #pragma once
 // The synthesiser: renders a recipe into a clip of exactly round(length × 48000) frames.
-// Rendering is deterministic (noise comes from a fixed-seed generator per note).
+// Rendering is deterministic (noise comes from a fixed-seed generator per note) and cheap
+// enough to make every clip of a game at start: sines come from a table, filter and vibrato
+// settings are worked out once every few samples.
 #include <cstdint>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SynthRecipe.h"
@@ -16,7 +19,9 @@ public:
 
 private:
     static float Envelope(const SynthRecipe::Envelope& e, float duration, float t);
-    static float Wave(Waveform wave, double phase, uint32_t& noise);
+    // Adds one note into `out` (interleaved when `channels` is 2).
+    static void RenderNote(const SynthRecipe& recipe, const SynthNote& note, uint32_t seed, int frames, int channels,
+                           std::vector<float>& out);
 };
 
 }  // namespace pw
