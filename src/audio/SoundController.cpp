@@ -45,7 +45,14 @@ void SoundController::Store(const char* key, bool on) {
 
 void SoundController::ChangeSound() {
     OnSound = !OnSound;
+    if (!OnSound) SilenceEffects();
     Store("SOUND", OnSound);
+}
+
+void SoundController::SilenceEffects() {
+    // Switched off means quiet at once, not after the effects already playing have run out.
+    if (SoundOne) SoundOne->Stop();
+    if (SoundLoop) SoundLoop->Stop();
 }
 
 void SoundController::ChangeVibration() {
@@ -64,6 +71,7 @@ void SoundController::ChangeMusic() {
 
 void SoundController::ReloadSound(float volume) {
     OnSound = volume != 0;
+    if (!OnSound) SilenceEffects();
     Store("SOUND", OnSound);
 }
 

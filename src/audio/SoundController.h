@@ -75,6 +75,7 @@ public:
 
 private:
     pw::Sequence ie_Hyu();
+    void SilenceEffects();
     static void Store(const char* key, bool on);
 
     bool followsSeason_ = false;  // the music playing is the one PlayBgSound chose
