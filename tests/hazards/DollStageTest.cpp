@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "audio/SoundBank.h"
 #include "content/DollStageTemplates.h"
 #include "course/IsLandManager.h"
 #include "hazards/Bullet_Snow.h"
@@ -72,6 +73,29 @@ TEST_F(DollStageTest, CatchKnocksDownRacersInTheConeButNeverOneOnABridge) {
     EXPECT_EQ(inside->hits, 1);
     EXPECT_EQ(onBridge->hits, 0);
     EXPECT_EQ(behind->hits, 0);
+}
+
+// With the game's own sounds the beam opens over the scan's length and the head turns for the
+// song's length (then the catch and its 0.2 s pause) before the beam closes.
+TEST_F(DollStageTest, TheBeamAndTheTurnTakeTheLengthsOfTheDollsSounds) {
+    kit.sound->openScan = {};
+    kit.sound->squidDoll = {};
+    SoundBank::Fill(*kit.sound);
+    content::PlaceDoll(world.runtime(), island->transform(), island, {0, 0, 0}, 0, true);
+    SquidDoll* doll = All<SquidDoll>().back();
+    double opening = -1, open = -1, closing = -1;
+    float before = 0;
+    for (double t = 0; t < 20 && closing < 0; t += pwtest::TestWorld::kFrame) {
+        world.Step();
+        const float x = doll->objlaze->localScale().x;
+        if (opening < 0 && x > 0) opening = t;
+        if (open < 0 && x >= SquidDoll::kBeamOpen - 1e-4f) open = t;
+        if (open >= 0 && x < before - 1e-5f) closing = t;
+        before = x;
+    }
+    ASSERT_GE(closing, 0) << "the doll ran a whole round";
+    EXPECT_NEAR(open - opening, kit.sound->openScan.Clip->length(), 0.05);
+    EXPECT_NEAR(closing - open, kit.sound->squidDoll.Clip->length() + SquidDoll::kCheckPause, 0.05);
 }
 
 TEST_F(DollStageTest, SoldierAimsOnlyAtRacersOnItsIslandAndOffTheBridges) {
