@@ -83,8 +83,7 @@ void Jingle(SynthRecipe& r, float at, float volume, float pan) {
 // One chord a bar: tones (MIDI numbers) held softly under the tune.
 void Pad(SynthRecipe& r, float at, float length, std::initializer_list<int> tones, float volume) {
     for (int tone : tones) {
-        SynthNote n = Filtered(Tone(at, length - 0.25f, Midi(tone), volume, Waveform::Triangle, {0.25f, 0.3f, 0.7f, 0.35f}),
-                               FilterKind::LowPass, 1800);
+        SynthNote n = Tone(at, length - 0.25f, Midi(tone), volume, Waveform::Triangle, {0.25f, 0.3f, 0.7f, 0.35f});
         n.vibratoRate = 4.5f;
         n.vibratoDepth = 0.06f;
         r.notes.push_back(n);
@@ -180,7 +179,7 @@ SynthRecipe SoundRecipes::HolidayMusic() {
         Kick(r, at, 0.35f);
         Kick(r, at + 2 * kBeat, 0.3f);
     }
-    SynthNote bell = Bell(Voice(Waveform::Sine, 0.2f, {0.002f, 0.5f, 0.15f, 0.45f}, 0.8f), 3.5f, 2.2f);
+    SynthNote bell = Bell(Voice(Waveform::Sine, 0.2f, {0.002f, 0.8f, 0.0f, 0.35f}, 0.8f), 3.5f, 2.2f);
     const char* tune =
         "d5 g5 g5 a5 b5:2 g5:2  e5:2 g5 b5 e6:2 d6:2  c6:2 b5 a5 g5:2 e5:2  f#5:2 a5:2 d5:4 "
         "d5 g5 g5 a5 b5:2 d6:2  e6:2 d6 b5 g5:2 e5:2  a5:2 c6:2 b5:2 a5:2  g5:6 r:2";

@@ -29,7 +29,7 @@ double PolyBlep(double p, double dt) {
 }
 
 // `p` is the phase within the cycle, 0 to 1.
-float Wave(Waveform wave, double p, double dt, uint32_t& noise) {
+inline float Wave(Waveform wave, double p, double dt, uint32_t& noise) {
     switch (wave) {
         case Waveform::Sine: return SynthEffects::SineOfTurn(p);
         case Waveform::Square: {
@@ -49,28 +49,27 @@ float Wave(Waveform wave, double p, double dt, uint32_t& noise) {
 
 // A two-pole state-variable filter (trapezoidal, stable at any cutoff).
 struct Svf {
-    double a1 = 0, a2 = 0, a3 = 0, k = 1, ic1 = 0, ic2 = 0;
+    float a1 = 0, a2 = 0, a3 = 0, k = 1, ic1 = 0, ic2 = 0;
     void Tune(double cutoff, double q) {
         const double fc = std::clamp(cutoff, 10.0, 0.45 * AudioClip::kSampleRate);
         const double g = std::tan(std::numbers::pi * fc / AudioClip::kSampleRate);
-        k = 1.0 / std::max(0.1, q);
-        a1 = 1.0 / (1.0 + g * (g + k));
-        a2 = g * a1;
-        a3 = g * a2;
+        k = float(1.0 / std::max(0.1, q));
+        const double d1 = 1.0 / (1.0 + g * (g + k));
+        a1 = float(d1);
+        a2 = float(g * d1);
+        a3 = float(g * g * d1);
     }
-    float Run(FilterKind kind, float in) {
-        const double v3 = in - ic2;
-        const double v1 = a1 * ic1 + a2 * v3;
-        const double v2 = ic2 + a2 * ic1 + a3 * v3;
-        ic1 = 2 * v1 - ic1;
-        ic2 = 2 * v2 - ic2;
-        switch (kind) {
-            case FilterKind::LowPass: return float(v2);
-            case FilterKind::HighPass: return float(in - k * v1 - v2);
-            case FilterKind::BandPass: return float(v1);
-            case FilterKind::None: break;
+    // Filters `count` samples in place.
+    void Run(FilterKind kind, float* samples, int count) {
+        for (int i = 0; i < count; ++i) {
+            const float in = samples[i];
+            const float v3 = in - ic2;
+            const float v1 = a1 * ic1 + a2 * v3;
+            const float v2 = ic2 + a2 * ic1 + a3 * v3;
+            ic1 = 2 * v1 - ic1;
+            ic2 = 2 * v2 - ic2;
+            samples[i] = kind == FilterKind::LowPass ? v2 : kind == FilterKind::HighPass ? in - k * v1 - v2 : v1;
         }
-        return in;
     }
 };
 
@@ -97,17 +96,33 @@ struct Oscillator {
             for (int k = 0; k < count; ++k) out[k] = Wave(wave, 0, 0, noise);
             return;
         }
+        if (fmRatio <= 0 && wave == Waveform::Sine) {
+            for (int k = 0; k < count; ++k) {
+                out[k] = SynthEffects::SineOfTurn(phase);
+                phase += step;
+                if (phase >= 1) phase -= 1;
+            }
+            return;
+        }
+        if (fmRatio <= 0 && wave == Waveform::Triangle) {
+            for (int k = 0; k < count; ++k) {
+                out[k] = float(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
+                phase += step;
+                if (phase >= 1) phase -= 1;
+            }
+            return;
+        }
         for (int k = 0; k < count; ++k) {
             double p = phase;
             if (fmRatio > 0) {
                 p += (index + indexStep * float(k)) * SynthEffects::SineOfTurn(modPhase) / kTwoPi;
-                p -= std::floor(p);
+                p = SynthEffects::Fraction(p);
                 modPhase += step * fmRatio;
-                if (modPhase >= 1) modPhase -= std::floor(modPhase);
+                if (modPhase >= 1) modPhase = SynthEffects::Fraction(modPhase);
             }
             out[k] = Wave(wave, p, step, noise);
             phase += step;
-            if (phase >= 1) phase -= std::floor(phase);
+            if (phase >= 1) phase -= 1;
         }
     }
 };
@@ -177,7 +192,7 @@ void Synth::RenderNote(const SynthRecipe& recipe, const SynthNote& n, uint32_t s
             if (n.filter.kind != FilterKind::None) {
                 const double u = std::min(1.0, double(i) / held);
                 filter.Tune(n.filter.cutoff * std::pow(cutoffTo / n.filter.cutoff, u), n.filter.resonance);
-                for (int k = 0; k < count; ++k) block[k] = filter.Run(n.filter.kind, block[k]);
+                filter.Run(n.filter.kind, block, count);
             }
             for (int k = 0; k < count; ++k) {
                 const float s = block[k] * (env + envStep * float(k)) * gain;

@@ -11,17 +11,6 @@ namespace pw {
 
 namespace {
 
-constexpr int kSineSize = 4096;
-
-const std::array<float, kSineSize + 1>& SineTable() {
-    static const std::array<float, kSineSize + 1> table = [] {
-        std::array<float, kSineSize + 1> t{};
-        for (int i = 0; i <= kSineSize; ++i) t[size_t(i)] = float(std::sin(2.0 * std::numbers::pi * i / kSineSize));
-        return t;
-    }();
-    return table;
-}
-
 // A feedback comb with a one-pole low-pass in its loop (the room's damping).
 struct Comb {
     std::vector<float> line;
@@ -74,14 +63,15 @@ struct Room {
 
 }  // namespace
 
-float SynthEffects::Sine(double turns) { return SineOfTurn(turns - std::floor(turns)); }
+float SynthEffects::Sine(double turns) { return SineOfTurn(Fraction(turns)); }
 
-float SynthEffects::SineOfTurn(double turn) {
-    const double p = turn * kSineSize;
-    const int i = std::clamp(int(p), 0, kSineSize - 1);
-    const float frac = float(p - i);
-    const auto& t = SineTable();
-    return t[size_t(i)] + (t[size_t(i) + 1] - t[size_t(i)]) * frac;
+const std::array<float, SynthEffects::kSineSize + 1>& SynthEffects::SineTable() {
+    static const std::array<float, kSineSize + 1> table = [] {
+        std::array<float, kSineSize + 1> t{};
+        for (int i = 0; i <= kSineSize; ++i) t[size_t(i)] = float(std::sin(2.0 * std::numbers::pi * i / kSineSize));
+        return t;
+    }();
+    return table;
 }
 
 void SynthEffects::Chorus(std::vector<float>& samples, int frames, float wet, bool loop) {

@@ -3,6 +3,8 @@
 // reverb (four damped combs heard through two all-passes a side). A looping clip is treated as
 // endless: the chorus reads round the seam and the reverb runs the loop twice, keeping the
 // second pass, so its tail is in the loop's start.
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace pw {
@@ -17,8 +19,24 @@ public:
     static void Normalise(std::vector<float>& samples, float peak);
     // sin(2π × turns) from a table, for any turns.
     static float Sine(double turns);
+    // The part of x after the whole turns, 0 to 1 (cheaper than std::floor on plain x86-64).
+    static double Fraction(double x) {
+        const double f = x - double(static_cast<long long>(x));
+        return f < 0 ? f + 1 : f;
+    }
     // The same for turns from 0 to 1.
-    static float SineOfTurn(double turn);
+    static float SineOfTurn(double turn) {
+        static constexpr int kSize = kSineSize;
+        const double p = turn * kSize;
+        const int i = std::clamp(int(p), 0, kSize - 1);
+        const float frac = float(p - i);
+        const auto& t = SineTable();
+        return t[size_t(i)] + (t[size_t(i) + 1] - t[size_t(i)]) * frac;
+    }
+
+private:
+    static constexpr int kSineSize = 4096;
+    static const std::array<float, kSineSize + 1>& SineTable();
 };
 
 }  // namespace pw
