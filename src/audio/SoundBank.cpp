@@ -33,6 +33,7 @@ void SoundBank::Fill(SoundController& sound) {
     Give(sound.openScan, SoundRecipes::Scan(), 0.6f);
     Give(sound.squidDoll, SoundRecipes::DollSong(), 0.8f);
     Give(sound.monsterHit, SoundRecipes::MonsterHit(), 0.8f);
+    Give(sound.footsteps, SoundRecipes::Footsteps(), 0.4f);
     if (sound.monsterSound.empty())
         for (const pw::SynthRecipe& roar : SoundRecipes::MonsterRoars()) sound.monsterSound.push_back({Make(roar), 1});
 }

@@ -29,6 +29,8 @@ public:
 
     std::vector<SoundInfor> monsterSound;
     SoundInfor bg_noel, bg, hit, win, hyu, snowBreak, btnClick, coinCollect, animalHit, openScan, squidDoll, monsterHit;
+    // The player's footstep loop, played by the racer's own source (muted while it stands).
+    SoundInfor footsteps;
 
     void Awake() override;
     void Start() override;

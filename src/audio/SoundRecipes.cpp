@@ -330,6 +330,22 @@ SynthRecipe SoundRecipes::MonsterHit() {
     return r;
 }
 
+SynthRecipe SoundRecipes::Footsteps() {
+    SynthRecipe r{"footsteps", 0.56f};
+    r.loop = true;
+    r.peak = 0.5f;
+    // Two steps a loop, the second a little duller: a soft crunch of grains and a thud.
+    for (int step = 0; step < 2; ++step) {
+        const float at = 0.28f * float(step), tone = step ? 0.8f : 1.0f;
+        for (int grain = 0; grain < 3; ++grain)
+            r.notes.push_back(Filtered(Tone(at + 0.018f * float(grain), 0.01f, 1, 0.4f - 0.1f * float(grain), Waveform::Noise,
+                                            {0.001f, 0.012f, 0.3f, 0.03f}),
+                                       FilterKind::BandPass, 1800 * tone + 500 * float(grain), 1200 * tone, 1.2f));
+        r.notes.push_back(Tone(at, 0.03f, 110 * tone, 0.3f, Waveform::Sine, {0.002f, 0.03f, 0.3f, 0.05f}, 70));
+    }
+    return r;
+}
+
 std::vector<SynthRecipe> SoundRecipes::MonsterRoars() {
     struct Roar {
         const char* name;

@@ -20,5 +20,6 @@ public:
     static pw::SynthRecipe Scan();          // the doll's beam opening or closing
     static pw::SynthRecipe DollSong();      // the doll's chant while its head turns
     static pw::SynthRecipe MonsterHit();    // the rainbow boss's grunt
+    static pw::SynthRecipe Footsteps();     // the player's running steps in snow, looped
     static std::vector<pw::SynthRecipe> MonsterRoars();
 };

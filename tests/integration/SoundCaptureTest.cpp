@@ -1,6 +1,7 @@
 // What a player hears, captured through a stand-in sound card on the headless loop: a bot-played
 // match is never silent once the music starts, a coin pick-up and a knock-down each add their
-// effect in the frame they happen, and the sound switch silences the effects at once.
+// effect in the frame they happen, the runner's footsteps play, and the sound switch silences
+// the effects at once.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,8 +76,19 @@ TEST_F(HeardMatch, TheMatchIsHeardAndCoinsAndKnockDownsAddTheirEffects) {
     EXPECT_GT(GainOf(capture, lastBlock(), *sound->hit.Clip), 0.3f) << "the knock-down sounds in its frame";
     EXPECT_LT(std::fabs(GainOf(capture, lastBlock() - 1, *sound->hit.Clip)), 0.1f) << "and not before";
 
-    // The rest of the match to the finish: every half second is heard.
-    ASSERT_TRUE(RunUntil([&] { return !player || player->_isEndGame; }, 150)) << "the bot reached the finish";
+    // The rest of the match to the finish: every half second is heard, and the footsteps while
+    // the racer runs.
+    bool steps = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!player || player->_isEndGame) return true;
+            const pw::AudioSource* walk = player->audio_Walk.Get();
+            steps = steps || (walk && walk->isPlaying() && !walk->mute());
+            return false;
+        },
+        150))
+        << "the bot reached the finish";
+    EXPECT_TRUE(steps) << "the footsteps were heard";
     const size_t half = pw::AudioClip::kSampleRate / 2, end = capture.samples.size() / 2;
     for (size_t from = musicFrom; from + half <= end; from += half)
         ASSERT_GT(Rms(capture, from, from + half), 0.01f) << "silence at " << double(from) / pw::AudioClip::kSampleRate << " s";
