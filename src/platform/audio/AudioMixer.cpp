@@ -13,6 +13,8 @@ constexpr float kLimiterCeiling = 0.9f;
 constexpr float kLimiterRecovery = 1.0f / (0.2f * float(AudioClip::kSampleRate));
 // Below this the last safety is transparent; above it peaks are bent smoothly towards 1.
 constexpr float kLimiterKnee = 0.9f;
+// One-shots of one clip closer together than this (30 ms) play once.
+constexpr int kSameStartFrames = AudioClip::kSampleRate * 3 / 100;
 }  // namespace
 
 AudioMixer::AudioMixer() { channels_.reserve(64); }
@@ -93,7 +95,13 @@ void AudioMixer::Pause(ChannelId id, bool paused) {
 void AudioMixer::PlayOneShot(ChannelId id, std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (!clip || clip->frames() == 0) return;
     std::lock_guard lock(mutex_);
-    if (Channel* c = Find(id)) c->oneShots.push_back({std::move(clip), 0, std::max(0.0f, volumeScale)});
+    Channel* c = Find(id);
+    if (!c) return;
+    // The same sound asked for again as it starts (a handful of coins taken at once) is heard
+    // as one, not as one that many times louder.
+    for (const Voice& v : c->oneShots)
+        if (v.clip == clip && v.position < kSameStartFrames) return;
+    c->oneShots.push_back({std::move(clip), 0, std::max(0.0f, volumeScale)});
 }
 
 void AudioMixer::SetTime(ChannelId id, float seconds) {

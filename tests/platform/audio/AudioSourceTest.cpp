@@ -82,6 +82,16 @@ TEST_F(AudioTest, ManySoundsAtOnceAreTurnedDownNotClippedAndTheGainComesBack) {
     EXPECT_NEAR(MixBlock().first, 0.3f, 0.01f);
 }
 
+// A clip asked for several times at once sounds once; a moment later it plays over itself.
+TEST_F(AudioTest, OneClipStartedManyTimesAtOnceSoundsOnce) {
+    AudioSource* effects = Source(Level(1, 0.1f));
+    auto coin = Level(0.5f, 0.2f);
+    for (int i = 0; i < 4; ++i) effects->PlayOneShot(coin);
+    EXPECT_NEAR(MixBlock(2400).first, 0.2f, 1e-5);  // 50 ms
+    effects->PlayOneShot(coin);
+    EXPECT_NEAR(MixBlock().first, 0.4f, 1e-5);
+}
+
 TEST_F(AudioTest, VolumeScalesAndMuteOrPauseSilences) {
     AudioSource* s = Source(Level(1, 0.5f), true);
     s->Play();
