@@ -1,8 +1,10 @@
 #include "audio/SoundBank.h"
 
+#include "audio/MusicMaker.h"
 #include "audio/SoundController.h"
 #include "audio/SoundRecipes.h"
 #include "platform/audio/Synth.h"
+#include "platform/core/GameObject.h"
 
 namespace {
 
@@ -23,6 +25,15 @@ void SoundBank::Fill(SoundController& sound) {
     // (switching the music back on plays it at volume 1).
     Give(sound.bg, SoundRecipes::Music(), 1);
     Give(sound.bg_noel, SoundRecipes::HolidayMusic(), 1);
+    FillEffects(sound);
+}
+
+void SoundBank::FillAtStart(SoundController& sound) {
+    FillEffects(sound);
+    sound.gameObject()->AddComponent<MusicMaker>();
+}
+
+void SoundBank::FillEffects(SoundController& sound) {
     Give(sound.hit, SoundRecipes::Hit(), 0.8f);
     Give(sound.win, SoundRecipes::Win(), 0.9f);
     Give(sound.hyu, SoundRecipes::Whoosh(), 0.55f);

@@ -81,7 +81,7 @@ void BuildAppManagers(pw::Runtime& rt) {
     AddManager<AdmobManager>(rt, root, "AdmobManager")->isDontDestroy = true;
     AddManager<AOAManager>(rt, root, "AOAManager")->isDontDestroy = true;
     AddManager<MaxManager>(rt, root, "MaxManager")->isDontDestroy = true;
-    SoundBank::Fill(*AddManager<SoundController>(rt, root, "SoundController"));
+    SoundBank::FillAtStart(*AddManager<SoundController>(rt, root, "SoundController"));
     AddManager<GameLanguage>(rt, root, "GameLanguage");
     AddManager<NotificationManager>(rt, root, "NotificationManager");
     AddManager<GlobalSetting>(rt, root, "GlobalSetting");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/MusicMaker.h"
 #include "audio/SoundBank.h"
 #include "audio/SoundController.h"
 #include "audio/SoundRecipes.h"
@@ -41,6 +42,14 @@ struct AppSounds : ::testing::Test {
 TEST_F(AppSounds, EveryRecordHasAClipOnceTheManagersStart) {
     SoundController* sound = SoundController::ins.Get();
     ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->hit.Clip && sound->coinCollect.Clip && sound->openScan.Clip) << "the effects at once";
+    // The music loops are made over the first frames, during the loading screen.
+    int frames = 0;
+    while (!(sound->bg.Clip && sound->bg_noel.Clip) && frames < 120) {
+        world.Step();
+        ++frames;
+    }
+    EXPECT_LT(frames, 90) << "both loops within a second and a half";
     const std::pair<const char*, const SoundInfor*> records[] = {
         {"bg_noel", &sound->bg_noel}, {"bg", &sound->bg},           {"hit", &sound->hit},
         {"win", &sound->win},         {"hyu", &sound->hyu},         {"snowBreak", &sound->snowBreak},
@@ -60,6 +69,33 @@ TEST_F(AppSounds, EveryRecordHasAClipOnceTheManagersStart) {
     }
     EXPECT_TRUE(sound->BackgroundSound->isPlaying()) << "the music plays from the first frame";
     EXPECT_TRUE(sound->BackgroundSound->loop());
+}
+
+// The everyday track is made first and starts the music once ready, from its start.
+TEST_F(AppSounds, TheMusicStartsAsSoonAsItsTrackIsMade) {
+    SoundController* sound = SoundController::ins.Get();
+    ASSERT_TRUE(sound);
+    int frames = 0;
+    while (!sound->bg.Clip && frames < 120) {
+        EXPECT_FALSE(sound->BackgroundSound->isPlaying());
+        world.Step();
+        ++frames;
+    }
+    ASSERT_TRUE(sound->bg.Clip);
+    EXPECT_TRUE(sound->BackgroundSound->isPlaying());
+    EXPECT_EQ(sound->BackgroundSound->clip(), sound->bg.Clip);
+    EXPECT_LT(sound->BackgroundSound->time(), 0.05f);
+    EXPECT_FALSE(sound->bg_noel.Clip) << "the other track comes after";
+}
+
+// However the work is cut up, the clip is the same.
+TEST(SoundBank, ASlicedRenderGivesTheSameClip) {
+    const pw::SynthRecipe recipe = SoundRecipes::Win();
+    pw::SynthJob job(recipe);
+    int steps = 0;
+    while (!job.Step(5000)) ++steps;
+    EXPECT_GT(steps, 5);
+    EXPECT_EQ(job.Take().samples(), pw::Synth::Render(recipe).samples());
 }
 
 TEST(SoundBank, TheDollStageIsTimedByItsClips) {

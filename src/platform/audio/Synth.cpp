@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
+#include <utility>
 
 #include "platform/audio/SynthEffects.h"
 
@@ -211,17 +213,56 @@ void Synth::RenderNote(const SynthRecipe& recipe, const SynthNote& n, uint32_t s
 }
 
 AudioClip Synth::Render(const SynthRecipe& recipe) {
-    const int frames = std::max(0, int(std::lround(double(recipe.length) * AudioClip::kSampleRate)));
-    const int channels = recipe.stereo ? 2 : 1;
-    std::vector<float> samples(size_t(frames) * size_t(channels), 0.0f);
-    uint32_t seed = 0x9E3779B9u;
-    for (const auto& n : recipe.notes) RenderNote(recipe, n, seed += 0x6D2B79F5u, frames, channels, samples);
-    if (channels == 2 && recipe.chorus > 0) SynthEffects::Chorus(samples, frames, recipe.chorus, recipe.loop);
-    if (recipe.reverb > 0) SynthEffects::Reverb(samples, frames, channels, recipe.reverb, recipe.room, recipe.loop);
-    if (recipe.peak > 0) SynthEffects::Normalise(samples, std::min(recipe.peak, 1.0f));
-    if (!recipe.loop) FadeOut(samples, frames, channels);
-    for (float& s : samples) s = std::clamp(s, -1.0f, 1.0f);
-    return AudioClip(recipe.name, channels, std::move(samples));
+    SynthJob job(recipe);
+    while (!job.Step(std::numeric_limits<int64_t>::max())) {
+    }
+    return job.Take();
+}
+
+// --- SynthJob ---
+
+SynthJob::SynthJob(SynthRecipe recipe) : recipe_(std::move(recipe)) {
+    frames_ = std::max(0, int(std::lround(double(recipe_.length) * AudioClip::kSampleRate)));
+    channels_ = recipe_.stereo ? 2 : 1;
+    samples_.assign(size_t(frames_) * size_t(channels_), 0.0f);
+}
+
+bool SynthJob::Step(int64_t work) {
+    switch (phase_) {
+        case Phase::Notes:
+            // Whole notes, until the work is spent.
+            while (next_ < recipe_.notes.size() && work > 0) {
+                const SynthNote& n = recipe_.notes[next_++];
+                Synth::RenderNote(recipe_, n, seed_ += 0x6D2B79F5u, frames_, channels_, samples_);
+                work -= int64_t((n.duration + n.envelope.release) * AudioClip::kSampleRate) * std::max(1, n.unison);
+            }
+            if (next_ >= recipe_.notes.size()) phase_ = Phase::Chorus;
+            return false;
+        case Phase::Chorus:
+            if (channels_ == 2 && recipe_.chorus > 0) SynthEffects::Chorus(samples_, frames_, recipe_.chorus, recipe_.loop);
+            phase_ = Phase::Reverb;
+            return false;
+        case Phase::Reverb:
+            if (recipe_.reverb > 0)
+                SynthEffects::Reverb(samples_, frames_, channels_, recipe_.reverb, recipe_.room, recipe_.loop);
+            phase_ = Phase::Finish;
+            return false;
+        case Phase::Finish:
+            if (recipe_.peak > 0) SynthEffects::Normalise(samples_, std::min(recipe_.peak, 1.0f));
+            if (!recipe_.loop) FadeOut(samples_, frames_, channels_);
+            for (float& v : samples_) v = std::clamp(v, -1.0f, 1.0f);
+            phase_ = Phase::Done;
+            return true;
+        case Phase::Done:
+        case Phase::Taken: break;
+    }
+    return true;
+}
+
+AudioClip SynthJob::Take() {
+    if (phase_ != Phase::Done) return AudioClip(recipe_.name, channels_, {});
+    phase_ = Phase::Taken;
+    return AudioClip(recipe_.name, channels_, std::move(samples_));
 }
 
 }  // namespace pw
