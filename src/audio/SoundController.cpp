@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analytics/RemoteValues.h"
 #include "audio/Haptics.h"
 #include "platform/Random.h"
 #include "platform/core/GameObject.h"
@@ -44,7 +45,14 @@ void SoundController::Store(const char* key, bool on) {
 
 void SoundController::ChangeSound() {
     OnSound = !OnSound;
+    if (!OnSound) SilenceEffects();
     Store("SOUND", OnSound);
+}
+
+void SoundController::SilenceEffects() {
+    // Switched off means quiet at once, not after the effects already playing have run out.
+    if (SoundOne) SoundOne->Stop();
+    if (SoundLoop) SoundLoop->Stop();
 }
 
 void SoundController::ChangeVibration() {
@@ -63,6 +71,7 @@ void SoundController::ChangeMusic() {
 
 void SoundController::ReloadSound(float volume) {
     OnSound = volume != 0;
+    if (!OnSound) SilenceEffects();
     Store("SOUND", OnSound);
 }
 
@@ -78,18 +87,36 @@ void SoundController::ReloadMusic(float volume) {
 
 // --- Music ---
 
-void SoundController::PlayBgSound() { PlayBackgroundSound(&bg_noel, true); }
+void SoundController::PlayBgSound() {
+    PlayBackgroundSound(&ChosenMusic(), true);
+    followsSeason_ = true;
+}
+
+const SoundInfor& SoundController::ChosenMusic() const {
+    const bool holiday = RemoteValues::Instance().isNoel;
+    const SoundInfor& wanted = holiday ? bg_noel : bg;
+    const SoundInfor& other = holiday ? bg : bg_noel;
+    return wanted.Clip || !other.Clip ? wanted : other;
+}
+
+void SoundController::Update() {
+    // The remote values may arrive after the music has started.
+    if (!followsSeason_ || !OnMusic || !BackgroundSound || !BackgroundSound->isPlaying()) return;
+    if (const SoundInfor& chosen = ChosenMusic(); chosen.Clip && chosen.Clip != CurrentBgClip) PlayBgSound();
+}
 
 void SoundController::PlayBackgroundSound(const SoundInfor* infor, bool loop) {
     if (!infor) {
         if (BackgroundSound) BackgroundSound->SetVolume(1);
         return;
     }
+    followsSeason_ = false;
     CurrentBgClip = infor->Clip;
     PlayBg(CurrentBgClip, OnMusic ? infor->Volume : 0, loop);
 }
 
 void SoundController::PlayBackgroundSound(Clip clip, float volume, bool loop) {
+    followsSeason_ = false;
     CurrentBgClip = std::move(clip);
     PlayBg(CurrentBgClip, volume, loop);
 }

@@ -29,9 +29,13 @@ public:
 
     std::vector<SoundInfor> monsterSound;
     SoundInfor bg_noel, bg, hit, win, hyu, snowBreak, btnClick, coinCollect, animalHit, openScan, squidDoll, monsterHit;
+    // The player's footstep loop, played by the racer's own source (muted while it stands).
+    SoundInfor footsteps;
 
     void Awake() override;
     void Start() override;
+    // Follows a late change of the holiday switch while the chosen music plays.
+    void Update() override;
 
     // --- Switches ---
     void ChangeSound();
@@ -41,7 +45,10 @@ public:
     void ReloadMusic(float volume);
 
     // --- Music ---
+    // The looped music: the winter-holiday track while the remote holiday switch is on, the
+    // everyday one otherwise (either stands in when the other has no clip).
     void PlayBgSound();
+    const SoundInfor& ChosenMusic() const;
     // A null record only resets the music volume.
     void PlayBackgroundSound(const SoundInfor* infor, bool loop);
     void PlayBackgroundSound(Clip clip, float volume, bool loop);
@@ -70,5 +77,8 @@ public:
 
 private:
     pw::Sequence ie_Hyu();
+    void SilenceEffects();
     static void Store(const char* key, bool on);
+
+    bool followsSeason_ = false;  // the music playing is the one PlayBgSound chose
 };

@@ -8,6 +8,7 @@
 #include "ads/MaxManager.h"
 #include "ads/MrecBanner.h"
 #include "analytics/FirebaseManager.h"
+#include "audio/SoundBank.h"
 #include "audio/SoundController.h"
 #include "content/HomePanels.h"
 #include "content/LoadingPanel.h"
@@ -81,7 +82,7 @@ void BuildAppManagers(pw::Runtime& rt) {
     AddManager<AdmobManager>(rt, root, "AdmobManager")->isDontDestroy = true;
     AddManager<AOAManager>(rt, root, "AOAManager")->isDontDestroy = true;
     AddManager<MaxManager>(rt, root, "MaxManager")->isDontDestroy = true;
-    AddManager<SoundController>(rt, root, "SoundController");
+    SoundBank::FillAtStart(*AddManager<SoundController>(rt, root, "SoundController"));
     AddManager<GameLanguage>(rt, root, "GameLanguage");
     AddManager<NotificationManager>(rt, root, "NotificationManager");
     AddManager<GlobalSetting>(rt, root, "GlobalSetting");

@@ -1,5 +1,7 @@
 #include "content/RacerTemplates.h"
 
+#include "audio/SoundController.h"
+
 
 #include "content/CourseData.h"
 #include "content/EmojiArt.h"
@@ -11,6 +13,7 @@
 #include "content/WorldUiAnchor.h"
 #include "localisation/AutoChangeFontTM.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -185,10 +188,27 @@ pw::GameObject* BuildBoosterFx(pw::Runtime& rt) {
     return go;
 }
 
+// The player's running steps: a looped source kept muted until the racer runs.
+void AddFootsteps(PlayerController& player) {
+    const SoundController* sound = SoundController::ins.Get();
+    if (!sound || !sound->footsteps.Clip) return;
+    auto* walk = player.gameObject()->AddComponent<pw::AudioSource>();
+    walk->SetClip(sound->footsteps.Clip);
+    walk->SetVolume(sound->footsteps.Volume);
+    walk->SetLoop(true);
+    walk->SetMute(true);
+    walk->playOnAwake = true;
+    player.audio_Walk = walk;
+}
+
 }  // namespace
 
 CharacterBase* AddRacerComponent(pw::GameObject* racer, RacerKind kind) {
-    if (kind == RacerKind::Player) return racer->AddComponent<PlayerController>();
+    if (kind == RacerKind::Player) {
+        auto* player = racer->AddComponent<PlayerController>();
+        AddFootsteps(*player);
+        return player;
+    }
     return racer->AddComponent<AIPlayer>();
 }
 

@@ -181,6 +181,8 @@ void DesktopApp::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused) input_->ReleaseAll(*rt_);
+    // The mix holds still (music and effects keep their place) until the window is back.
+    rt_->audio().SetPaused(paused);
     rt_->Pause(paused);
 }
 

@@ -15,7 +15,8 @@
 #include "racers/CharacterBase.h"
 
 namespace {
-// A sound's length, or a second when it has none (tests, a silent build).
+// A sound's length (the sound bank gives every record one), or a second without a sound
+// controller (a test of the doll alone).
 float Length(const SoundInfor* s) { return s && s->Clip && s->Clip->length() > 0 ? s->Clip->length() : 1.0f; }
 
 void Play(const SoundInfor* s) {

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "desktop/DesktopHaptics.h"
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "platform/store/PreferenceStore.h"
@@ -43,7 +45,15 @@ bool WebApp::Start(FrameLoop& rt, const Options& options, LocalDevice* device) {
 bool WebApp::Open(LocalDevice* device) {
     if (!app_.Open(rt_)) return false;
     app_.SetUiPass(&ui_);
-    if (device) device->SetHooks(app_.MakeDeviceHooks());
+    if (device) {
+        DeviceHooks hooks = app_.MakeDeviceHooks();
+        hooks.hapticLight = [] {
+            // A phone's browser buzzes; a gamepad still rumbles where the browser has one.
+            EM_ASM({ if (navigator.vibrate) navigator.vibrate(15); });
+            DesktopHaptics::Pulse();
+        };
+        device->SetHooks(std::move(hooks));
+    }
     emscripten_set_visibilitychange_callback(
         this, false, [](int type, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
             return OnVisibility(type, e, self);

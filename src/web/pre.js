@@ -1,7 +1,7 @@
 // The page's start-up: the command line from the address (a few known switches only), the
 // lasting storage (IndexedDB under /persist, read before main runs and written back after the
-// game saves and when the page is hidden), sound unlocked on the first touch or key, and the
-// frame figures the browser test reads.
+// game saves and when the page is hidden), sound unlocked on the first touch or key and held
+// while the page is hidden, and the frame figures the browser test reads.
 (function () {
   var params = new URLSearchParams(window.location.search);
   var args = [];
@@ -69,10 +69,28 @@ Module['preRun'].push(function () {
   });
   window.addEventListener('pagehide', function () { Module['pwRequestSync'](); });
 
-  function unlockSound() {
+  // The sound starts with the first touch or key (browsers hold it until then), stops while
+  // the page is hidden and comes back when it is shown again.
+  var soundUnlocked = false;
+  function audioContext() {
     var sdl = Module['SDL2'];
-    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
+    return sdl && sdl.audioContext ? sdl.audioContext : null;
   }
+  function unlockSound() {
+    var context = audioContext();
+    if (!context) return;
+    soundUnlocked = true;
+    if (context.state === 'suspended' && document.visibilityState !== 'hidden') context.resume();
+  }
+  document.addEventListener('visibilitychange', function () {
+    var context = audioContext();
+    if (!context) return;
+    if (document.visibilityState === 'hidden') {
+      if (context.state === 'running') context.suspend();
+    } else if (soundUnlocked && context.state === 'suspended') {
+      context.resume();
+    }
+  });
   ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (name) {
     window.addEventListener(name, unlockSound, true);
   });

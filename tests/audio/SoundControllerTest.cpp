@@ -2,6 +2,7 @@
 // guard with its haptic pulse.
 #include <gtest/gtest.h>
 
+#include "analytics/RemoteValues.h"
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
 #include "platform/store/PreferenceStore.h"
@@ -217,6 +218,28 @@ TEST(SoundControllerScenes, TheControllerSurvivesSceneLoads) {
     world.ReloadMain(2);
     ASSERT_TRUE(sound);
     EXPECT_TRUE(sound->BackgroundSound);
+}
+
+// The holiday switch picks the winter track, also when it arrives after the music started.
+TEST_F(SoundFixture, TheHolidaySwitchPicksTheMusic) {
+    struct Reset {
+        ~Reset() { RemoteValues::Instance().isNoel = false; }
+    } reset;
+    auto everyday = MakeClip("bg", 10);
+    SoundController* sound = world.Create("Sound")->AddComponent<SoundController>();
+    sound->bg = {everyday, 0.6f};
+    sound->bg_noel = {music, 0.6f};
+    world.Step();
+    EXPECT_EQ(sound->BackgroundSound->clip(), everyday);
+    RemoteValues::Instance().isNoel = true;
+    world.Step();
+    EXPECT_EQ(sound->BackgroundSound->clip(), music);
+    EXPECT_TRUE(sound->BackgroundSound->isPlaying());
+    EXPECT_TRUE(sound->BackgroundSound->loop());
+    sound->ChangeMusic();  // off: the switch is not overruled
+    RemoteValues::Instance().isNoel = false;
+    world.Step();
+    EXPECT_FALSE(sound->BackgroundSound->isPlaying());
 }
 
 }  // namespace

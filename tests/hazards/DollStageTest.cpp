@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "audio/SoundBank.h"
 #include "content/DollStageTemplates.h"
 #include "course/IsLandManager.h"
 #include "hazards/Bullet_Snow.h"
@@ -110,6 +111,27 @@ TEST_F(DollStageTest, TheDollWatchesForAsLongAsItsSongThenCatchesAndCloses) {
     EXPECT_NEAR(open - opening, kOpen, frame) << "the beam opens over the scan sound";
     EXPECT_NEAR(caught - open, kSong, frame) << "the doll watches as long as its song";
     EXPECT_NEAR(closing - caught, SquidDoll::kCheckPause, frame) << "and closes the beam a fifth of a second on";
+// With the game's own sounds the beam opens over the scan's length and the head turns for the
+// song's length (then the catch and its 0.2 s pause) before the beam closes.
+TEST_F(DollStageTest, TheBeamAndTheTurnTakeTheLengthsOfTheDollsSounds) {
+    kit.sound->openScan = {};
+    kit.sound->squidDoll = {};
+    SoundBank::Fill(*kit.sound);
+    content::PlaceDoll(world.runtime(), island->transform(), island, {0, 0, 0}, 0, true);
+    SquidDoll* doll = All<SquidDoll>().back();
+    double opening = -1, open = -1, closing = -1;
+    float before = 0;
+    for (double t = 0; t < 20 && closing < 0; t += pwtest::TestWorld::kFrame) {
+        world.Step();
+        const float x = doll->objlaze->localScale().x;
+        if (opening < 0 && x > 0) opening = t;
+        if (open < 0 && x >= SquidDoll::kBeamOpen - 1e-4f) open = t;
+        if (open >= 0 && x < before - 1e-5f) closing = t;
+        before = x;
+    }
+    ASSERT_GE(closing, 0) << "the doll ran a whole round";
+    EXPECT_NEAR(open - opening, kit.sound->openScan.Clip->length(), 0.05);
+    EXPECT_NEAR(closing - open, kit.sound->squidDoll.Clip->length() + SquidDoll::kCheckPause, 0.05);
 }
 
 TEST_F(DollStageTest, SoldierAimsOnlyAtRacersOnItsIslandAndOffTheBridges) {

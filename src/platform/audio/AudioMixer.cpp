@@ -6,8 +6,15 @@
 namespace pw {
 
 namespace {
-// Below this the limiter is transparent; above it peaks are bent smoothly towards 1.
+// The loudest the mix may be: louder sums are turned down at once and the gain comes back with
+// a time constant of a fifth of a second, so a heap of effects at once neither clips nor
+// distorts.
+constexpr float kLimiterCeiling = 0.9f;
+constexpr float kLimiterRecovery = 1.0f / (0.2f * float(AudioClip::kSampleRate));
+// Below this the last safety is transparent; above it peaks are bent smoothly towards 1.
 constexpr float kLimiterKnee = 0.9f;
+// One-shots of one clip closer together than this (30 ms) play once.
+constexpr int kSameStartFrames = AudioClip::kSampleRate * 3 / 100;
 }  // namespace
 
 AudioMixer::AudioMixer() { channels_.reserve(64); }
@@ -88,7 +95,13 @@ void AudioMixer::Pause(ChannelId id, bool paused) {
 void AudioMixer::PlayOneShot(ChannelId id, std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (!clip || clip->frames() == 0) return;
     std::lock_guard lock(mutex_);
-    if (Channel* c = Find(id)) c->oneShots.push_back({std::move(clip), 0, std::max(0.0f, volumeScale)});
+    Channel* c = Find(id);
+    if (!c) return;
+    // The same sound asked for again as it starts (a handful of coins taken at once) is heard
+    // as one, not as one that many times louder.
+    for (const Voice& v : c->oneShots)
+        if (v.clip == clip && v.position < kSameStartFrames) return;
+    c->oneShots.push_back({std::move(clip), 0, std::max(0.0f, volumeScale)});
 }
 
 void AudioMixer::SetTime(ChannelId id, float seconds) {
@@ -156,8 +169,19 @@ void AudioMixer::Render(float* out, int frames) {
             }
         }
     }
-    if (out)
-        for (size_t i = 0; i < size_t(frames) * 2; ++i) out[i] = Limit(out[i]);
+    if (out) LimitMix(out, frames);
+}
+
+void AudioMixer::LimitMix(float* out, int frames) {
+    for (size_t f = 0; f < size_t(frames); ++f) {
+        float& left = out[f * 2];
+        float& right = out[f * 2 + 1];
+        const float peak = std::max(std::fabs(left), std::fabs(right));
+        limiterGain_ += (1.0f - limiterGain_) * kLimiterRecovery;
+        if (peak * limiterGain_ > kLimiterCeiling) limiterGain_ = kLimiterCeiling / peak;
+        left = Limit(left * limiterGain_);
+        right = Limit(right * limiterGain_);
+    }
 }
 
 bool AudioMixer::RenderVoice(const AudioClip& clip, int& position, bool loop, float gain, float* out, int frames) {

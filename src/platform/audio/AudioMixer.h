@@ -39,7 +39,8 @@ public:
     float masterVolume() const;
 
     // Adds `frames` interleaved stereo frames of every playing channel into nothing (out null:
-    // playback only advances) or into `out`, which is overwritten. Output stays within [-1, 1].
+    // playback only advances) or into `out`, which is overwritten. Loud sums are turned down
+    // (and the gain eased back) so the output stays within ±0.9, and always within [-1, 1].
     void Render(float* out, int frames);
 
     size_t channelCount() const;
@@ -62,6 +63,8 @@ private:
     const Channel* Find(ChannelId id) const;
     // Plays `voice` of `clip` into out (or just advances); false once a non-looping clip ends.
     static bool RenderVoice(const AudioClip& clip, int& position, bool loop, float gain, float* out, int frames);
+    // Rides the mix's gain down under loud sums and back up (audio thread, under the lock).
+    void LimitMix(float* out, int frames);
     static float Limit(float x);
 
     mutable std::mutex mutex_;
@@ -69,6 +72,7 @@ private:
     ChannelId nextId_ = 1;
     bool paused_ = false;
     float masterVolume_ = 1;
+    float limiterGain_ = 1;
 };
 
 }  // namespace pw

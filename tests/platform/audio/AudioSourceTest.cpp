@@ -67,6 +67,31 @@ TEST_F(AudioTest, AOneShotOverALoopMixesBothWithoutLeavingRange) {
     for (float s : buffer) ASSERT_TRUE(std::isfinite(s) && s >= -1 && s <= 1);
 }
 
+// Many loud effects at once: the sum is turned down under the ceiling (no sample bent or
+// clipped), and a quiet mix afterwards comes back to its own level.
+TEST_F(AudioTest, ManySoundsAtOnceAreTurnedDownNotClippedAndTheGainComesBack) {
+    AudioSource* effects = Source(Level(1, 0.1f));
+    for (int i = 0; i < 8; ++i) effects->PlayOneShot(Tone(0.1f, 0.6f, 300 + 50.0f * float(i)));
+    float loudest = 0;
+    for (int block = 0; block < 10; ++block) loudest = std::max(loudest, MixBlock().first);
+    EXPECT_LE(loudest, 0.9f + 1e-4f);
+    EXPECT_GT(loudest, 0.5f);
+    AudioSource* quiet = Source(Level(2, 0.3f), true);
+    quiet->Play();
+    MixBlock(48000);  // a second for the gain to come back
+    EXPECT_NEAR(MixBlock().first, 0.3f, 0.01f);
+}
+
+// A clip asked for several times at once sounds once; a moment later it plays over itself.
+TEST_F(AudioTest, OneClipStartedManyTimesAtOnceSoundsOnce) {
+    AudioSource* effects = Source(Level(1, 0.1f));
+    auto coin = Level(0.5f, 0.2f);
+    for (int i = 0; i < 4; ++i) effects->PlayOneShot(coin);
+    EXPECT_NEAR(MixBlock(2400).first, 0.2f, 1e-5);  // 50 ms
+    effects->PlayOneShot(coin);
+    EXPECT_NEAR(MixBlock().first, 0.4f, 1e-5);
+}
+
 TEST_F(AudioTest, VolumeScalesAndMuteOrPauseSilences) {
     AudioSource* s = Source(Level(1, 0.5f), true);
     s->Play();
