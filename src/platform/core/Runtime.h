@@ -134,8 +134,9 @@ private:
     template <class Pred>
     void DestroyRoots(Pred&& which);
     void AdvanceAsyncLoad();
+    // Calls fn on every running component whose hook (a Component::kNo... bit) is not unused.
     template <class Fn>
-    void ForEachBehaviour(Fn&& fn);
+    void ForEachBehaviour(unsigned char hook, Fn&& fn);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t deadObjects_ = 0;
