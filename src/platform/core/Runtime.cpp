@@ -61,6 +61,7 @@ void Runtime::EndFixedStep() {
 }
 
 void Runtime::RunUpdate() {
+    ++updatePasses_;
     StartPending();
     ForEachBehaviour(Component::kNoUpdate, [](Component* c) { c->Update(); });
 }

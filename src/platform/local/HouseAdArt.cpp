@@ -79,7 +79,7 @@ Canvas* HouseAdArt::BuildMrec(const std::string& name, int promo) {
     return canvas;
 }
 
-void HouseAdArt::BuildFullScreenCard(Transform* parent, AdFormat format, int promoIndex) {
+HouseAdArt::CardTexts HouseAdArt::BuildFullScreenCard(Transform* parent, AdFormat format, int promoIndex) {
     const Promo& promo = PromoAt(promoIndex);
     Image* back = UiBuilder::CreateImage("Background", parent, Sprite::GradientTo(kIce), kNight);
     RectTransform::Of(back->gameObject())->StretchToParent();
@@ -95,6 +95,7 @@ void HouseAdArt::BuildFullScreenCard(Transform* parent, AdFormat format, int pro
     Text* tag = UiBuilder::CreateText("AdTag", card, kind, 44, kLava);
     RectTransform::Of(tag->gameObject())->AnchorAt({0, 1}, {420, 80}, {240, -80});
     tag->alignment = TextAnchor::MiddleLeft;
+    return {title, line};
 }
 
 }  // namespace pw

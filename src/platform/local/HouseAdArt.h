@@ -8,6 +8,7 @@
 namespace pw {
 
 class Canvas;
+class Text;
 class Transform;
 
 class HouseAdArt {
@@ -26,8 +27,13 @@ public:
     static Canvas* BuildBanner(const std::string& name, int promo, bool collapsible);
     // A medium rectangle above the banner's place.
     static Canvas* BuildMrec(const std::string& name, int promo);
-    // The full-screen card's artwork under parent (background, title, tag line, shapes).
-    static void BuildFullScreenCard(Transform* parent, AdFormat format, int promo);
+    // The full-screen card's artwork under parent (background, title, tag line, shapes); returns
+    // the promo's two texts, so a card can be shown again with another promo.
+    struct CardTexts {
+        Text* title;
+        Text* line;
+    };
+    static CardTexts BuildFullScreenCard(Transform* parent, AdFormat format, int promo);
 };
 
 }  // namespace pw

@@ -62,7 +62,11 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::array<bool, 5> forced_{};
     std::mt19937 random_;
+    // The format's full-screen overlay: built with the network's first answer to a load, and
+    // shown for every ad of that format after.
+    HouseAdOverlay* OverlayFor(AdFormat format);
     Ref<HouseAdOverlay> overlay_;
+    std::array<Ref<HouseAdOverlay>, 5> overlays_;
     int promo_ = 0;
     std::unique_ptr<HouseMediationClient> mediation_;
     std::unique_ptr<HouseNetworkClient> network_;
