@@ -128,6 +128,8 @@ bool HouseAdOverlay::Close() {
     const bool watched = watchedToEnd();
     ClosedCallback done = std::move(onClosed_);
     onClosed_ = nullptr;
+    // The focus leaves with the ad, as it would with an overlay that is gone.
+    if (UiSystem* ui = UiSystem::Current(); ui && ui->focused() == closeButton_.Get()) ui->SetFocus(nullptr);
     gameObject()->SetActive(false);
     if (done) done(watched);
     return true;

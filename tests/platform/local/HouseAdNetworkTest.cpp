@@ -167,6 +167,7 @@ TEST_F(HouseAdNetworkTest, AFullScreenOverlayIsBuiltOnceAndShownAgain) {
     first->Close();
     Run(0.1);
     EXPECT_FALSE(first->gameObject()->activeSelf());
+    EXPECT_EQ(world.runtime().ui().focused(), nullptr) << "the focus leaves with the hidden ad";
 
     med().LoadRewardedAd("rw");
     Run(0.6);
