@@ -1,8 +1,12 @@
 #pragma once
 // Counting replacements of the allocator, for one benchmark program: include this header in
-// exactly one source file of the program. AllocationCount() is the number of allocations so far.
-// With glibc the C allocator itself is replaced, so allocations made inside libraries (the
-// physics engine, the C library's own) count as well as operator new, which calls malloc.
+// exactly one source file of the program. AllocationCount() is the number of allocations so far
+// on the program's main thread, the one that runs the frames: the store's and the reminders'
+// writer threads exist so that the frame does not do that work. With glibc the C allocator
+// itself is replaced, so allocations made inside libraries (the physics engine, the C
+// library's own) count as well as operator new, which calls malloc.
+#include <pthread.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -10,7 +14,10 @@
 
 namespace benchalloc {
 inline std::atomic<long> allocations{0};
-inline void Count() { allocations.fetch_add(1, std::memory_order_relaxed); }
+inline const pthread_t mainThread = pthread_self();  // set while the program starts
+inline void Count() {
+    if (pthread_equal(pthread_self(), mainThread)) allocations.fetch_add(1, std::memory_order_relaxed);
+}
 }  // namespace benchalloc
 
 inline long AllocationCount() { return benchalloc::allocations.load(std::memory_order_relaxed); }

@@ -45,8 +45,9 @@ void BM_MatchFrame(benchmark::State& state) {
 }
 
 // 12 s of game time from mid-race, long enough to take in the bursts (a new island, a knock-down,
-// emoji, the connection check once a second); the match is still running when the timing ends.
-BENCHMARK(BM_MatchFrame)->Arg(2)->Arg(12)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(720);
+// emoji, the connection check once a second, the ads some levels open mid-race); the match is
+// still running when the timing ends. Every level of the first twelve, prepared and generated.
+BENCHMARK(BM_MatchFrame)->DenseRange(1, 12)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(720);
 
 }  // namespace
 

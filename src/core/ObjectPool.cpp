@@ -1,5 +1,7 @@
 #include "core/ObjectPool.h"
 
+#include <algorithm>
+
 #include "core/PoolMember.h"
 #include "platform/Log.h"
 #include "platform/core/Runtime.h"
@@ -27,9 +29,27 @@ pw::GameObject* ObjectPool::Named(const pw::Template& t, Pool& pool, pw::GameObj
     }
     created->name = t.name + " (" + std::to_string(++pool.created) + ")";
     created->AddComponent<PoolMember>()->pool = t.name;
-    // Every copy fits in the stack, so a return never grows it.
-    pool.inactive.reserve(size_t(pool.created));
+    Track(pool, created);
     return created;
+}
+
+void ObjectPool::Sweep(std::vector<pw::Ref<pw::GameObject>>& list) {
+    std::erase_if(list, [](const pw::Ref<pw::GameObject>& ref) {
+        const pw::GameObject* copy = ref.Get();
+        return !copy || copy->IsDestroyRequested();
+    });
+}
+
+// Every live copy fits in the stack, so a return never grows it. The lists grow by doubling,
+// and copies that died with an earlier scene are swept out before they would.
+void ObjectPool::Track(Pool& pool, pw::GameObject* copy) {
+    if (pool.copies.size() == pool.copies.capacity()) {
+        Sweep(pool.copies);
+        Sweep(pool.inactive);
+    }
+    pool.copies.emplace_back(copy);
+    if (pool.inactive.capacity() < pool.copies.size())
+        pool.inactive.reserve(std::max(pool.copies.size(), 2 * pool.inactive.capacity()));
 }
 
 // The copies are built switched off: none of them wakes, plays or joins the physics world before
@@ -38,6 +58,9 @@ void ObjectPool::Prewarm(const pw::Template& t, int count) {
     pw::Runtime* runtime = pw::Runtime::Current();
     if (!runtime) return;
     Pool& pool = pools_[t.name];
+    // Prewarming comes with a new scene: the copies of the last one are gone.
+    Sweep(pool.inactive);
+    Sweep(pool.copies);
     for (int i = 0; i < count; ++i)
         if (pw::GameObject* copy = Named(t, pool, runtime->templates().InstantiateInactive(t))) Return(copy);
 }
@@ -76,6 +99,11 @@ void ObjectPool::Return(pw::GameObject* instance) {
 size_t ObjectPool::InactiveCount(const std::string& templateName) {
     auto it = pools_.find(templateName);
     return it == pools_.end() ? 0 : it->second.inactive.size();
+}
+
+size_t ObjectPool::CopyCount(const std::string& templateName) {
+    auto it = pools_.find(templateName);
+    return it == pools_.end() ? 0 : it->second.copies.size();
 }
 
 void ObjectPool::Clear() { pools_.clear(); }

@@ -15,6 +15,7 @@
 #include "content/GameLayers.h"
 #include "content/IslandTemplates.h"
 #include "content/Scenes.h"
+#include "core/ObjectPool.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
@@ -306,6 +307,36 @@ TEST_F(SceneFixture, StartLevelOptionPlaysThatLevelOnceWithoutTouchingTheStoredO
     other.Step(2);
     EXPECT_EQ(GameManager::ins->level, 1);
     EXPECT_EQ(store.GetInt("Level"), 1);
+}
+
+// Nothing builds up with the scenes played: the pools hold as many copies after the 200th load
+// of "Main" as after the first.
+TEST_F(SceneFixture, PoolsStayTheSameSizeOver200Reloads) {
+    auto measure = [&] {
+        std::vector<size_t> sizes;
+        const GameManager* match = GameManager::ins.Get();
+        for (const pw::Template* t : {match->fx_SnowBreak, match->fx_Smoke, match->objCoin}) {
+            sizes.push_back(ObjectPool::InactiveCount(t->name));
+            sizes.push_back(ObjectPool::CopyCount(t->name));
+        }
+        return sizes;
+    };
+    // The match finishes its set-up once it finds the panels it drives.
+    pw::GameObject* canvasObject = world.Create("Canvas");
+    world.runtime().DontDestroyOnLoad(canvasObject);
+    auto* canvas = canvasObject->AddComponent<CanvasManager>();
+    canvas->RegisterPanel(PanelKind::Home, world.Create("Home", canvasObject->transform()));
+    canvas->RegisterPanel(PanelKind::InGame, world.Create("InGame", canvasObject->transform()));
+    auto load = [&] {
+        PlayLevel(8);
+        for (int i = 0; i < 600 && !(GameManager::ins && GameManager::ins->isSetupDone); ++i) world.Step();
+        return GameManager::ins && GameManager::ins->isSetupDone;
+    };
+    ASSERT_TRUE(load());
+    const std::vector<size_t> first = measure();
+    EXPECT_GT(first[0], 0u);
+    for (int n = 2; n <= 200; ++n) ASSERT_TRUE(load());
+    EXPECT_EQ(measure(), first);
 }
 
 }  // namespace

@@ -111,6 +111,8 @@ TEST_F(DollStageTest, TheDollWatchesForAsLongAsItsSongThenCatchesAndCloses) {
     EXPECT_NEAR(open - opening, kOpen, frame) << "the beam opens over the scan sound";
     EXPECT_NEAR(caught - open, kSong, frame) << "the doll watches as long as its song";
     EXPECT_NEAR(closing - caught, SquidDoll::kCheckPause, frame) << "and closes the beam a fifth of a second on";
+}
+
 // With the game's own sounds the beam opens over the scan's length and the head turns for the
 // song's length (then the catch and its 0.2 s pause) before the beam closes.
 TEST_F(DollStageTest, TheBeamAndTheTurnTakeTheLengthsOfTheDollsSounds) {

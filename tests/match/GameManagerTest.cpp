@@ -6,6 +6,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/ObjectPool.h"
+#include "core/PoolMember.h"
 #include "course/CourseKit.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -185,10 +186,12 @@ TEST_F(MatchFixture, SmokeGoesBackToItsPoolAfterItsTime) {
     ASSERT_GE(waiting, 1u) << "the match makes its smoke before the race";
     game()->SpawnSmoke({0, 1, 0}, {3, 3, 3}, 0.5f);
     EXPECT_EQ(ObjectPool::InactiveCount("Smoke"), waiting - 1) << "a waiting copy is taken, none is built";
+    // The one smoke copy out of its pool (the copies' running numbers go on from earlier scenes).
     pw::GameObject* smoke = nullptr;
-    for (int n = 1; n <= int(waiting) && !smoke; ++n)
-        if (pw::GameObject* copy = world.runtime().Find("Smoke (" + std::to_string(n) + ")"); copy && copy->activeSelf())
-            smoke = copy;
+    std::vector<PoolMember*> members;
+    world.runtime().FindObjectsOfType(members);
+    for (PoolMember* member : members)
+        if (member->pool == "Smoke" && !member->inPool) smoke = member->gameObject();
     ASSERT_TRUE(smoke);
     EXPECT_EQ(smoke->transform()->localScale(), (pw::Vec3{3, 3, 3}));
     world.StepSeconds(0.45);

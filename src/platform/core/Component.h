@@ -37,9 +37,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // A component that does not define one of these three is called once, then left out of that
+    // hook's pass: the base version marks it so.
+    virtual void Update() { unusedHooks_ |= kNoUpdate; }
+    virtual void FixedUpdate() { unusedHooks_ |= kNoFixedUpdate; }
+    virtual void LateUpdate() { unusedHooks_ |= kNoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -61,6 +63,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     int slot_ = -1;               // index in the runtime's behaviour list
+    static constexpr unsigned char kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
+    unsigned char unusedHooks_ = 0;
 };
 
 }  // namespace pw

@@ -52,7 +52,7 @@ void Runtime::BeginFixedStep() {
     ++physicsSteps_;
     StartPending();
     inFixedStep_ = true;
-    ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+    ForEachBehaviour(Component::kNoFixedUpdate, [](Component* c) { c->FixedUpdate(); });
 }
 
 void Runtime::EndFixedStep() {
@@ -61,21 +61,22 @@ void Runtime::EndFixedStep() {
 }
 
 void Runtime::RunUpdate() {
+    ++updatePasses_;
     StartPending();
-    ForEachBehaviour([](Component* c) { c->Update(); });
+    ForEachBehaviour(Component::kNoUpdate, [](Component* c) { c->Update(); });
 }
 
 void Runtime::RunLateUpdate() {
-    ForEachBehaviour([](Component* c) { c->LateUpdate(); });
+    ForEachBehaviour(Component::kNoLateUpdate, [](Component* c) { c->LateUpdate(); });
 }
 
 template <class Fn>
-void Runtime::ForEachBehaviour(Fn&& fn) {
+void Runtime::ForEachBehaviour(unsigned char hook, Fn&& fn) {
     // Components added during the pass join at the next hook boundary.
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) fn(c);
+        if (c && !(c->unusedHooks_ & hook) && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) fn(c);
     }
 }
 

@@ -87,6 +87,9 @@ public:
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     uint64_t frameCount() const { return frameCount_; }
     uint64_t physicsStepCount() const { return physicsSteps_; }
+    // Update passes begun so far: a component switched on during pass n has its first Update in
+    // pass n + 1, as one created then would.
+    uint64_t updatePassCount() const { return updatePasses_; }
 
     // --- App events ---
     void Pause(bool paused);
@@ -136,8 +139,9 @@ private:
     template <class Pred>
     void DestroyRoots(Pred&& which);
     void AdvanceAsyncLoad();
+    // Calls fn on every running component whose hook (a Component::kNo... bit) is not unused.
     template <class Fn>
-    void ForEachBehaviour(Fn&& fn);
+    void ForEachBehaviour(unsigned char hook, Fn&& fn);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t deadObjects_ = 0;
@@ -168,7 +172,7 @@ private:
     double gameTime_ = 0, realTime_ = 0;
     float gameDelta_ = 0, realDelta_ = 0, timeScale_ = 1;
     bool inFixedStep_ = false;
-    uint64_t frameCount_ = 0, physicsSteps_ = 0;
+    uint64_t frameCount_ = 0, physicsSteps_ = 0, updatePasses_ = 0;
     bool paused_ = false, quitRequested_ = false;
     Runtime* previous_ = nullptr;
 };

@@ -116,7 +116,8 @@ Canvas* HouseAdArt::BuildMrec(const std::string& name, int promo) {
     return canvas;
 }
 
-void HouseAdArt::BuildFullScreenCard(Transform* parent, AdFormat format, int promoIndex, const HouseAdText& words) {
+HouseAdArt::CardTexts HouseAdArt::BuildFullScreenCard(Transform* parent, AdFormat format, int promoIndex,
+                                                      const HouseAdText& words) {
     const Promo& promo = PromoAt(promoIndex);
     Image* back = UiBuilder::CreateImage("Background", parent, Sprite::GradientTo(kIce), kNight);
     RectTransform::Of(back->gameObject())->StretchToParent();
@@ -128,11 +129,7 @@ void HouseAdArt::BuildFullScreenCard(Transform* parent, AdFormat format, int pro
     title->outline = true;
     Text* line = UiBuilder::CreateText("Line", card, promo.line, 52, kNight);
     RectTransform::Of(line->gameObject())->AnchorAt({0.5f, 0.5f}, {960, 200}, {0, -100});
-    // The app-open greeting is the app's to word: a new player is welcomed, not welcomed back.
-    const std::string kind = format == AdFormat::Rewarded  ? words.Get("ad_rewarded", "Rewarded ad")
-                             : format == AdFormat::AppOpen ? words.Get("ad_app_open", "Welcome")
-                                                           : words.Get("ad_label", "Ad");
-    Text* tag = UiBuilder::CreateText("AdTag", card, kind, 44, kLava);
+    Text* tag = UiBuilder::CreateText("AdTag", card, TagText(format, words), 44, kLava);
     words.ApplyFont(*tag);
     tag->bestFit = true;
     tag->minSize = 24;
@@ -140,6 +137,13 @@ void HouseAdArt::BuildFullScreenCard(Transform* parent, AdFormat format, int pro
     // Under the close control's row, so a long word in another language never runs beneath it.
     RectTransform::Of(tag->gameObject())->AnchorAt({0, 1}, {620, 80}, {340, -200});
     tag->alignment = TextAnchor::MiddleLeft;
+    return {title, line, tag};
+}
+
+std::string HouseAdArt::TagText(AdFormat format, const HouseAdText& words) {
+    return format == AdFormat::Rewarded  ? words.Get("ad_rewarded", "Rewarded ad")
+           : format == AdFormat::AppOpen ? words.Get("ad_app_open", "Welcome")
+                                         : words.Get("ad_label", "Ad");
 }
 
 }  // namespace pw

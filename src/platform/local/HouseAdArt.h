@@ -10,6 +10,7 @@
 namespace pw {
 
 class Canvas;
+class Text;
 class Transform;
 
 class HouseAdArt {
@@ -40,8 +41,17 @@ public:
                                std::function<void()> onTap);
     // A medium rectangle above the banner's place.
     static Canvas* BuildMrec(const std::string& name, int promo);
-    // The full-screen card's artwork under parent (background, title, tag line, shapes).
-    static void BuildFullScreenCard(Transform* parent, AdFormat format, int promo, const HouseAdText& words);
+    // The full-screen card's artwork under parent (background, title, tag line, shapes); returns
+    // its texts, so a card can be shown again with another promo.
+    struct CardTexts {
+        Text* title;
+        Text* line;
+        Text* tag;
+    };
+    static CardTexts BuildFullScreenCard(Transform* parent, AdFormat format, int promo, const HouseAdText& words);
+    // The card's tag in the app's language. The app-open greeting is the app's to word: a new
+    // player is welcomed, not welcomed back.
+    static std::string TagText(AdFormat format, const HouseAdText& words);
 };
 
 }  // namespace pw

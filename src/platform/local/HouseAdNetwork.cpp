@@ -40,7 +40,8 @@ HouseAdNetwork::HouseAdNetwork(MainThreadQueue& queue) : queue_(queue) {
 
 HouseAdNetwork::~HouseAdNetwork() {
     *alive_ = false;
-    if (HouseAdOverlay* o = overlay_.Get()) Object::Destroy(o->gameObject());
+    for (auto& ref : overlays_)
+        if (HouseAdOverlay* o = ref.Get()) Object::Destroy(o->gameObject());
 }
 
 void HouseAdNetwork::Post(std::function<void()> task, double delaySeconds) {
@@ -66,7 +67,23 @@ void HouseAdNetwork::RequestFill(AdFormat format, FillDone done) {
     if (!Services::Device().IsReachable()) error = AdError{-1009, "No network connection"};
     else if (Forced(format)) error = AdError{-5001, "Load failure forced by the house network"};
     else if (std::uniform_real_distribution<double>(0.0, 1.0)(random_) >= FillRate(format)) error = AdError{204, "No fill"};
-    Post([done = std::move(done), error] { done(error ? &*error : nullptr); }, LatencySeconds(format));
+    Post([this, done = std::move(done), error] {
+        // The full-screen overlays are ready long before anyone asks to show one.
+        for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) OverlayFor(f);
+        done(error ? &*error : nullptr);
+    }, LatencySeconds(format));
+}
+
+void HouseAdNetwork::SetWords(HouseAdText words) {
+    words_ = std::move(words);
+    for (Ref<HouseAdOverlay>& ref : overlays_)
+        if (HouseAdOverlay* o = ref.Get()) o->SetWords(words_);
+}
+
+HouseAdOverlay* HouseAdNetwork::OverlayFor(AdFormat format) {
+    Ref<HouseAdOverlay>& ref = overlays_[size_t(format)];
+    if (!ref) ref = HouseAdOverlay::Build(format, words_);
+    return ref.Get();
 }
 
 HouseAdOverlay* HouseAdNetwork::overlay() const { return overlay_.Get(); }
@@ -77,8 +94,9 @@ bool HouseAdNetwork::OpenFullScreen(AdFormat format, std::function<void()> onOpe
                                     std::function<void(bool watched)> onClosed) {
     if (HouseAdOverlay* o = overlay_.Get(); o && !o->closed()) return false;
     std::weak_ptr<bool> alive = alive_;
-    HouseAdOverlay* overlay = HouseAdOverlay::Open(format, ShowSeconds(format), NextPromo(), words_,
-                                                   [this, alive, onClosed = std::move(onClosed)](bool watched) {
+    HouseAdOverlay* overlay = OverlayFor(format);
+    if (!overlay) return false;
+    overlay->Show(ShowSeconds(format), NextPromo(), [this, alive, onClosed = std::move(onClosed)](bool watched) {
         if (auto a = alive.lock(); !a || !*a) return;
         // The app comes back to the front, then the ad reports its close.
         Post([onClosed, watched] {
@@ -86,7 +104,6 @@ bool HouseAdNetwork::OpenFullScreen(AdFormat format, std::function<void()> onOpe
             if (onClosed) onClosed(watched);
         });
     });
-    if (!overlay) return false;
     overlay_ = overlay;
     // The ad covers the app: it is paused before the ad reports itself displayed.
     Post([onOpened = std::move(onOpened)] {

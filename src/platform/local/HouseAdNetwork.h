@@ -48,7 +48,7 @@ public:
     double RevenueUsd() const;
     int NextPromo() { return promo_++; }
     // The words of the full-screen ads' labels and controls, from the app's text table.
-    void SetWords(HouseAdText words) { words_ = std::move(words); }
+    void SetWords(HouseAdText words);
 
     MainThreadQueue& queue() { return queue_; }
     // Posts task to the frame loop, dropped if this network is gone by then.
@@ -65,7 +65,11 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::array<bool, 5> forced_{};
     std::mt19937 random_;
+    // The format's full-screen overlay: built with the network's first answer to a load, and
+    // shown for every ad of that format after.
+    HouseAdOverlay* OverlayFor(AdFormat format);
     Ref<HouseAdOverlay> overlay_;
+    std::array<Ref<HouseAdOverlay>, 5> overlays_;
     int promo_ = 0;
     HouseAdText words_;
     std::unique_ptr<HouseMediationClient> mediation_;

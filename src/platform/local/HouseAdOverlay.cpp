@@ -12,8 +12,7 @@
 
 namespace pw {
 
-HouseAdOverlay* HouseAdOverlay::Open(AdFormat format, double seconds, int promo, const HouseAdText& words,
-                                     ClosedCallback onClosed) {
+HouseAdOverlay* HouseAdOverlay::Build(AdFormat format, const HouseAdText& words) {
     Runtime* runtime = Runtime::Current();
     if (!runtime) return nullptr;
     Canvas* canvas = UiBuilder::CreateCanvas(std::string("HouseAd_") + AdFormatName(format), HouseAdArt::kFullScreenOrder);
@@ -22,13 +21,13 @@ HouseAdOverlay* HouseAdOverlay::Open(AdFormat format, double seconds, int promo,
     // Opaque backing that catches every press, so nothing of the game beneath can be touched.
     Image* shield = UiBuilder::CreateImage("Shield", root->transform(), Sprite::Plain(), Color::Black());
     RectTransform::Of(shield->gameObject())->StretchToParent();
-    HouseAdArt::BuildFullScreenCard(root->transform(), format, promo, words);
+    const HouseAdArt::CardTexts card = HouseAdArt::BuildFullScreenCard(root->transform(), format, 0, words);
 
     auto* overlay = root->AddComponent<HouseAdOverlay>();
     overlay->format_ = format;
-    overlay->seconds_ = seconds < 0 ? 0 : seconds;
-    if (const Settings* settings = Settings::Instance()) overlay->autoClose_ = settings->GetBool("ads.house.auto_close", false);
-    overlay->onClosed_ = std::move(onClosed);
+    overlay->title_ = card.title;
+    overlay->line_ = card.line;
+    overlay->tag_ = card.tag;
     overlay->words_ = words;
 
     Ref<HouseAdOverlay> self = overlay;
@@ -49,7 +48,6 @@ HouseAdOverlay* HouseAdOverlay::Open(AdFormat format, double seconds, int promo,
     root->AddComponent<BackAction>([self] {
         if (self) self->Close();
     });
-    if (UiSystem* ui = UiSystem::Current()) ui->SetFocus(close);
 
     Text* countdown = UiBuilder::CreateText("Countdown", root->transform(), "", 56, Color::White());
     RectTransform::Of(countdown->gameObject())->AnchorAt({0.5f, 0}, {900, 100}, {0, 260});
@@ -70,8 +68,38 @@ HouseAdOverlay* HouseAdOverlay::Open(AdFormat format, double seconds, int promo,
         fill->fillAmount = 0;
         overlay->progress_ = fill;
     }
-    overlay->Refresh();
+    // Room for every text it shows later, so showing it again writes them in place.
+    for (Text* text : {card.title, card.line, label, countdown}) text->text.reserve(kTextRoom);
+    root->SetActive(false);
     return overlay;
+}
+
+HouseAdOverlay* HouseAdOverlay::Open(AdFormat format, double seconds, int promo, const HouseAdText& words,
+                                     ClosedCallback onClosed) {
+    HouseAdOverlay* overlay = Build(format, words);
+    if (overlay) overlay->Show(seconds, promo, std::move(onClosed));
+    return overlay;
+}
+
+void HouseAdOverlay::Show(double seconds, int promo, ClosedCallback onClosed) {
+    seconds_ = seconds < 0 ? 0 : seconds;
+    elapsed_ = 0;
+    closed_ = false;
+    shownSecond_ = -1;
+    autoClose_ = false;
+    if (const Settings* settings = Settings::Instance()) autoClose_ = settings->GetBool("ads.house.auto_close", false);
+    onClosed_ = std::move(onClosed);
+    if (Runtime* runtime = Runtime::Current()) shownInPass_ = runtime->updatePassCount();
+    const HouseAdArt::Promo& art = HouseAdArt::PromoAt(promo);
+    if (Text* t = title_.Get()) t->text.assign(art.title);
+    if (Text* t = line_.Get()) t->text.assign(art.line);
+    // The language may have changed since the overlay was built.
+    for (Text* t : {tag_.Get(), closeLabel_.Get(), countdown_.Get()})
+        if (t) words_.ApplyFont(*t);
+    if (Text* t = tag_.Get()) t->text = HouseAdArt::TagText(format_, words_);
+    gameObject()->SetActive(true);
+    if (UiSystem* ui = UiSystem::Current()) ui->SetFocus(closeButton_.Get());
+    Refresh();
 }
 
 bool HouseAdOverlay::canClose() const {
@@ -80,8 +108,11 @@ bool HouseAdOverlay::canClose() const {
 }
 
 void HouseAdOverlay::Update() {
-    if (closed_) return;
-    if (Runtime* runtime = Runtime::Current()) elapsed_ += runtime->unscaledDeltaTime();
+    Runtime* runtime = Runtime::Current();
+    // Shown again during this frame's Update pass: its time starts with the next one, as for
+    // an overlay built at that moment.
+    if (closed_ || !runtime || runtime->updatePassCount() == shownInPass_) return;
+    elapsed_ += runtime->unscaledDeltaTime();
     Refresh();
     if (autoClose_ && watchedToEnd()) Close();
 }
@@ -114,7 +145,9 @@ bool HouseAdOverlay::Close() {
     const bool watched = watchedToEnd();
     ClosedCallback done = std::move(onClosed_);
     onClosed_ = nullptr;
-    Object::Destroy(gameObject());
+    // The focus leaves with the ad, as it would with an overlay that is gone.
+    if (UiSystem* ui = UiSystem::Current(); ui && ui->focused() == closeButton_.Get()) ui->SetFocus(nullptr);
+    gameObject()->SetActive(false);
     if (done) done(watched);
     return true;
 }

@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/services/MainThreadQueue.h"
 
 namespace pw {
 
@@ -22,174 +24,189 @@ constexpr const char* kSchema =
     " color_b REAL, color_a REAL, small_icon TEXT, large_icon TEXT, show_timestamp INTEGER, style INTEGER);"
     "CREATE INDEX IF NOT EXISTS scheduled_by_time ON scheduled_notifications(fire_at, id);";
 
-// A prepared statement that finalises itself; every value goes in through a bound parameter.
-class Statement {
+// A query's rows; the statement finalises itself.
+class Rows {
 public:
-    Statement(sqlite3* db, const char* sql) {
-        if (db) sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    explicit operator bool() const { return stmt_ != nullptr; }
-    void Bind(int i, const std::string& v) { sqlite3_bind_text(stmt_, i, v.c_str(), int(v.size()), SQLITE_TRANSIENT); }
-    void Bind(int i, int64_t v) { sqlite3_bind_int64(stmt_, i, v); }
-    void Bind(int i, double v) { sqlite3_bind_double(stmt_, i, v); }
-    void BindNull(int i) { sqlite3_bind_null(stmt_, i); }
-    int Step() { return sqlite3_step(stmt_); }
+    Rows(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Rows() { sqlite3_finalize(stmt_); }
+    Rows(const Rows&) = delete;
+    Rows& operator=(const Rows&) = delete;
+    bool Next() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
     std::string Text(int c) const {
         const unsigned char* t = sqlite3_column_text(stmt_, c);
         return t ? reinterpret_cast<const char*>(t) : "";
     }
     int64_t Int(int c) const { return sqlite3_column_int64(stmt_, c); }
-    double Real(int c) const { return sqlite3_column_double(stmt_, c); }
+    float Real(int c) const { return float(sqlite3_column_double(stmt_, c)); }
     bool IsNull(int c) const { return sqlite3_column_type(stmt_, c) == SQLITE_NULL; }
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
 }  // namespace
 
-LocalNotifications::LocalNotifications() : LocalNotifications(Paths::DataDir() / "notifications.db") {}
+LocalNotifications::LocalNotifications(MainThreadQueue* queue)
+    : LocalNotifications(Paths::DataDir() / "notifications.db", queue) {}
 
-LocalNotifications::LocalNotifications(const std::filesystem::path& file) {
+LocalNotifications::LocalNotifications(const std::filesystem::path& file, MainThreadQueue* queue) : queue_(queue) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    if (!Open(file.string())) {
+    sqlite3* db = Open(file.string());
+    if (!db) {
         Log::Warning("[notifications] Cannot open " + file.string() +
                      "; reminders are kept in memory for this run. Check that the data directory is writable.");
-        Open(":memory:");
+        db = Open(":memory:");
     }
+    if (db) Load(db);
+    writer_ = std::make_unique<NotificationWriter>(db);
 }
 
-LocalNotifications::~LocalNotifications() { sqlite3_close(db_); }
-
-bool LocalNotifications::Open(const std::string& where) {
-    if (db_) sqlite3_close(db_);
-    db_ = nullptr;
-    if (sqlite3_open(where.c_str(), &db_) != SQLITE_OK) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 1000);
-    if (!Exec(kSchema)) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
-    }
-    return true;
+LocalNotifications::~LocalNotifications() {
+    *alive_ = false;
+    Commit();
 }
 
-bool LocalNotifications::Exec(const char* sql) const {
-    return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+sqlite3* LocalNotifications::Open(const std::string& where) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(where.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 1000);
+    // Write-ahead journal without a sync at every commit: a crash may lose the last change, never the file.
+    Exec(db, "PRAGMA journal_mode=WAL");
+    Exec(db, "PRAGMA synchronous=NORMAL");
+    if (!Exec(db, kSchema)) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
 }
 
-void LocalNotifications::Fail(const char* what) const {
-    Log::Warning(std::string("[notifications] Could not ") + what + ": " + (db_ ? sqlite3_errmsg(db_) : "no database") +
-                 ". The reminder schedule may be incomplete.");
+void LocalNotifications::Load(sqlite3* db) {
+    Rows channels(db,
+                  "SELECT id, name, description, importance, bypass_dnd, badge, lights, vibration, visibility"
+                  " FROM notification_channels");
+    while (channels.Next()) {
+        NotificationChannel c;
+        c.id = channels.Text(0);
+        c.name = channels.Text(1);
+        c.description = channels.Text(2);
+        c.importance = int(channels.Int(3));
+        c.canBypassDnd = channels.Int(4) != 0;
+        c.canShowBadge = channels.Int(5) != 0;
+        c.enableLights = channels.Int(6) != 0;
+        c.enableVibration = channels.Int(7) != 0;
+        c.lockScreenVisibility = int(channels.Int(8));
+        channels_[c.id] = c;
+    }
+    Rows rows(db,
+              "SELECT id, channel_id, title, body, fire_at, repeat_s, color_r, color_g, color_b, color_a,"
+              " small_icon, large_icon, show_timestamp, style FROM scheduled_notifications ORDER BY id");
+    while (rows.Next()) {
+        ScheduledNotification s;
+        s.id = int(rows.Int(0));
+        s.channelId = rows.Text(1);
+        LocalNotification& n = s.notification;
+        n.title = rows.Text(2);
+        n.text = rows.Text(3);
+        n.fireTime = LocalDateTime::FromEpochSeconds(rows.Int(4));
+        if (!rows.IsNull(5)) n.repeatIntervalSeconds = rows.Int(5);
+        n.color = {rows.Real(6), rows.Real(7), rows.Real(8), rows.Real(9)};
+        n.smallIcon = rows.Text(10);
+        n.largeIcon = rows.Text(11);
+        n.showTimestamp = rows.Int(12) != 0;
+        n.style = int(rows.Int(13));
+        scheduled_.push_back(std::move(s));
+    }
+    // Ids are never reused, so a stale id cannot cancel a newer reminder.
+    Rows last(db,
+              "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'scheduled_notifications'), 0),"
+              " coalesce((SELECT max(id) FROM scheduled_notifications), 0))");
+    if (last.Next()) nextId_ = last.Int(0) + 1;
+}
+
+void LocalNotifications::Record(NotificationChange change) {
+    pending_.push_back(std::move(change));
+    if (!queue_ || commitPosted_) return;
+    commitPosted_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    queue_->Post([this, alive] {
+        if (auto a = alive.lock(); a && *a) Commit();
+    });
+}
+
+void LocalNotifications::Commit() {
+    commitPosted_ = false;
+    writer_->Submit(pending_);
+}
+
+bool LocalNotifications::WaitUntilWritten(double seconds) {
+    Commit();
+    return writer_->WaitUntilWritten(seconds);
 }
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& c) {
-    Statement st(db_,
-                 "INSERT OR REPLACE INTO notification_channels"
-                 " (id, name, description, importance, bypass_dnd, badge, lights, vibration, visibility)"
-                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-    if (!st) return Fail("register the channel");
-    st.Bind(1, c.id);
-    st.Bind(2, c.name);
-    st.Bind(3, c.description);
-    st.Bind(4, int64_t{c.importance});
-    st.Bind(5, int64_t{c.canBypassDnd});
-    st.Bind(6, int64_t{c.canShowBadge});
-    st.Bind(7, int64_t{c.enableLights});
-    st.Bind(8, int64_t{c.enableVibration});
-    st.Bind(9, int64_t{c.lockScreenVisibility});
-    if (st.Step() != SQLITE_DONE) Fail("register the channel");
+    channels_[c.id] = c;
+    NotificationChange change;
+    change.kind = NotificationChange::Kind::PutChannel;
+    change.channel = c;
+    Record(std::move(change));
 }
 
 void LocalNotifications::DeleteChannel(const std::string& channelId) {
-    Statement st(db_, "DELETE FROM notification_channels WHERE id = ?1");
-    if (!st) return Fail("delete the channel");
-    st.Bind(1, channelId);
-    if (st.Step() != SQLITE_DONE) Fail("delete the channel");
+    auto it = channels_.find(channelId);
+    if (it == channels_.end()) return;
+    channels_.erase(it);
+    NotificationChange change;
+    change.kind = NotificationChange::Kind::DropChannel;
+    change.channelId = channelId;
+    Record(std::move(change));
 }
 
-bool LocalNotifications::HasChannel(const std::string& channelId) const {
-    Statement st(db_, "SELECT 1 FROM notification_channels WHERE id = ?1");
-    if (!st) return false;
-    st.Bind(1, channelId);
-    return st.Step() == SQLITE_ROW;
-}
+bool LocalNotifications::HasChannel(const std::string& channelId) const { return channels_.contains(channelId); }
 
 int LocalNotifications::Schedule(const LocalNotification& n, const std::string& channelId) {
     if (!HasChannel(channelId)) {
         Log::Warning("[notifications] Channel \"" + channelId + "\" is not registered; register it before scheduling.");
         return -1;
     }
-    Statement st(db_,
-                 "INSERT INTO scheduled_notifications (channel_id, title, body, fire_at, repeat_s, color_r, color_g,"
-                 " color_b, color_a, small_icon, large_icon, show_timestamp, style)"
-                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
-    if (!st) {
-        Fail("schedule a reminder");
-        return -1;
-    }
-    st.Bind(1, channelId);
-    st.Bind(2, n.title);
-    st.Bind(3, n.text);
-    st.Bind(4, n.fireTime.ToEpochSeconds());
-    if (n.repeatIntervalSeconds) st.Bind(5, *n.repeatIntervalSeconds);
-    else st.BindNull(5);
-    st.Bind(6, double{n.color.r});
-    st.Bind(7, double{n.color.g});
-    st.Bind(8, double{n.color.b});
-    st.Bind(9, double{n.color.a});
-    st.Bind(10, n.smallIcon);
-    st.Bind(11, n.largeIcon);
-    st.Bind(12, int64_t{n.showTimestamp});
-    st.Bind(13, int64_t{n.style});
-    if (st.Step() != SQLITE_DONE) {
-        Fail("schedule a reminder");
-        return -1;
-    }
-    return static_cast<int>(sqlite3_last_insert_rowid(db_));
+    ScheduledNotification s;
+    s.id = int(nextId_++);
+    s.channelId = channelId;
+    s.notification = n;
+    scheduled_.push_back(s);
+    NotificationChange change;
+    change.kind = NotificationChange::Kind::Insert;
+    change.notification = std::move(s);
+    Record(std::move(change));
+    return scheduled_.back().id;
 }
 
 void LocalNotifications::Cancel(int id) {
-    Statement st(db_, "DELETE FROM scheduled_notifications WHERE id = ?1");
-    if (!st) return Fail("cancel a reminder");
-    st.Bind(1, int64_t{id});
-    if (st.Step() != SQLITE_DONE) Fail("cancel a reminder");
+    if (std::erase_if(scheduled_, [id](const ScheduledNotification& s) { return s.id == id; }) == 0) return;
+    NotificationChange change;
+    change.kind = NotificationChange::Kind::Remove;
+    change.id = id;
+    Record(std::move(change));
 }
 
 void LocalNotifications::CancelAll() {
-    if (!Exec("DELETE FROM scheduled_notifications")) Fail("cancel the reminders");
+    scheduled_.clear();
+    NotificationChange change;
+    change.kind = NotificationChange::Kind::RemoveAll;
+    Record(std::move(change));
 }
 
 std::vector<ScheduledNotification> LocalNotifications::Scheduled() const {
-    std::vector<ScheduledNotification> list;
-    Statement st(db_,
-                 "SELECT id, channel_id, title, body, fire_at, repeat_s, color_r, color_g, color_b, color_a,"
-                 " small_icon, large_icon, show_timestamp, style FROM scheduled_notifications ORDER BY fire_at, id");
-    if (!st) return list;
-    while (st.Step() == SQLITE_ROW) {
-        ScheduledNotification s;
-        s.id = static_cast<int>(st.Int(0));
-        s.channelId = st.Text(1);
-        LocalNotification& n = s.notification;
-        n.title = st.Text(2);
-        n.text = st.Text(3);
-        n.fireTime = LocalDateTime::FromEpochSeconds(st.Int(4));
-        if (!st.IsNull(5)) n.repeatIntervalSeconds = st.Int(5);
-        n.color = {float(st.Real(6)), float(st.Real(7)), float(st.Real(8)), float(st.Real(9))};
-        n.smallIcon = st.Text(10);
-        n.largeIcon = st.Text(11);
-        n.showTimestamp = st.Int(12) != 0;
-        n.style = static_cast<int>(st.Int(13));
-        list.push_back(std::move(s));
-    }
+    std::vector<ScheduledNotification> list = scheduled_;
+    std::stable_sort(list.begin(), list.end(), [](const ScheduledNotification& a, const ScheduledNotification& b) {
+        const int64_t ta = a.notification.fireTime.ToEpochSeconds(), tb = b.notification.fireTime.ToEpochSeconds();
+        return ta != tb ? ta < tb : a.id < b.id;
+    });
     return list;
 }
 

@@ -42,7 +42,7 @@ AnalyticsClient& LocalServices::Analytics() {
 }
 
 NotificationClient& LocalServices::Notifications() {
-    if (!notifications_) notifications_ = std::make_unique<LocalNotifications>();
+    if (!notifications_) notifications_ = std::make_unique<LocalNotifications>(&queue_);
     return *notifications_;
 }
 

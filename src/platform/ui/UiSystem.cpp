@@ -179,8 +179,11 @@ float UiSystem::primaryScaleFactor() const {
 // --- Pointer ---
 
 void UiSystem::RoutePointer(Input& input) {
-    SortCanvases();
-    BuildElements();
+    // The element list only serves hit tests, so a frame with no press, drag or release skips it.
+    if (input.GetPointerDown() || input.GetPointerUp() || pressActive_) {
+        SortCanvases();
+        BuildElements();
+    }
     // A release that ends last frame's press comes before a new press in the same frame.
     if (pressActive_ && input.GetPointerUp()) HandleUp(input);
     if (input.GetPointerDown()) HandleDown(input);

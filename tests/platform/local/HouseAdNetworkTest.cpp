@@ -155,6 +155,38 @@ TEST_F(HouseAdNetworkTest, RewardedWatchedToTheEndRewardsBeforeItCloses) {
     EXPECT_FALSE(med().IsRewardedAdReady("rw")) << "a shown ad is used up";
 }
 
+// The overlay is built when the first load answers, before any show, and each later ad of
+// that format shows it again from the start with the next promo instead of building another.
+TEST_F(HouseAdNetworkTest, AFullScreenOverlayIsBuiltOnceAndShownAgain) {
+    med().LoadRewardedAd("rw");
+    Run(0.6);
+    const size_t objects = world.runtime().ObjectCount();
+    med().ShowRewardedAd("rw");
+    pw::HouseAdOverlay* first = house->overlay();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(world.runtime().ObjectCount(), objects) << "showing builds nothing";
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    Run(10.1);
+    first->Close();
+    Run(0.1);
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    EXPECT_EQ(world.runtime().ui().focused(), nullptr) << "the focus leaves with the hidden ad";
+
+    med().LoadRewardedAd("rw");
+    Run(0.6);
+    med().ShowRewardedAd("rw");
+    ASSERT_EQ(house->overlay(), first);
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    EXPECT_FALSE(first->closed());
+    EXPECT_DOUBLE_EQ(first->elapsed(), 0.0) << "the countdown starts again";
+    EXPECT_FALSE(first->watchedToEnd());
+    EXPECT_EQ(world.runtime().ObjectCount(), objects);
+    Run(10.1);
+    first->Close();
+    Run(0.1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "reward"), 2);
+}
+
 TEST_F(HouseAdNetworkTest, InterstitialClosesOnlyAfterItsCountdown) {
     med().LoadInterstitial("inter");
     Run(0.6);

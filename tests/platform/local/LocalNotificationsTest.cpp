@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sstream>
+#include <thread>
 
+#include "notifications/NotificationManager.h"
 #include "platform/local/ServiceTestSupport.h"
+#include "platform/services/Services.h"
+#include "support/FakeServices.h"
 #include "support/TestWorld.h"
 
 namespace pwtest {
@@ -79,6 +84,61 @@ TEST(LocalNotificationsTest, UnopenableFileFallsBackToMemoryWithAWarning) {
     store.RegisterChannel(Channel());
     EXPECT_GT(store.Schedule(At({2024, 1, 1, 9, 0, 0}, "a"), "Pelliwick"), 0);
     EXPECT_EQ(store.Scheduled().size(), 1u);
+}
+
+// A launch rebuilds the whole reminder set and a pause replaces the come-back reminder; the file
+// gets each as one transaction, written away from the frame loop's thread.
+TEST(LocalNotificationsTest, ReschedulingCommitsOnceOffTheFrameThread) {
+    ScratchDir dir;
+    FakeServices services;
+    services.device.now = {2024, 1, 10, 9, 0, 0};
+    std::atomic<int> commits{0};
+    std::atomic<bool> onFrameThread{false};
+    const std::thread::id frameThread = std::this_thread::get_id();
+    {
+        pw::LocalNotifications store(dir / "notifications.db", &pw::Services::MainThread());
+        store.SetCommitHookForTest([&] {
+            ++commits;
+            if (std::this_thread::get_id() == frameThread) onFrameThread = true;
+        });
+        pw::Services::SetNotifications(&store);
+        TestWorld world;
+        world.Create("Notifications")->AddComponent<NotificationManager>();
+        world.Step(3);
+        ASSERT_TRUE(store.WaitUntilWritten(10));
+        EXPECT_EQ(store.Scheduled().size(), 30u);
+        EXPECT_GE(commits, 1);
+        EXPECT_LE(commits, 2) << "a launch's reschedule is one transaction, not one per reminder";
+
+        commits = 0;
+        world.runtime().Pause(true);
+        world.Step(2);
+        ASSERT_TRUE(store.WaitUntilWritten(10));
+        EXPECT_GE(commits, 1);
+        EXPECT_LE(commits, 2) << "the come-back reminder is one transaction";
+        EXPECT_FALSE(onFrameThread);
+        pw::Services::SetNotifications(nullptr);
+    }
+    pw::LocalNotifications reopened(dir / "notifications.db");
+    EXPECT_EQ(reopened.Scheduled().size(), 31u);
+    EXPECT_TRUE(reopened.HasChannel("Pelliwick"));
+}
+
+TEST(LocalNotificationsTest, ClosingWritesWhatWasNotCommittedYet) {
+    ScratchDir dir;
+    int kept = 0;
+    {
+        pw::LocalNotifications store(dir / "n.db");
+        store.RegisterChannel(Channel());
+        const int dropped = store.Schedule(At({2024, 1, 1, 9, 0, 0}, "dropped"), "Pelliwick");
+        store.Commit();
+        kept = store.Schedule(At({2024, 1, 1, 10, 0, 0}, "kept"), "Pelliwick");
+        store.Cancel(dropped);
+    }
+    pw::LocalNotifications reopened(dir / "n.db");
+    ASSERT_EQ(reopened.Scheduled().size(), 1u);
+    EXPECT_EQ(reopened.Scheduled()[0].id, kept);
+    EXPECT_EQ(reopened.Scheduled()[0].notification.text, "kept");
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+// Every test in this program runs with its data, config and state folders in a temporary folder.
+#include "support/ScratchHome.h"
+
+namespace {
+const pwtest::ScratchHome home;
+}  // namespace
