@@ -22,8 +22,13 @@ public:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
 
+    // Failed loads in a row; reset by a load that succeeds.
+    int loadRetryAttempt = 0;
+
     void Setup();
     bool IsAdAvailable() const { return ad != nullptr; }
+    // Seconds before the next load after `attempt` failures in a row: 3, doubling up to 96.
+    static float LoadRetryDelay(int attempt);
     void LoadAd();
     void ShowAdIfAvailable();
 
@@ -32,4 +37,6 @@ private:
     void RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScreenAd>& loaded);
     // Destroys and forgets the held ad, if any.
     void DropAd();
+
+    std::string lastLoadError_;  // logged once while the same failure repeats
 };
