@@ -55,6 +55,7 @@ RemoteConfigFetcher::Result RemoteConfigFetcher::ReadFile(const std::filesystem:
     // Non-blocking, so a FIFO or device in the file's place cannot stall the open.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        r.missing = errno == ENOENT;
         r.error = "cannot read " + file.string();
         return r;
     }
