@@ -135,7 +135,10 @@ int WebApp::OnVisibility(int, const void* event, void* self) {
     auto* web = static_cast<WebApp*>(self);
     const bool hidden = static_cast<const EmscriptenVisibilityChangeEvent*>(event)->hidden;
     web->app_.SetPaused(hidden);  // pausing saves progress (the store's pause hook)
-    if (hidden) WebStorage::RequestSync();
+    if (hidden) {
+        if (PreferenceStore* store = PreferenceStore::Instance()) store->Checkpoint();
+        WebStorage::RequestSync();
+    }
     Log::Info(hidden ? "[web] page hidden: the game is paused and its progress stored"
                      : "[web] page shown: the game goes on");
     return 0;

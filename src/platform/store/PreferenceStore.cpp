@@ -185,6 +185,15 @@ void PreferenceStore::Flush() {
     if (writer_) writer_->WaitUntilWritten();
 }
 
+void PreferenceStore::Checkpoint() {
+    Flush();
+    if (!database_ || failed_) return;
+    std::string error;
+    if (!database_->Checkpoint(error))
+        Log::Warning("[store] Could not fold the journal into " + database_->File().string() + ": " + error +
+                     ". Nothing is lost; the journal is folded in later.");
+}
+
 void PreferenceStore::SetWriterHookForTest(std::function<void()> hook) {
     if (writer_) writer_->SetBeforeCommit(std::move(hook));
     else beforeCommit_ = std::move(hook);

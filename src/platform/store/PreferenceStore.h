@@ -60,6 +60,10 @@ public:
     void EndFrame();
     // Hands over pending changes and blocks until all of them are on disk (pause and quit).
     void Flush();
+    // Synchronous mode: writes everything pending and folds the write-ahead journal into the
+    // file, so what is copied to lasting storage stays small (the browser, when the page is
+    // hidden). A writer thread's own connection checkpoints as SQLite does by itself.
+    void Checkpoint();
 
     static PreferenceStore* Instance();
     static void SetInstance(PreferenceStore* store);
