@@ -77,7 +77,9 @@ pw::Sequence Panel_Loading::ie_Loading() {
 
     if (!pw::Services::Device().IsReachable()) {
         if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Network);
+        pw::Log::Info("[loading] no network: the loading waits for it behind the no-network notice");
         co_await pw::WaitUntil([] { return pw::Services::Device().IsReachable(); });
+        pw::Log::Info("[loading] the network is back: the loading goes on");
     }
 
     remoteTimedOut_ = false;
@@ -125,4 +127,5 @@ void Panel_Loading::HandOver() {
     gameObject()->SetActive(false);
     isLoadingDone = true;
     if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowMrec();
+    pw::Log::Info("[loading] the home panel is open");
 }
