@@ -16,10 +16,7 @@ int FrameScaler::CalmNeeded(int step) const {
 }
 
 bool FrameScaler::Frame(double intervalMs) {
-    if (intervalMs <= 0 || intervalMs > kGapMs) {
-        Restart();
-        return false;
-    }
+    if (intervalMs <= 0 || intervalMs > kGapMs) return false;  // a stall or a hidden page, not a frame rate
     sum_ += intervalMs;
     if (++frames_ < kWindow) return false;
     const double mean = sum_ / frames_;

@@ -16,7 +16,7 @@ public:
     static constexpr double kRoomMs = 17.5;     // a window faster than this is calm
     static constexpr int kCalmWindows = 4;      // calm windows before a first step up
     static constexpr int kLongestCalm = 64;     // the most calm windows a step up ever waits for
-    static constexpr double kGapMs = 250.0;     // a longer gap (a hidden page) starts afresh
+    static constexpr double kGapMs = 250.0;     // a longer gap (a stall) is left out of the measure
 
     // The time since the last frame; true when the scale changed.
     bool Frame(double intervalMs);

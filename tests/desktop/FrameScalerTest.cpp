@@ -50,13 +50,16 @@ TEST(FrameScalerTest, AStepUpThatProvesTooSlowWaitsLongerEachTime) {
     }
 }
 
-TEST(FrameScalerTest, AGapStartsTheMeasureAfresh) {
+TEST(FrameScalerTest, StallsAreLeftOutAndARestartSettlesAgain) {
     FrameScaler s;
-    Feed(s, 30, 1);
-    for (int i = 0; i < FrameScaler::kWindow - 1; ++i) s.Frame(30);
-    s.Frame(1000);  // the page was hidden
-    for (int i = 0; i < FrameScaler::kWindow; ++i) EXPECT_FALSE(s.Frame(30));  // settling again
-    EXPECT_EQ(s.scale(), 1.0f);
+    Feed(s, 16.7, 1);  // the first window settles
+    for (int i = 0; i < 5 * FrameScaler::kWindow; ++i) {
+        s.Frame(i % 10 == 0 ? 400 : 16.7);  // stalls now and then: not slow frames
+        EXPECT_EQ(s.scale(), 1.0f);
+    }
+    s.Restart();  // a resize or a pause
+    for (int i = 0; i < FrameScaler::kWindow; ++i) EXPECT_FALSE(s.Frame(30));
+    EXPECT_TRUE(Feed(s, 30, 1));
 }
 
 }  // namespace

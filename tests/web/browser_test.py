@@ -280,6 +280,7 @@ def run(www, shots):
         # A first visit over a phone's network: what goes over the wire, how soon it plays.
         figures += first_visit(driver, page)
         installable(driver, page)
+        standalone_view(driver, shots)
 
         # The showcase: start-up lines, a real frame, its frame time.
         open_page(driver, page + "?showcase", "showcase")
@@ -530,6 +531,18 @@ def installable(driver, page):
           and "pelliwick-" in worker, f"the manifest and the service worker are served ({', '.join(sizes)})")
     errors = (driver.cdp("Page.getInstallabilityErrors") or {}).get("installabilityErrors")
     check(errors == [], f"Chromium finds the page installable ({errors})")
+
+
+def standalone_view(driver, shots):
+    """The page as an installed app shows it (display-mode: standalone)."""
+    driver.cdp("Emulation.setEmulatedMedia", {"features": [{"name": "display-mode", "value": "standalone"}]})
+    try:
+        app = driver.js("return matchMedia('(display-mode: standalone)').matches;")
+        print(f"     display-mode standalone emulated: {bool(app)}")
+        time.sleep(0.5)
+        real_frame(driver.screenshot(), "the installed-app view", shots, "app-standalone-360x740.png")
+    finally:
+        driver.cdp("Emulation.setEmulatedMedia", {"features": []})
 
 
 def offline_start(driver, page, shots):
