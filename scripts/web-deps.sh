@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries (SDL2, FreeType, SDL2_ttf, Bullet, SQLite, cpp-httplib) with emscripten
 # from Debian's source packages, once, into a cache folder outside the clone. Prints the prefix.
-# A prefix whose stamp matches the recipe and the compiler is reused as it is.
+# A prefix whose stamp matches the recipe and the compiler is reused as it is. Each build works in a
+# private folder and moves the finished prefix into place, so two builds at once never delete
+# each other's work (the later one finds the prefix there and throws its own copy away).
 set -euo pipefail
 recipe=4
 cache=${PW_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pelliwick/web-deps}
@@ -13,8 +15,11 @@ if [ -f "$prefix/stamp" ] && [ "$(cat "$prefix/stamp")" = "$stamp" ]; then
   exit 0
 fi
 jobs=$(nproc)
-work=$cache/work-$key
-rm -rf "$work" "$prefix"
+mkdir -p "$cache"
+work=$(mktemp -d "$cache/work-$key.XXXXXX")
+trap '[ $? -eq 0 ] && rm -rf "$work"' EXIT  # a failed build keeps its folder and log
+final=$prefix
+prefix=$work/prefix  # built here, then moved to $final
 mkdir -p "$work/src" "$prefix/include" "$prefix/lib"
 log=$work/build.log
 echo "Building the browser libraries into $prefix (log: $log)" >&2
@@ -72,5 +77,11 @@ cp "$(srcdir 'cpp-httplib-*')/httplib.h" "$prefix/include/"
 for h in nlohmann glm stb; do ln -sfn "/usr/include/$h" "$prefix/include/$h"; done
 
 printf '%s' "$stamp" >"$prefix/stamp"
-rm -rf "$work"
-echo "$prefix"
+# Into place in one rename; a stale prefix (another recipe or a broken build) is moved aside first.
+if [ -f "$final/stamp" ] && [ "$(cat "$final/stamp")" = "$stamp" ]; then
+  echo "$final"  # another build finished first: its prefix is the same
+  exit 0
+fi
+if [ -e "$final" ]; then mv "$final" "$work/stale"; fi
+mv -T "$prefix" "$final" 2>/dev/null || { [ -f "$final/stamp" ] || { echo "web-deps: could not move the libraries into $final" >&2; exit 1; }; }
+echo "$final"

@@ -3,7 +3,11 @@
 
 Noto Sans keeps whole Latin, Vietnamese, Cyrillic and punctuation ranges (players' names too);
 each Noto Sans CJK face keeps the characters of the game's texts (lang.csv and the sources).
-Run with the system python3 (python3-fonttools). Usage: web-fonts.py SOURCE_ROOT OUT_DIR. Prints nothing on success.
+The CJK faces go to LAZY_DIR: the page fetches one only when a text needs it. In OUT_DIR (the
+assets every player loads) each CJK face has a small stand-in holding the language names of the
+language list only, so the settings panel shows them without fetching whole faces.
+Run with the system python3 (python3-fonttools). Usage: web-fonts.py SOURCE_ROOT OUT_DIR LAZY_DIR.
+Prints nothing on success.
 """
 import pathlib
 import re
@@ -28,6 +32,13 @@ def game_text(root: pathlib.Path) -> str:
     return "".join(sorted(c for c in chars if c not in "\r\n\t"))
 
 
+def language_names(root: pathlib.Path) -> dict:
+    """Each CJK flavour's own name in the language list ({"jp": "日本語", ...})."""
+    text = (root / "src" / "localisation" / "GameLanguage.cpp").read_text(encoding="utf-8")
+    codes = {"JP": "jp", "KR": "kr", "ZH": "sc"}
+    return {codes[code]: name for name, code in re.findall(r'\{"([^"]+)", "(JP|KR|ZH)"', text)}
+
+
 def subset(font: str, out: pathlib.Path, number: int = 0, unicodes: str = "", text_file: str = "") -> None:
     cmd = [sys.executable, "-m", "fontTools.subset", font, f"--output-file={out}", f"--font-number={number}", "--no-hinting",
            "--layout-features=*", "--name-IDs=*", "--notdef-outline"]
@@ -36,15 +47,21 @@ def subset(font: str, out: pathlib.Path, number: int = 0, unicodes: str = "", te
 
 
 def main() -> int:
-    root, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    root, out, lazy = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
     out.mkdir(parents=True, exist_ok=True)
+    lazy.mkdir(parents=True, exist_ok=True)
     text_file = out / "text.txt"
     text_file.write_text(game_text(root), encoding="utf-8")
+    names = language_names(root)
     for style in ("Regular", "Bold"):
         subset(f"{NOTO}/NotoSans-{style}.ttf", out / f"NotoSans-{style}.ttf", unicodes=LATIN_RANGES)
         for flavour, number in CJK_FACES.items():
-            subset(f"{CJK}/NotoSansCJK-{style}.ttc", out / f"NotoSansCJK{flavour}-{style}.otf", number,
-                   text_file=str(text_file))
+            face = f"{CJK}/NotoSansCJK-{style}.ttc"
+            subset(face, lazy / f"NotoSansCJK{flavour}-{style}.otf", number, text_file=str(text_file))
+            stand_in = out / f"NotoSansCJK{flavour}-{style}.names.otf"
+            subprocess.run([sys.executable, "-m", "fontTools.subset", face, f"--output-file={stand_in}",
+                            f"--font-number={number}", "--no-hinting", "--notdef-outline",
+                            f"--text={names.get(flavour, '')}"], check=True)
     text_file.unlink()
     return 0
 

@@ -16,7 +16,7 @@ for arg in "$@"; do
   esac
 done
 
-packages=(emscripten node-acorn python3-fonttools fonts-noto-core fonts-noto-cjk libcpp-httplib-dev
+packages=(emscripten node-acorn python3-fonttools python3-brotli fonts-noto-core fonts-noto-cjk libcpp-httplib-dev
           nlohmann-json3-dev libglm-dev libstb-dev dpkg-dev cmake make ccache)
 if ! "$root/scripts/install-packages.sh" "${packages[@]}"; then
   echo "web.sh: could not install ${packages[*]}" >&2
@@ -30,18 +30,22 @@ export CCACHE_DIR=${CCACHE_DIR:-$cache/ccache}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}  # clones in other folders share the cache
 deps=$("$root/scripts/web-deps.sh")
 
-# The page's assets: the designers' data and the fonts cut down to the game's texts.
+# The page's assets: the designers' data and the fonts cut down to the game's texts (the CJK
+# faces apart, fetched by the page only when a text needs one).
 assets=$build/assets
-rm -rf "$assets"
+lazy=$build/lazy-fonts
+rm -rf "$assets" "$lazy"
 mkdir -p "$assets"
 cp -r "$root/data/." "$assets/"
-/usr/bin/python3 "$root/scripts/web-fonts.py" "$root" "$assets/fonts"
+/usr/bin/python3 "$root/scripts/web-fonts.py" "$root" "$assets/fonts" "$lazy"
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPW_WEB_DEPS="$deps" -DPW_WEB_ASSETS="$assets" \
   "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
+# The manifest, icons, service worker and the precompressed copies beside each file.
+/usr/bin/python3 "$root/scripts/web-pack.py" "$root" "$build/www" "$lazy" "$build/icons" >/dev/null
 echo "Built $build/www/ ($(du -sh "$build/www" | cut -f1))"
 
 if [ "$serve" = 1 ]; then

@@ -1,5 +1,8 @@
 #include "ads/AOAManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <exception>
 
 #include "ads/AdmobManager.h"
@@ -35,6 +38,10 @@ void AOAManager::Setup() {
     });
 }
 
+float AOAManager::LoadRetryDelay(int attempt) {
+    return 3.0f * static_cast<float>(std::pow(2.0, double(std::clamp(attempt - 1, 0, 5))));
+}
+
 void AOAManager::LoadAd() {
     DropAd();
     pw::Ref<AOAManager> self = this;
@@ -49,14 +56,19 @@ void AOAManager::LoadAd() {
 
 void AOAManager::OnAdLoaded(std::shared_ptr<pw::NetworkFullScreenAd> loaded, const pw::AdError* error) {
     if (error || !loaded) {
-        pw::Log::Error("app open ad failed to load an ad with error : " + (error ? error->message : std::string("no ad")));
+        const std::string message = error ? error->message : std::string("no ad");
+        if (message != lastLoadError_) pw::Log::Error("app open ad failed to load an ad with error : " + message);
+        lastLoadError_ = message;
+        ++loadRetryAttempt;
         try {
-            Timer::Schedule(this, 3.0f, [this] { LoadAd(); });
+            Timer::Schedule(this, LoadRetryDelay(loadRetryAttempt), [this] { LoadAd(); });
         } catch (const std::exception& e) {
             pw::Log::Error(e.what());
         }
         return;
     }
+    loadRetryAttempt = 0;
+    lastLoadError_.clear();
     std::string response;
     ServiceCall::Try("Reading an app-open ad", [&] { response = loaded->ResponseInfo(); });
     pw::Log::Info("App open ad loaded with response : " + response);

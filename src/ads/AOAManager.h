@@ -23,8 +23,13 @@ public:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
 
+    // Failed loads in a row; reset by a load that succeeds.
+    int loadRetryAttempt = 0;
+
     void Setup();
     bool IsAdAvailable() const { return ad != nullptr; }
+    // Seconds before the next load after `attempt` failures in a row: 3, doubling up to 96.
+    static float LoadRetryDelay(int attempt);
     void LoadAd();
     void ShowAdIfAvailable();
 
@@ -35,4 +40,6 @@ private:
     void DropAd();
     // A full-screen ad of the game is up or closed less than the interstitial capping ago.
     static bool RecentFullScreenAd();
+
+    std::string lastLoadError_;  // logged once while the same failure repeats
 };

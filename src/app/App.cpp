@@ -42,6 +42,12 @@ namespace pelliwick {
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+// The log file's cap; one earlier file is kept beside it. The page's log lives in memory.
+#ifdef PW_HAS_WEB
+constexpr std::uintmax_t kLogFileCap = 256 * 1024;
+#else
+constexpr std::uintmax_t kLogFileCap = 4 * 1024 * 1024;
+#endif
 
 void ApplyPaths(const CommandLine& cl) {
     if (!cl.dataDir.empty()) pw::Paths::SetDataDir(cl.dataDir);
@@ -235,7 +241,7 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     ApplyPaths(cl);
-    pw::Log::SetFile(pw::Paths::StateDir() / "pelliwick.log");
+    pw::Log::SetFile(pw::Paths::StateDir() / "pelliwick.log", kLogFileCap);
     if (cl.seedGiven) pw::Random::Seed(cl.seed);
 #ifdef PW_HAS_WEB
     // The page keeps running after main returns, so the session stays on the heap for good.

@@ -58,13 +58,23 @@ bool DesktopApp::Open(FrameLoop& rt) {
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, flags);
     if (!window_) {
+#ifdef __EMSCRIPTEN__
+        Log::Error(std::string("[window] the page's canvas cannot be opened (") + SDL_GetError() +
+                   "); reload the page, or open it in a current browser");
+#else
         Log::Error(std::string("[window] cannot create the window (") + SDL_GetError() + "); run with --headless");
+#endif
         return false;
     }
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {
+#ifdef __EMSCRIPTEN__
+        Log::Error(std::string("[window] WebGL 2 is not available in this browser (") + SDL_GetError() +
+                   "); turn on hardware acceleration in the browser's settings or open the page in a current browser");
+#else
         Log::Error(std::string("[window] OpenGL 3.3 is not available (") + SDL_GetError() +
                    "); update the graphics driver or run with --headless");
+#endif
         return false;
     }
     SDL_GL_MakeCurrent(window_, gl_);

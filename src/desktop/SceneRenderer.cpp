@@ -320,7 +320,18 @@ void SceneRenderer::Render(const ViewBox& view, int windowWidth, int windowHeigh
             EndPass(ScenePass::Shadows);
         }
     }
-    for (const Camera* camera : cameras_) DrawCamera(*camera, width, height, light, rs);
+    // A slow device draws the 3D view at fewer pixels and stretches it; the UI stays sharp.
+    const int sceneW = std::max(1, int(std::lround(width * sceneScale_)));
+    const int sceneH = std::max(1, int(std::lround(height * sceneScale_)));
+    const bool scaled = sceneScale_ < 0.999f && sceneTarget_.Bind(sceneW, sceneH);
+    if (scaled) {
+        glViewport(0, 0, sceneW, sceneH);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const Camera* camera : cameras_)
+        DrawCamera(*camera, scaled ? sceneW : width, scaled ? sceneH : height, light, rs);
+    if (scaled) sceneTarget_.PresentTo(view.x, view.y, width, height);
 
     if (timingSync_) glFinish();
     const double afterScene = NowMs();

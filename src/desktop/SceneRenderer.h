@@ -4,6 +4,7 @@
 // back to front, trail ribbons and particle billboards; then hands the frame to the UI pass.
 // Meshes outside a view are left out, and small or far ones drawn with coarser stand-ins.
 // It reads the scene and never changes it.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "desktop/EffectBatch.h"
 #include "desktop/GlMeshCache.h"
 #include "desktop/GlProgram.h"
+#include "desktop/SceneTarget.h"
 #include "desktop/ShadowMap.h"
 #include "desktop/UiPass.h"
 #include "platform/render/Frustum.h"
@@ -51,6 +53,10 @@ public:
     // Draws the game into the view box of a larger window and fills the rest with the sky's
     // colours, so a window of any shape shows the portrait game framed by its own backdrop.
     void Render(const ViewBox& view, int windowWidth, int windowHeight, UiPass& ui);
+    // The share of the window's pixels (per side, 0.25 to 1) the 3D view is drawn at; the UI
+    // is always drawn at the window's full size.
+    void SetSceneScale(float scale) { sceneScale_ = std::clamp(scale, 0.25f, 1.0f); }
+    float sceneScale() const { return sceneScale_; }
 
     // When on, the GPU is waited for after the scene and after the UI, so the two times below
     // measure real work (benchmarks turn it on; the game leaves it off).
@@ -111,6 +117,8 @@ private:
     std::unique_ptr<Programs> programs_;
     GlMeshCache meshes_;
     ShadowMap shadow_;
+    SceneTarget sceneTarget_;
+    float sceneScale_ = 1.0f;
     bool shadowsReady_ = false;
     EffectBatch trailBatch_, particleBatch_;
     std::shared_ptr<const Mesh> waterGrid_;

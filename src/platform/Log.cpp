@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <vector>
@@ -11,6 +12,8 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::ofstream file;
+    std::filesystem::path path;
+    std::uintmax_t maxBytes = 0, written = 0;
     bool echo = true;
     LogLevel minimum = LogLevel::Info;
     int nextId = 1;
@@ -32,6 +35,15 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
+// The full file becomes "<file>.old" and an empty one takes its place. Called with the lock held.
+void StartNewFile(LogState& s) {
+    s.file.close();
+    std::error_code ec;
+    std::filesystem::rename(s.path, s.path.string() + ".old", ec);
+    s.file.open(s.path, std::ios::trunc);
+    s.written = 0;
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -44,6 +56,8 @@ void Log::Write(LogLevel level, std::string_view message) {
             if (s.file.is_open()) {
                 s.file << '[' << LevelName(level) << "] " << message << '\n';
                 s.file.flush();
+                s.written += std::string_view(LevelName(level)).size() + 4 + message.size();
+                if (s.maxBytes && s.written > s.maxBytes) StartNewFile(s);
             }
         }
         listeners = s.listeners;
@@ -51,14 +65,19 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (auto& [id, listener] : listeners) listener(level, message);
 }
 
-void Log::SetFile(const std::filesystem::path& path) {
+void Log::SetFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.file.close();
+    s.path = path;
+    s.maxBytes = maxBytes;
     if (path.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    s.written = ec ? 0 : size;
     s.file.open(path, std::ios::app);
+    if (maxBytes && s.written > maxBytes) StartNewFile(s);
 }
 
 void Log::SetEcho(bool echo) {

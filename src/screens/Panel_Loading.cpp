@@ -80,9 +80,11 @@ pw::Sequence Panel_Loading::ie_Loading() {
 
     if (!pw::Services::Device().IsReachable()) {
         if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Network);
+        pw::Log::Info("[loading] no network: the loading waits for it behind the no-network notice");
         co_await pw::WaitUntil([] { return pw::Services::Device().IsReachable(); });
         // Back online: the notice goes by itself and the loading goes on.
         if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ClosePanelNetwork();
+        pw::Log::Info("[loading] the network is back: the loading goes on");
     }
 
     remoteTimedOut_ = false;
@@ -130,4 +132,5 @@ void Panel_Loading::HandOver() {
     gameObject()->SetActive(false);
     isLoadingDone = true;
     if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowMrec();
+    pw::Log::Info("[loading] the home panel is open");
 }

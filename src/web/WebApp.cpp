@@ -69,6 +69,7 @@ bool WebApp::Open(LocalDevice* device) {
         return isFinite(v) ? v : 0;
     });
     if (asked >= 1 && asked <= 4) ratioCap_ = asked;
+    adaptive_ = EM_ASM_INT({ return new URLSearchParams(window.location.search).get("adaptive") === "0" ? 0 : 1; }) != 0;
     FitCanvas();
     Log::Info("[web] Pelliwick " PW_VERSION " started in the browser: WebGL 2 (" +
               (renderer.empty() ? "renderer unknown" : renderer) + "), canvas " +
@@ -104,6 +105,7 @@ void WebApp::FrameThunk(void* self) { static_cast<WebApp*>(self)->Frame(); }
 void WebApp::Frame() {
     const double now = emscripten_get_now();
     const double dt = frames_ == 0 ? 1.0 / 60.0 : std::min((now - lastFrameMs_) / 1000.0, kLongestStep);
+    if (frames_ > 0) AdaptScale(now - lastFrameMs_);
     lastFrameMs_ = now;
     FitCanvas();
     app_.Step(dt);
@@ -134,6 +136,13 @@ void WebApp::ReportFinger() {
         stick.fingerHeld() ? 1 : 0, stick.Horizontal(), stick.Vertical());
 }
 
+void WebApp::AdaptScale(double intervalMs) {
+    if (!adaptive_ || !scaler_.Frame(intervalMs)) return;
+    app_.renderer().SetSceneScale(scaler_.scale());
+    Log::Info("[web] the 3D view is drawn at " + std::to_string(std::lround(scaler_.scale() * 100)) +
+              "% of the canvas's size (frames took " + std::to_string(std::lround(scaler_.lastMeanMs())) + " ms)");
+}
+
 void WebApp::FitCanvas() {
     double vw = EM_ASM_DOUBLE({ return window.innerWidth; });
     double vh = EM_ASM_DOUBLE({ return window.innerHeight; });
@@ -147,6 +156,7 @@ void WebApp::FitCanvas() {
     const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, ratioCap_);
     const double cssW = std::floor(std::min(vw, safeH * options_.widestAspect)), cssH = std::floor(safeH);
     if (cssW == cssW_ && cssH == cssH_ && ratio == ratio_) return;
+    scaler_.Restart();  // frames at the old size say nothing about the new one
     cssW_ = cssW;
     cssH_ = cssH;
     ratio_ = ratio;
@@ -170,7 +180,11 @@ int WebApp::OnVisibility(int, const void* event, void* self) {
     auto* web = static_cast<WebApp*>(self);
     const bool hidden = static_cast<const EmscriptenVisibilityChangeEvent*>(event)->hidden;
     web->app_.SetPaused(hidden);  // pausing saves progress (the store's pause hook)
-    if (hidden) WebStorage::RequestSync();
+    web->scaler_.Restart();
+    if (hidden) {
+        if (PreferenceStore* store = PreferenceStore::Instance()) store->Checkpoint();
+        WebStorage::RequestSync();
+    }
     Log::Info(hidden ? "[web] page hidden: the game is paused and its progress stored"
                      : "[web] page shown: the game goes on");
     return 0;

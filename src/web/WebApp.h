@@ -2,13 +2,14 @@
 // The browser front-end: the desktop front-end's window, renderer, sound and input inside the
 // page's canvas, stepped by the browser's animation frames instead of a loop of its own. Each
 // frame it fits the canvas to the viewport (the portrait game letterboxed on a landscape
-// screen, the device pixel ratio capped so software WebGL stays smooth); a hidden page pauses
-// the game and saves. The page outlives main, so the app lives on the heap.
+// screen, the device pixel ratio capped so software WebGL stays smooth, the 3D view drawn at
+// fewer pixels while frames run slow); a hidden page pauses the game and saves. The page outlives main, so the app lives on the heap.
 #include <memory>
 #include <string>
 
 #include "desktop/DesktopApp.h"
 #include "desktop/DesktopOptions.h"
+#include "desktop/FrameScaler.h"
 #include "desktop/ui/UiRenderer.h"
 #include "platform/local/LocalDevice.h"
 #include "platform/loop/FrameLoop.h"
@@ -38,6 +39,8 @@ private:
     void ReadSafeInsets();
     // Tells the page's script whether a finger holds the game's stick and how far it leans.
     void ReportFinger();
+    // Feeds the frame's interval to the scaler and applies the 3D view's new scale.
+    void AdaptScale(double intervalMs);
     void CountLaunch();
     // The WebGL renderer's name, when the browser tells it.
     static std::string RendererName();
@@ -50,6 +53,8 @@ private:
     double cssW_ = 0, cssH_ = 0, ratio_ = 0;
     double viewportW_ = 0, viewportH_ = 0, insetTop_ = 0, insetBottom_ = 0;
     double ratioCap_ = 2.0;
+    FrameScaler scaler_;
+    bool adaptive_ = true;  // ?adaptive=0 keeps the 3D view at the canvas's full size
     double lastFrameMs_ = 0;
     long frames_ = 0;
 };

@@ -26,6 +26,7 @@ bool WebDevice::OpenUrl(const std::string& url) {
 }
 
 SystemLanguage WebDevice::Language() const {
+    if (languageSet() != SystemLanguage::Unknown) return languageSet();  // ?lang=CODE
     char buffer[64] = {};
     EM_ASM({ stringToUTF8((navigator.language || "").replace("-", "_"), $0, $1); }, buffer, int(sizeof buffer));
     return SystemLanguageFromLocale(buffer);

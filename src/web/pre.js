@@ -11,6 +11,13 @@
   if (panel !== null && /^[a-z]{1,16}$/.test(panel)) args.push('--open-panel', panel);
   var seed = params.get('seed');
   if (seed !== null && /^[0-9]{1,19}$/.test(seed)) args.push('--seed', seed);
+  var level = params.get('level');
+  if (level !== null && /^[1-9][0-9]{0,5}$/.test(level)) args.push('--level', level);
+  var endMatch = params.get('end-match');
+  if (endMatch === 'win' || endMatch === 'lose') args.push('--end-match', endMatch);
+  if (params.has('autoplay')) args.push('--autoplay');
+  var lang = params.get('lang');
+  if (lang !== null && /^[A-Za-z]{2}$/.test(lang)) args.push('--lang', lang.toUpperCase());
   Module['arguments'] = args;
 })();
 
@@ -140,3 +147,37 @@ Module['pwSafeInset'] = function (side) {
   var style = window.getComputedStyle(probe);
   return parseFloat(side === 'top' ? style.paddingTop : style.paddingBottom) || 0;
 };
+// Fonts the page fetches only when a text needs them (the CJK faces): each file once, written
+// into the assets where the game opens it, then counted so the game draws its texts again.
+// A failed fetch (no network) is tried again when the network comes back.
+(function () {
+  var asked = {};
+  Module['pwFontsArrived'] = 0;
+  Module['pwFetchFont'] = function (name) {
+    if (!/^[A-Za-z0-9.-]{1,64}$/.test(name) || asked[name]) return;
+    asked[name] = true;
+    fetch('fonts/' + name).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (bytes) {
+      FS.writeFile('/assets/fonts/' + name, new Uint8Array(bytes));
+      Module['pwFontsArrived']++;
+    }).catch(function (err) {
+      console.warn('[web] the font ' + name + ' could not be fetched (' + err + '); its texts wait for the network');
+      delete asked[name];
+      window.addEventListener('online', function () { Module['pwFetchFont'](name); }, { once: true });
+    });
+  };
+})();
+
+// The service worker that lets the page start from the browser's cache (sw.js). Registered
+// once the game runs, so its download of the build never competes with the game's own.
+Module['postRun'] = Module['postRun'] || [];
+Module['postRun'].push(function () {
+  if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+  navigator.serviceWorker.register('sw.js').then(function () {
+    console.log('[web] the game is kept for starting without network');
+  }).catch(function (err) {
+    console.warn('[web] the game cannot be kept for starting without network (' + err + ')');
+  });
+});

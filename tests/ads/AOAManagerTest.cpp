@@ -38,13 +38,27 @@ TEST_F(AOAManagerTest, InitialisationLoadsAnAppOpenAdAndTheNetworkInterstitial) 
     EXPECT_EQ(ad->eventSets, 1);
 }
 
-TEST_F(AOAManagerTest, LoadFailuresRetryEveryThreeSeconds) {
+TEST_F(AOAManagerTest, LoadFailuresBackOffAndAreLoggedOnceWhileTheyRepeat) {
+    auto loads = [this] { return fakes.network.loads[pw::AdFormat::AppOpen]; };
+    for (double wait : {3.0, 6.0, 12.0, 24.0, 48.0, 96.0, 96.0}) {
+        fakes.network.FailLoad(pw::AdFormat::AppOpen);
+        EXPECT_NEAR(SecondsUntilGrows(loads, 120), wait, 0.06);
+    }
+    EXPECT_EQ(world.log.Count("app open ad failed to load an ad with error : No fill."), 1);
+}
+
+TEST_F(AOAManagerTest, ALoadedAdEndsTheBackOff) {
     auto loads = [this] { return fakes.network.loads[pw::AdFormat::AppOpen]; };
     for (int i = 0; i < 3; ++i) {
         fakes.network.FailLoad(pw::AdFormat::AppOpen);
-        EXPECT_NEAR(SecondsUntilGrows(loads, 10), 3.0, 0.06);
+        SecondsUntilGrows(loads, 120);
     }
-    EXPECT_TRUE(world.log.Contains("app open ad failed to load an ad with error : No fill."));
+    Load();
+    EXPECT_EQ(aoa->loadRetryAttempt, 0);
+    ad->FireClosed();  // a closed ad loads the next one
+    fakes.network.FailLoad(pw::AdFormat::AppOpen);
+    EXPECT_NEAR(SecondsUntilGrows(loads, 120), 3.0, 0.06);
+    EXPECT_EQ(world.log.Count("app open ad failed to load an ad with error : No fill."), 2);
 }
 
 struct ResumeCase {

@@ -168,6 +168,15 @@ class Driver:
                         {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 120},
                         {"type": "pointerUp", "button": 0}]}]})
 
+    def cdp(self, cmd, params=None):
+        return self.call("POST", self.s("/goog/cdp/execute"), {"cmd": cmd, "params": params or {}})
+
+    def network(self, offline=False, latency=0, mbits=0):
+        """Chromium's network emulation: offline, or a latency in ms and a bandwidth (0: unlimited)."""
+        rate = mbits * 1e6 / 8 if mbits else -1
+        self.cdp("Network.emulateNetworkConditions", {"offline": offline, "latency": latency,
+                                                       "downloadThroughput": rate, "uploadThroughput": rate})
+
     def browser_log(self):
         try:
             return self.call("POST", self.s("/se/log"), {"type": "browser"}) or []
@@ -199,10 +208,31 @@ def lines(driver):
     return driver.js("return window.pwLines || [];") or []
 
 
+EARLIER_ERRORS = []  # severe browser log entries read before the end (the log is read once)
+
+
 def page_errors(driver):
     errors = list(driver.js("return window.pwErrors || [];") or [])
+    errors += EARLIER_ERRORS
     errors += [e["message"] for e in driver.browser_log() if e.get("level") == "SEVERE"]
     return errors
+
+
+def keep_errors_but_offline(driver):
+    """Reads the browser's log so far, keeping its errors except the network's own while it was off."""
+    for e in driver.browser_log():
+        message = e.get("message", "")
+        if e.get("level") == "SEVERE" and "ERR_INTERNET_DISCONNECTED" not in message \
+                and "No network connection" not in message:
+            EARLIER_ERRORS.append(e["message"])
+
+
+def has_line(*texts):
+    return f"return (window.pwLines || []).some(l => {json.dumps(list(texts))}.some(t => l.includes(t)));"
+
+
+# The loading is over: the home panel is open, or the app-open ad it offers is on screen.
+READY = ["[loading] the home panel is open", "Displayed app open ad"]
 
 
 def wait_frames(driver, count, seconds=30):
@@ -245,6 +275,12 @@ def run(www, shots):
             return
         driver.start(user_data, 360, 740, 3)
         page = f"http://127.0.0.1:{web_port}/"
+        figures = []
+
+        # A first visit over a phone's network: what goes over the wire, how soon it plays.
+        figures += first_visit(driver, page)
+        installable(driver, page)
+        standalone_view(driver, shots)
 
         # The showcase: start-up lines, a real frame, its frame time.
         open_page(driver, page + "?showcase", "showcase")
@@ -254,7 +290,6 @@ def run(www, shots):
             if line.startswith("[info] [web]"):
                 print("     " + line)
         check(any("[web] Pelliwick" in l and "WebGL 2" in l for l in start), "start-up line names WebGL 2")
-        check(any("[web] launch 1" in l for l in start), "first launch is counted")
         first = re.search(r"first frame drawn (\d+) ms", "\n".join(start))
         real_frame(driver.screenshot(), "showcase at 360x740@3x", shots, "showcase-360x740.png")
         driver.js("Module.pwResetStats();")
@@ -301,6 +336,8 @@ def run(www, shots):
         services_answered(driver, page)
         hidden_page_pauses(driver)
         second_tab_reads_only(driver, page)
+        offline_start(driver, page, shots)
+        won_level_kept(driver, page)
 
         # The shop: the skins' pictures are drawn into textures (WebGL 2 framebuffers) and shown.
         # The welcome-back ad closes by itself, so the shop opens without a tap.
@@ -313,13 +350,17 @@ def run(www, shots):
         check(bool(opened), "the shop opens")
         time.sleep(1)  # its buttons settle
         real_frame(driver.screenshot(), "shop at 360x740@3x", shots, "shop-360x740.png")
+        figures += match_frame_rate(driver, page, shots)
+        cjk_font_on_demand(driver, page, shots)
 
         bottom_drag_steers(driver, page, shots)
 
         errors = page_errors(driver)
         check(not errors, "the page threw nothing and logged no error" + ("".join("\n     " + e for e in errors[:8])))
+        for line in figures:
+            print("figure: " + line)
         if first:
-            print(f"figure: first frame drawn {first.group(1)} ms after the page opened (showcase, cold load)")
+            print(f"figure: first frame drawn {first.group(1)} ms after the page opened (showcase, from the cache)")
         if stats:
             print(f"figure: showcase over {stats['frames']} frames: {stats['meanIntervalMs']:.1f} ms between frames "
                   f"({1000 / max(stats['meanIntervalMs'], 1e-6):.0f} fps), game step {stats['meanStepMs']:.1f} ms")
@@ -340,6 +381,7 @@ def run(www, shots):
 
 POSTS = []       # bodies posted to /collect
 REMOTE_GETS = []  # requests for /remote.json
+SENT = []         # (path, bytes of body sent, Content-Encoding) of every file the server sent
 
 
 def serve(www, port):
@@ -364,6 +406,20 @@ def serve(www, port):
                 self.wfile.write(body)
                 return
             super().do_GET()
+
+        def copyfile(self, source, outputfile):
+            start = source.tell()
+            super().copyfile(source, outputfile)
+            SENT.append((self.path, source.tell() - start, self._encoding))
+
+        def send_header(self, keyword, value):
+            if keyword.lower() == "content-encoding":
+                self._encoding = value
+            super().send_header(keyword, value)
+
+        def send_head(self):
+            self._encoding = ""
+            return super().send_head()
 
         def do_POST(self):
             length = int(self.headers.get("Content-Length", 0))
@@ -433,6 +489,167 @@ def second_tab_reads_only(driver, page):
     check(bool(told), "a second tab says the game is open elsewhere")
     driver.call("DELETE", driver.s("/window"))
     driver.call("POST", driver.s("/window"), {"handle": mine})
+
+
+def first_visit(driver, page):
+    """An English player's first visit at 10 Mbit/s and 60 ms: the bytes sent (the page's own and,
+    after it, the service worker's copy of the build), when the first frame, the course and the
+    home panel come. Returns the figure lines."""
+    driver.cdp("Network.enable")
+    driver.network(latency=60, mbits=10)
+    SENT.clear()
+    driver.go(page)
+    seen, end = {}, time.time() + 90
+    marks = {"frame": ["[web] first frame drawn"], "course": ["[match] level "], "home": READY}
+    while time.time() < end and len(seen) < len(marks):
+        state = driver.js("var l = window.pwLines || [], marks = arguments[0], out = {now: performance.now()};"
+                          "for (var k in marks) out[k] = l.some(x => marks[k].some(m => x.includes(m)));"
+                          "return out;", marks)
+        for key in marks:
+            if state and state.get(key) and key not in seen:
+                seen[key] = state["now"]
+        time.sleep(0.05)
+    page_bytes = sum(n for _, n, _ in SENT)
+    kept = driver.call("POST", driver.s("/execute/async"), {"args": [], "script": """
+        var done = arguments[arguments.length - 1];
+        if (!navigator.serviceWorker) { done('no service workers'); return; }
+        setTimeout(function () { done('timed out'); }, 30000);
+        navigator.serviceWorker.ready.then(function (r) { done(r.active ? 'active' : 'not active'); });"""}, timeout=45)
+    driver.network()
+    total = sum(n for _, n, _ in SENT)
+    start = lines(driver)
+    first = re.search(r"first frame drawn (\d+) ms", "\n".join(start))
+    check(first is not None and "course" in seen and "home" in seen,
+          f"first visit at 10 Mbit/s, 60 ms: the first frame, the course and the home panel come ({sorted(seen)})")
+    check(any("[web] launch 1" in l for l in start), "first launch is counted")
+    check(kept == "active", f"the service worker keeps the build ({kept})")
+    check(total <= 2 * 1024 * 1024, f"a first visit in English sends at most 2 MiB ({total / 1048576:.2f} MiB)")
+    encodings = sorted(set(f"{p.split('?')[0]} {e or 'identity'}" for p, n, e in SENT if n > 50000))
+    check(not any(p.startswith("/fonts/") for p, _, _ in SENT), "no CJK font is fetched for an English player")
+    figures = [f"first visit in English at 10 Mbit/s, 60 ms: {page_bytes / 1048576:.2f} MiB for the page, "
+               f"{total / 1048576:.2f} MiB with the service worker's copy ({', '.join(encodings)})"]
+    if first and "course" in seen and "home" in seen:
+        figures.append(f"first visit at 10 Mbit/s, 60 ms: first frame {int(first.group(1))} ms, course ready "
+                       f"{seen['course']:.0f} ms, loading over (home panel or its app-open ad) {seen['home']:.0f} ms "
+                       "after the page opened")
+    return figures
+
+
+def installable(driver, page):
+    """The manifest and the service worker are served and Chromium finds the page installable."""
+    try:
+        with urllib.request.urlopen(page + "manifest.webmanifest", timeout=10) as res:
+            manifest = json.loads(res.read())
+        with urllib.request.urlopen(page + "sw.js", timeout=10) as res:
+            worker = res.read().decode()
+    except (OSError, ValueError) as e:
+        check(False, f"the manifest and the service worker are served ({e})")
+        return
+    sizes = sorted(i.get("sizes", "") + " " + i.get("purpose", "any") for i in manifest.get("icons", []))
+    check(manifest.get("orientation") == "portrait" and "192x192 any" in sizes and "512x512 maskable" in sizes
+          and "pelliwick-" in worker, f"the manifest and the service worker are served ({', '.join(sizes)})")
+    errors = (driver.cdp("Page.getInstallabilityErrors") or {}).get("installabilityErrors")
+    check(errors == [], f"Chromium finds the page installable ({errors})")
+
+
+def standalone_view(driver, shots):
+    """The page as an installed app shows it (display-mode: standalone)."""
+    driver.cdp("Emulation.setEmulatedMedia", {"features": [{"name": "display-mode", "value": "standalone"}]})
+    try:
+        app = driver.js("return matchMedia('(display-mode: standalone)').matches;")
+        print(f"     display-mode standalone emulated: {bool(app)}")
+        time.sleep(0.5)
+        real_frame(driver.screenshot(), "the installed-app view", shots, "app-standalone-360x740.png")
+    finally:
+        driver.cdp("Emulation.setEmulatedMedia", {"features": []})
+
+
+def offline_start(driver, page, shots):
+    """After a visit, the page starts from the cache with the network off: the game's loading screen
+    and its no-network notice; when the network comes back the game goes on without a reload."""
+    controlled = wait_until(driver, "return !!(navigator.serviceWorker && navigator.serviceWorker.controller);", 20)
+    check(bool(controlled), "the page is served by its service worker")
+    driver.network(offline=True)
+    try:
+        open_page(driver, page, "offline start")
+        notice = wait_until(driver, has_line("[loading] no network"), 40)
+        check(bool(notice), "offline: the loading stops behind the game's no-network notice")
+        real_frame(driver.screenshot(), "offline start", shots, "offline-notice-360x740.png")
+        driver.js("window.pwSamePage = true;")
+    finally:
+        driver.network()
+    home = wait_until(driver, has_line(*READY), 40)
+    same = driver.js("return window.pwSamePage === true;")
+    check(bool(home) and same, "the network back: the game goes on to the home panel without a reload")
+    keep_errors_but_offline(driver)
+
+
+def stored_now(driver):
+    return driver.call("POST", driver.s("/execute/async"), {"args": [], "script": """
+        var done = arguments[arguments.length - 1];
+        FS.syncfs(false, function (err) { done(err ? String(err) : 'stored'); });"""})
+
+
+def course_level(driver):
+    for line in reversed(lines(driver)):
+        m = re.search(r"\[match\] level (\d+):", line)
+        if m:
+            return int(m.group(1))
+    return None
+
+
+def won_level_kept(driver, page):
+    """?end-match=win wins the level; after a reload the next level is built."""
+    open_page(driver, page + "?end-match=win", "a won match")
+    wait_until(driver, has_line(*READY), 40)
+    won = course_level(driver)
+    time.sleep(3)  # the match starts and is won a second later
+    stored_now(driver)
+    open_page(driver, page, "after the win")
+    wait_until(driver, has_line("[match] level "), 40)
+    after = course_level(driver)
+    check(won is not None and after == won + 1, f"a won level is kept across a reload (level {won} -> {after})")
+
+
+def match_frame_rate(driver, page, shots):
+    """The bot plays a match at two phone sizes; the 3D view's scale follows the frame time.
+    Returns the figure lines (frames a second, the scale the view settled at)."""
+    figures = []
+    open_page(driver, page + "?autoplay&level=3", "a match")
+    wait_until(driver, has_line("[match] level "), 40)
+    for width, height, ratio in ((360, 740, 3), (412, 915, 2.625)):
+        driver.set_viewport(width, height, ratio)
+        time.sleep(8)  # the bot is playing and the scale has settled
+        driver.js("Module.pwResetStats();")
+        time.sleep(4)
+        stats = driver.js("return Module.pwStats();") or {}
+        scales = [l for l in lines(driver) if "[web] the 3D view is drawn at" in l]
+        scale = re.search(r"drawn at (\d+)%", scales[-1]).group(1) if scales else "100"
+        interval = stats.get("meanIntervalMs", 0)
+        fps = 1000 / interval if interval else 0
+        name = f"match-{width}x{height}.png"
+        real_frame(driver.screenshot(), f"a match at {width}x{height}@{ratio}x", shots, name)
+        figures.append(f"match at {width}x{height}@{ratio}x with the adaptive scale: {fps:.0f} fps "
+                       f"({interval:.1f} ms between frames, game step {stats.get('meanStepMs', 0):.1f} ms), "
+                       f"3D view at {scale}% of the canvas ({len(scales)} changes)")
+    driver.set_viewport(360, 740, 3)
+    return figures
+
+
+def cjk_font_on_demand(driver, page, shots):
+    """English (its settings panel's language list too) fetches no CJK face; Japanese fetches its own."""
+    SENT.clear()
+    open_page(driver, page + "?panel=setting", "settings in English")
+    time.sleep(2)
+    check(not any(p.startswith("/fonts/") for p, _, _ in SENT), "the language list fetches no CJK face")
+    open_page(driver, page + "?lang=JP", "Japanese")
+    end = time.time() + 20
+    while time.time() < end and not any("NotoSansCJKjp" in p for p, _, _ in SENT):
+        time.sleep(0.1)
+    time.sleep(1.5)
+    fonts = sorted(set(p for p, _, _ in SENT if p.startswith("/fonts/")))
+    check(fonts and all("NotoSansCJKjp" in f for f in fonts), f"Japanese fetches its CJK face only ({', '.join(fonts)})")
+    real_frame(driver.screenshot(), "Japanese at 360x740@3x", shots, "game-jp-360x740.png")
 
 
 def white_button(png):

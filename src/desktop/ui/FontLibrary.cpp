@@ -1,11 +1,14 @@
 #include "desktop/ui/FontLibrary.h"
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <fontconfig/fontconfig.h>
 #endif
 #include <strings.h>
 
 #include <array>
+#include <filesystem>
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -22,6 +25,7 @@ struct Match {
     int index = 0;
     bool familyFound = false;
     std::string familyUsed;
+    std::string lazyFile;  // the whole face the page fetches when a stand-in lacks a glyph
 };
 
 #ifdef __EMSCRIPTEN__
@@ -43,7 +47,15 @@ Match FindFont(const std::string& family, FontStyle style) {
     for (const Entry& e : kFonts)
         if (strcasecmp(e.family, family.c_str()) == 0) chosen = &e;
     Match m;
-    m.file = (Paths::AssetDir() / "fonts" / (style == FontStyle::Bold ? chosen->bold : chosen->regular)).string();
+    const std::string name = style == FontStyle::Bold ? chosen->bold : chosen->regular;
+    m.file = (Paths::AssetDir() / "fonts" / name).string();
+    // The CJK faces come over the network when a text first needs them; until then a stand-in
+    // with the language list's names draws what it can.
+    std::error_code ec;
+    if (chosen != &kFonts[0] && !std::filesystem::exists(m.file, ec)) {
+        m.lazyFile = name;
+        m.file = (Paths::AssetDir() / "fonts" / (name.substr(0, name.size() - 4) + ".names.otf")).string();
+    }
     m.familyUsed = chosen->family;
     m.familyFound = strcasecmp(chosen->family, family.c_str()) == 0;
     return m;
@@ -120,6 +132,7 @@ int FontLibrary::Open(std::string_view family, FontStyle style) {
     entry.size = kOpenSize;
     Match m = FindFont(entry.family, style);
     if (!m.file.empty()) entry.font = TTF_OpenFontIndex(m.file.c_str(), kOpenSize, m.index);
+    if (entry.font) entry.lazyFile = m.lazyFile;
     if (entry.font && !m.familyFound)
         Log::Warning("[ui] font '" + entry.family + "' not found; using '" + m.familyUsed + "' (" + m.file +
                      "). Install the font or name an installed family.");
@@ -143,8 +156,49 @@ TTF_Font* FontLibrary::Sized(int face, int pixelSize) {
 }
 
 bool FontLibrary::Provides(int face, uint32_t codePoint) {
-    return face >= 0 && faces_[face].font && TTF_GlyphIsProvided32(faces_[face].font, codePoint);
+    if (face < 0 || !faces_[face].font) return false;
+    if (TTF_GlyphIsProvided32(faces_[face].font, codePoint)) return true;
+    FaceEntry& f = faces_[face];
+    if (!f.lazyFile.empty() && !f.requested && IsCjk(codePoint)) {
+        f.requested = true;
+        ++waiting_;
+        RequestFile(f.lazyFile);
+    }
+    return false;
 }
+
+#ifdef __EMSCRIPTEN__
+void FontLibrary::RequestFile(const std::string& name) {
+    EM_ASM({ if (Module.pwFetchFont) Module.pwFetchFont(UTF8ToString($0)); }, name.c_str());
+}
+
+bool FontLibrary::Refresh() {
+    if (waiting_ == 0) return false;
+    const int arrived = EM_ASM_INT({ return Module.pwFontsArrived || 0; });
+    if (arrived == arrivals_) return false;
+    arrivals_ = arrived;
+    bool changed = false;
+    for (FaceEntry& f : faces_) {
+        if (f.lazyFile.empty() || !f.requested) continue;
+        const std::string file = (Paths::AssetDir() / "fonts" / f.lazyFile).string();
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) continue;
+        TTF_Font* whole = TTF_OpenFontIndex(file.c_str(), kOpenSize, 0);
+        if (!whole) continue;
+        if (f.font) TTF_CloseFont(f.font);
+        f.font = whole;
+        f.size = kOpenSize;
+        f.lazyFile.clear();
+        --waiting_;
+        changed = true;
+    }
+    return changed;
+}
+#else
+void FontLibrary::RequestFile(const std::string&) {}
+
+bool FontLibrary::Refresh() { return false; }
+#endif
 
 int FontLibrary::Fallback(const char* family, FontStyle style) { return Face(family, style); }
 

@@ -39,6 +39,9 @@ public:
     static bool IsCjk(uint32_t codePoint);
     // The code point encoded in s[begin, end) (one whole UTF-8 sequence).
     static uint32_t CodePointAt(std::string_view s, size_t begin, size_t end);
+    // In the browser: true once a face asked for over the network has arrived and replaced its
+    // stand-in, so texts drawn before should be drawn again. Cheap while nothing is on its way.
+    bool Refresh();
 
 private:
     struct FaceEntry {
@@ -46,13 +49,18 @@ private:
         FontStyle style = FontStyle::Normal;
         TTF_Font* font = nullptr;
         int size = 0;
+        std::string lazyFile;   // a stand-in: the whole face's file, fetched when a glyph is missing
+        bool requested = false;
     };
     int Open(std::string_view family, FontStyle style);
     bool Provides(int face, uint32_t codePoint);
     int Fallback(const char* family, FontStyle style);
+    static void RequestFile(const std::string& name);
 
     std::vector<FaceEntry> faces_;
     bool ttfStarted_ = false;
+    int waiting_ = 0;   // stand-ins whose whole face has been asked for
+    int arrivals_ = 0;  // the page's count of fonts that arrived, when last looked at
 };
 
 }  // namespace pw

@@ -23,6 +23,13 @@ TextCache::~TextCache() {
         if (t.id) glDeleteTextures(1, &t.id);
 }
 
+void TextCache::Clear() {
+    for (auto& [key, t] : textures_)
+        if (t.id) glDeleteTextures(1, &t.id);
+    textures_.clear();
+    bestFit_.clear();
+}
+
 void TextCache::Abandon() {
     for (auto& [key, t] : textures_) t.id = 0;
     textures_.clear();

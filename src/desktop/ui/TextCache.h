@@ -38,6 +38,8 @@ public:
     void EndFrame();
     // Forgets textures without deleting them (their GL context is gone).
     void Abandon();
+    // Deletes every texture and fitted size, so each text is laid out again (its fonts changed).
+    void Clear();
 
     size_t size() const { return textures_.size(); }
     // How many times a text has been rasterised since start (tests check static texts stay cached).

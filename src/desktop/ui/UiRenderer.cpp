@@ -96,6 +96,7 @@ void UiRenderer::Draw(int width, int height) {
     Runtime* rt = Runtime::Current();
     if (!rt || width <= 0 || height <= 0 || !Ready()) return;
     now_ = rt->realtimeSinceStartup();
+    if (fonts_.Refresh()) texts_.Clear();  // a face fetched by the page replaced its stand-in
     shapes_.Begin(width, height);
     // Labels belong to the world: the canvas covers them.
     DrawLabels(width, height);

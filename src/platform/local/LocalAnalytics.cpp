@@ -280,7 +280,8 @@ void LocalAnalytics::Fetch(double /*cacheSeconds*/, std::function<void(FetchStat
     StartFetch(options_.remoteUrl, options_.remoteFile, [this, alive, done, source](const RemoteConfigFetcher::Result& r) {
         if (!alive.lock()) return;
         bool ok = r.ok;
-        if (!ok) Log::Warning("[remote] Fetch failed: " + r.error + "; the defaults stay.");
+        if (!ok && r.missing) Log::Info("[remote] No remote settings in " + source + "; the defaults stay.");
+        else if (!ok) Log::Warning("[remote] Fetch failed: " + r.error + "; the defaults stay.");
         else ok = TakeDocument(r.body, source);
         if (done) done(ok ? FetchStatus::Success : FetchStatus::Failure);
     });

@@ -31,6 +31,7 @@ public:
     // The system language the game sees, as a phone's language setting would set it; Unknown
     // goes back to the locale.
     void SetLanguage(SystemLanguage language) { language_ = language; }
+    SystemLanguage languageSet() const { return language_; }
 
     NetworkReachability Reachability() const override;
     SystemLanguage Language() const override;

@@ -62,7 +62,11 @@ RemoteConfigFetcher::Result RemoteConfigFetcher::ReadFile(const std::filesystem:
     Result r;
     std::string why;
     r.ok = FileText::Read(file, r.body, why, kMaxAnswerBytes);
-    if (!r.ok) r.error = "cannot read " + file.string() + " because " + why;
+    if (!r.ok) {
+        std::error_code ec;
+        r.missing = !std::filesystem::exists(file, ec);
+        r.error = "cannot read " + file.string() + " because " + why;
+    }
     return r;
 }
 

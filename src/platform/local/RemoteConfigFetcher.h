@@ -20,6 +20,7 @@ public:
         bool ok = false;
         std::string body;
         std::string error;  // why it failed, for the log
+        bool missing = false;  // the file is not there: a normal case (no remote settings given)
     };
 
     explicit RemoteConfigFetcher(MainThreadQueue& queue, double timeoutSeconds = 5.0, double latencySeconds = 0.3);

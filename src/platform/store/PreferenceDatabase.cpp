@@ -77,6 +77,11 @@ bool PreferenceDatabase::Exec(const char* sql, std::string& error) {
     return false;
 }
 
+bool PreferenceDatabase::Checkpoint(std::string& error) {
+    if (!db_) return false;
+    return Exec("PRAGMA wal_checkpoint(TRUNCATE);", error);
+}
+
 bool PreferenceDatabase::ExecSingleText(const char* sql, std::string& result, std::string& error) {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);

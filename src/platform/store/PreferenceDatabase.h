@@ -46,6 +46,8 @@ public:
     void LimitPagesForTest(long pages);
 
     const std::filesystem::path& File() const { return file_; }
+    // Moves the write-ahead journal into the file and empties it (a short journal to store).
+    bool Checkpoint(std::string& error);
 
     // Renames the file and its -wal/-shm companions to "<file>.broken-<time>..." and returns
     // the new name of the main file (empty if it could not be moved).

@@ -243,6 +243,16 @@ void PreferenceStore::Flush() {
     }
 }
 
+void PreferenceStore::Checkpoint() {
+    Flush();
+    // Nothing to fold while commits fail or this copy only reads the save.
+    if (!database_ || syncTrouble_ != SaveTrouble::None || openTrouble_ != SaveTrouble::None) return;
+    std::string error;
+    if (!database_->Checkpoint(error))
+        Log::Warning("[store] Could not fold the journal into " + database_->File().string() + ": " + error +
+                     ". Nothing is lost; the journal is folded in later.");
+}
+
 void PreferenceStore::SetWriterHookForTest(std::function<void()> hook) {
     if (writer_) writer_->SetBeforeCommit(std::move(hook));
     else beforeCommit_ = std::move(hook);

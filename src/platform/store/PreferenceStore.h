@@ -70,6 +70,10 @@ public:
     void Flush();
     // None while changes reach the disk; otherwise why they do not (for the player's notice).
     SaveTrouble trouble() const;
+    // Synchronous mode: writes everything pending and folds the write-ahead journal into the
+    // file, so what is copied to lasting storage stays small (the browser, when the page is
+    // hidden). A writer thread's own connection checkpoints as SQLite does by itself.
+    void Checkpoint();
 
     static PreferenceStore* Instance();
     static void SetInstance(PreferenceStore* store);

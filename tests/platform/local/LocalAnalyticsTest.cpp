@@ -203,10 +203,11 @@ TEST_F(LocalAnalyticsTest, TimeoutFromSettingsIsHeldInRange) {
     EXPECT_FALSE(pw::RemoteConfigFetcher::Get("http://127.0.0.1:1/x", 1e300).ok);
 }
 
-TEST_F(LocalAnalyticsTest, MissingFileFailsTheFetch) {
+TEST_F(LocalAnalyticsTest, MissingFileKeepsTheDefaultsWithoutAWarning) {
     pw::LocalAnalytics analytics(queue, Options());
     EXPECT_FALSE(FetchAndActivate(analytics));
-    EXPECT_TRUE(log.Contains("[remote] Fetch failed"));
+    EXPECT_TRUE(log.Contains("[remote] No remote settings in"));
+    for (const auto& [level, text] : log.lines) EXPECT_EQ(level, pw::LogLevel::Info) << text;
 }
 
 // A loopback server for one test, on a free port of 127.0.0.1.

@@ -385,6 +385,23 @@ TEST_F(PreferenceStoreTest, SynchronousStoreCommitsEachChangedFrameOnTheCallingT
     EXPECT_EQ(store.GetString("name"), "Ana");
 }
 
+TEST_F(PreferenceStoreTest, CheckpointEmptiesTheJournalOfASynchronousStore) {
+    PreferenceStore store;
+    store.SetSynchronous(true);
+    ASSERT_TRUE(store.Open(file));
+    for (int i = 0; i < 20; ++i) {
+        store.SetInt("launches", i);
+        store.EndFrame();
+    }
+    store.SetString("name", "Ana");  // pending: the checkpoint writes it first
+    const std::filesystem::path journal = file.string() + "-wal";
+    ASSERT_GT(std::filesystem::file_size(journal), 0u);
+    store.Checkpoint();
+    EXPECT_EQ(std::filesystem::file_size(journal), 0u);
+    EXPECT_EQ(RawValue(file, "name"), "Ana");
+    EXPECT_EQ(RawValue(file, "launches"), "19");
+}
+
 TEST_F(PreferenceStoreTest, RegisteredInstanceIsClearedWhenTheStoreGoes) {
     {
         PreferenceStore store;
