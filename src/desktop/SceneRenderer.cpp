@@ -263,7 +263,7 @@ bool SceneRenderer::Init() {
     for (int v = 0; ok && v < 2; ++v)
         ok = p.water[size_t(v)].Build("water", shaders::kWaterVertex, shaders::kWaterFragmentMain,
                                       kVariantSpecular | (v ? kVariantShadows : 0));
-    if (!ok) return false;
+    if (!ok || !scaled_.Init()) return false;
     p.depthModel = p.depth.Uniform("uModel");
     p.depthLightViewProj = p.depth.Uniform("uLightViewProj");
 
@@ -292,11 +292,23 @@ void SceneRenderer::Render(int width, int height, UiPass& ui) {
     meshDraws_ = 0;
     meshTriangles_ = 0;
     const RenderSettings& rs = RenderWorld::Instance().settings;
+    // The scene's own size: the window's, or less when it is drawn scaled down.
+    int sceneW = width, sceneH = height;
+    sceneFbo_ = 0;
+    if (scale_ < 1) {
+        const int w = std::max(1, int(std::lround(float(width) * scale_)));
+        const int h = std::max(1, int(std::lround(float(height) * scale_)));
+        if (scaled_.Resize(w, h)) {
+            sceneW = w;
+            sceneH = h;
+            sceneFbo_ = scaled_.framebuffer();
+        }
+    }
     SortCameras();
-    GatherMeshes(width, height);
+    GatherMeshes(sceneW, sceneH);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    glViewport(0, 0, sceneW, sceneH);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
@@ -310,13 +322,17 @@ void SceneRenderer::Render(int width, int height, UiPass& ui) {
         light.shadows = shadowsReady_ && sun->shadows != LightShadows::None && !cameras_.empty();
         if (light.shadows) {
             const Camera& main = Camera::main() ? *Camera::main() : *cameras_.front();
-            Rect px = main.PixelRect(width, height);
+            Rect px = main.PixelRect(sceneW, sceneH);
             DrawShadows(main, px.width / std::max(px.height, 1.0f), *sun, rs);
             light.viewProj = shadow_.viewProjection();
             EndPass(ScenePass::Shadows);
         }
     }
-    for (const Camera* camera : cameras_) DrawCamera(*camera, width, height, light, rs);
+    for (const Camera* camera : cameras_) DrawCamera(*camera, sceneW, sceneH, light, rs);
+    if (sceneFbo_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        scaled_.DrawStretched(width, height);
+    }
 
     if (timingSync_) glFinish();
     const double afterScene = NowMs();
@@ -336,6 +352,8 @@ void SceneRenderer::Render(int width, int height, UiPass& ui) {
         meshes_.ReleaseUnused();
     }
 }
+
+void SceneRenderer::SetResolutionScale(float scale) { scale_ = std::clamp(scale, 0.25f, 1.0f); }
 
 void SceneRenderer::SortCameras() {
     cameras_.clear();
@@ -418,6 +436,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     auto x = GLint(std::lround(px.x)), y = GLint(std::lround(px.y));
     auto w = GLsizei(std::lround(px.width)), h = GLsizei(std::lround(px.height));
     if (w <= 0 || h <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);

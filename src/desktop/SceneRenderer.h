@@ -11,6 +11,7 @@
 #include "desktop/EffectBatch.h"
 #include "desktop/GlMeshCache.h"
 #include "desktop/GlProgram.h"
+#include "desktop/ScaledTarget.h"
 #include "desktop/ShadowMap.h"
 #include "desktop/UiPass.h"
 #include "platform/render/Frustum.h"
@@ -47,6 +48,11 @@ public:
     bool Init();
     // Draws the frame into the default framebuffer of a width x height window.
     void Render(int width, int height, UiPass& ui);
+
+    // The share of the window's resolution the scene is drawn at (0.25 to 1); the UI is drawn
+    // at the full resolution whatever it is.
+    void SetResolutionScale(float scale);
+    float resolutionScale() const { return scale_; }
 
     // When on, the GPU is waited for after the scene and after the UI, so the two times below
     // measure real work (benchmarks turn it on; the game leaves it off).
@@ -103,6 +109,9 @@ private:
     void EndPass(ScenePass pass);
 
     std::unique_ptr<Programs> programs_;
+    ScaledTarget scaled_;
+    float scale_ = 1;
+    GLuint sceneFbo_ = 0;  // where the scene is drawn this frame: the window's (0) or scaled_
     GlMeshCache meshes_;
     ShadowMap shadow_;
     bool shadowsReady_ = false;
