@@ -13,6 +13,7 @@
 #include "desktop/GlProgram.h"
 #include "desktop/ScaledTarget.h"
 #include "desktop/ShadowMap.h"
+#include "desktop/StaticShadows.h"
 #include "desktop/UiPass.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/Mesh.h"
@@ -67,6 +68,7 @@ public:
     int lastMeshDraws() const { return meshDraws_; }
     long long lastMeshTriangles() const { return meshTriangles_; }
     size_t uploadedMeshes() const { return meshes_.size(); }
+    const StaticShadows& staticShadows() const { return staticShadows_; }
 
 private:
     struct LitProgram;
@@ -91,7 +93,9 @@ private:
     const Light* Sun() const;
     void DrawShadows(const Camera& camera, float aspect, const Light& sun, const RenderSettings& rs);
     // Whether the shadow of a mesh, cast along `travel`, can fall where some camera looks.
-    bool ShadowSeen(const Placed& at, const glm::vec3& travel) const;
+    bool ShadowSeen(const WorldBox& box, const glm::vec3& travel) const;
+    // Draws one caster's depth into the bound shadow map (the depth program in use).
+    void DrawCaster(const ShadowCaster& c);
     void DrawCamera(const Camera& camera, int width, int height, const FrameLight& light, const RenderSettings& rs);
     // Whether the water fills the whole view below its meshes, leaving no sky to draw.
     bool WaterHidesSky(const Camera& camera, const glm::mat4& viewProj) const;
@@ -115,6 +119,8 @@ private:
     GlMeshCache meshes_;
     ShadowMap shadow_;
     bool shadowsReady_ = false;
+    StaticShadows staticShadows_;
+    std::vector<ShadowCaster> casters_;  // this frame's shadow casters
     EffectBatch trailBatch_, particleBatch_;
     std::shared_ptr<const Mesh> waterGrid_;
     // The grid's lines across x and z, in finest cells from its centre.

@@ -11,6 +11,7 @@ uniform vec3 uLightDir;      // towards the sun
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
+uniform float uShadowBias;   // scales the bias to the map's depth range
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uFog;           // start, 1 / (end - start), on (0 or 1), unused
 uniform vec3 uFogColor;
@@ -19,7 +20,7 @@ uniform vec3 uFogColor;
 // vertex shader's value interpolates exactly).
 float ShadowAt(vec3 lightUv, float ndotl) {
 #ifdef PW_SHADOWS
-    float bias = 0.0015 + 0.003 * (1.0 - clamp(ndotl, 0.0, 1.0));
+    float bias = (0.0015 + 0.003 * (1.0 - clamp(ndotl, 0.0, 1.0))) * uShadowBias;
     // One filtered tap blends 2 x 2 texels of a coarse map: a soft edge for a single lookup.
     float s = texture(uShadowMap, vec3(lightUv.xy, lightUv.z - bias));
     // Outside the light's box nothing is shadowed.
