@@ -20,7 +20,7 @@ public:
 
     bool Create(int size);
     // Aims the light's box at the camera's view up to `distance` ahead, with depths from three
-    // box sizes towards the light to one beyond the view's centre.
+    // half-sides of the box towards the light to one beyond the view's centre.
     void Fit(const Camera& camera, float aspect, const Vec3& lightTravel, float distance);
     // Gives the box the depth range [nearZ, farZ] of the light's view space instead, so depths
     // mean the same as in another map that uses it.

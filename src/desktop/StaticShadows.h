@@ -38,7 +38,7 @@ public:
 
     using DrawCaster = std::function<void(const ShadowCaster&)>;
 
-    StaticShadows() = default;
+    StaticShadows() { last_.reserve(2048); }
     ~StaticShadows();
     StaticShadows(const StaticShadows&) = delete;
     StaticShadows& operator=(const StaticShadows&) = delete;
