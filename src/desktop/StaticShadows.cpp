@@ -169,9 +169,10 @@ bool StaticShadows::DrawAll(std::vector<ShadowCaster>& casters, const ShadowMap&
 }
 
 void StaticShadows::Redraw(const std::vector<ShadowCaster>& casters, const Rect2& area) {
-    const glm::ivec2 lo = glm::max(glm::ivec2(glm::floor((area.lo - corner_) / texel_)) - kMarginTexels, glm::ivec2(0));
-    const glm::ivec2 hi =
-        glm::min(glm::ivec2(glm::ceil((area.hi - corner_) / texel_)) + kMarginTexels, glm::ivec2(cols_, rows_));
+    // Clamped while still in floats: something far off the map must not overflow the texel numbers.
+    const glm::vec2 size{float(cols_), float(rows_)};
+    const glm::ivec2 lo(glm::clamp(glm::floor((area.lo - corner_) / texel_) - float(kMarginTexels), glm::vec2(0), size));
+    const glm::ivec2 hi(glm::clamp(glm::ceil((area.hi - corner_) / texel_) + float(kMarginTexels), glm::vec2(0), size));
     if (lo.x >= hi.x || lo.y >= hi.y) return;
     ++partDraws_;
     BindForDrawing();
