@@ -418,7 +418,7 @@ void SceneRenderer::DrawShadows(const Camera& camera, float aspect, const Light&
     lightBox_ = Frustum(shadow_.viewProjection());
     const glm::vec3 travel(sun.direction());
     for (const ShadowCaster& c : casters_) {
-        if (c.cached || !lightBox_.Overlaps(c.box) || !ShadowSeen(c.box, travel)) continue;
+        if ((kept && c.cached) || !lightBox_.Overlaps(c.box) || !ShadowSeen(c.box, travel)) continue;
         DrawCaster(c);
     }
     glBindVertexArray(0);

@@ -76,11 +76,23 @@ bool StaticShadows::Update(std::vector<ShadowCaster>& casters, ShadowMap& map) {
 
 bool StaticShadows::Refresh(std::vector<ShadowCaster>& casters, ShadowMap& map) {
     if (failed_ || !draw_) return false;
-    // Until something has come to rest every caster is drawn each frame.
-    if (!valid_ && std::none_of(casters.begin(), casters.end(),
-                                [](const ShadowCaster& c) { return c.stillFrames >= kSettleFrames; }))
+    // A sun that turns or a view that zooms changes the whole map: it is kept again only once
+    // they have held still as long as a caster must.
+    if (map.lightView() != lastView_ || map.texelSize() != lastTexel_) {
+        lastView_ = map.lightView();
+        lastTexel_ = map.texelSize();
+        lightStill_ = 0;
+        valid_ = false;
+        dirty_ = {};
+        for (ShadowCaster& c : casters) c.cached = c.outside = false;
+    }
+    lightStill_ = std::min(lightStill_ + 1, kSettleFrames);
+    // Until then, and until something has come to rest, every caster is drawn each frame.
+    if (!valid_ && (lightStill_ < kSettleFrames ||
+                    std::none_of(casters.begin(), casters.end(),
+                                 [](const ShadowCaster& c) { return c.stillFrames >= kSettleFrames; })))
         return false;
-    bool full = !valid_ || map.lightView() != view_ || map.texelSize() != texel_;
+    bool full = !valid_;
     const glm::vec2 regionLo = corner_, regionHi = corner_ + glm::vec2(float(cols_), float(rows_)) * texel_;
     if (!full && windowed_)
         full = !Inside(glm::vec3(map.boxCorner(), 0), glm::vec3(map.boxCorner() + map.boxSide(), 0), regionLo, regionHi);

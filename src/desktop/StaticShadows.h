@@ -96,6 +96,10 @@ private:
     int cols_ = 0, rows_ = 0;
     float nearZ_ = 0, farZ_ = 1;
     int fullDraws_ = 0, partDraws_ = 0;
+    // The light and texel of the last frame, and for how many frames they have held.
+    glm::mat4 lastView_{0.0f};
+    float lastTexel_ = 0;
+    int lightStill_ = 0;
 };
 
 }  // namespace pw

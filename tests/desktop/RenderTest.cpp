@@ -116,6 +116,26 @@ TEST_F(ShowcaseRender, KeptShadowMapFollowsACasterThatStartsToMove) {
     EXPECT_EQ(kept.fullDraws(), 1);
 }
 
+TEST_F(ShowcaseRender, TurningSunSetsTheKeptShadowMapAsideAndStillCastsEveryShadow) {
+    for (int i = 0; i < StaticShadows::kSettleFrames + 2; ++i) {
+        app_->Present();
+        world_.runtime().Frame(1.0 / 60.0);
+    }
+    ASSERT_EQ(app_->renderer().staticShadows().fullDraws(), 1);
+    // Turned to shine from the right, so the tower's shadow falls where the snowman stands.
+    world_.runtime().Find("Snowman")->SetActive(false);
+    const Vec3 euler = ShowcaseScene::kSunEuler + Vec3{0, -40, 0};
+    world_.runtime().Find("Sun")->transform()->SetEulerAngles(euler);
+    app_->Present();
+    world_.runtime().Frame(1.0 / 60.0);
+    const Vec3 d = Rotate(EulerToQuat(euler), Vec3::Forward());
+    const Vec3 across = Vec3{d.z, 0, -d.x}.Normalized();
+    const Vec3 tower = ShowcaseScene::kTowerPosition;
+    const Vec3 shadow = tower + d * (tower.y / -d.y);
+    EXPECT_LT(Luma(At(shadow)), Luma(At(shadow + across * 1.5f)) * 0.85f) << "the tower casts along the new sunlight";
+    EXPECT_EQ(app_->renderer().staticShadows().fullDraws(), 1) << "nothing is kept while the sun moves";
+}
+
 TEST_F(ShowcaseRender, CasterOutsideTheViewStillShadowsWhatTheViewShows) {
     // Looking straight down at the far end of the tower's shadow from close above: the tower
     // stands outside the narrow view, the end of its shadow and the sunlit snow past it inside.
