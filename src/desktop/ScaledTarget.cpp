@@ -19,7 +19,7 @@ constexpr const char* kStretchFragment = R"(
 in vec2 vUv;
 uniform sampler2D uPicture;
 out vec4 fragColor;
-void main() { fragColor = vec4(texture(uPicture, vUv).rgb, 1.0); }
+void main() { fragColor = texture(uPicture, vUv); }
 )";
 
 }  // namespace
