@@ -2,7 +2,9 @@
 // steering) at 540 x 960 — under Xvfb on the software renderer in CI, LP_NUM_THREADS=2 — split
 // into scene and UI time, against a budget of 60 frames a second. The second benchmark waits
 // for the GPU after every pass to show where the scene's time goes (the waits add a little;
-// each pass shows its median over the frames).
+// each pass shows its median over the frames). The first draws as the game does on a software
+// renderer, lowering the scene's resolution while frames miss a budget of 100 a second (the
+// scale it settles on is `render_scale`); the others at a fixed share of it (the second argument, in percent).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr double kBudgetMs = 1000.0 / 60.0;
+constexpr int kAutoScaleFps = 100;
 
 // CPU time of the whole process (the game's thread and the software renderer's), in ms: steadier
 // than wall time on a busy machine.
@@ -46,13 +49,15 @@ constexpr std::array<PassName, size_t(pw::ScenePass::Count)> kPasses{{{pw::Scene
                                                                       {pw::ScenePass::Transparent, "transparent_ms"},
                                                                       {pw::ScenePass::Effects, "effects_ms"}}};
 
-void DrawMatch(benchmark::State& state, bool perPass) {
+void DrawMatch(benchmark::State& state, bool perPass, bool autoScale) {
     matchbench::MatchSetup setup;
     pw::FrameLoop rt;
     pw::UiRenderer ui;  // outlives the window
     pw::DesktopOptions opt = renderbench::UnpacedOptions();
     opt.width = 540;
     opt.height = 960;
+    opt.autoRenderScale = autoScale;
+    opt.frameBudgetFps = kAutoScaleFps;
     pw::DesktopApp app(opt);
     if (!app.Open(rt)) {
         state.SkipWithError(renderbench::kNoDisplay);
@@ -62,6 +67,7 @@ void DrawMatch(benchmark::State& state, bool perPass) {
     pw::SceneRenderer& renderer = app.renderer();
     renderer.SetTimingSync(true);
     renderer.SetPassTiming(perPass);
+    if (!autoScale) renderer.SetResolutionScale(float(state.range(1)) / 100.0f);
     if (!setup.Start(rt, int(state.range(0)), [&] { app.Step(matchbench::kFrame); })) {
         state.SkipWithError("the match did not reach mid-race");
         return;
@@ -90,17 +96,20 @@ void DrawMatch(benchmark::State& state, bool perPass) {
     state.counters["ui_ms"] = uiMs / n;
     state.counters["render_budget_share"] = (sceneMs + uiMs) / n / kBudgetMs;
     state.counters["median_frame_ms"] = Median(frameMs);
+    state.counters["render_scale"] = renderer.resolutionScale();
     state.counters["mesh_draws"] = draws / n;
     state.counters["mesh_triangles"] = triangles / n;
     if (perPass)
         for (size_t i = 0; i < kPasses.size(); ++i) state.counters[kPasses[i].counter] = Median(passMs[i]);
 }
 
-void BM_MatchFrameDrawn(benchmark::State& state) { DrawMatch(state, false); }
-void BM_MatchFramePasses(benchmark::State& state) { DrawMatch(state, true); }
+void BM_MatchFrameDrawn(benchmark::State& state) { DrawMatch(state, false, true); }
+void BM_MatchFrameFullScale(benchmark::State& state) { DrawMatch(state, false, false); }
+void BM_MatchFramePasses(benchmark::State& state) { DrawMatch(state, true, false); }
 
 BENCHMARK(BM_MatchFrameDrawn)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
-BENCHMARK(BM_MatchFramePasses)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
+BENCHMARK(BM_MatchFrameFullScale)->Args({2, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(BM_MatchFramePasses)->Args({2, 100})->Args({2, 60})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
 
 }  // namespace
 

@@ -157,6 +157,7 @@ public:
         opt.screenshotPath = cl_.screenshot;
         if (cl_.frames >= 0) opt.screenshotFrame = int(cl_.frames);
         opt.vsync = !cl_.noVsync;
+        opt.autoRenderScale = true;
         if (cl_.fps > 0) opt.targetFps = cl_.fps;
         pw::UiRenderer ui;
         const int code = pw::RunWindowed(*runtime_, opt, &ui, LocalDevice());

@@ -81,6 +81,11 @@ bool DesktopApp::Open(FrameLoop& rt) {
     SetVSyncCount(options_.vsync ? 1 : 0);
     renderer_ = std::make_unique<SceneRenderer>();
     if (!renderer_->Init()) return false;
+    scaleByFrameTime_ = options_.autoRenderScale && options_.screenshotPath.empty() && SoftwareRenderer();
+    const int budgetFps = options_.frameBudgetFps > 0 ? options_.frameBudgetFps
+                          : options_.targetFps > 0    ? options_.targetFps
+                                                      : 60;
+    renderScale_.SetBudget(1000.0 / budgetFps);
     snapshots_ = std::make_unique<SnapshotRenderer>();
     if (!snapshots_->Init()) snapshots_.reset();
 
@@ -115,12 +120,31 @@ int DesktopApp::Run() {
 }
 
 void DesktopApp::Step(double realDelta) {
+    const uint64_t start = SDL_GetPerformanceCounter();
     rt_->Frame(realDelta);
     Present();
+    JudgeFrame(start);
+}
+
+void DesktopApp::JudgeFrame(uint64_t frameStart) {
+    if (!scaleByFrameTime_ || minimised_) return;
+    // A software renderer finishes drawing inside the swap, so this is the frame's whole cost.
+    const double ms = double(SDL_GetPerformanceCounter() - frameStart) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    renderScale_.AddFrame(ms);
+    renderer_->SetResolutionScale(renderScale_.scale());
 }
 
 void DesktopApp::Present() {
     if (!minimised_) SDL_GL_SwapWindow(window_);
+}
+
+bool DesktopApp::SoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string n = name;
+    for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+        if (n.find(soft) != std::string::npos) return true;
+    return false;
 }
 
 void DesktopApp::WaitForNextFrame(uint64_t frameStart) {

@@ -10,6 +10,7 @@
 #include "desktop/DesktopInput.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/FullscreenToggle.h"
+#include "desktop/RenderScale.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/SnapshotRenderer.h"
 #include "desktop/UiPass.h"
@@ -73,6 +74,10 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& e);
     void UpdateSize();
     void WaitForNextFrame(uint64_t frameStart);
+    // Feeds the time a frame took to the render scale, when it is in charge.
+    void JudgeFrame(uint64_t frameStart);
+    // Whether OpenGL draws on the CPU here (Mesa's llvmpipe, SwiftShader, ...).
+    static bool SoftwareRenderer();
 
     DesktopOptions options_;
     FrameLoop* rt_ = nullptr;
@@ -91,6 +96,8 @@ private:
     bool paused_ = false, minimised_ = false;
     bool screenshotFailed_ = false;
     uint64_t framesDrawn_ = 0;
+    RenderScale renderScale_;
+    bool scaleByFrameTime_ = false;  // auto render scale asked for, and the renderer is software
 };
 
 // Opens a window for the frame loop and plays until it quits. Returns the exit code.

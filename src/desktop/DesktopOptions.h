@@ -12,6 +12,10 @@ struct DesktopOptions {
     bool vsync = true;
     int targetFps = 60;             // <= 0: no cap
     bool audio = true;
+    // On a software renderer, draw the scene at a lower resolution while frames run late
+    // (never while taking a screenshot, which shows the full resolution).
+    bool autoRenderScale = false;
+    int frameBudgetFps = 0;         // the rate that scale keeps up with; <= 0: targetFps, or 60 uncapped
     std::string title = "Pelliwick";
 };
 

@@ -153,7 +153,7 @@ glm::mat4 ViewProjection(const Camera& camera, int width, int height) {
 // A lit program (a mesh or water variant) with its uniforms looked up once.
 struct SceneRenderer::LitProgram {
     GlProgram program;
-    GLint lightDir = -1, lightColor = -1, ambient = -1, shadowStrength = -1, shadowMap = -1, cameraPos = -1;
+    GLint lightDir = -1, lightColor = -1, ambient = -1, shadowStrength = -1, shadowBias = -1, shadowMap = -1, cameraPos = -1;
     GLint fog = -1, fogColor = -1, lightViewProj = -1;
     GLint model = -1, normalMat = -1, viewProj = -1, color = -1, emissive = -1, specular = -1;
 
@@ -170,6 +170,7 @@ struct SceneRenderer::LitProgram {
         lightColor = p.Uniform("uLightColor");
         ambient = p.Uniform("uAmbient");
         shadowStrength = p.Uniform("uShadowStrength");
+        shadowBias = p.Uniform("uShadowBias");
         shadowMap = p.Uniform("uShadowMap");
         cameraPos = p.Uniform("uCameraPos");
         fog = p.Uniform("uFog");
@@ -240,6 +241,7 @@ struct SceneRenderer::CameraView {
 
 struct SceneRenderer::FrameLight {
     Vec3 towardsLight{0, 1, 0};
+    float biasScale = 1;  // the shadow lookup's bias for the map's depth range
     Color color = Color::Black();
     float shadowStrength = 0;
     bool shadows = false;
@@ -263,11 +265,20 @@ bool SceneRenderer::Init() {
     for (int v = 0; ok && v < 2; ++v)
         ok = p.water[size_t(v)].Build("water", shaders::kWaterVertex, shaders::kWaterFragmentMain,
                                       kVariantSpecular | (v ? kVariantShadows : 0));
-    if (!ok) return false;
+    if (!ok || !scaled_.Init()) return false;
     p.depthModel = p.depth.Uniform("uModel");
     p.depthLightViewProj = p.depth.Uniform("uLightViewProj");
 
     shadowsReady_ = shadow_.Create(kShadowMapSize);
+    staticShadows_.SetDrawer([this](const ShadowCaster& c) { DrawCaster(c); },
+                             [this](const glm::mat4& lightViewProj) {
+                                 programs_->depth.Use();
+                                 glUniformMatrix4fv(programs_->depthLightViewProj, 1, GL_FALSE,
+                                                    glm::value_ptr(lightViewProj));
+                                 glCullFace(GL_BACK);
+                                 glFrontFace(GL_CW);
+                             });
+    casters_.reserve(2048);
     trailBatch_.Create(kMaxEffectVertices);
     particleBatch_.Create(kMaxEffectVertices);
     waterLines_ = WaterLines(kWaterGrid / 2, kWaterFineCells);
@@ -294,9 +305,22 @@ void SceneRenderer::Render(const ViewBox& view, int windowWidth, int windowHeigh
     meshDraws_ = 0;
     meshTriangles_ = 0;
     const RenderSettings& rs = RenderWorld::Instance().settings;
+    // The scene's own size: the window's, or less when it is drawn scaled down.
+    int sceneW = width, sceneH = height;
+    sceneFbo_ = 0;
+    if (scale_ < 1) {
+        const int w = std::max(1, int(std::lround(float(width) * scale_)));
+        const int h = std::max(1, int(std::lround(float(height) * scale_)));
+        if (scaled_.Resize(w, h)) {
+            sceneW = w;
+            sceneH = h;
+            sceneFbo_ = scaled_.framebuffer();
+        }
+    }
     SortCameras();
-    GatherMeshes(width, height);
+    GatherMeshes(sceneW, sceneH);
 
+    // The backdrop goes round the view on the window itself; the scene into its own target.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
     glDisable(GL_SCISSOR_TEST);
@@ -304,7 +328,13 @@ void SceneRenderer::Render(const ViewBox& view, int windowWidth, int windowHeigh
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawBackdrop(view, windowWidth, windowHeight, rs);
-    glViewport(view.x, view.y, width, height);
+    if (sceneFbo_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+        glViewport(0, 0, sceneW, sceneH);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glViewport(view.x, view.y, width, height);
+    }
 
     FrameLight light;
     if (const Light* sun = Sun()) {
@@ -314,24 +344,19 @@ void SceneRenderer::Render(const ViewBox& view, int windowWidth, int windowHeigh
         light.shadows = shadowsReady_ && sun->shadows != LightShadows::None && !cameras_.empty();
         if (light.shadows) {
             const Camera& main = Camera::main() ? *Camera::main() : *cameras_.front();
-            Rect px = main.PixelRect(width, height);
+            Rect px = main.PixelRect(sceneW, sceneH);
             DrawShadows(main, px.width / std::max(px.height, 1.0f), *sun, rs);
             light.viewProj = shadow_.viewProjection();
+            // The bias was set for a map four box halves deep; a deeper one needs it smaller.
+            light.biasScale = 2 * shadow_.boxSide() / std::max(shadow_.depthFar() - shadow_.depthNear(), 1e-6f);
             EndPass(ScenePass::Shadows);
         }
     }
-    // A slow device draws the 3D view at fewer pixels and stretches it; the UI stays sharp.
-    const int sceneW = std::max(1, int(std::lround(width * sceneScale_)));
-    const int sceneH = std::max(1, int(std::lround(height * sceneScale_)));
-    const bool scaled = sceneScale_ < 0.999f && sceneTarget_.Bind(sceneW, sceneH);
-    if (scaled) {
-        glViewport(0, 0, sceneW, sceneH);
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const Camera* camera : cameras_) DrawCamera(*camera, sceneW, sceneH, light, rs);
+    if (sceneFbo_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        scaled_.DrawStretched(view.x, view.y, width, height);
     }
-    for (const Camera* camera : cameras_)
-        DrawCamera(*camera, scaled ? sceneW : width, scaled ? sceneH : height, light, rs);
-    if (scaled) sceneTarget_.PresentTo(view.x, view.y, width, height);
 
     if (timingSync_) glFinish();
     const double afterScene = NowMs();
@@ -371,6 +396,8 @@ void SceneRenderer::DrawBackdrop(const ViewBox& view, int windowWidth, int windo
     glDisable(GL_SCISSOR_TEST);
 }
 
+void SceneRenderer::SetResolutionScale(float scale) { scale_ = std::clamp(scale, 0.25f, 1.0f); }
+
 void SceneRenderer::SortCameras() {
     cameras_.clear();
     for (Camera* c : RenderWorld::Instance().cameras) cameras_.push_back(c);
@@ -400,7 +427,16 @@ const Light* SceneRenderer::Sun() const {
 
 void SceneRenderer::DrawShadows(const Camera& camera, float aspect, const Light& sun, const RenderSettings& rs) {
     shadow_.Fit(camera, aspect, sun.direction(), rs.shadowDistance);
-    shadow_.BeginDraw();
+    casters_.clear();
+    for (const Placed& at : placed_) {
+        const MeshRenderer* r = at.renderer;
+        if (r->castShadows && !r->material.transparent)
+            casters_.push_back({r, r->mesh.get(), r->transform()->localToWorldMatrix(), at.box, at.scale});
+    }
+    // What stands still comes from the kept map; only what moves is drawn here.
+    staticShadows_.Track(casters_);
+    const bool kept = staticShadows_.Update(casters_, shadow_);
+    shadow_.BeginDraw(!kept);
     Programs& p = *programs_;
     p.depth.Use();
     glUniformMatrix4fv(p.depthLightViewProj, 1, GL_FALSE, glm::value_ptr(shadow_.viewProjection()));
@@ -411,47 +447,50 @@ void SceneRenderer::DrawShadows(const Camera& camera, float aspect, const Light&
     glFrontFace(GL_CW);  // the light's view is left-handed too
     lightBox_ = Frustum(shadow_.viewProjection());
     const glm::vec3 travel(sun.direction());
-    int culling = -1;
-    for (const Placed& at : placed_) {
-        const MeshRenderer* r = at.renderer;
-        if (!r->castShadows || r->material.transparent || !lightBox_.Overlaps(at.box) || !ShadowSeen(at, travel)) continue;
-        // From the light a closed mesh shows only its outward faces, the nearest of which is all
-        // the map keeps; open ones (planes) must cast from both sides.
-        if (int(r->mesh->closed) != culling) {
-            culling = int(r->mesh->closed);
-            culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-        }
-        const float allowed = kMaxShapeErrorTexels * shadow_.texelSize() / std::max(at.scale, 1e-6f);
-        const GlMesh& gl = meshes_.Get(Mesh::Coarsest(r->mesh, allowed));
-        glUniformMatrix4fv(p.depthModel, 1, GL_FALSE, glm::value_ptr(r->transform()->localToWorldMatrix()));
-        glBindVertexArray(gl.vao);
-        glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
-        ++meshDraws_;
-        meshTriangles_ += gl.indexCount / 3;
-        CountForFlush(gl.indexCount / 3);
+    for (const ShadowCaster& c : casters_) {
+        if ((kept && c.cached) || !lightBox_.Overlaps(c.box) || !ShadowSeen(c.box, travel)) continue;
+        DrawCaster(c);
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     shadow_.EndDraw();
 }
 
-bool SceneRenderer::ShadowSeen(const Placed& at, const glm::vec3& travel) const {
+void SceneRenderer::DrawCaster(const ShadowCaster& c) {
+    // From the light a closed mesh shows only its outward faces, the nearest of which is all
+    // the map keeps; open ones (planes) must cast from both sides.
+    const MeshRenderer& r = *c.renderer;
+    r.mesh->closed ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    const float allowed = kMaxShapeErrorTexels * shadow_.texelSize() / std::max(c.scale, 1e-6f);
+    const GlMesh& gl = meshes_.Get(Mesh::Coarsest(r.mesh, allowed));
+    glUniformMatrix4fv(programs_->depthModel, 1, GL_FALSE, glm::value_ptr(c.model));
+    glBindVertexArray(gl.vao);
+    glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++meshDraws_;
+    meshTriangles_ += gl.indexCount / 3;
+    CountForFlush(gl.indexCount / 3);
+}
+
+bool SceneRenderer::ShadowSeen(const WorldBox& box, const glm::vec3& travel) const {
     // The shadow runs from the caster along the light down to the lowest surface that can
     // receive it; widened by the two texels the filtered lookup blends.
-    const float reach = at.box.radius() + 2 * shadow_.texelSize();
-    const float drop = at.box.centre.y + reach - floorY_;
+    const float reach = box.radius() + 2 * shadow_.texelSize();
+    const float drop = box.centre.y + reach - floorY_;
     const float length = travel.y < -1e-3f ? std::max(drop, 0.0f) / -travel.y : kFarShadowLength;
     const glm::vec3 sweep = travel * length;
     return std::any_of(views_.begin(), views_.end(),
-                       [&](const Frustum& v) { return v.OverlapsSwept(at.box.centre, reach, sweep); });
+                       [&](const Frustum& v) { return v.OverlapsSwept(box.centre, reach, sweep); });
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const FrameLight& light,
                                const RenderSettings& rs) {
     Rect px = camera.PixelRect(width, height);
-    auto x = GLint(std::lround(px.x)) + view_.x, y = GLint(std::lround(px.y)) + view_.y;
+    // Into the window the camera's rect sits in the view box; a scaled target is the box alone.
+    const int boxX = sceneFbo_ ? 0 : view_.x, boxY = sceneFbo_ ? 0 : view_.y;
+    auto x = GLint(std::lround(px.x)) + boxX, y = GLint(std::lround(px.y)) + boxY;
     auto w = GLsizei(std::lround(px.width)), h = GLsizei(std::lround(px.height));
     if (w <= 0 || h <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
@@ -583,6 +622,7 @@ void SceneRenderer::SetLighting(LitProgram& lp, const FrameLight& light, const R
     SetColor3(lp.lightColor, light.color);
     SetColor3(lp.ambient, rs.ambient);
     glUniform1f(lp.shadowStrength, light.shadowStrength);
+    glUniform1f(lp.shadowBias, light.biasScale);
     glUniform1i(lp.shadowMap, 0);
     glUniform3f(lp.cameraPos, cameraPos.x, cameraPos.y, cameraPos.z);
     glUniform4f(lp.fog, rs.fogStart, 1.0f / std::max(rs.fogEnd - rs.fogStart, 0.001f), rs.fog ? 1.0f : 0.0f, 0);

@@ -2,9 +2,9 @@
 // The OpenGL forward renderer: for every camera in depth order it clears to the sky or a
 // colour, draws opaque meshes lit by the sun with soft shadows, the water, transparent meshes
 // back to front, trail ribbons and particle billboards; then hands the frame to the UI pass.
-// Meshes outside a view are left out, and small or far ones drawn with coarser stand-ins.
-// It reads the scene and never changes it.
-#include <algorithm>
+// Meshes outside a view are left out, and small or far ones drawn with coarser stand-ins; the
+// shadows of what stands still come from a kept map, and the scene may be drawn at a share of
+// the window's resolution and stretched over it. It reads the scene and never changes it.
 #include <array>
 #include <memory>
 #include <vector>
@@ -12,8 +12,9 @@
 #include "desktop/EffectBatch.h"
 #include "desktop/GlMeshCache.h"
 #include "desktop/GlProgram.h"
-#include "desktop/SceneTarget.h"
+#include "desktop/ScaledTarget.h"
 #include "desktop/ShadowMap.h"
+#include "desktop/StaticShadows.h"
 #include "desktop/UiPass.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/GameView.h"
@@ -53,10 +54,10 @@ public:
     // Draws the game into the view box of a larger window and fills the rest with the sky's
     // colours, so a window of any shape shows the portrait game framed by its own backdrop.
     void Render(const ViewBox& view, int windowWidth, int windowHeight, UiPass& ui);
-    // The share of the window's pixels (per side, 0.25 to 1) the 3D view is drawn at; the UI
-    // is always drawn at the window's full size.
-    void SetSceneScale(float scale) { sceneScale_ = std::clamp(scale, 0.25f, 1.0f); }
-    float sceneScale() const { return sceneScale_; }
+    // The share of the window's resolution the scene is drawn at (0.25 to 1); the UI is drawn
+    // at the full resolution whatever it is.
+    void SetResolutionScale(float scale);
+    float resolutionScale() const { return scale_; }
 
     // When on, the GPU is waited for after the scene and after the UI, so the two times below
     // measure real work (benchmarks turn it on; the game leaves it off).
@@ -71,6 +72,7 @@ public:
     int lastMeshDraws() const { return meshDraws_; }
     long long lastMeshTriangles() const { return meshTriangles_; }
     size_t uploadedMeshes() const { return meshes_.size(); }
+    const StaticShadows& staticShadows() const { return staticShadows_; }
 
 private:
     struct LitProgram;
@@ -97,7 +99,9 @@ private:
     const Light* Sun() const;
     void DrawShadows(const Camera& camera, float aspect, const Light& sun, const RenderSettings& rs);
     // Whether the shadow of a mesh, cast along `travel`, can fall where some camera looks.
-    bool ShadowSeen(const Placed& at, const glm::vec3& travel) const;
+    bool ShadowSeen(const WorldBox& box, const glm::vec3& travel) const;
+    // Draws one caster's depth into the bound shadow map (the depth program in use).
+    void DrawCaster(const ShadowCaster& c);
     void DrawCamera(const Camera& camera, int width, int height, const FrameLight& light, const RenderSettings& rs);
     // Whether the water fills the whole view below its meshes, leaving no sky to draw.
     bool WaterHidesSky(const Camera& camera, const glm::mat4& viewProj) const;
@@ -115,11 +119,14 @@ private:
     void EndPass(ScenePass pass);
 
     std::unique_ptr<Programs> programs_;
+    ScaledTarget scaled_;
+    float scale_ = 1;
+    GLuint sceneFbo_ = 0;  // where the scene is drawn this frame: the window's (0) or scaled_
     GlMeshCache meshes_;
     ShadowMap shadow_;
-    SceneTarget sceneTarget_;
-    float sceneScale_ = 1.0f;
     bool shadowsReady_ = false;
+    StaticShadows staticShadows_;
+    std::vector<ShadowCaster> casters_;  // this frame's shadow casters
     EffectBatch trailBatch_, particleBatch_;
     std::shared_ptr<const Mesh> waterGrid_;
     // The grid's lines across x and z, in finest cells from its centre.

@@ -11,6 +11,7 @@ uniform vec3 uLightDir;      // towards the sun
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
+uniform float uShadowBias;   // scales the bias to the map's depth range
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uFog;           // start, 1 / (end - start), on (0 or 1), unused
 uniform vec3 uFogColor;
@@ -19,7 +20,7 @@ uniform vec3 uFogColor;
 // vertex shader's value interpolates exactly).
 float ShadowAt(vec3 lightUv, float ndotl) {
 #ifdef PW_SHADOWS
-    float bias = 0.0015 + 0.003 * (1.0 - clamp(ndotl, 0.0, 1.0));
+    float bias = (0.0015 + 0.003 * (1.0 - clamp(ndotl, 0.0, 1.0))) * uShadowBias;
     // One filtered tap blends 2 x 2 texels of a coarse map: a soft edge for a single lookup.
     float s = texture(uShadowMap, vec3(lightUv.xy, lightUv.z - bias));
     // Outside the light's box nothing is shadowed.
@@ -154,11 +155,14 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec3 uCameraPos;
+uniform vec3 uLightDir;
+uniform vec4 uFog;           // start, 1 / (end - start), on (0 or 1), unused
 uniform float uTime;
 uniform float uWave;
-out vec3 vEye;
 out vec3 vNormal;
+out vec3 vHalf;              // between the ways to the sun and to the camera, for the glint
 out vec3 vLightUv;
+out vec2 vFogFresnel;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     float k1 = 0.35, k2 = 0.23;
@@ -166,28 +170,39 @@ void main() {
     w.y += uWave * (sin(p1) + 0.6 * sin(p2));
     vec3 dx = vec3(1.0, uWave * (k1 * cos(p1) + 0.6 * 0.4 * k2 * cos(p2)), 0.0);
     vec3 dz = vec3(0.0, uWave * 0.6 * k2 * cos(p2), 1.0);
-    vNormal = normalize(vec3(-dx.y, 1.0, -dz.y));
-    vEye = uCameraPos - w.xyz;
+    vec3 n = normalize(vec3(-dx.y, 1.0, -dz.y));
+    vNormal = n;
+    // Fog and the fresnel brightening change slowly across the water, so they are worked out
+    // here and interpolated; only the lighting and the glint are left to each pixel.
+    vec3 toCamera = uCameraPos - w.xyz;
+    float dist = length(toCamera);
+    vec3 eye = toCamera / max(dist, 1e-6);
+    vHalf = eye + uLightDir;
+    float k = 1.0 - max(dot(n, eye), 0.0);
+    vFogFresnel = vec2(clamp((dist - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z, k * k * k);
     vLightUv = (uLightViewProj * w).xyz * 0.5 + 0.5;
     gl_Position = uViewProj * w;
 }
 )";
 
 inline constexpr const char* kWaterFragmentMain = R"(
-in vec3 vEye;
 in vec3 vNormal;
+in vec3 vHalf;
 in vec3 vLightUv;
+in vec2 vFogFresnel;
 uniform vec4 uColor;
 uniform vec3 uHighlight;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
-    Eye eye = EyeOf(vEye);
-    float k = 1.0 - max(dot(n, eye.dir), 0.0);
-    float fresnel = k * k * k;
-    vec3 c = Shade(uColor.rgb, n, eye, vLightUv, 0.8);
-    c = mix(c, uHighlight, fresnel * 0.5);
-    fragColor = vec4(Fog(c, eye), mix(uColor.a, 1.0, fresnel * 0.6));
+    float ndotl = dot(n, uLightDir);
+    float lit = mix(1.0 - uShadowStrength, 1.0, ShadowAt(vLightUv, ndotl));
+    vec3 c = uColor.rgb * (uAmbient * (0.8 + 0.2 * n.y) + uLightColor * (max(ndotl, 0.0) * lit));
+    float s = max(dot(n, normalize(vHalf)), 0.0);
+    s *= s; s *= s; s *= s; s *= s; s *= s;
+    c += uLightColor * (s * 0.8 * step(0.0, ndotl) * lit);
+    c = mix(c, uHighlight, vFogFresnel.y * 0.5);
+    fragColor = vec4(mix(c, uFogColor, vFogFresnel.x), mix(uColor.a, 1.0, vFogFresnel.y * 0.6));
 }
 )";
 

@@ -59,21 +59,29 @@ void ShadowMap::Fit(const Camera& camera, float aspect, const Vec3& lightTravel,
 
     glm::vec3 dir = glm::normalize(glm::vec3(lightTravel));
     glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    glm::mat4 view = glm::lookAtLH(glm::vec3(0.0f), dir, up);
+    view_ = glm::lookAtLH(glm::vec3(0.0f), dir, up);
     // Snap the centre to whole shadow texels in light space.
-    glm::vec4 lc = view * glm::vec4(centre, 1.0f);
+    glm::vec4 lc = view_ * glm::vec4(centre, 1.0f);
     texel_ = 2 * radius / float(size_);
     lc.x = std::floor(lc.x / texel_) * texel_;
     lc.y = std::floor(lc.y / texel_) * texel_;
-    glm::mat4 proj2 = glm::orthoLH_NO(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius, lc.z - radius * 3, lc.z + radius);
-    viewProj_ = proj2 * view;
+    corner_ = glm::vec2(lc.x - radius, lc.y - radius);
+    side_ = 2 * radius;
+    SetDepthRange(lc.z - radius * 3, lc.z + radius);
 }
 
-void ShadowMap::BeginDraw() const {
+void ShadowMap::SetDepthRange(float nearZ, float farZ) {
+    nearZ_ = nearZ;
+    farZ_ = farZ;
+    const glm::mat4 proj = glm::orthoLH_NO(corner_.x, corner_.x + side_, corner_.y, corner_.y + side_, nearZ, farZ);
+    viewProj_ = proj * view_;
+}
+
+void ShadowMap::BeginDraw(bool clear) const {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
 }

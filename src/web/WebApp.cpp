@@ -138,7 +138,7 @@ void WebApp::ReportFinger() {
 
 void WebApp::AdaptScale(double intervalMs) {
     if (!adaptive_ || !scaler_.Frame(intervalMs)) return;
-    app_.renderer().SetSceneScale(scaler_.scale());
+    app_.renderer().SetResolutionScale(scaler_.scale());
     Log::Info("[web] the 3D view is drawn at " + std::to_string(std::lround(scaler_.scale() * 100)) +
               "% of the canvas's size (frames took " + std::to_string(std::lround(scaler_.lastMeanMs())) + " ms)");
 }

@@ -84,6 +84,59 @@ TEST_F(ShowcaseRender, TowerShadowIsDarkerThanTheSameSnowInTheSun) {
     EXPECT_LT(Luma(inShadow), Luma(inSun) * 0.85f) << "the tower's shadow darkens the snow";
 }
 
+TEST_F(ShowcaseRender, KeptShadowMapFollowsACasterThatStartsToMove) {
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            app_->Present();
+            world_.runtime().Frame(1.0 / 60.0);
+        }
+    };
+    const Vec3 d = Rotate(EulerToQuat(ShowcaseScene::kSunEuler), Vec3::Forward());
+    const Vec3 across = Vec3{d.z, 0, -d.x}.Normalized();
+    auto shaded = [&](const Vec3& at) { return Luma(At(at)) < Luma(At(at - across * 1.5f)) * 0.85f; };
+    frames(StaticShadows::kSettleFrames + 2);
+    const StaticShadows& kept = app_->renderer().staticShadows();
+    ASSERT_GE(kept.fullDraws(), 1) << "what stands still is drawn into the kept map";
+    const int partsBefore = kept.partDraws();
+    const Vec3 before = ShadowOnGround(ShowcaseScene::kTowerPosition);
+    EXPECT_TRUE(shaded(before)) << "the kept map casts the tower's shadow";
+
+    // The tower moves back from the camera: its shadow goes with it in the same frame.
+    const Vec3 moved = ShowcaseScene::kTowerPosition + Vec3{0, 0, 2.0f};
+    world_.runtime().Find("Tower")->transform()->SetPosition(moved);
+    frames(1);
+    const Vec3 after = ShadowOnGround(moved);
+    EXPECT_FALSE(shaded(before)) << "the old shadow left the kept map";
+    EXPECT_TRUE(shaded(after));
+    EXPECT_GT(kept.partDraws(), partsBefore) << "only the part of the map it left is drawn again";
+
+    // At rest again it joins the kept map where it now stands.
+    frames(StaticShadows::kSettleFrames + 2);
+    EXPECT_TRUE(shaded(after));
+    EXPECT_FALSE(shaded(before));
+}
+
+TEST_F(ShowcaseRender, TurningSunSetsTheKeptShadowMapAsideAndStillCastsEveryShadow) {
+    for (int i = 0; i < StaticShadows::kSettleFrames + 2; ++i) {
+        app_->Present();
+        world_.runtime().Frame(1.0 / 60.0);
+    }
+    const int fullBefore = app_->renderer().staticShadows().fullDraws();
+    ASSERT_GE(fullBefore, 1);
+    // Turned to shine from the right, so the tower's shadow falls where the snowman stands.
+    world_.runtime().Find("Snowman")->SetActive(false);
+    const Vec3 euler = ShowcaseScene::kSunEuler + Vec3{0, -40, 0};
+    world_.runtime().Find("Sun")->transform()->SetEulerAngles(euler);
+    app_->Present();
+    world_.runtime().Frame(1.0 / 60.0);
+    const Vec3 d = Rotate(EulerToQuat(euler), Vec3::Forward());
+    const Vec3 across = Vec3{d.z, 0, -d.x}.Normalized();
+    const Vec3 tower = ShowcaseScene::kTowerPosition;
+    const Vec3 shadow = tower + d * (tower.y / -d.y);
+    EXPECT_LT(Luma(At(shadow)), Luma(At(shadow + across * 1.5f)) * 0.85f) << "the tower casts along the new sunlight";
+    EXPECT_EQ(app_->renderer().staticShadows().fullDraws(), fullBefore) << "nothing is kept while the sun moves";
+}
+
 TEST_F(ShowcaseRender, CasterOutsideTheViewStillShadowsWhatTheViewShows) {
     // Looking straight down at the far end of the tower's shadow from close above: the tower
     // stands outside the narrow view, the end of its shadow and the sunlit snow past it inside.
