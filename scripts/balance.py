@@ -605,7 +605,8 @@ def main(argv=None):
     ap.add_argument("--game", metavar="PATH", default=os.path.join(ROOT, "build", "pelliwick"))
     ap.add_argument("--session-matches", type=int, default=SESSION_MATCHES, metavar="N",
                     help=f"matches of the first launch per sample that the ad rate is measured on (default {SESSION_MATCHES}; 0: none)")
-    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2, help="matches played at once")
+    ap.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity")
+                    else (os.cpu_count() or 2), help="matches played at once (default: one per core)")
     args = ap.parse_args(argv)
     os.makedirs(args.out, exist_ok=True)
     price = shop_price()
