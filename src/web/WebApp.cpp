@@ -49,7 +49,11 @@ bool WebApp::Open(LocalDevice* device) {
         DeviceHooks hooks = app_.MakeDeviceHooks();
         hooks.hapticLight = [] {
             // A phone's browser buzzes; a gamepad still rumbles where the browser has one.
-            EM_ASM({ if (navigator.vibrate) navigator.vibrate(15); });
+            // Browsers refuse (and complain about) a pulse before the player has touched the page.
+            EM_ASM({
+                const touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+                if (navigator.vibrate && touched) navigator.vibrate(15);
+            });
             DesktopHaptics::Pulse();
         };
         device->SetHooks(std::move(hooks));
