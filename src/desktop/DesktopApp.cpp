@@ -197,15 +197,19 @@ void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
     case SDL_WINDOWEVENT_MINIMIZED:
         minimised_ = true;
-        SetPaused(true);
+        if (options_.pauseWhenAway) SetPaused(true);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         minimised_ = false;
-        SetPaused(false);
+        if (options_.pauseWhenAway) SetPaused(false);
         break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(true); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(false); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (options_.pauseWhenAway) SetPaused(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (options_.pauseWhenAway) SetPaused(false);
+        break;
     case SDL_WINDOWEVENT_CLOSE: rt_->Quit(); break;
     default: break;
     }

@@ -12,6 +12,9 @@ struct DesktopOptions {
     bool vsync = true;
     int targetFps = 60;             // <= 0: no cap
     bool audio = true;
+    // Losing the focus or being minimised pauses the app (tests' windows, which share one
+    // display and steal each other's focus, turn it off).
+    bool pauseWhenAway = true;
     // On a software renderer, draw the scene at a lower resolution while frames run late
     // (never while taking a screenshot, which shows the full resolution).
     bool autoRenderScale = false;

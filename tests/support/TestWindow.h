@@ -15,6 +15,7 @@ inline std::unique_ptr<pw::DesktopApp> OpenTestWindow(pw::FrameLoop& loop) {
     pw::DesktopOptions opt;
     opt.audio = false;
     opt.vsync = false;
+    opt.pauseWhenAway = false;  // the tests' windows share one display and take each other's focus
     auto app = std::make_unique<pw::DesktopApp>(opt);
     if (!app->Open(loop)) return nullptr;
     return app;
