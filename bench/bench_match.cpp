@@ -15,12 +15,16 @@
 namespace {
 
 constexpr double kBudgetMs = 0.1;
+// Levels that allocated in their timed frames or never reached mid-race: the program then exits
+// with 1, so a script or CI job running it sees the failure as well as the line.
+int failedLevels = 0;
 
 void BM_MatchFrame(benchmark::State& state) {
     matchbench::MatchSetup setup;
     pw::FrameLoop rt;
     if (!setup.Start(rt, int(state.range(0)), [&] { rt.Frame(matchbench::kFrame); })) {
         state.SkipWithError("the match did not reach mid-race");
+        ++failedLevels;
         return;
     }
     long frames = 0;
@@ -38,10 +42,12 @@ void BM_MatchFrame(benchmark::State& state) {
     state.counters["budget_share"] = frameMs / kBudgetMs;
     state.counters["game_s_per_wall_s"] = matchbench::kFrame * 1e3 / frameMs;
     state.counters["still_racing"] = GameManager::ins && GameManager::ins->isGamePlaying ? 1 : 0;
-    if (allocations > 0)
+    if (allocations > 0) {
+        ++failedLevels;
         state.SkipWithError((std::to_string(allocations) + " allocations in " + std::to_string(frames) +
                              " frames of a running match; a frame must not allocate")
                                 .c_str());
+    }
 }
 
 // 12 s of game time from mid-race, long enough to take in the bursts (a new island, a knock-down,
@@ -51,4 +57,10 @@ BENCHMARK(BM_MatchFrame)->DenseRange(1, 12)->Unit(benchmark::kMicrosecond)->UseR
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return failedLevels > 0 ? 1 : 0;
+}

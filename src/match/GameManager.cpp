@@ -63,6 +63,7 @@ void GameManager::PrewarmForRace() {
     if (fx_SnowBreak) ObjectPool::Prewarm(*fx_SnowBreak, kPrewarmSnowBreaks);
     if (fx_Smoke) ObjectPool::Prewarm(*fx_Smoke, kPrewarmSmoke);
     if (objCoin) ObjectPool::Prewarm(*objCoin, kPrewarmCoins);
+    pw::BlockPool::Prewarm(kSmallestBlock, kSpareSmallestBlocks);
     pw::BlockPool::Prewarm(kTinyBlock, kSpareTinyBlocks);
     pw::BlockPool::Prewarm(kSmallBlock, kSpareSmallBlocks);
     pw::BlockPool::Prewarm(kMediumBlock, kSpareMediumBlocks);

@@ -80,8 +80,10 @@ public:
 private:
     // Made before the race starts: copies of the effects it shows again and again, coins for the
     // largest drop and then some, and spare blocks for the timed sequences and the physics
-    // engine (a coin drop makes hundreds of tiny pair records at once; large blocks are rare).
+    // engine (a coin drop makes hundreds of tiny pair records at once, and the smallest blocks,
+    // the pair tables of two snowballs' shapes touching, go fastest; large blocks are rare).
     static constexpr int kPrewarmSnowBreaks = 6, kPrewarmSmoke = 6, kPrewarmCoins = 64;
+    static constexpr size_t kSmallestBlock = 32, kSpareSmallestBlocks = 2048;
     static constexpr size_t kTinyBlock = 128, kSpareTinyBlocks = 1024;
     static constexpr size_t kSmallBlock = 1024, kSpareSmallBlocks = 256;
     static constexpr size_t kMediumBlock = 4096, kSpareMediumBlocks = 16, kSpareLargeBlocks = 8;

@@ -15,6 +15,9 @@ constexpr float kLimiterRecovery = 1.0f / (0.2f * float(AudioClip::kSampleRate))
 constexpr float kLimiterKnee = 0.9f;
 // One-shots of one clip closer together than this (30 ms) play once.
 constexpr int kSameStartFrames = AudioClip::kSampleRate * 3 / 100;
+// One-shots a channel plays at once; its list is made that long when the channel opens, so a
+// burst of sounds mid-game takes no memory; a sound asked for while all are busy is not played.
+constexpr size_t kOneShotVoices = 16;
 }  // namespace
 
 AudioMixer::AudioMixer() { channels_.reserve(64); }
@@ -23,6 +26,7 @@ AudioMixer::ChannelId AudioMixer::Open() {
     std::lock_guard lock(mutex_);
     Channel c;
     c.id = nextId_++;
+    c.oneShots.reserve(kOneShotVoices);
     channels_.push_back(std::move(c));
     return channels_.back().id;
 }
@@ -101,6 +105,7 @@ void AudioMixer::PlayOneShot(ChannelId id, std::shared_ptr<const AudioClip> clip
     // as one, not as one that many times louder.
     for (const Voice& v : c->oneShots)
         if (v.clip == clip && v.position < kSameStartFrames) return;
+    if (c->oneShots.size() >= kOneShotVoices) return;
     c->oneShots.push_back({std::move(clip), 0, std::max(0.0f, volumeScale)});
 }
 

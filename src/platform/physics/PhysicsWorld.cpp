@@ -54,6 +54,25 @@ void UsePooledPhysicsMemory() {
     (void)installed;
 }
 
+// Bullet's solver with its working lists made long enough up front for the busiest steps of a
+// match, so they do not grow mid-race. They keep their length
+// from step to step; only a step busier than any before would still grow them.
+class RoomySolver : public btSequentialImpulseConstraintSolver {
+public:
+    RoomySolver() {
+        constexpr int kBodies = 512, kContacts = 512;
+        m_tmpSolverBodyPool.reserve(kBodies);
+        m_tmpSolverContactConstraintPool.reserve(kContacts);
+        m_tmpSolverContactFrictionConstraintPool.reserve(kContacts * 2);
+        m_tmpSolverContactRollingFrictionConstraintPool.reserve(kContacts);
+        m_tmpSolverNonContactConstraintPool.reserve(64);
+        m_orderTmpConstraintPool.reserve(kContacts);
+        m_orderFrictionConstraintPool.reserve(kContacts * 2);
+        m_orderNonContactConstraintPool.reserve(64);
+        m_tmpConstraintSizesPool.reserve(64);
+    }
+};
+
 Vec3 Abs(const Vec3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 Collider* StandaloneOf(const btCollisionObject* o) {
@@ -165,7 +184,7 @@ PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<Dispatcher>(config_.get(), *this);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<RoomySolver>();
     pairFilter_ = std::make_unique<PairFilter>(*this);
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());

@@ -92,6 +92,17 @@ TEST_F(AudioTest, OneClipStartedManyTimesAtOnceSoundsOnce) {
     EXPECT_NEAR(MixBlock().first, 0.4f, 1e-5);
 }
 
+// A source plays sixteen one-shots at once; further ones are not played, and once the
+// voices end there is room again.
+TEST_F(AudioTest, ASourcePlaysAtMostSixteenOneShotsAtOnce) {
+    AudioSource* effects = Source(Level(1, 0.1f));
+    for (int i = 0; i < 20; ++i) effects->PlayOneShot(Level(0.5f, 0.01f));
+    EXPECT_NEAR(MixBlock().first, 0.16f, 1e-4);
+    MixBlock(24000);  // every voice has ended
+    effects->PlayOneShot(Level(0.5f, 0.01f));
+    EXPECT_NEAR(MixBlock().first, 0.01f, 1e-5);
+}
+
 TEST_F(AudioTest, VolumeScalesAndMuteOrPauseSilences) {
     AudioSource* s = Source(Level(1, 0.5f), true);
     s->Play();
