@@ -20,6 +20,7 @@
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/services/Services.h"
 #include "platform/local/LocalDevice.h"
 #include "platform/local/HouseAdNetwork.h"
@@ -83,6 +84,8 @@ public:
         if (cl_.offline)
             if (pw::LocalDevice* device = LocalDevice()) device->SetOffline(true);
         if (cl_.headless && !cl_.realtime) Simulate();
+        // No renderer draws a headless run, so what only the picture uses is not computed.
+        if (cl_.headless) pw::RenderWorld::Instance().drawn = false;
         store_.Open();
         pw::PreferenceStore::SetInstance(&store_);
         ApplyLanguage();

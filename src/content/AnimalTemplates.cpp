@@ -191,6 +191,7 @@ pw::GameObject* BuildAnimal(pw::Runtime& rt, const AnimalLook& a) {
     box->SetTrigger(true);
     auto* animator = model->AddComponent<pw::Animator>();
     animator->SetController(Controller());
+    animator->poseOnlyDrawn = true;  // the posed bones carry meshes; the trigger sits on the model
     model->AddComponent<AnimalEvent>();
     Animal* animal = AddKind(go, a);
     animal->type = a.type;

@@ -208,6 +208,7 @@ pw::GameObject* BuildSkin(pw::Runtime& rt, int id) {
     events->ORight = Flame(rt, rig.legR, "BoosterRight");
     auto* animator = rig.root->AddComponent<pw::Animator>();
     animator->SetController(SkinAnimator(id));
+    animator->poseOnlyDrawn = true;  // the bones carry meshes, the flames and the emoji's anchor
     return rig.root;
 }
 

@@ -59,6 +59,25 @@ TEST(ParticleEffect, BurstKindsEmitAtOnceAndEndWhenTheirParticlesDie) {
     }
 }
 
+// With no renderer (a headless run) effects and trails hold nothing: only drawing reads them.
+TEST(ParticleEffect, NothingIsSimulatedWhenNothingIsDrawn) {
+    struct NothingDrawn {
+        NothingDrawn() { RenderWorld::Instance().drawn = false; }
+        ~NothingDrawn() { RenderWorld::Instance().drawn = true; }
+    } headless;
+    pwtest::TestWorld w;
+    GameObject* go = w.Create("fx");
+    auto* puff = go->AddComponent<ParticleEffect>(ParticleKind::SnowPuff);
+    auto* smoke = go->AddComponent<ParticleEffect>(ParticleKind::Smoke);
+    auto* trail = go->AddComponent<TrailRenderer>();
+    for (int i = 0; i < 30; ++i) {
+        go->transform()->SetPosition({float(i), 0, 0});
+        w.Step();
+    }
+    EXPECT_EQ(puff->particleCount() + smoke->particleCount(), 0);
+    EXPECT_EQ(trail->pointCount(), 0);
+}
+
 TEST(ParticleEffect, SmokeEmitsForItsDurationAndStopEndsEmission) {
     pwtest::TestWorld w;
     auto* fx = w.Create("smoke")->AddComponent<ParticleEffect>(ParticleKind::Smoke);

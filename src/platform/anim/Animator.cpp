@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/RenderWorld.h"
 
 namespace pw {
 
@@ -236,6 +237,7 @@ void Animator::Advance(float dt) {
             ++stateSerial_;
         }
     }
+    if (poseOnlyDrawn && !RenderWorld::Instance().drawn) return;
     PoseModel();
 }
 

@@ -30,6 +30,10 @@ public:
 
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     float speed = 1;
+    // Set by the model's builder when nothing but drawing reads the bones this animator poses
+    // (no spawn point, collider or aim hangs from them): with no renderer the pose is then
+    // skipped, while states, timing and events run as always.
+    bool poseOnlyDrawn = false;
 
     void Awake() override;
     void OnDestroy() override;

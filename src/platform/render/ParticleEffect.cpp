@@ -44,6 +44,7 @@ void ParticleEffect::Play() {
     playing_ = true;
     elapsed_ = 0;
     emitClock_ = 0;
+    if (!RenderWorld::Instance().drawn) return;
     const Vec3 at = transform()->position();
     switch (kind) {
     case ParticleKind::SnowPuff: EmitBurst(28, 1.0f, 2.6f, 0.8f, color, 0.9f, 0.35f, at); break;
@@ -58,7 +59,10 @@ void ParticleEffect::Stop(bool clear) {
     if (clear) count_ = 0;
 }
 
-void ParticleEffect::Update() { Simulate(Time::deltaTime()); }
+// Nothing but the picture reads the particles, so with no renderer they are neither made nor moved.
+void ParticleEffect::Update() {
+    if (RenderWorld::Instance().drawn) Simulate(Time::deltaTime());
+}
 
 void ParticleEffect::Emit(const Particle& p) {
     if (count_ < kCapacity) particles_[size_t(count_++)] = p;

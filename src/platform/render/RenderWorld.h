@@ -40,6 +40,9 @@ public:
     static RenderWorld& Instance();
 
     RenderSettings settings;
+    // False when no renderer draws at all (a headless run, set by the app): work whose only use
+    // is the picture (particles, trails, bone poses) is skipped. Nothing the game reads depends on it.
+    bool drawn = true;
     RenderList<MeshRenderer> meshRenderers;
     RenderList<Camera> cameras;
     RenderList<Light> lights;

@@ -28,7 +28,9 @@ void TrailRenderer::Push(const Vec3& p, double t) {
     ++count_;
 }
 
+// Only the renderer reads the points, so with none the trail lays nothing.
 void TrailRenderer::LateUpdate() {
+    if (!RenderWorld::Instance().drawn) return;
     const double now = Time::time();
     while (count_ > 0 && now - Point(0).time > time) {
         head_ = (head_ + 1) % kCapacity;

@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
+#include "platform/render/RenderWorld.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -281,6 +282,31 @@ TEST(Animator, ABoneFirstPosedLateRestsWhereItStoodThen) {
     animator->Play("Still");
     w.runtime().animation().Update(0.1f, 0.1f);
     EXPECT_FLOAT_EQ(arm->transform()->localPosition().y, 5);
+}
+
+// A run with no renderer: an animator whose bones only show skips the pose, but its states,
+// timing and events are those of a drawn run; one whose bones the game reads still poses.
+TEST(Animator, WithNothingDrawnOnlyTheDrawnOnlyPoseIsSkipped) {
+    struct NothingDrawn {
+        NothingDrawn() { RenderWorld::Instance().drawn = false; }
+        ~NothingDrawn() { RenderWorld::Instance().drawn = true; }
+    } headless;
+    for (bool onlyDrawn : {true, false}) {
+        pwtest::TestWorld w;
+        auto run = Clip("Run", 1, true);
+        run->AddEvent(0.25f, "Kick");
+        run->pose = [](float t, PoseTarget& p) { p.SetLocalPosition("Arm", {0, 1 + t, 0}); };
+        Model m(w, RacerController(run));
+        GameObject* arm = w.Create("Arm", m.go->transform());
+        m.animator->Rebind();
+        m.animator->poseOnlyDrawn = onlyDrawn;
+        auto* r = m.go->AddComponent<Receiver>();
+        m.animator->SetInteger("stage", 1);
+        w.StepSeconds(2.1);
+        EXPECT_EQ(m.state(), "Run") << onlyDrawn;
+        EXPECT_EQ(r->kicks.size(), 2u) << onlyDrawn;
+        EXPECT_EQ(arm->transform()->localPosition().y > 0, !onlyDrawn);
+    }
 }
 
 }  // namespace
