@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/local/ServiceTestSupport.h"
+#include "support/LoopbackServer.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 
@@ -210,28 +211,8 @@ TEST_F(LocalAnalyticsTest, MissingFileKeepsTheDefaultsWithoutAWarning) {
     for (const auto& [level, text] : log.lines) EXPECT_EQ(level, pw::LogLevel::Info) << text;
 }
 
-// A loopback server for one test, on a free port of 127.0.0.1.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        port_ = server.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LoopbackServer() {
-        server.stop();
-        thread_.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    httplib::Server server;
-
-private:
-    int port_ = 0;
-    std::thread thread_;
-};
-
 TEST_F(LocalAnalyticsTest, RemoteValuesFromAnAddress) {
-    LoopbackServer http;
+    pwtest::LoopbackServer http;
     http.server.Get("/rc", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(R"({"inter_time": 33, "isUseMrec": true})", "application/json");
     });
@@ -244,7 +225,7 @@ TEST_F(LocalAnalyticsTest, RemoteValuesFromAnAddress) {
 }
 
 TEST_F(LocalAnalyticsTest, ServerErrorFailsTheFetch) {
-    LoopbackServer http;
+    pwtest::LoopbackServer http;
     http.server.Get("/rc", [](const httplib::Request&, httplib::Response& res) { res.status = 503; });
     auto o = Options();
     o.remoteUrl = http.Url("/rc");
@@ -253,7 +234,7 @@ TEST_F(LocalAnalyticsTest, ServerErrorFailsTheFetch) {
 }
 
 TEST_F(LocalAnalyticsTest, EventsArePostedInBatchesWithRetry) {
-    LoopbackServer http;
+    pwtest::LoopbackServer http;
     std::mutex mutex;
     std::vector<std::string> bodies;
     int calls = 0;

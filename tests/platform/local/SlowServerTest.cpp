@@ -14,6 +14,7 @@
 #include "platform/local/AnalyticsUploader.h"
 #include "platform/local/RemoteConfigFetcher.h"
 #include "platform/services/MainThreadQueue.h"
+#include "support/LoopbackServer.h"
 #include "support/TrickleServer.h"
 
 namespace pwtest {
@@ -109,28 +110,8 @@ TEST(SlowServerTest, ASimulatedClockWaitsForAFetchNoLongerThanItsTimeout) {
     EXPECT_FALSE(answer->ok);
 }
 
-// A loopback server for one test, on a free port of 127.0.0.1.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        port_ = server.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LoopbackServer() {
-        server.stop();
-        thread_.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    httplib::Server server;
-
-private:
-    int port_ = 0;
-    std::thread thread_;
-};
-
 TEST(SlowServerTest, AnAnswerFarLargerThanASettingsDocumentIsRefused) {
-    LoopbackServer http;
+    pwtest::LoopbackServer http;
     const std::string big(pw::RemoteConfigFetcher::kMaxAnswerBytes + 1, ' ');
     http.server.Get("/sized", [&](const httplib::Request&, httplib::Response& res) {
         res.set_content("{}" + big, "application/json");
