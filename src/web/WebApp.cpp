@@ -11,6 +11,7 @@
 #include "desktop/DesktopHaptics.h"
 #include "platform/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/store/PreferenceStore.h"
 #include "web/WebStorage.h"
 
@@ -121,6 +122,7 @@ void WebApp::Frame() {
         },
         stepMs);
     ReportFinger();
+    MatchPageToSky();
     if (frames_ == 1)
         Log::Info("[web] first frame drawn " + std::to_string(int(std::lround(now))) + " ms after the page opened");
     if (rt_.quitRequested()) {
@@ -129,6 +131,24 @@ void WebApp::Frame() {
         WebStorage::RequestSync();
         Log::Info("[web] the game has quit; reload the page to play again");
     }
+}
+
+void WebApp::MatchPageToSky() {
+    const SkyMaterial& sky = RenderWorld::Instance().settings.sky;
+    auto byte = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    const int top = byte(sky.top.r) << 16 | byte(sky.top.g) << 8 | byte(sky.top.b);
+    const int horizon = byte(sky.horizon.r) << 16 | byte(sky.horizon.g) << 8 | byte(sky.horizon.b);
+    if (top == pageTop_ && horizon == pageHorizon_) return;
+    pageTop_ = top;
+    pageHorizon_ = horizon;
+    // Beside a portrait canvas on a wide screen the page shows the level's own sky, as the
+    // desktop window does.
+    EM_ASM(
+        {
+            var hex = function(c) { return "#" + ("00000" + c.toString(16)).slice(-6); };
+            document.body.style.background = "linear-gradient(" + hex($0) + ", " + hex($1) + ")";
+        },
+        top, horizon);
 }
 
 void WebApp::ReportFinger() {

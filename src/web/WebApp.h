@@ -39,6 +39,8 @@ private:
     void ReadSafeInsets();
     // Tells the page's script whether a finger holds the game's stick and how far it leans.
     void ReportFinger();
+    // Colours the page around the canvas with the level's sky (set when it changes).
+    void MatchPageToSky();
     // Feeds the frame's interval to the scaler and applies the 3D view's new scale.
     void AdaptScale(double intervalMs);
     void CountLaunch();
@@ -56,6 +58,7 @@ private:
     FrameScaler scaler_;
     bool adaptive_ = true;  // ?adaptive=0 keeps the 3D view at the canvas's full size
     double lastFrameMs_ = 0;
+    int pageTop_ = -1, pageHorizon_ = -1;  // the sky colours the page shows, as 0xRRGGBB
     long frames_ = 0;
 };
 
