@@ -28,19 +28,6 @@ SynthNote Voice(Waveform wave, float volume, SynthEnvelope envelope, float gate 
     return n;
 }
 
-SynthNote Tone(float start, float duration, float frequency, float volume, Waveform wave, SynthEnvelope envelope,
-               float frequencyEnd = 0) {
-    SynthNote n;
-    n.start = start;
-    n.duration = duration;
-    n.frequency = frequency;
-    n.frequencyEnd = frequencyEnd;
-    n.volume = volume;
-    n.wave = wave;
-    n.envelope = envelope;
-    return n;
-}
-
 SynthNote Filtered(SynthNote n, FilterKind kind, float cutoff, float cutoffEnd = 0, float resonance = 0.7f) {
     n.filter = SynthFilter{kind, cutoff, cutoffEnd, resonance};
     return n;
@@ -56,17 +43,17 @@ SynthNote Bell(SynthNote n, float ratio, float index) {
 // --- Drums ---
 
 void Kick(SynthRecipe& r, float at, float volume) {
-    r.notes.push_back(Tone(at, 0.09f, 150, volume, Waveform::Sine, {0.001f, 0.06f, 0.5f, 0.12f}, 42));
+    r.notes.push_back(SynthNote::Tone(at, 0.09f, 150, volume, Waveform::Sine, {0.001f, 0.06f, 0.5f, 0.12f}, 42));
 }
 
 void Snare(SynthRecipe& r, float at, float volume) {
-    r.notes.push_back(Filtered(Tone(at, 0.05f, 1, volume, Waveform::Noise, {0.001f, 0.05f, 0.3f, 0.12f}),
+    r.notes.push_back(Filtered(SynthNote::Tone(at, 0.05f, 1, volume, Waveform::Noise, {0.001f, 0.05f, 0.3f, 0.12f}),
                                FilterKind::BandPass, 2200, 1500, 0.8f));
-    r.notes.push_back(Tone(at, 0.04f, 220, volume * 0.5f, Waveform::Triangle, {0.001f, 0.03f, 0.3f, 0.05f}, 160));
+    r.notes.push_back(SynthNote::Tone(at, 0.04f, 220, volume * 0.5f, Waveform::Triangle, {0.001f, 0.03f, 0.3f, 0.05f}, 160));
 }
 
 void HiHat(SynthRecipe& r, float at, float volume, float pan) {
-    SynthNote n = Filtered(Tone(at, 0.015f, 1, volume, Waveform::Noise, {0.001f, 0.01f, 0.4f, 0.04f}),
+    SynthNote n = Filtered(SynthNote::Tone(at, 0.015f, 1, volume, Waveform::Noise, {0.001f, 0.01f, 0.4f, 0.04f}),
                            FilterKind::HighPass, 7500, 0, 0.9f);
     n.pan = pan;
     r.notes.push_back(n);
@@ -74,7 +61,7 @@ void HiHat(SynthRecipe& r, float at, float volume, float pan) {
 
 // Sleigh bells: a bright, ringing shake of noise.
 void Jingle(SynthRecipe& r, float at, float volume, float pan) {
-    SynthNote n = Filtered(Tone(at, 0.03f, 1, volume, Waveform::Noise, {0.004f, 0.03f, 0.3f, 0.09f}),
+    SynthNote n = Filtered(SynthNote::Tone(at, 0.03f, 1, volume, Waveform::Noise, {0.004f, 0.03f, 0.3f, 0.09f}),
                            FilterKind::BandPass, 9000, 7000, 3.0f);
     n.pan = pan;
     r.notes.push_back(n);
@@ -83,7 +70,7 @@ void Jingle(SynthRecipe& r, float at, float volume, float pan) {
 // One chord a bar: tones (MIDI numbers) held softly under the tune.
 void Pad(SynthRecipe& r, float at, float length, std::initializer_list<int> tones, float volume) {
     for (int tone : tones) {
-        SynthNote n = Tone(at, length - 0.25f, Midi(tone), volume, Waveform::Triangle, {0.25f, 0.3f, 0.7f, 0.35f});
+        SynthNote n = SynthNote::Tone(at, length - 0.25f, Midi(tone), volume, Waveform::Triangle, {0.25f, 0.3f, 0.7f, 0.35f});
         n.vibratoRate = 4.5f;
         n.vibratoDepth = 0.06f;
         r.notes.push_back(n);
@@ -93,7 +80,7 @@ void Pad(SynthRecipe& r, float at, float length, std::initializer_list<int> tone
 void Bass(SynthRecipe& r, float at, int root, const int (&pattern)[4], float volume, float gate) {
     for (int b = 0; b < 4; ++b) {
         if (pattern[b] < 0) continue;
-        r.notes.push_back(Filtered(Tone(at + float(b) * kBeat, kBeat * gate, Midi(root + pattern[b]), volume, Waveform::Saw,
+        r.notes.push_back(Filtered(SynthNote::Tone(at + float(b) * kBeat, kBeat * gate, Midi(root + pattern[b]), volume, Waveform::Saw,
                                         {0.004f, 0.12f, 0.55f, 0.06f}),
                                    FilterKind::LowPass, 900, 350, 1.1f));
     }
@@ -196,8 +183,8 @@ SynthRecipe SoundRecipes::HolidayMusic() {
 SynthRecipe SoundRecipes::Click() {
     SynthRecipe r{"btnClick", 0.08f};
     r.peak = 0.6f;
-    r.notes.push_back(Bell(Tone(0, 0.012f, 1300, 0.5f, Waveform::Sine, {0.0005f, 0.02f, 0.2f, 0.04f}, 1000), 1.5f, 1.2f));
-    r.notes.push_back(Filtered(Tone(0, 0.004f, 1, 0.2f, Waveform::Noise, {0.0005f, 0.004f, 0.1f, 0.01f}),
+    r.notes.push_back(Bell(SynthNote::Tone(0, 0.012f, 1300, 0.5f, Waveform::Sine, {0.0005f, 0.02f, 0.2f, 0.04f}, 1000), 1.5f, 1.2f));
+    r.notes.push_back(Filtered(SynthNote::Tone(0, 0.004f, 1, 0.2f, Waveform::Noise, {0.0005f, 0.004f, 0.1f, 0.01f}),
                                FilterKind::HighPass, 4000));
     return r;
 }
@@ -208,17 +195,17 @@ SynthRecipe SoundRecipes::Coin() {
     r.reverb = 0.15f;
     r.room = 0.3f;
     SynthEnvelope ping{0.001f, 0.12f, 0.25f, 0.2f};
-    r.notes.push_back(Bell(Tone(0, 0.06f, Midi(83), 0.4f, Waveform::Sine, ping), 2.0f, 1.5f));
-    r.notes.push_back(Bell(Tone(0.075f, 0.18f, Midi(88), 0.45f, Waveform::Sine, ping), 2.0f, 1.8f));
-    r.notes.push_back(Filtered(Tone(0.075f, 0.1f, Midi(88), 0.12f, Waveform::Square, ping), FilterKind::LowPass, 5000));
+    r.notes.push_back(Bell(SynthNote::Tone(0, 0.06f, Midi(83), 0.4f, Waveform::Sine, ping), 2.0f, 1.5f));
+    r.notes.push_back(Bell(SynthNote::Tone(0.075f, 0.18f, Midi(88), 0.45f, Waveform::Sine, ping), 2.0f, 1.8f));
+    r.notes.push_back(Filtered(SynthNote::Tone(0.075f, 0.1f, Midi(88), 0.12f, Waveform::Square, ping), FilterKind::LowPass, 5000));
     return r;
 }
 
 SynthRecipe SoundRecipes::Hit() {
     SynthRecipe r{"hit", 0.32f};
     r.peak = kEffectPeak;
-    r.notes.push_back(Tone(0, 0.07f, 170, 0.7f, Waveform::Sine, {0.001f, 0.06f, 0.4f, 0.14f}, 45));
-    r.notes.push_back(Filtered(Tone(0, 0.05f, 1, 0.5f, Waveform::Noise, {0.001f, 0.04f, 0.3f, 0.15f}),
+    r.notes.push_back(SynthNote::Tone(0, 0.07f, 170, 0.7f, Waveform::Sine, {0.001f, 0.06f, 0.4f, 0.14f}, 45));
+    r.notes.push_back(Filtered(SynthNote::Tone(0, 0.05f, 1, 0.5f, Waveform::Noise, {0.001f, 0.04f, 0.3f, 0.15f}),
                                FilterKind::LowPass, 2500, 300, 0.8f));
     return r;
 }
@@ -230,10 +217,10 @@ SynthRecipe SoundRecipes::SnowBreak() {
     const float at[7] = {0, 0.028f, 0.05f, 0.085f, 0.12f, 0.17f, 0.23f};
     const float pitch[7] = {2600, 1700, 3100, 1500, 2300, 1300, 1900};
     for (int i = 0; i < 7; ++i)
-        r.notes.push_back(Filtered(Tone(at[i], 0.012f, 1, 0.55f * (1 - 0.1f * float(i)), Waveform::Noise,
+        r.notes.push_back(Filtered(SynthNote::Tone(at[i], 0.012f, 1, 0.55f * (1 - 0.1f * float(i)), Waveform::Noise,
                                         {0.001f, 0.015f, 0.3f, 0.04f}),
                                    FilterKind::BandPass, pitch[i], pitch[i] * 0.7f, 1.6f));
-    r.notes.push_back(Filtered(Tone(0, 0.08f, 1, 0.35f, Waveform::Noise, {0.002f, 0.08f, 0.3f, 0.18f}),
+    r.notes.push_back(Filtered(SynthNote::Tone(0, 0.08f, 1, 0.35f, Waveform::Noise, {0.002f, 0.08f, 0.3f, 0.18f}),
                                FilterKind::LowPass, 1200, 400));
     return r;
 }
@@ -241,9 +228,9 @@ SynthRecipe SoundRecipes::SnowBreak() {
 SynthRecipe SoundRecipes::Whoosh() {
     SynthRecipe r{"hyu", 0.42f};
     r.peak = 0.75f;
-    r.notes.push_back(Filtered(Tone(0, 0.24f, 1, 0.6f, Waveform::Noise, {0.12f, 0.08f, 0.6f, 0.16f}),
+    r.notes.push_back(Filtered(SynthNote::Tone(0, 0.24f, 1, 0.6f, Waveform::Noise, {0.12f, 0.08f, 0.6f, 0.16f}),
                                FilterKind::BandPass, 450, 3200, 1.6f));
-    r.notes.push_back(Tone(0, 0.26f, 380, 0.08f, Waveform::Sine, {0.1f, 0.1f, 0.5f, 0.12f}, 950));
+    r.notes.push_back(SynthNote::Tone(0, 0.26f, 380, 0.08f, Waveform::Sine, {0.1f, 0.1f, 0.5f, 0.12f}, 950));
     return r;
 }
 
@@ -262,14 +249,14 @@ SynthRecipe SoundRecipes::Win() {
     r.Melody(bell, 0, 0.11f, "c6 e6 g6 c7:2 g6 c7:2");
     // The closing chord, held and left to ring.
     for (int tone : {72, 76, 79, 84}) {
-        SynthNote n = Filtered(Tone(end, 0.9f, Midi(tone), 0.14f, Waveform::Saw, {0.02f, 0.2f, 0.6f, 0.45f}),
+        SynthNote n = Filtered(SynthNote::Tone(end, 0.9f, Midi(tone), 0.14f, Waveform::Saw, {0.02f, 0.2f, 0.6f, 0.45f}),
                                FilterKind::LowPass, 2500, 900, 0.9f);
         n.unison = 2;
         n.detune = 14;
         n.pan = float(tone - 78) / 12.0f;
         r.notes.push_back(n);
     }
-    r.notes.push_back(Bell(Tone(end, 0.5f, Midi(96), 0.12f, Waveform::Sine, {0.001f, 0.6f, 0.1f, 0.4f}), 3.5f, 1.5f));
+    r.notes.push_back(Bell(SynthNote::Tone(end, 0.5f, Midi(96), 0.12f, Waveform::Sine, {0.001f, 0.6f, 0.1f, 0.4f}), 3.5f, 1.5f));
     Kick(r, end, 0.5f);
     return r;
 }
@@ -277,23 +264,23 @@ SynthRecipe SoundRecipes::Win() {
 SynthRecipe SoundRecipes::AnimalHit() {
     SynthRecipe r{"animalHit", 0.4f};
     r.peak = 0.8f;
-    SynthNote boing = Tone(0, 0.22f, 520, 0.5f, Waveform::Triangle, {0.002f, 0.1f, 0.6f, 0.12f}, 1100);
+    SynthNote boing = SynthNote::Tone(0, 0.22f, 520, 0.5f, Waveform::Triangle, {0.002f, 0.1f, 0.6f, 0.12f}, 1100);
     boing.vibratoRate = 14;
     boing.vibratoDepth = 0.8f;
     r.notes.push_back(boing);
-    r.notes.push_back(Tone(0, 0.05f, 140, 0.5f, Waveform::Sine, {0.001f, 0.04f, 0.4f, 0.08f}, 60));
+    r.notes.push_back(SynthNote::Tone(0, 0.05f, 140, 0.5f, Waveform::Sine, {0.001f, 0.04f, 0.4f, 0.08f}, 60));
     return r;
 }
 
 SynthRecipe SoundRecipes::Scan() {
     SynthRecipe r{"openScan", 1.0f};
     r.peak = 0.65f;
-    SynthNote hum = Filtered(Tone(0, 0.8f, 110, 0.4f, Waveform::Saw, {0.05f, 0.2f, 0.8f, 0.18f}, 220),
+    SynthNote hum = Filtered(SynthNote::Tone(0, 0.8f, 110, 0.4f, Waveform::Saw, {0.05f, 0.2f, 0.8f, 0.18f}, 220),
                              FilterKind::LowPass, 300, 3800, 4.0f);
     hum.unison = 2;
     hum.detune = 18;
     r.notes.push_back(hum);
-    SynthNote beam = Tone(0, 0.8f, 440, 0.1f, Waveform::Sine, {0.1f, 0.2f, 0.8f, 0.18f}, 1760);
+    SynthNote beam = SynthNote::Tone(0, 0.8f, 440, 0.1f, Waveform::Sine, {0.1f, 0.2f, 0.8f, 0.18f}, 1760);
     beam.vibratoRate = 9;
     beam.vibratoDepth = 0.3f;
     r.notes.push_back(beam);
@@ -308,7 +295,7 @@ SynthRecipe SoundRecipes::DollSong() {
     // A marimba-like voice singing the doll's chant, over a soft hum.
     SynthNote marimba = Bell(Voice(Waveform::Sine, 0.4f, {0.001f, 0.25f, 0.15f, 0.12f}, 0.85f), 4.0f, 1.6f);
     r.Melody(marimba, 0, 0.25f, "g5:2 g5 e5 g5:2 g5 e5 a5 g5 e5 d5 e5:2 c5:1.6");
-    SynthNote hum = Tone(0, 3.6f, Midi(48), 0.12f, Waveform::Triangle, {0.3f, 0.5f, 0.7f, 0.35f});
+    SynthNote hum = SynthNote::Tone(0, 3.6f, Midi(48), 0.12f, Waveform::Triangle, {0.3f, 0.5f, 0.7f, 0.35f});
     hum.vibratoRate = 5;
     hum.vibratoDepth = 0.1f;
     r.notes.push_back(hum);
@@ -318,14 +305,14 @@ SynthRecipe SoundRecipes::DollSong() {
 SynthRecipe SoundRecipes::MonsterHit() {
     SynthRecipe r{"monsterHit", 0.6f};
     r.peak = kEffectPeak;
-    SynthNote grunt = Filtered(Tone(0, 0.3f, 210, 0.5f, Waveform::Saw, {0.01f, 0.1f, 0.7f, 0.22f}, 85),
+    SynthNote grunt = Filtered(SynthNote::Tone(0, 0.3f, 210, 0.5f, Waveform::Saw, {0.01f, 0.1f, 0.7f, 0.22f}, 85),
                                FilterKind::LowPass, 1600, 450, 2.0f);
     grunt.vibratoRate = 26;
     grunt.vibratoDepth = 0.7f;
     grunt.unison = 2;
     grunt.detune = 25;
     r.notes.push_back(grunt);
-    r.notes.push_back(Filtered(Tone(0, 0.05f, 1, 0.4f, Waveform::Noise, {0.001f, 0.05f, 0.3f, 0.1f}),
+    r.notes.push_back(Filtered(SynthNote::Tone(0, 0.05f, 1, 0.4f, Waveform::Noise, {0.001f, 0.05f, 0.3f, 0.1f}),
                                FilterKind::LowPass, 1800, 500));
     return r;
 }
@@ -338,10 +325,10 @@ SynthRecipe SoundRecipes::Footsteps() {
     for (int step = 0; step < 2; ++step) {
         const float at = 0.28f * float(step), tone = step ? 0.8f : 1.0f;
         for (int grain = 0; grain < 3; ++grain)
-            r.notes.push_back(Filtered(Tone(at + 0.018f * float(grain), 0.01f, 1, 0.4f - 0.1f * float(grain), Waveform::Noise,
+            r.notes.push_back(Filtered(SynthNote::Tone(at + 0.018f * float(grain), 0.01f, 1, 0.4f - 0.1f * float(grain), Waveform::Noise,
                                             {0.001f, 0.012f, 0.3f, 0.03f}),
                                        FilterKind::BandPass, 1800 * tone + 500 * float(grain), 1200 * tone, 1.2f));
-        r.notes.push_back(Tone(at, 0.03f, 110 * tone, 0.3f, Waveform::Sine, {0.002f, 0.03f, 0.3f, 0.05f}, 70));
+        r.notes.push_back(SynthNote::Tone(at, 0.03f, 110 * tone, 0.3f, Waveform::Sine, {0.002f, 0.03f, 0.3f, 0.05f}, 70));
     }
     return r;
 }
@@ -361,9 +348,9 @@ std::vector<SynthRecipe> SoundRecipes::MonsterRoars() {
         r.reverb = 0.25f;
         r.room = 0.8f;
         const float fall = roar.length - roar.rise - 0.35f;
-        SynthNote up = Filtered(Tone(0, roar.rise, roar.low, 0.45f, Waveform::Saw, {0.08f, 0.1f, 1.0f, 0.02f}, roar.high),
+        SynthNote up = Filtered(SynthNote::Tone(0, roar.rise, roar.low, 0.45f, Waveform::Saw, {0.08f, 0.1f, 1.0f, 0.02f}, roar.high),
                                 FilterKind::LowPass, 400, 2400, 3.0f);
-        SynthNote down = Filtered(Tone(roar.rise, fall, roar.high, 0.45f, Waveform::Saw, {0.02f, 0.2f, 0.8f, 0.3f}, roar.low * 0.8f),
+        SynthNote down = Filtered(SynthNote::Tone(roar.rise, fall, roar.high, 0.45f, Waveform::Saw, {0.02f, 0.2f, 0.8f, 0.3f}, roar.low * 0.8f),
                                   FilterKind::LowPass, 2400, 350, 3.0f);
         for (SynthNote* n : {&up, &down}) {
             n->unison = 3;
@@ -372,7 +359,7 @@ std::vector<SynthRecipe> SoundRecipes::MonsterRoars() {
             n->vibratoDepth = 0.6f;
             r.notes.push_back(*n);
         }
-        r.notes.push_back(Filtered(Tone(0, roar.length - 0.4f, 1, 0.25f, Waveform::Noise, {0.1f, 0.3f, 0.6f, 0.3f}),
+        r.notes.push_back(Filtered(SynthNote::Tone(0, roar.length - 0.4f, 1, 0.25f, Waveform::Noise, {0.1f, 0.3f, 0.6f, 0.3f}),
                                    FilterKind::BandPass, 700, 300, 0.7f));
         out.push_back(std::move(r));
     }

@@ -19,6 +19,7 @@
 #include "racers/CharacterBase.h"
 #include "screens/CanvasManager.h"
 #include "support/FakeServices.h"
+#include "support/MainWithPanels.h"
 #include "support/StoreFixture.h"
 #include "support/TestWorld.h"
 
@@ -70,18 +71,7 @@ TEST(ColorBlindPalette, TheLanesStayApartForProtanDeutanAndTritanSight) {
 }
 
 struct ColorBlindFixture : pwtest::StoreFixture {
-    void LoadMatch() {
-        pw::Runtime& rt = world.runtime();
-        content::RegisterScenes(rt);
-        pw::GameObject* managers = world.Create("AppManagers");
-        rt.DontDestroyOnLoad(managers);
-        world.Create("DataManager", managers->transform())->AddComponent<DataManager>()->LoadData();
-        pw::Canvas* canvas = pw::UiBuilder::CreateCanvas("Canvas");
-        rt.DontDestroyOnLoad(canvas->gameObject());
-        content::BuildMatchPanels(*canvas->gameObject()->AddComponent<CanvasManager>(), canvas->transform());
-        rt.LoadScene("Main");
-        world.Step(3);
-    }
+    void LoadMatch() { pwtest::LoadMainWithPanels(world); }
     // The lane symbols shown, by lane, and how many are hidden.
     std::pair<std::array<int, 4>, int> Symbols() {
         std::vector<content::LaneSymbol*> all;

@@ -15,25 +15,14 @@
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "support/FakeServices.h"
+#include "support/MainWithPanels.h"
 #include "support/StoreFixture.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 struct LaneMarkerFixture : pwtest::StoreFixture {
-    LaneMarkerFixture() {
-        pw::Runtime& rt = world.runtime();
-        content::RegisterScenes(rt);
-        pw::GameObject* managers = world.Create("AppManagers");
-        rt.DontDestroyOnLoad(managers);
-        world.Create("DataManager", managers->transform())->AddComponent<DataManager>()->LoadData();
-        pw::Canvas* canvas = pw::UiBuilder::CreateCanvas("Canvas");
-        rt.DontDestroyOnLoad(canvas->gameObject());
-        auto* canvasManager = canvas->gameObject()->AddComponent<CanvasManager>();
-        content::BuildMatchPanels(*canvasManager, canvas->transform());
-        rt.LoadScene("Main");
-        world.Step(3);
-    }
+    LaneMarkerFixture() { pwtest::LoadMainWithPanels(world); }
     ~LaneMarkerFixture() override { stick().SetAnalogStick(0, 0); }
 
     pw::Joystick& stick() { return world.runtime().input().joystick(); }

@@ -42,6 +42,20 @@ struct SynthNote {
     float fmRatio = 0;          // sine modulator at frequency × ratio (0: none)
     float fmIndex = 0;          // modulation depth at the start
     float fmIndexEnd = -1;      // depth at the end of the note's sound (negative: held)
+
+    // A plain tone: its time, pitch (sliding to frequencyEnd when not 0), level, wave and envelope.
+    static SynthNote Tone(float start, float duration, float frequency, float volume, Waveform wave,
+                          SynthEnvelope envelope = {}, float frequencyEnd = 0) {
+        SynthNote n;
+        n.start = start;
+        n.duration = duration;
+        n.frequency = frequency;
+        n.frequencyEnd = frequencyEnd;
+        n.volume = volume;
+        n.wave = wave;
+        n.envelope = envelope;
+        return n;
+    }
 };
 
 struct SynthRecipe {
