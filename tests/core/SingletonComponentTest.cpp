@@ -1,6 +1,7 @@
 // Single-instance components: the newest registers, the flag keeps it across scene loads.
 #include <gtest/gtest.h>
 
+#include "core/Require.h"
 #include "core/Singleton.h"
 #include "core/SingletonComponent.h"
 #include "support/TestWorld.h"
@@ -23,6 +24,19 @@ TEST(SingletonComponent, TheInstanceCreatedLastIsRegistered) {
     EXPECT_EQ(Manager::ins.Get(), second);
     pw::Object::DestroyImmediate(second->gameObject());
     EXPECT_FALSE(Manager::ins);  // never dangles
+}
+
+struct Wired : SingletonComponent<Wired> {};
+
+TEST(SingletonComponent, RequireFindsTheInstanceAndReportsAMissingOneOnceByName) {
+    pwtest::TestWorld w;
+    pwtest::LogCapture log;
+    EXPECT_EQ(Require<Wired>(), nullptr);
+    EXPECT_EQ(Require<Wired>(), nullptr);
+    EXPECT_EQ(log.Count("needs the scene's Wired, and there is none"), 1);
+    EXPECT_TRUE(log.Contains("SingletonComponentTest.cpp:"));
+    Wired* wired = w.Create("w")->AddComponent<Wired>();
+    EXPECT_EQ(Require<Wired>(), wired);
 }
 
 TEST(SingletonComponent, AnOwnCreationStepReplacesTheRegistration) {

@@ -1,0 +1,23 @@
+#include "core/Require.h"
+
+#include <string>
+
+#include "platform/Misuse.h"
+
+namespace pw::detail {
+
+void ReportMissingInstance(std::string_view type, const std::source_location& where, bool& reported) {
+    std::string message = "[wiring] ";
+    message += where.file_name();
+    message += ':';
+    message += std::to_string(where.line());
+    message += " needs the scene's ";
+    message.append(type);
+    message += ", and there is none: add it to the scene that runs this code (its template in content/),"
+               " or look it up with ";
+    message.append(type);
+    message += "::ins.Get() where it may be absent";
+    ReportMisuse(message, reported);
+}
+
+}  // namespace pw::detail
