@@ -28,13 +28,19 @@ TEST(SingletonComponent, TheInstanceCreatedLastIsRegistered) {
 
 struct Wired : SingletonComponent<Wired> {};
 
-TEST(SingletonComponent, RequireFindsTheInstanceAndReportsAMissingOneOnceByName) {
+// A missing component that the code requires is a wiring mistake: a debug build stops and names
+// it; a release build logs that once and the caller gets null.
+TEST(SingletonComponent, RequireFindsTheInstanceAndReportsAMissingOneByName) {
     pwtest::TestWorld w;
+#ifndef NDEBUG
+    EXPECT_DEATH(Require<Wired>(), "needs the scene's Wired, and there is none");
+#else
     pwtest::LogCapture log;
     EXPECT_EQ(Require<Wired>(), nullptr);
     EXPECT_EQ(Require<Wired>(), nullptr);
     EXPECT_EQ(log.Count("needs the scene's Wired, and there is none"), 1);
     EXPECT_TRUE(log.Contains("SingletonComponentTest.cpp:"));
+#endif
     Wired* wired = w.Create("w")->AddComponent<Wired>();
     EXPECT_EQ(Require<Wired>(), wired);
 }
