@@ -123,7 +123,7 @@ def check_header(table, source, layer, dep, real, unit=()):
             return []
         if pulled_in_by_own_layer(table, rel, target, unit):
             return []
-        return [f"src/{source}: includes src/{rel}: {layers_text.internal_message(rel, target)}."]
+        return [f"src/{source}: includes src/{rel}: {layers_text.internal_message(rel, target, table.public)}."]
     return [f"src/{source}: includes src/{rel} (layer '{target}'), but {table.why(layer, target)}. {TABLE_NOTE}"]
 
 

@@ -102,8 +102,11 @@ def read_public(root):
     return public
 
 
-def internal_message(header, target):
+def internal_message(header, target, public):
     name = os.path.basename(header)
+    if target not in public:
+        return (f"{name} belongs to layer '{target}', which has no list in {PUBLIC}; after a change to the layer "
+                f"table, rewrite the list with `python3 scripts/check-layers.py --write-public` and read its diff")
     return (f"{name} is internal to layer '{target}'; include one of its public headers, or add {header} to "
             f"[{target}]'s list in {PUBLIC} if it is meant for other layers")
 
@@ -185,7 +188,7 @@ def check_include(where, rel, layer, kind, header, rules):
         public = rules["public"]
         if public is None or header in public.get(target, ()):
             return []
-        return [f'{where}: includes "{header}": {internal_message(header, target)}.']
+        return [f'{where}: includes "{header}": {internal_message(header, target, public)}.']
     if order.index(target) > order.index(layer):
         rule = f"layer '{layer}' sits below layer '{target}' and a lower layer never includes a higher one"
         fix = "pass what it needs in from above (a hook or a pw::Event the higher layer sets), or move the code down"

@@ -23,7 +23,7 @@ struct Name {
     const char* constant;  // as written in code
     std::string_view value;
     std::string_view expected;
-    const char* table;  // the one file under src/ that may spell it out
+    const char* table;    // the one file under src/ that may spell it out
     bool prefix = false;  // a key made by appending a number to it
 };
 
@@ -32,11 +32,16 @@ constexpr const char* kRemoteKeys = "analytics/RemoteKeys.h";
 constexpr const char* kEvents = "analytics/FirebaseEventID.h";
 constexpr const char* kParams = "analytics/FirebaseParamID.h";
 
-#define PW_PREF(name, text) {"PrefKeys::" #name, PrefKeys::name, text, kPrefKeys}
-#define PW_PREF_PREFIX(name, text) {"PrefKeys::" #name, PrefKeys::name, text, kPrefKeys, true}
-#define PW_REMOTE(name, text) {"RemoteKeys::" #name, RemoteKeys::name, text, kRemoteKeys}
-#define PW_EVENT(name, text) {"FirebaseEventID::" #name, FirebaseEventID::name, text, kEvents}
-#define PW_PARAM(name, text) {"FirebaseParamID::" #name, FirebaseParamID::name, text, kParams}
+#define PW_PREF(name, text) \
+    { "PrefKeys::" #name, PrefKeys::name, text, kPrefKeys }
+#define PW_PREF_PREFIX(name, text) \
+    { "PrefKeys::" #name, PrefKeys::name, text, kPrefKeys, true }
+#define PW_REMOTE(name, text) \
+    { "RemoteKeys::" #name, RemoteKeys::name, text, kRemoteKeys }
+#define PW_EVENT(name, text) \
+    { "FirebaseEventID::" #name, FirebaseEventID::name, text, kEvents }
+#define PW_PARAM(name, text) \
+    { "FirebaseParamID::" #name, FirebaseParamID::name, text, kParams }
 
 const std::vector<Name>& Names() {
     static const std::vector<Name> names = {
@@ -242,7 +247,8 @@ std::vector<std::string> LiteralsOutsideTables(const std::filesystem::path& src)
     std::vector<std::string> problems;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
         const std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".hpp" && ext != ".inl")) continue;
+        static const std::set<std::string> kSources = {".h", ".hpp", ".cpp", ".cc", ".inl"};
+        if (!entry.is_regular_file() || !kSources.count(ext)) continue;
         const std::string rel = entry.path().lexically_relative(src).generic_string();
         std::ifstream file(entry.path(), std::ios::binary);
         std::stringstream buffer;
@@ -263,8 +269,8 @@ std::vector<std::string> LiteralsOutsideTables(const std::filesystem::path& src)
             std::string_view line;
             if (literal.line <= int(lines.size())) line = lines[literal.line - 1];
             if (IsOtherUse(literal.text, line)) continue;
-            problems.push_back("src/" + rel + ":" + std::to_string(literal.line) + ": \"" + literal.text + "\" spells out " +
-                               first->constant + " (from " + first->table + "); use the constant");
+            problems.push_back("src/" + rel + ":" + std::to_string(literal.line) + ": \"" + literal.text +
+                               "\" spells out " + first->constant + " (from " + first->table + "); use the constant");
         }
     }
     return problems;

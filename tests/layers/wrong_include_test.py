@@ -61,7 +61,8 @@ def run(root):
 
 def public_header_failures():
     """An internal header included from another layer fails, naming the list; the list that
-    --write-public writes makes the same tree pass, with the header in it."""
+    --write-public writes makes the same tree pass, with the header in it; a layer the list lacks
+    (a new row of the table) fails with the way to rewrite it."""
     failures = []
     root = make_tree(INTERNAL, PUBLIC)
     try:
@@ -80,6 +81,11 @@ def public_header_failures():
                             f"{out}\n{listed}")
     finally:
         shutil.rmtree(root)
+    root = make_tree(None, "[base]\nplatform/Log.h\n")  # no list for the layer of content/Scenes.h
+    code, out = run(root)
+    shutil.rmtree(root)
+    if code != 1 or "which has no list in cmake/public-headers.txt" not in out or "--write-public" not in out:
+        failures.append(f"a layer without a list: expected exit 1 and the way to write one, got {code}:\n{out}")
     return failures
 
 
@@ -102,7 +108,7 @@ def main():
     failures.extend(public_header_failures())
     for f in failures:
         print(f)
-    print(f"{len(CASES) + 3 - len(failures)} of {len(CASES) + 3} cases as expected" if not failures else "FAILED")
+    print(f"{len(CASES) + 4 - len(failures)} of {len(CASES) + 4} cases as expected" if not failures else "FAILED")
     return 1 if failures else 0
 
 
