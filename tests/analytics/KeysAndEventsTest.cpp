@@ -242,7 +242,8 @@ bool IsOtherUse(std::string_view text, std::string_view line) {
     return false;
 }
 
-// "src/x.cpp:12: "Level" is PrefKeys::Level; ..." for each literal spelling out a name outside its table.
+// One line per literal that spells out a name outside its table, naming the file, the line and
+// the constant to use instead.
 std::vector<std::string> LiteralsOutsideTables(const std::filesystem::path& src) {
     std::vector<std::string> problems;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
