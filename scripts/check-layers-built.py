@@ -6,6 +6,8 @@ linker saw rather than from how an include is spelled.
   whatever the include looked like: a relative path, angle brackets, a macro) must belong to the
   object's own layer or to a layer it uses; SDL, OpenGL and the browser's headers only to the
   front-end, Bullet only to the physics system.
+- A header of another layer is one of that layer's public headers (cmake/public-headers.txt), unless
+  a file of that layer included it on the way (an internal header that a public one pulls in).
 - Every symbol a layer's library leaves undefined must not be defined only in a layer it may not
   use: a function declared by hand and defined in a higher layer is a call upward all the same.
 
@@ -36,6 +38,7 @@ class Table:
         self.allowed = layers_text.allowed_layers(layers)
         self.folders = {entry: name for name, entries, _ in layers for entry in entries}
         self.order = [name for name, _, _ in layers]
+        self.public = layers_text.read_public(self.root)
 
     def layer(self, rel):
         return layers_text.layer_of(rel, self.folders)
@@ -80,13 +83,27 @@ def check_includes(table, build):
         layer = table.layer(source)
         if layer is None:
             continue
-        for dep in read_dependencies(dep_file, build):
-            real = os.path.realpath(dep)
-            problems.extend(check_header(table, source, layer, dep, real))
+        deps = [(dep, os.path.realpath(dep)) for dep in read_dependencies(dep_file, build)]
+        unit = {real for _, real in deps}
+        for dep, real in deps:
+            problems.extend(check_header(table, source, layer, dep, real, unit))
     return sorted(set(problems))
 
 
-def check_header(table, source, layer, dep, real):
+def pulled_in_by_own_layer(table, rel, target, unit):
+    """Whether another file of the header's own layer among the unit's files includes it by name."""
+    name = os.path.basename(rel)
+    for other in unit:
+        if not other.startswith(table.src + os.sep) or other.endswith(os.sep + rel):
+            continue
+        if table.layer(os.path.relpath(other, table.src).replace(os.sep, "/")) != target:
+            continue
+        if any(os.path.basename(h) == name for _, _, h in layers_text.includes(other)):
+            return True
+    return False
+
+
+def check_header(table, source, layer, dep, real, unit=()):
     for pattern, owners, what in THIRD_PARTY:
         if pattern.search(dep):
             if any(ok(table, o, layer, source) for o in owners):
@@ -99,8 +116,14 @@ def check_header(table, source, layer, dep, real):
         return []  # the system's or a library's header
     rel = os.path.relpath(real, table.src).replace(os.sep, "/")
     target = table.layer(rel)
-    if target is None or target in table.allowed[layer]:
+    if target is None or target == layer:
         return []
+    if target in table.allowed[layer]:
+        if table.public is None or rel in table.public.get(target, ()):
+            return []
+        if pulled_in_by_own_layer(table, rel, target, unit):
+            return []
+        return [f"src/{source}: includes src/{rel}: {layers_text.internal_message(rel, target, table.public)}."]
     return [f"src/{source}: includes src/{rel} (layer '{target}'), but {table.why(layer, target)}. {TABLE_NOTE}"]
 
 

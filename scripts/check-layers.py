@@ -6,13 +6,27 @@ them). Only the front-end includes SDL, OpenGL or the browser's headers, and onl
 system includes Bullet. Prints one line per broken rule, naming the file, the include and the rule,
 and exits 1 when there is any; exits 0 when the code holds to the table.
 
-Usage: check-layers.py [ROOT]   (ROOT defaults to the repository holding this script)
+A layer's public headers, listed in cmake/public-headers.txt, are the only ones of its headers that
+files of other layers may include; the rest are internal to it.
+
+Usage: check-layers.py [ROOT]                  (ROOT defaults to the repository holding this script)
+       check-layers.py --write-public [ROOT]   rewrites cmake/public-headers.txt from today's includes:
+                                               every header another layer includes now is public
 """
 import os
 import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SOURCES = (".h", ".hpp", ".cpp", ".cc", ".inl")
+PUBLIC = os.path.join("cmake", "public-headers.txt")
+PUBLIC_HEAD = """\
+# The public headers of each layer: the only headers of a layer that files of other layers may
+# include (its own files may include any of them). A header not listed is internal to its layer.
+# Checked by scripts/check-layers.py and scripts/check-layers-built.py; explained in ARCHITECTURE.md.
+# Written by `python3 scripts/check-layers.py --write-public` from the includes of the day: run it
+# again after moving files between layers, or add a header by hand when another layer needs it.
+"""
 
 # Third-party headers that only some folders may include: (pattern, folders allowed, what they are).
 RESTRICTED = [
@@ -67,35 +81,100 @@ def layer_of(rel, folders):
     return best
 
 
+def read_public(root):
+    """Layer name to the set of its public headers (paths under src/), or None with no list."""
+    path = os.path.join(root, PUBLIC)
+    if not os.path.exists(path):
+        return None
+    public, layer = {}, None
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            if line.startswith("[") and line.endswith("]"):
+                layer = line[1:-1].strip()
+                public.setdefault(layer, set())
+            elif layer is None:
+                sys.exit(f"{PUBLIC}:{number}: a header before any [layer] line: {line}")
+            else:
+                public[layer].add(line)
+    return public
+
+
+def internal_message(header, target, public):
+    name = os.path.basename(header)
+    if target not in public:
+        return (f"{name} belongs to layer '{target}', which has no list in {PUBLIC}; after a change to the layer "
+                f"table, rewrite the list with `python3 scripts/check-layers.py --write-public` and read its diff")
+    return (f"{name} is internal to layer '{target}'; include one of its public headers, or add {header} to "
+            f"[{target}]'s list in {PUBLIC} if it is meant for other layers")
+
+
+def source_files(src):
+    """(path, path relative to src/) of every source file, in a stable order."""
+    for dirpath, dirs, files in os.walk(src):
+        dirs.sort()
+        for file in sorted(files):
+            if file.endswith(SOURCES):
+                path = os.path.join(dirpath, file)
+                yield path, os.path.relpath(path, src).replace(os.sep, "/")
+
+
+def includes(path):
+    """(line number, "<" or '"', header as spelt) of every #include of a file."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            m = INCLUDE.match(line)
+            if m:
+                yield number, m.group(1), m.group(2)
+
+
+def write_public(root):
+    """Lists as public every header that a file of another layer includes today."""
+    src = os.path.join(root, "src")
+    layers = read_table(os.path.join(root, "cmake", "layers.txt"))
+    folders = {entry: name for name, entries, _ in layers for entry in entries}
+    public = {name: set() for name, _, _ in layers}
+    for path, rel in source_files(src):
+        layer = layer_of(rel, folders)
+        for _, kind, header in includes(path):
+            if kind == '"' and os.path.isfile(os.path.join(src, header)):
+                target = layer_of(header, folders)
+                if target and target != layer:
+                    public[target].add(header)
+    with open(os.path.join(root, PUBLIC), "w", encoding="utf-8") as f:
+        f.write(PUBLIC_HEAD)
+        for name, _, _ in layers:
+            f.write(f"\n[{name}]\n")
+            f.writelines(h + "\n" for h in sorted(public[name]))
+    count = sum(len(h) for h in public.values())
+    print(f"layer check: wrote {PUBLIC} with {count} public header(s) in {len(layers)} layers")
+
+
 def check(root):
     src = os.path.join(root, "src")
     layers = read_table(os.path.join(root, "cmake", "layers.txt"))
-    allowed = allowed_layers(layers)
-    folders = {entry: name for name, entries, _ in layers for entry in entries}
-    order = [name for name, _, _ in layers]
+    rules = {
+        "src": src,
+        "folders": {entry: name for name, entries, _ in layers for entry in entries},
+        "allowed": allowed_layers(layers),
+        "order": [name for name, _, _ in layers],
+        "public": read_public(root),
+    }
     problems = []
-    for dirpath, _, files in os.walk(src):
-        for file in sorted(files):
-            if not file.endswith((".h", ".hpp", ".cpp", ".cc", ".inl")):
-                continue
-            path = os.path.join(dirpath, file)
-            rel = os.path.relpath(path, src).replace(os.sep, "/")
-            layer = layer_of(rel, folders)
-            if layer is None:
-                problems.append(f"src/{rel}: its folder is in no layer; add the folder to a layer in cmake/layers.txt")
-                continue
-            with open(path, encoding="utf-8", errors="replace") as f:
-                for number, line in enumerate(f, 1):
-                    m = INCLUDE.match(line)
-                    if not m:
-                        continue
-                    kind, header = m.groups()
-                    where = f"src/{rel}:{number}"
-                    problems.extend(check_include(where, rel, layer, kind, header, src, folders, allowed, order))
+    for path, rel in source_files(src):
+        layer = layer_of(rel, rules["folders"])
+        if layer is None:
+            problems.append(f"src/{rel}: its folder is in no layer; add the folder to a layer in cmake/layers.txt")
+            continue
+        for number, kind, header in includes(path):
+            problems.extend(check_include(f"src/{rel}:{number}", rel, layer, kind, header, rules))
     return problems
 
 
-def check_include(where, rel, layer, kind, header, src, folders, allowed, order):
+def check_include(where, rel, layer, kind, header, rules):
+    src, folders, allowed, order = rules["src"], rules["folders"], rules["allowed"], rules["order"]
     for pattern, owners, what in RESTRICTED:
         if pattern.match(header) and not any(rel.startswith(o + "/") for o in owners):
             return [f'{where}: includes <{header}>, but only {" and ".join("src/" + o + "/" for o in owners)} '
@@ -103,8 +182,13 @@ def check_include(where, rel, layer, kind, header, src, folders, allowed, order)
     if kind == "<" or not os.path.exists(os.path.join(src, header)):
         return []  # a system or library header
     target = layer_of(header, folders)
-    if target is None or target in allowed[layer]:
+    if target is None or target == layer:
         return []
+    if target in allowed[layer]:
+        public = rules["public"]
+        if public is None or header in public.get(target, ()):
+            return []
+        return [f'{where}: includes "{header}": {internal_message(header, target, public)}.']
     if order.index(target) > order.index(layer):
         rule = f"layer '{layer}' sits below layer '{target}' and a lower layer never includes a higher one"
         fix = "pass what it needs in from above (a hook or a pw::Event the higher layer sets), or move the code down"
@@ -117,7 +201,13 @@ def check_include(where, rel, layer, kind, header, src, folders, allowed, order)
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    args = sys.argv[1:]
+    write = "--write-public" in args
+    args = [a for a in args if a != "--write-public"]
+    root = args[0] if args else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    if write:
+        write_public(root)
+        return 0
     problems = check(root)
     for p in problems:
         print(p)

@@ -10,6 +10,7 @@
 #include "ads/AdsSDK.h"
 #include "ads/MaxManager.h"
 #include "ads/ServiceCall.h"
+#include "analytics/FirebaseEventID.h"
 #include "analytics/FirebaseManager.h"
 #include "core/GameHelper.h"
 #include "core/Timer.h"
@@ -130,7 +131,7 @@ void AOAManager::ShowAdIfAvailable() {
         return;
     }
     pw::Log::Warning("Show AOA Done");
-    if (FirebaseManager* fb = FirebaseManager::ins.Get()) fb->LogEvent("af_AOA", "", 0);
+    if (FirebaseManager* fb = FirebaseManager::ins.Get()) fb->LogEvent(FirebaseEventID::AF_AOA, "", 0);
 }
 
 void AOAManager::OnApplicationPause(bool paused) {

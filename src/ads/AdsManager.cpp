@@ -1,5 +1,6 @@
 #include "ads/AdsManager.h"
 #include "core/StoredNumbers.h"
+#include "core/PrefKeys.h"
 
 #include "ads/AdmobManager.h"
 #include "ads/AdsSDK.h"
@@ -27,7 +28,7 @@ void AdsManager::Awake() {
     _timeWatchAdsLastest = 0;
     _timeWatchAdsLastest_banner = 100;
     if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) {
-        store->SetInt("ads_show_resume", 0);
+        store->SetInt(PrefKeys::AdsShowResume, 0);
         if (!store->HasKey(ad_resume_config)) store->SetInt(ad_resume_config, 0);
     }
 }
@@ -75,7 +76,7 @@ void AdsManager::ShowInterstitialAfterSplash(bool isScaleTime) {
 
 void AdsManager::FinishInterstitial() {
     _timeWatchAdsLastest = 0;
-    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt("ads_show_resume", 0);
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(PrefKeys::AdsShowResume, 0);
 }
 
 void AdsManager::ShowReward(const std::string& placement, Callback callback) {

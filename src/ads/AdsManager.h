@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/MrecBanner.h"
+#include "core/PrefKeys.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -23,7 +24,7 @@ public:
     static inline pw::Ref<AdsManager> ins;
 
     bool IS_TEST_MAP = false;
-    std::string ad_resume_config = "ad_resume_config";
+    std::string ad_resume_config = PrefKeys::AdResumeConfig;
     bool AOA_IsShow = true;
     pw::Ref<MrecBanner> mrecBanner;
     bool isIOS = false;

@@ -8,9 +8,11 @@
 #include "ads/AOAManager.h"
 #include "ads/AdsManager.h"
 #include "ads/MaxManager.h"
+#include "analytics/FirebaseEventID.h"
 #include "analytics/FirebaseManager.h"
 #include "analytics/RemoteValues.h"
 #include "core/GameHelper.h"
+#include "core/PrefKeys.h"
 #include "core/Timer.h"
 #include "platform/Log.h"
 #include "platform/store/PreferenceStore.h"
@@ -48,18 +50,18 @@ void AdsSDK::RecordOpenDays() {
         dayLastOpen = today;
         return;
     }
-    isNoAds = store->GetInt("NoAds", 0) == 1;
-    timeInstall = store->GetInt("timeInstall", now);
-    timeLastOpen = store->GetInt("timeLastOpen", now);
-    dayLastOpen = StoredDays(*store, "dayLastOpen", today, 0, INT_MAX);
-    daysPlayed = StoredDays(*store, "daysPlayed", 0, 0, std::max(today, 0));
+    isNoAds = store->GetInt(PrefKeys::NoAds, 0) == 1;
+    timeInstall = store->GetInt(PrefKeys::TimeInstall, now);
+    timeLastOpen = store->GetInt(PrefKeys::TimeLastOpen, now);
+    dayLastOpen = StoredDays(*store, PrefKeys::DayLastOpen, today, 0, INT_MAX);
+    daysPlayed = StoredDays(*store, PrefKeys::DaysPlayed, 0, 0, std::max(today, 0));
     // However many days passed, a later day counts once.
     if (today - dayLastOpen >= 1) daysPlayed += 1;
-    store->SetInt("NoAds", isNoAds ? 1 : 0);
-    store->SetInt("timeInstall", timeInstall);
-    store->SetInt("timeLastOpen", now);
-    store->SetInt("dayLastOpen", today);
-    store->SetInt("daysPlayed", daysPlayed);
+    store->SetInt(PrefKeys::NoAds, isNoAds ? 1 : 0);
+    store->SetInt(PrefKeys::TimeInstall, timeInstall);
+    store->SetInt(PrefKeys::TimeLastOpen, now);
+    store->SetInt(PrefKeys::DayLastOpen, today);
+    store->SetInt(PrefKeys::DaysPlayed, daysPlayed);
 }
 
 pw::Sequence AdsSDK::ie_Setup() {
@@ -79,7 +81,7 @@ pw::Sequence AdsSDK::ie_Setup() {
     });
 
     if (AOAManager* aoa = AOAManager::ins.Get()) aoa->Setup();
-    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt("FirstGame", 1);
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(PrefKeys::FirstGame, 1);
     _isAdsSetupDone = true;
-    if (FirebaseManager* firebase = FirebaseManager::ins.Get()) firebase->LogEvent("open_app");
+    if (FirebaseManager* firebase = FirebaseManager::ins.Get()) firebase->LogEvent(FirebaseEventID::OPEN_APP);
 }

@@ -8,6 +8,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsSDK.h"
 #include "ads/ServiceCall.h"
+#include "analytics/FirebaseEventID.h"
 #include "analytics/FirebaseManager.h"
 #include "core/Timer.h"
 #include "platform/Log.h"
@@ -196,7 +197,7 @@ void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnF
     }
     try {
         OnInter_Finish = OnFinish;
-        if (FirebaseManager* fb = Firebase()) fb->LogEvent("inter_attemp");
+        if (FirebaseManager* fb = Firebase()) fb->LogEvent(FirebaseEventID::INTER_ATTEMP);
         pw::MediationClient& client = pw::Services::Mediation();
         if (client.IsInterstitialReady(InterUnit())) {
             if (ads) ads->_timeWatchAdsLastest = 0;
@@ -204,7 +205,7 @@ void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnF
             showingVideoAds = true;
             if (FirebaseManager* fb = Firebase()) {
                 fb->E_InterShow(AdsManager::CurrentLevelIndex() + 1);
-                fb->LogEvent("inter_max");
+                fb->LogEvent(FirebaseEventID::INTER_MAX);
             }
             return;
         }
@@ -214,12 +215,12 @@ void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnF
         if (networkReady()) {
             admob->ShowInterstitialAd(OnFinish);
             if (FirebaseManager* fb = Firebase()) {
-                fb->LogEvent("inter_admob");
+                fb->LogEvent(FirebaseEventID::INTER_ADMOB);
                 fb->E_InterShow(AdsManager::CurrentLevelIndex() + 1);
             }
         } else {
             if (OnFinish) Run(OnInter_Finish);
-            if (FirebaseManager* fb = Firebase()) fb->LogEvent("inter_lost");
+            if (FirebaseManager* fb = Firebase()) fb->LogEvent(FirebaseEventID::INTER_LOST);
         }
     } catch (const std::exception& e) {
         pw::Log::Info(std::string("Lỗi Inter: ") + e.what());
@@ -231,7 +232,7 @@ void MaxManager::OnInterstitialLoadedEvent(const std::string&, const pw::AdInfo&
     interstitialRetryAttempt = 0;
     pw::Log::Info("Interstitial loaded");
     if (FirebaseManager* fb = Firebase()) {
-        fb->LogEvent("inter_max_loaded");
+        fb->LogEvent(FirebaseEventID::INTER_MAX_LOADED);
         fb->E_InterLoaded();
     }
 }
@@ -240,14 +241,14 @@ void MaxManager::OnInterstitialLoadFailedEvent(const std::string&, const pw::AdE
     interstitialRetryAttempt++;
     Timer::Schedule(this, InterstitialRetryDelay(interstitialRetryAttempt), [this] { LoadInterstitial(); });
     pw::Log::Info("Interstitial failed to load with error code: " + errorInfo.ToString());
-    if (FirebaseManager* fb = Firebase()) fb->LogEvent("inter_max_load_failed");
+    if (FirebaseManager* fb = Firebase()) fb->LogEvent(FirebaseEventID::INTER_MAX_LOAD_FAILED);
 }
 
 void MaxManager::OnInterstitialDisplayFailedEvent(const std::string&, const pw::AdError& errorInfo, const pw::AdInfo&) {
     LoadInterstitial();
     Run(OnInter_Finish);
     pw::Log::Info("Interstitial failed to display with error code: " + errorInfo.ToString());
-    if (FirebaseManager* fb = Firebase()) fb->LogEvent("inter_max_show_failed");
+    if (FirebaseManager* fb = Firebase()) fb->LogEvent(FirebaseEventID::INTER_MAX_SHOW_FAILED);
 }
 
 void MaxManager::OnInterstitialHiddenEvent(const std::string&, const pw::AdInfo&) {
@@ -255,7 +256,7 @@ void MaxManager::OnInterstitialHiddenEvent(const std::string&, const pw::AdInfo&
     LoadInterstitial();
     Run(OnInter_Finish);
     pw::Log::Info("Interstitial dismissed");
-    if (FirebaseManager* fb = Firebase()) fb->LogEvent("inter_max_dismis");
+    if (FirebaseManager* fb = Firebase()) fb->LogEvent(FirebaseEventID::INTER_MAX_DISMIS);
 }
 
 void MaxManager::OnInterstitialClickedEvent(const std::string&, const pw::AdInfo&) { interstitialRetryAttempt = 0; }
@@ -263,7 +264,8 @@ void MaxManager::OnInterstitialClickedEvent(const std::string&, const pw::AdInfo
 void MaxManager::OnInterstitialDisplayedEvent(const std::string&, const pw::AdInfo&) {
     interstitialRetryAttempt = 0;
     pw::Log::Info("Interstitial Displayed");
-    if (FirebaseManager* fb = Firebase()) fb->LogEvent("show_inter_max", "show_inter_max", 0);
+    if (FirebaseManager* fb = Firebase())
+        fb->LogEvent(FirebaseEventID::SHOW_INTER_MAX, FirebaseEventID::SHOW_INTER_MAX, 0);
 }
 
 // --- Rewarded ---
@@ -327,7 +329,8 @@ void MaxManager::OnRewardedAdDisplayFailedEvent(const std::string&, const pw::Ad
 void MaxManager::OnRewardedAdDisplayedEvent(const std::string&, const pw::AdInfo&) {
     recieveReward = false;
     pw::Log::Info("Rewarded ad displayed");
-    if (FirebaseManager* fb = Firebase()) fb->LogEvent("show_reward_max", "show_reward_max", 0);
+    if (FirebaseManager* fb = Firebase())
+        fb->LogEvent(FirebaseEventID::SHOW_REWARD_MAX, FirebaseEventID::SHOW_REWARD_MAX, 0);
 }
 
 void MaxManager::OnRewardedAdClickedEvent(const std::string&, const pw::AdInfo&) { pw::Log::Info("Rewarded ad clicked"); }
@@ -418,6 +421,6 @@ void MaxManager::HideBanner() {
 void MaxManager::OnBannerAdLoadedEvent(const std::string&, const pw::AdInfo&) { HideBanner(); }
 
 void MaxManager::OnBannerAdLoadFailedEvent(const std::string&, const pw::AdError&) {
-    if (FirebaseManager* fb = Firebase()) fb->LogEvent("load_banner_max");
+    if (FirebaseManager* fb = Firebase()) fb->LogEvent(FirebaseEventID::LOAD_BANNER_MAX);
     InitializeBannerAds();
 }

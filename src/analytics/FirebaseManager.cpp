@@ -7,8 +7,10 @@
 
 #include "analytics/FirebaseEventID.h"
 #include "analytics/FirebaseParamID.h"
+#include "analytics/RemoteKeys.h"
 #include "analytics/RemoteValues.h"
 #include "core/GameHelper.h"
+#include "core/PrefKeys.h"
 #include "platform/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -36,7 +38,8 @@ bool TryClient(const char* what, F&& call) {
 // "first_win_level_<n>", in a buffer of its own: the check runs on every new island.
 class FirstWinKey {
 public:
-    explicit FirstWinKey(int level) : size_(std::snprintf(text_, sizeof text_, "first_win_level_%d", level)) {}
+    explicit FirstWinKey(int level)
+        : size_(std::snprintf(text_, sizeof text_, "%s%d", PrefKeys::FirstWinLevel, level)) {}
     operator std::string_view() const { return {text_, size_t(size_)}; }  // NOLINT: reads as the key
 
 private:
@@ -53,9 +56,9 @@ void FirebaseManager::Awake() {
     }
     pw::PreferenceStore* store = pw::PreferenceStore::Instance();
     if (!store) return;
-    if (!store->HasKey("inter_time")) store->SetInt("inter_time", 25);
-    if (!store->HasKey("inter_resume")) store->SetInt("inter_resume", 1);
-    if (!store->HasKey("rate_config")) store->SetInt("rate_config", 3);
+    if (!store->HasKey(PrefKeys::InterTime)) store->SetInt(PrefKeys::InterTime, 25);
+    if (!store->HasKey(PrefKeys::InterResume)) store->SetInt(PrefKeys::InterResume, 1);
+    if (!store->HasKey(PrefKeys::RateConfig)) store->SetInt(PrefKeys::RateConfig, 3);
 }
 
 // --- Set-up and remote settings ---
@@ -151,13 +154,13 @@ void FirebaseManager::FetchComplete() {
                              "); its field keeps its value. Fix the value on the remote-settings service.");
         }
     };
-    read("inter_time", [&](const pw::RemoteValue& v) { values.timeAdsCapping = float(v.AsLong()); });
-    read("collapse_time", [&](const pw::RemoteValue& v) { values.timeAdsCapping_banner = float(v.AsLong()); });
-    read("isCheckInternet", [&](const pw::RemoteValue& v) { values.isCheckInternet = v.AsBool(); });
-    read("isNoel", [&](const pw::RemoteValue& v) { values.isNoel = v.AsBool(); });
-    read("isUseMrec", [&](const pw::RemoteValue& v) { values.isUseMrec = v.AsBool(); });
-    read("enable_animal", [&](const pw::RemoteValue& v) { values.enableAnimalMode = v.AsBool(); });
-    read("LEVEL_SHOW_RATE", [&](const pw::RemoteValue& v) { values.RateInLevel = int32_t(v.AsLong()); });
+    read(RemoteKeys::InterTime, [&](const pw::RemoteValue& v) { values.timeAdsCapping = float(v.AsLong()); });
+    read(RemoteKeys::CollapseTime, [&](const pw::RemoteValue& v) { values.timeAdsCapping_banner = float(v.AsLong()); });
+    read(RemoteKeys::IsCheckInternet, [&](const pw::RemoteValue& v) { values.isCheckInternet = v.AsBool(); });
+    read(RemoteKeys::IsNoel, [&](const pw::RemoteValue& v) { values.isNoel = v.AsBool(); });
+    read(RemoteKeys::IsUseMrec, [&](const pw::RemoteValue& v) { values.isUseMrec = v.AsBool(); });
+    read(RemoteKeys::EnableAnimal, [&](const pw::RemoteValue& v) { values.enableAnimalMode = v.AsBool(); });
+    read(RemoteKeys::LevelShowRate, [&](const pw::RemoteValue& v) { values.RateInLevel = int32_t(v.AsLong()); });
     ++values.appliedCount;
     if (failed && readRetries_ < kMaxReadRetries) {
         ++readRetries_;
@@ -198,108 +201,118 @@ bool FirebaseManager::IsFirstWinPending(int level) {
 void FirebaseManager::LogEvent(const std::string& name) { SendWhenReady(name); }
 
 void FirebaseManager::LogEvent(const std::string& parameter, const std::string& message, int value) {
-    SendWhenReady(parameter, {{message + "empty", value}});
+    SendWhenReady(parameter, {{message + FirebaseParamID::MESSAGE_SUFFIX, value}});
 }
 
 void FirebaseManager::LogEvent(const std::string& parameter, const std::string& message, const std::string& value) {
-    SendWhenReady(parameter, {{message + "empty", value}});
+    SendWhenReady(parameter, {{message + FirebaseParamID::MESSAGE_SUFFIX, value}});
 }
 
 // --- Level events ---
 
 void FirebaseManager::E_LevelStart(int level, int stage) {
     if (!_isRemoteDone || !IsFirstWinPending(level)) return;
-    Send("level_start", {{"level", std::to_string(level)},
-                         {"day", GameHelper::GetUserLoginDay()},
-                         {"stage", std::to_string(stage)}});
+    Send(FirebaseEventID::LEVEL_START, {{FirebaseParamID::LEVEL, std::to_string(level)},
+                                        {FirebaseParamID::DAY, GameHelper::GetUserLoginDay()},
+                                        {FirebaseParamID::STAGE, std::to_string(stage)}});
 }
 
 void FirebaseManager::E_LevelComplete(int level, int duration, int retry) {
     if (!_isRemoteDone || !IsFirstWinPending(level)) return;
-    Send("level_complete", {{"level", std::to_string(level)},
-                            {"duration", std::to_string(duration)},
-                            {"retry", std::to_string(retry)}});
+    Send(FirebaseEventID::LEVEL_COMPLETE, {{FirebaseParamID::LEVEL, std::to_string(level)},
+                                           {FirebaseParamID::DURATION, std::to_string(duration)},
+                                           {FirebaseParamID::RETRY, std::to_string(retry)}});
     if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(FirstWinKey(level), 1);
 }
 
 void FirebaseManager::E_LevelFail(int level, const std::string& reason, int stageQuit) {
     if (!_isRemoteDone || !IsFirstWinPending(level)) return;
-    Send("level_fail", {{"level", std::to_string(level)}, {"reason", reason}, {"stage-quit", stageQuit}});
+    Send(FirebaseEventID::LEVEL_FAIL, {{FirebaseParamID::LEVEL, std::to_string(level)},
+                                       {FirebaseParamID::REASON, reason},
+                                       {FirebaseParamID::STAGE_QUIT, stageQuit}});
 }
 
 // --- Ad events ---
 
 void FirebaseManager::E_RewardComplete(const std::string& placement, int level) {
     if (!_isRemoteDone) return;
-    Send("ads_reward_complete",
-         {{"placement", placement}, {"level", std::to_string(level)}, {"day", GameHelper::GetUserLoginDay()}});
+    Send(FirebaseEventID::ADS_REWARD_COMPLETE, {{FirebaseParamID::PLACEMENT, placement},
+                                                {FirebaseParamID::LEVEL, std::to_string(level)},
+                                                {FirebaseParamID::DAY, GameHelper::GetUserLoginDay()}});
 }
 
 void FirebaseManager::E_InterShow(int level) {
     if (!_isRemoteDone) return;
-    Send("ad_inter_show", {{"level", std::to_string(level)}, {"day", GameHelper::GetUserLoginDay()}});
+    Send(FirebaseEventID::AD_INTER_SHOW,
+         {{FirebaseParamID::LEVEL, std::to_string(level)}, {FirebaseParamID::DAY, GameHelper::GetUserLoginDay()}});
 }
 
 void FirebaseManager::E_BannerShow(int level) {
     if (!_isRemoteDone) return;
-    Send("ad_banner_show", {{"level", std::to_string(level)}, {"day", GameHelper::GetUserLoginDay()}});
+    Send(FirebaseEventID::AD_BANNER_SHOW,
+         {{FirebaseParamID::LEVEL, std::to_string(level)}, {FirebaseParamID::DAY, GameHelper::GetUserLoginDay()}});
 }
 
-void FirebaseManager::E_InterLoaded() { SendWhenReady("ad_inter_loaded"); }
+void FirebaseManager::E_InterLoaded() { SendWhenReady(FirebaseEventID::AD_INTER_LOADED); }
 
 void FirebaseManager::ADS_RevenuePain(const ImpressionData& data) {
     std::string platform = kMediationName;
     for (char& c : platform) c = char(std::tolower(static_cast<unsigned char>(c)));
-    SendInRelease("ad_impression", {{"ad_platform", platform},
-                                    {"ad_source", data.NetworkName},
-                                    {"ad_unit_name", data.AdUnitIdentifier},
-                                    {"currency", "USD"},
-                                    {"value", data.Revenue},
-                                    {"placement", data.Placement},
-                                    {"country_code", data.CountryCode},
-                                    {"ad_format", data.AdFormat}});
+    SendInRelease(FirebaseEventID::AD_IMPRESSION, {{FirebaseParamID::AD_PLATFORM, platform},
+                                                   {FirebaseParamID::AD_SOURCE, data.NetworkName},
+                                                   {FirebaseParamID::AD_UNIT_NAME, data.AdUnitIdentifier},
+                                                   {FirebaseParamID::CURRENCY, "USD"},
+                                                   {FirebaseParamID::VALUE, data.Revenue},
+                                                   {FirebaseParamID::PLACEMENT, data.Placement},
+                                                   {FirebaseParamID::COUNTRY_CODE, data.CountryCode},
+                                                   {FirebaseParamID::AD_FORMAT, data.AdFormat}});
 }
 
 void FirebaseManager::ADS_RevenueMediation(const std::string& networkName, const std::string& adUnit,
                                            const std::string& adFormat, double revenue) {
-    Send("ad_impression", {{"ad_platform", kMediationName},
-                           {"ad_source", networkName},
-                           {"ad_unit_name", adUnit},
-                           {"ad_format", adFormat},
-                           {"value", revenue},
-                           {"currency", "USD"}});
+    Send(FirebaseEventID::AD_IMPRESSION, {{FirebaseParamID::AD_PLATFORM, kMediationName},
+                                          {FirebaseParamID::AD_SOURCE, networkName},
+                                          {FirebaseParamID::AD_UNIT_NAME, adUnit},
+                                          {FirebaseParamID::AD_FORMAT, adFormat},
+                                          {FirebaseParamID::VALUE, revenue},
+                                          {FirebaseParamID::CURRENCY, "USD"}});
 }
 
 void FirebaseManager::ADS_RevenueAppOpen(const std::string& adSourceId, int64_t valueMicros) {
     // Single precision, as the app-open layer reports it.
     const float value = float(valueMicros) / 1000000.0f;
-    Send("ad_impression", {{"ad_platform", kNetworkName},
-                           {"ad_source", std::string(kNetworkName) + " Network"},
-                           {"ad_unit_name", adSourceId},
-                           {"ad_format", "Open Ads"},
-                           {"currency", "USD"},
-                           {"value", double(value)}});
+    Send(FirebaseEventID::AD_IMPRESSION, {{FirebaseParamID::AD_PLATFORM, kNetworkName},
+                                          {FirebaseParamID::AD_SOURCE, std::string(kNetworkName) + " Network"},
+                                          {FirebaseParamID::AD_UNIT_NAME, adSourceId},
+                                          {FirebaseParamID::AD_FORMAT, "Open Ads"},
+                                          {FirebaseParamID::CURRENCY, "USD"},
+                                          {FirebaseParamID::VALUE, double(value)}});
 }
 
-void FirebaseManager::ads_inter_show_admob() { SendInRelease("af_inters_admob"); }
-void FirebaseManager::ads_inter_display_fail_admob() { SendInRelease("ads_inter_display_fail_admob"); }
-void FirebaseManager::ads_inter_load_fail_admob() { SendInRelease("ads_inter_load_fail_admob"); }
+void FirebaseManager::ads_inter_show_admob() { SendInRelease(FirebaseEventID::AF_INTERS_ADMOB); }
+void FirebaseManager::ads_inter_display_fail_admob() { SendInRelease(FirebaseEventID::ADS_INTER_DISPLAY_FAIL_ADMOB); }
+void FirebaseManager::ads_inter_load_fail_admob() { SendInRelease(FirebaseEventID::ADS_INTER_LOAD_FAIL_ADMOB); }
 
 // --- The rest of the vocabulary ---
 
-void FirebaseManager::ads_reward_click(const std::string& placement) { SendInRelease("reward_click", {{"placement", placement}}); }
-void FirebaseManager::ads_reward_show(const std::string& placement) { SendInRelease("af_reward", {{"placement", placement}}); }
+void FirebaseManager::ads_reward_click(const std::string& placement) {
+    SendInRelease(FirebaseEventID::REWARD_CLICK, {{FirebaseParamID::PLACEMENT, placement}});
+}
+void FirebaseManager::ads_reward_show(const std::string& placement) {
+    SendInRelease(FirebaseEventID::AF_REWARD, {{FirebaseParamID::PLACEMENT, placement}});
+}
 void FirebaseManager::ads_reward_fail(const std::string& placement, const std::string& errormsg) {
-    SendInRelease("reward_fail", {{"placement", placement}, {"errormsg", errormsg}});
+    SendInRelease(FirebaseEventID::REWARD_FAIL,
+                  {{FirebaseParamID::PLACEMENT, placement}, {FirebaseParamID::ERRORMSG, errormsg}});
 }
 void FirebaseManager::ads_reward_complete(const std::string& placement) {
-    SendInRelease("reward_complete", {{"placement", placement}});
+    SendInRelease(FirebaseEventID::REWARD_COMPLETE, {{FirebaseParamID::PLACEMENT, placement}});
 }
-void FirebaseManager::ads_inter_click() { SendInRelease("inter_attempt"); }
-void FirebaseManager::ads_inter_show(int /*level*/) { SendInRelease("af_inters"); }
-void FirebaseManager::ads_inter_display_fail() { SendInRelease("ads_inter_display_fail"); }
-void FirebaseManager::ads_inter_load_fail() { SendInRelease("ads_inter_load_fail"); }
-void FirebaseManager::ads_inter_load_fail_lastest() { SendInRelease("ads_inter_load_fail_lastest"); }
+void FirebaseManager::ads_inter_click() { SendInRelease(FirebaseEventID::INTER_ATTEMPT); }
+void FirebaseManager::ads_inter_show(int /*level*/) { SendInRelease(FirebaseEventID::AF_INTERS); }
+void FirebaseManager::ads_inter_display_fail() { SendInRelease(FirebaseEventID::ADS_INTER_DISPLAY_FAIL); }
+void FirebaseManager::ads_inter_load_fail() { SendInRelease(FirebaseEventID::ADS_INTER_LOAD_FAIL); }
+void FirebaseManager::ads_inter_load_fail_lastest() { SendInRelease(FirebaseEventID::ADS_INTER_LOAD_FAIL_LASTEST); }
 
 void FirebaseManager::LogGame_StartEvent(int current_level, int lose_count, int try_count) {
     SendWhenReady(FirebaseEventID::GAME_START, {{FirebaseParamID::CURRENT_LEVEL, current_level + 1},

@@ -1,5 +1,5 @@
 #pragma once
-// Parameter names of the game-flow analytics events.
+// Parameter names of the analytics events.
 class FirebaseParamID {
 public:
     static constexpr const char* CURRENT_LEVEL = "current_level";
@@ -15,4 +15,27 @@ public:
     static constexpr const char* STEP = "step";
     static constexpr const char* STEP_TIME = "step_time";
     static constexpr const char* TUTORIAL_TIME = "tutorial_time";
+
+    // Levels.
+    static constexpr const char* LEVEL = "level";
+    static constexpr const char* DAY = "day";
+    static constexpr const char* STAGE = "stage";
+    static constexpr const char* DURATION = "duration";
+    static constexpr const char* RETRY = "retry";
+    static constexpr const char* REASON = "reason";
+    static constexpr const char* STAGE_QUIT = "stage-quit";
+
+    // Ads and ad revenue.
+    static constexpr const char* PLACEMENT = "placement";
+    static constexpr const char* ERRORMSG = "errormsg";
+    static constexpr const char* AD_PLATFORM = "ad_platform";
+    static constexpr const char* AD_SOURCE = "ad_source";
+    static constexpr const char* AD_UNIT_NAME = "ad_unit_name";
+    static constexpr const char* AD_FORMAT = "ad_format";
+    static constexpr const char* CURRENCY = "currency";
+    static constexpr const char* VALUE = "value";
+    static constexpr const char* COUNTRY_CODE = "country_code";
+
+    // A generic event's one parameter is named by its message with this after it.
+    static constexpr const char* MESSAGE_SUFFIX = "empty";
 };

@@ -2,6 +2,7 @@
 // The values the remote settings set, kept in one place until (and for) the classes that use
 // them: the ad pacing and look switches, the animal switch, the rating threshold and the emoji
 // switch. Readers read the fields at the moment they need them, so late fetches still apply.
+// The names the service knows them by are in RemoteKeys.
 #include <cstdint>
 
 #include "core/Singleton.h"

@@ -15,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "content/Scenes.h"
 #include "content/ShowcaseScene.h"
+#include "core/PrefKeys.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -185,7 +186,7 @@ public:
     void ApplyLanguage() {
         if (cl_.language == pw::SystemLanguage::Unknown) return;
         if (pw::LocalDevice* device = LocalDevice()) device->SetLanguage(cl_.language);
-        store_.DeleteKey("SETTING_LANG");
+        store_.DeleteKey(PrefKeys::Language);
     }
 
     // key, type and value of every stored key, one a line, sorted by key; after the quit hooks,

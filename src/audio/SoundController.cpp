@@ -4,6 +4,7 @@
 
 #include "analytics/RemoteValues.h"
 #include "audio/Haptics.h"
+#include "core/PrefKeys.h"
 #include "platform/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -31,9 +32,9 @@ void SoundController::Awake() {
 }
 
 void SoundController::Start() {
-    OnSound = ReadSwitch("SOUND");
-    OnMusic = ReadSwitch("MUSIC");
-    OnVibration = ReadSwitch("VIBRATION");
+    OnSound = ReadSwitch(PrefKeys::Sound);
+    OnMusic = ReadSwitch(PrefKeys::Music);
+    OnVibration = ReadSwitch(PrefKeys::Vibration);
     PlayBgSound();
 }
 
@@ -46,7 +47,7 @@ void SoundController::Store(const char* key, bool on) {
 void SoundController::ChangeSound() {
     OnSound = !OnSound;
     if (!OnSound) SilenceEffects();
-    Store("SOUND", OnSound);
+    Store(PrefKeys::Sound, OnSound);
 }
 
 void SoundController::SilenceEffects() {
@@ -57,7 +58,7 @@ void SoundController::SilenceEffects() {
 
 void SoundController::ChangeVibration() {
     OnVibration = !OnVibration;
-    Store("VIBRATION", OnVibration);
+    Store(PrefKeys::Vibration, OnVibration);
 }
 
 void SoundController::ChangeMusic() {
@@ -66,13 +67,13 @@ void SoundController::ChangeMusic() {
         ResumeBackgroundSound();
     else
         StopBackgroundSound();
-    Store("MUSIC", OnMusic);
+    Store(PrefKeys::Music, OnMusic);
 }
 
 void SoundController::ReloadSound(float volume) {
     OnSound = volume != 0;
     if (!OnSound) SilenceEffects();
-    Store("SOUND", OnSound);
+    Store(PrefKeys::Sound, OnSound);
 }
 
 void SoundController::ReloadMusic(float volume) {
@@ -82,7 +83,7 @@ void SoundController::ReloadMusic(float volume) {
         OnMusic = false;
         StopBackgroundSound();
     }
-    Store("MUSIC", OnMusic);
+    Store(PrefKeys::Music, OnMusic);
 }
 
 // --- Music ---

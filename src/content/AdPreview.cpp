@@ -3,6 +3,7 @@
 #include "ads/AOAManager.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsSDK.h"
+#include "core/Require.h"
 #include "core/Yielders.h"
 #include "platform/Log.h"
 
@@ -24,7 +25,7 @@ void AdPreview::ShowAd() {
     else if (format == "banner") ads->ShowBanner();
     else if (format == "mrec") ads->ShowMrec();
     else if (format == "app_open") {
-        if (AOAManager* aoa = AOAManager::ins.Get()) aoa->ShowAdIfAvailable();
+        if (AOAManager* aoa = Require<AOAManager>()) aoa->ShowAdIfAvailable();
     } else {
         pw::Log::Error("[preview] unknown ad format '" + format +
                        "'; use interstitial, rewarded, banner, mrec or app_open");

@@ -3,6 +3,7 @@
 // skips the loading screen and leaves the loading scene for "Main" at its first frame, once the
 // app-wide managers are up.
 #include "core/DataManager.h"
+#include "core/Require.h"
 #include "platform/core/Component.h"
 #include "platform/core/Runtime.h"
 #include "screens/CanvasManager.h"
@@ -13,10 +14,10 @@ namespace content {
 class LevelShortcut : public pw::Component {
 public:
     void Start() override {
-        if (DataManager::ins && !DataManager::ins->isLoaded()) DataManager::ins->LoadData();
+        if (DataManager* data = Require<DataManager>(); data && !data->isLoaded()) data->LoadData();
         // The loading screen is skipped: hidden, its steps stop, and the home panel takes over.
         if (Panel_Loading* loading = Panel_Loading::ins.Get()) loading->gameObject()->SetActive(false);
-        if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Home);
+        if (CanvasManager* canvas = Require<CanvasManager>()) canvas->ShowPanel(PanelKind::Home);
         if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
     }
 };

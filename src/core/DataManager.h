@@ -4,12 +4,13 @@
 #include <string>
 
 #include "core/PlayerData.h"
+#include "core/PrefKeys.h"
 #include "core/SingletonComponent.h"
 #include "core/SkinRegister.h"
 
 class DataManager : public SingletonComponent<DataManager> {
 public:
-    static constexpr const char* kKey = "PlayerData";
+    static constexpr const char* kKey = PrefKeys::PlayerData;
     // A stored text that is not a record is kept under this key (then ".1", ".2"...).
     static constexpr const char* kUnreadableKey = "PlayerData.unreadable";
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <vector>
 
+#include "core/PrefKeys.h"
 #include "core/Utf16.h"
 #include "platform/Log.h"
 #include "platform/core/GameObject.h"
@@ -51,9 +52,9 @@ std::string GameHelper::GetUserLoginDay() {
         return "D0";
     }
     int today = DayOfYear(pw::Services::Device().Now());
-    if (today > store->GetInt("DayOfYear", -1)) {
-        store->SetInt("DayOfYear", today);
-        store->SetInt("DayPlay", store->GetInt("DayPlay", -1) + 1);
+    if (today > store->GetInt(PrefKeys::DayOfYear, -1)) {
+        store->SetInt(PrefKeys::DayOfYear, today);
+        store->SetInt(PrefKeys::DayPlay, store->GetInt(PrefKeys::DayPlay, -1) + 1);
     }
-    return "D" + std::to_string(store->GetInt("DayPlay", -1));
+    return "D" + std::to_string(store->GetInt(PrefKeys::DayPlay, -1));
 }

@@ -1,5 +1,6 @@
 #include "localisation/GameLanguage.h"
 
+#include "core/PrefKeys.h"
 #include "core/Utf16.h"
 #include "localisation/TextTable.h"
 #include "platform/FileText.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr std::string_view kLangKey = "SETTING_LANG";
+constexpr std::string_view kLangKey = PrefKeys::Language;
 constexpr std::string_view kEmpty = "empty!!";
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/CanvasManager.h"
 #include "core/StoredNumbers.h"
+#include "core/PrefKeys.h"
 
 #include <utility>
 
@@ -74,11 +75,11 @@ void CanvasManager::ShowAdsSplash(Callback c, float waitTime) {
 
 void CanvasManager::ShowRate() {
     pw::PreferenceStore* store = pw::PreferenceStore::Instance();
-    if (!store || store->HasKey("Rate")) return;
+    if (!store || store->HasKey(PrefKeys::Rate)) return;
     int level = levelIndex ? levelIndex() : StoredNumbers::Level(store);
     int threshold = rateInLevel ? rateInLevel() : RemoteValues::Instance().RateInLevel;
     if (level + 1 < threshold) return;
-    store->SetInt("Rate", 1);
+    store->SetInt(PrefKeys::Rate, 1);
     if (panelRate) panelRate->SetActive(true);
 }
 

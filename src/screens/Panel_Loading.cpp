@@ -2,8 +2,10 @@
 
 #include "ads/AOAManager.h"
 #include "ads/AdsManager.h"
+#include "analytics/FirebaseEventID.h"
 #include "analytics/FirebaseManager.h"
 #include "core/DataManager.h"
+#include "core/PrefKeys.h"
 #include "core/Timer.h"
 #include "core/Yielders.h"
 #include "platform/Log.h"
@@ -15,7 +17,7 @@
 #include "screens/SwitchScene.h"
 
 namespace {
-constexpr const char* kFirstLoadingKey = "FirstLoading";
+constexpr const char* kFirstLoadingKey = PrefKeys::FirstLoading;
 }  // namespace
 
 void Panel_Loading::OnEnable() {
@@ -126,7 +128,8 @@ bool Panel_Loading::SceneLoaded() const { return !sceneLoad_ || sceneLoad_->isDo
 void Panel_Loading::HandOver() {
     if (pw::PreferenceStore* store = pw::PreferenceStore::Instance(); store && !store->HasKey(kFirstLoadingKey)) {
         store->SetInt(kFirstLoadingKey, 1);
-        if (FirebaseManager* firebase = FirebaseManager::ins.Get()) firebase->LogEvent("first_loading_complete", "", 0);
+        if (FirebaseManager* firebase = FirebaseManager::ins.Get())
+            firebase->LogEvent(FirebaseEventID::FIRST_LOADING_COMPLETE, "", 0);
     }
     if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Home);
     gameObject()->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/FirebaseEventID.h"
 #include "analytics/FirebaseManager.h"
 #include "core/Timer.h"
 #include "platform/core/GameObject.h"
@@ -35,7 +36,8 @@ void Panel_Rate::BtnRate() {
     } else {
         Close();
     }
-    if (FirebaseManager* firebase = FirebaseManager::ins.Get()) firebase->LogEvent("Rate", std::to_string(star), 0);
+    if (FirebaseManager* firebase = FirebaseManager::ins.Get())
+        firebase->LogEvent(FirebaseEventID::RATE, std::to_string(star), 0);
 }
 
 void Panel_Rate::Close() { gameObject()->SetActive(false); }

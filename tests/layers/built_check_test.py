@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The built layer check refuses each way around the source check: an include by a relative path,
 by angle brackets, through a macro, and a function declared by hand and defined in a higher layer.
+It also refuses an include of another layer's internal header (one not in cmake/public-headers.txt),
+while an internal header that a public one pulls in is fine.
 Compiles a small tree laid out as the project's build lays out its objects, with the project's own
 layer table, and runs the check on it.
 Usage: built_check_test.py ROOT"""
@@ -39,7 +41,15 @@ TRICKS = {
 }
 
 
-def build_tree(files):
+PUBLIC = "[base]\nplatform/Log.h\n"
+WITH_INTERNALS = {
+    **SOURCES,
+    "platform/Log.h": '#pragma once\n#include "platform/LogDetail.h"\ninline int LogLevel() { return Detail(); }\n',
+    "platform/LogDetail.h": "#pragma once\ninline int Detail() { return 1; }\n",
+}
+
+
+def build_tree(files, public=None):
     """A source tree and a build folder as CMake makes them: objects with their dependency files
     under CMakeFiles/pw_LAYER.dir/src/, and one static library per layer."""
     sys.path.insert(0, os.path.join(ROOT, "scripts"))
@@ -49,6 +59,9 @@ def build_tree(files):
     root = tempfile.mkdtemp(prefix="pw_built_layers_")
     os.makedirs(os.path.join(root, "cmake"))
     shutil.copy(os.path.join(ROOT, "cmake", "layers.txt"), os.path.join(root, "cmake", "layers.txt"))
+    if public is not None:
+        with open(os.path.join(root, "cmake", "public-headers.txt"), "w", encoding="utf-8") as f:
+            f.write(public)
     for rel, text in files.items():
         path = os.path.join(root, "src", rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -94,6 +107,29 @@ class BuiltLayerCheck(unittest.TestCase):
                     self.assertIn(message, out)
                     self.assertIn("cmake/layers.txt", out, "the message names the table")
                     self.assertIn("(a hook or a pw::Event the higher layer sets)", out, "and what to do instead")
+                finally:
+                    shutil.rmtree(root)
+
+    def test_an_internal_header_that_a_public_one_pulls_in_is_fine(self):
+        root, build = build_tree(WITH_INTERNALS, PUBLIC)
+        try:
+            code, out = run_check(root, build)
+            self.assertEqual(code, 0, out)
+        finally:
+            shutil.rmtree(root)
+
+    def test_an_include_of_another_layers_internal_header_is_refused(self):
+        for rel, text in {"ads/Inside.cpp": '#include "platform/LogDetail.h"\nint Inside() { return Detail(); }\n',
+                          "ads/Around.cpp": '#include "../platform/LogDetail.h"\nint Around() { return Detail(); }\n'
+                          }.items():
+            with self.subTest(rel):
+                root, build = build_tree({**WITH_INTERNALS, rel: text}, PUBLIC)
+                try:
+                    code, out = run_check(root, build)
+                    self.assertEqual(code, 1, out)
+                    self.assertIn(f"src/{rel}: includes src/platform/LogDetail.h: LogDetail.h is internal to layer "
+                                  "'base'; include one of its public headers, or add platform/LogDetail.h to [base]'s "
+                                  "list in cmake/public-headers.txt if it is meant for other layers", out)
                 finally:
                     shutil.rmtree(root)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The layer check fails, naming the file, the include and the rule, on each kind of wrong include,
 and passes on a tree that holds to the table. Runs the check on small trees in a scratch folder
-that use the project's own layer table."""
+that use the project's own layer table. With a list of public headers, an include of another
+layer's internal header fails too, and --write-public lists what other layers include."""
 import os
 import shutil
 import subprocess
@@ -30,11 +31,18 @@ HEADERS = ["content/Scenes.h", "ads/AdsManager.h", "platform/physics/PhysicsWorl
            "platform/Log.h"]
 
 
-def make_tree(extra=None):
+PUBLIC = "[base]\nplatform/Log.h\n[content]\ncontent/Scenes.h\n"
+INTERNAL = ("core/Thing.cpp", '#include "platform/Paths.h"\n')
+
+
+def make_tree(extra=None, public=None):
     root = tempfile.mkdtemp(prefix="pw_layers_")
     os.makedirs(os.path.join(root, "cmake"))
     shutil.copy(os.path.join(ROOT, "cmake", "layers.txt"), os.path.join(root, "cmake", "layers.txt"))
-    files = {h: "" for h in HEADERS}
+    if public is not None:
+        with open(os.path.join(root, "cmake", "public-headers.txt"), "w") as f:
+            f.write(public)
+    files = {h: "" for h in HEADERS + ["platform/Paths.h"]}
     files["app/main.cpp"] = '#include "content/Scenes.h"\n#include "platform/Log.h"\n'  # allowed
     if extra:
         files[extra[0]] = extra[1]
@@ -49,6 +57,36 @@ def make_tree(extra=None):
 def run(root):
     p = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
     return p.returncode, p.stdout
+
+
+def public_header_failures():
+    """An internal header included from another layer fails, naming the list; the list that
+    --write-public writes makes the same tree pass, with the header in it; a layer the list lacks
+    (a new row of the table) fails with the way to rewrite it."""
+    failures = []
+    root = make_tree(INTERNAL, PUBLIC)
+    try:
+        code, out = run(root)
+        expected = ("src/core/Thing.cpp:1: includes \"platform/Paths.h\": Paths.h is internal to layer 'base'; include "
+                    "one of its public headers, or add platform/Paths.h to [base]'s list in cmake/public-headers.txt "
+                    "if it is meant for other layers")
+        if code != 1 or expected not in out:
+            failures.append(f"an internal header from another layer: expected exit 1 and {expected!r}, got {code}:\n{out}")
+        subprocess.run([sys.executable, CHECK, "--write-public", root], capture_output=True, check=True)
+        with open(os.path.join(root, "cmake", "public-headers.txt")) as f:
+            listed = f.read()
+        code, out = run(root)
+        if code != 0 or "[base]\nplatform/Log.h\nplatform/Paths.h\n" not in listed:
+            failures.append(f"--write-public: expected the tree to pass with both headers listed, got {code}:\n"
+                            f"{out}\n{listed}")
+    finally:
+        shutil.rmtree(root)
+    root = make_tree(None, "[base]\nplatform/Log.h\n")  # no list for the layer of content/Scenes.h
+    code, out = run(root)
+    shutil.rmtree(root)
+    if code != 1 or "which has no list in cmake/public-headers.txt" not in out or "--write-public" not in out:
+        failures.append(f"a layer without a list: expected exit 1 and the way to write one, got {code}:\n{out}")
+    return failures
 
 
 def main():
@@ -67,9 +105,10 @@ def main():
         for e in expected:
             if e not in out:
                 failures.append(f"{rel}: message lacks {e!r}:\n{out}")
+    failures.extend(public_header_failures())
     for f in failures:
         print(f)
-    print(f"{len(CASES) + 1 - len(failures)} of {len(CASES) + 1} cases as expected" if not failures else "FAILED")
+    print(f"{len(CASES) + 4 - len(failures)} of {len(CASES) + 4} cases as expected" if not failures else "FAILED")
     return 1 if failures else 0
 
 
