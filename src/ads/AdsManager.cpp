@@ -1,5 +1,4 @@
 #include "ads/AdsManager.h"
-#include "core/StoredNumbers.h"
 
 #include "ads/AdmobManager.h"
 #include "ads/AdsSDK.h"
@@ -19,6 +18,7 @@ void AdsManager::SetRateInLevel(int level) { RemoteValues::Instance().RateInLeve
 void AdsManager::Awake() {
     if (!ins) {
         ins = this;
+        AdsCommon::ins = this;
         if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(gameObject());
     }
     pw::Device& device = pw::Services::Device();
@@ -30,12 +30,6 @@ void AdsManager::Awake() {
         store->SetInt("ads_show_resume", 0);
         if (!store->HasKey(ad_resume_config)) store->SetInt(ad_resume_config, 0);
     }
-}
-
-int AdsManager::CurrentLevelIndex() {
-    if (AdsManager* m = ins.Get(); m && m->levelIndex) return m->levelIndex();
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
-    return StoredNumbers::Level(store);
 }
 
 void AdsManager::Update() {

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "ads/AdmobManager.h"
-#include "ads/AdsManager.h"
+#include "ads/AdsCommon.h"
 #include "ads/AdsSDK.h"
 #include "ads/ServiceCall.h"
 #include "analytics/FirebaseManager.h"
@@ -25,11 +25,11 @@ FirebaseManager* Firebase() { return FirebaseManager::ins.Get(); }
 
 bool DevelopmentHost() { return pw::Services::Device().IsDevelopmentHost(); }
 
-bool IosUnits() { return AdsManager::ins && AdsManager::ins->isIOS; }
+bool IosUnits() { return AdsCommon::ins && AdsCommon::ins->isIOS; }
 
 // A closed rewarded ad holds the next interstitial back for a full capping.
 void RestartAdPacing() {
-    if (AdsManager* ads = AdsManager::ins.Get()) ads->_timeWatchAdsLastest = 0;
+    if (AdsCommon* ads = AdsCommon::ins.Get()) ads->_timeWatchAdsLastest = 0;
 }
 
 // Binds a service callback to a method of the live instance; a callback that arrives after
@@ -186,7 +186,7 @@ bool MaxManager::IsLoadInterstitial() {
 }
 
 void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnFinish) {
-    AdsManager* ads = AdsManager::ins.Get();
+    AdsCommon* ads = AdsCommon::ins.Get();
     const AdsSDK* sdk = AdsSDK::ins.Get();
     const bool adsOff = sdk && (sdk->isNoAds || sdk->isMkt);
     const bool capped = ads && ads->_timeWatchAdsLastest < AdsSDK::timeAdsCapping();
@@ -203,7 +203,7 @@ void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnF
             client.ShowInterstitial(InterUnit());
             showingVideoAds = true;
             if (FirebaseManager* fb = Firebase()) {
-                fb->E_InterShow(AdsManager::CurrentLevelIndex() + 1);
+                fb->E_InterShow(AdsCommon::CurrentLevelIndex() + 1);
                 fb->LogEvent("inter_max");
             }
             return;
@@ -215,7 +215,7 @@ void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnF
             admob->ShowInterstitialAd(OnFinish);
             if (FirebaseManager* fb = Firebase()) {
                 fb->LogEvent("inter_admob");
-                fb->E_InterShow(AdsManager::CurrentLevelIndex() + 1);
+                fb->E_InterShow(AdsCommon::CurrentLevelIndex() + 1);
             }
         } else {
             if (OnFinish) Run(OnInter_Finish);

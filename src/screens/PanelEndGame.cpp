@@ -1,26 +1,22 @@
 #include "screens/PanelEndGame.h"
-#include "core/StoredNumbers.h"
 
 #include <algorithm>
 #include <memory>
 
 #include "ads/AdsManager.h"
-#include "analytics/FirebaseManager.h"
 #include "core/ComfortSettings.h"
 #include "core/DataManager.h"
-#include "core/PrefKeys.h"
 #include "core/Timer.h"
 #include "match/GameManager.h"
+#include "match/MatchOutcome.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/store/PreferenceStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiBuilder.h"
 #include "racers/CharacterBase.h"
-#include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelText.h"
 #include "screens/Panel_UnlockSkin.h"
@@ -34,8 +30,6 @@ constexpr pw::Color kCoinPill = pw::Color::FromBytes(255, 255, 255, 235);
 constexpr pw::Color kCoinGold = pw::Color::FromBytes(250, 198, 48);
 constexpr pw::Color kCoinInk = pw::Color::FromBytes(120, 78, 0);
 constexpr pw::Color kEarnedInk = pw::Color::FromBytes(30, 140, 70);
-
-int CurrentIsland(const GameManager& match) { return match.player ? match.player->curStage + 1 : 1; }
 
 // Where the camera frames the winner: the anchor's offset from the racer in world axes. The
 // camera keeps its heading, so the winner stays in front of it whichever way it runs.
@@ -207,7 +201,7 @@ void PanelEndGame::ComputerWon(CharacterBase& winner) {
             a->SetInteger("stage", kWinnerPose);
         }
         Timer::Schedule(owner.Get(), kPoseBeforeReload, [self] {
-            if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowInterstitial(nullptr, false);
+            MatchOutcome::AskInterstitial();
             if (self) self->ResetGame();
         });
     };
@@ -217,38 +211,34 @@ void PanelEndGame::ComputerWon(CharacterBase& winner) {
     } else {
         Timer::Schedule(match, kCameraFlight, pose);
     }
-    if (FirebaseManager* analytics = FirebaseManager::ins.Get())
-        analytics->E_LevelFail(match->level + 1, "fail", CurrentIsland(*match));
+    MatchOutcome::PlayerLost(*match);
 }
 
+// The result and the coins go up first; the outcome then stores the level and asks for the
+// interstitial before the skin offer (or the reload) follows, and logs the win last.
 void PanelEndGame::PlayerWon() {
     GameManager* match = GameManager::ins.Get();
-    const int won = match->level;
-    match->level = StoredNumbers::NextLevel(match->level);
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
-    if (store) store->SetInt(PrefKeys::Level, match->level);
-    ShowResult(true, won + 1);
+    ShowResult(true, match->level + 1);
     ShowCoins(coinsAtStart_, Balance());
-    if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowInterstitial(nullptr, false);
+    MatchOutcome::PlayerWon(*match, [this] { OfferSkinOrReset(); });
+}
+
+void PanelEndGame::OfferSkinOrReset() {
     DataManager* data = DataManager::ins.Get();
     CanvasManager* canvas = CanvasManager::ins.Get();
     Panel_UnlockSkin* offer = canvas ? canvas->panelUnlockSkin.Get() : nullptr;
     pw::Ref<PanelEndGame> self = this;
-    if (!data || data->playerData.CheckCollectAllSkin() || !offer)
+    if (!data || data->playerData.CheckCollectAllSkin() || !offer) {
         ResetGame();
-    else {
-        offer->OnShow(
-            [self] {
-                if (self) self->ResetGame();
-            },
-            data->playerData.GetSkinNotCollected());
-        // The result reads above the offer's dark backdrop, not greyed out under it.
-        transform()->SetAsLastSibling();
+        return;
     }
-    if (FirebaseManager* analytics = FirebaseManager::ins.Get()) {
-        const int retry = store ? store->GetInt(PrefKeys::CountPlayKey(won), 0) : 0;
-        analytics->E_LevelComplete(match->level, int(match->timeplay), retry);
-    }
+    offer->OnShow(
+        [self] {
+            if (self) self->ResetGame();
+        },
+        data->playerData.GetSkinNotCollected());
+    // The result reads above the offer's dark backdrop, not greyed out under it.
+    transform()->SetAsLastSibling();
 }
 
 void PanelEndGame::ResetGame() {

@@ -2,11 +2,9 @@
 
 #include "ads/AdsManager.h"
 #include "core/DataManager.h"
-#include "match/GameManager.h"
 #include "platform/Random.h"
 #include "platform/services/Services.h"
 #include "racers/Cinemacine.h"
-#include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/ItemShop.h"
 
@@ -27,20 +25,6 @@ void SetInteractable(pw::Button* button, bool on) {
 }
 
 }  // namespace
-
-void PanelShop::WearSkin(PlayerSkin skin) {
-    GameManager* match = GameManager::ins.Get();
-    if (PlayerController* player = match ? match->player.Get() : nullptr) {
-        player->WearSkin(skin);
-        return;
-    }
-    DataManager* data = DataManager::ins.Get();
-    if (!data) return;
-    PlayerData& record = data->playerData;
-    if (!record.CheckSkinCollected(skin)) record.skinCollected.push_back(skin);
-    record.skinUsed = skin;
-    data->SaveData();
-}
 
 ItemShop* PanelShop::Item(PlayerSkin skin) const {
     const size_t k = size_t(skin);

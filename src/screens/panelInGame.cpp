@@ -1,12 +1,10 @@
 #include "screens/panelInGame.h"
 
-#include "ads/AdsManager.h"
-#include "analytics/FirebaseManager.h"
 #include "match/GameManager.h"
+#include "match/MatchOutcome.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/BackAction.h"
 #include "platform/ui/UiBuilder.h"
-#include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelText.h"
 
@@ -69,18 +67,14 @@ void panelInGame::OnBack() {
 }
 
 void panelInGame::OnBtnHome() {
-    if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowInterstitial(nullptr, false);
-    reload.Run([] {
-        if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
-        if (CanvasManager* canvas = CanvasManager::ins.Get()) {
-            canvas->ShowPanel(PanelKind::Home);
-            canvas->HidePanel(PanelKind::EndGame);
-        }
+    MatchOutcome::PlayerQuit(GameManager::ins.Get(), [this] {
+        reload.Run([] {
+            if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
+            if (CanvasManager* canvas = CanvasManager::ins.Get()) {
+                canvas->ShowPanel(PanelKind::Home);
+                canvas->HidePanel(PanelKind::EndGame);
+            }
+        });
+        gameObject()->SetActive(false);
     });
-    gameObject()->SetActive(false);
-    GameManager* match = GameManager::ins.Get();
-    if (FirebaseManager* analytics = FirebaseManager::ins.Get(); analytics && match) {
-        const int island = match->player ? match->player->curStage + 1 : 1;
-        analytics->E_LevelFail(match->level + 1, "quit", island);
-    }
 }
