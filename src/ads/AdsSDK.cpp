@@ -11,6 +11,7 @@
 #include "analytics/FirebaseManager.h"
 #include "analytics/RemoteValues.h"
 #include "core/GameHelper.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "platform/Log.h"
 #include "platform/store/PreferenceStore.h"
@@ -78,7 +79,7 @@ pw::Sequence AdsSDK::ie_Setup() {
         return _remoteWaitOver || !firebase || firebase->_isRemoteDone;
     });
 
-    if (AOAManager* aoa = AOAManager::ins.Get()) aoa->Setup();
+    if (AOAManager* aoa = Require<AOAManager>()) aoa->Setup();
     if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt("FirstGame", 1);
     _isAdsSetupDone = true;
     if (FirebaseManager* firebase = FirebaseManager::ins.Get()) firebase->LogEvent("open_app");

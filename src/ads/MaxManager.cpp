@@ -9,6 +9,7 @@
 #include "ads/AdsSDK.h"
 #include "ads/ServiceCall.h"
 #include "analytics/FirebaseManager.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -21,7 +22,7 @@ std::string UnitSetting(const char* network, const char* format) {
     return s ? s->GetString(std::string("ads.units.") + network + "." + format, "") : "";
 }
 
-FirebaseManager* Firebase() { return FirebaseManager::ins.Get(); }
+FirebaseManager* Firebase() { return Require<FirebaseManager>(); }
 
 bool DevelopmentHost() { return pw::Services::Device().IsDevelopmentHost(); }
 
@@ -29,7 +30,7 @@ bool IosUnits() { return AdsCommon::ins && AdsCommon::ins->isIOS; }
 
 // A closed rewarded ad holds the next interstitial back for a full capping.
 void RestartAdPacing() {
-    if (AdsCommon* ads = AdsCommon::ins.Get()) ads->_timeWatchAdsLastest = 0;
+    if (AdsCommon* ads = Require<AdsCommon>()) ads->_timeWatchAdsLastest = 0;
 }
 
 // Binds a service callback to a method of the live instance; a callback that arrives after
@@ -186,7 +187,7 @@ bool MaxManager::IsLoadInterstitial() {
 }
 
 void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnFinish) {
-    AdsCommon* ads = AdsCommon::ins.Get();
+    AdsCommon* ads = Require<AdsCommon>();
     const AdsSDK* sdk = AdsSDK::ins.Get();
     const bool adsOff = sdk && (sdk->isNoAds || sdk->isMkt);
     const bool capped = ads && ads->_timeWatchAdsLastest < AdsSDK::timeAdsCapping();

@@ -1,6 +1,7 @@
 #include "ads/MrecBanner.h"
 
 #include "ads/AdsManager.h"
+#include "core/Require.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiBuilder.h"
 

@@ -1,11 +1,12 @@
 #include "screens/ItemShop.h"
 
 #include "core/DataManager.h"
+#include "core/Require.h"
 #include "racers/Cinemacine.h"
 #include "screens/Wardrobe.h"
 
 bool ItemShop::IsOwned() const {
-    DataManager* data = DataManager::ins.Get();
+    DataManager* data = Require<DataManager>();
     return data && data->playerData.CheckSkinCollected(skin);
 }
 
@@ -14,7 +15,7 @@ void ItemShop::SetFrame(bool highlighted) {
 }
 
 void ItemShop::Refresh() {
-    DataManager* data = DataManager::ins.Get();
+    DataManager* data = Require<DataManager>();
     const bool owned = IsOwned();
     const bool worn = data && data->playerData.skinUsed == skin && owned;
     SetFrame(worn);

@@ -6,6 +6,7 @@
 #include "ads/AdsManager.h"
 #include "core/ComfortSettings.h"
 #include "core/DataManager.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "match/GameManager.h"
 #include "match/MatchOutcome.h"
@@ -39,7 +40,7 @@ pw::Vec3 FramingPoint(const pw::Transform& anchor) {
 }
 
 int Balance() {
-    DataManager* data = DataManager::ins.Get();
+    DataManager* data = Require<DataManager>();
     return data ? data->playerData.coinCollected : 0;
 }
 
@@ -175,7 +176,7 @@ void PanelEndGame::FlyTo(pw::Transform* cam, pw::Transform* anchor, std::functio
 
 void PanelEndGame::Setup(int idWin, CharacterBase* character) {
     // One result per match: a second finish of the same match changes nothing.
-    GameManager* match = GameManager::ins.Get();
+    GameManager* match = Require<GameManager>();
     if (!match || settled_.Get() == match) return;
     settled_ = match;
     if (idWin != 0 && character)
@@ -224,8 +225,8 @@ void PanelEndGame::PlayerWon() {
 }
 
 void PanelEndGame::OfferSkinOrReset() {
-    DataManager* data = DataManager::ins.Get();
-    CanvasManager* canvas = CanvasManager::ins.Get();
+    DataManager* data = Require<DataManager>();
+    CanvasManager* canvas = Require<CanvasManager>();
     Panel_UnlockSkin* offer = canvas ? canvas->panelUnlockSkin.Get() : nullptr;
     pw::Ref<PanelEndGame> self = this;
     if (!data || data->playerData.CheckCollectAllSkin() || !offer) {
@@ -247,7 +248,7 @@ void PanelEndGame::ResetGame() {
     anchor_ = nullptr;
     reload.Run([self] {
         if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
-        if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Home);
+        if (CanvasManager* canvas = Require<CanvasManager>()) canvas->ShowPanel(PanelKind::Home);
         if (self) self->gameObject()->SetActive(false);
         if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowMrec();
     });

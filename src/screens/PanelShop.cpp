@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/DataManager.h"
+#include "core/Require.h"
 #include "platform/Random.h"
 #include "platform/services/Services.h"
 #include "racers/Cinemacine.h"
@@ -11,7 +12,7 @@
 namespace {
 
 PlayerData* Record() {
-    DataManager* data = DataManager::ins.Get();
+    DataManager* data = Require<DataManager>();
     return data ? &data->playerData : nullptr;
 }
 
@@ -39,7 +40,7 @@ void PanelShop::ShowGold() {
 void PanelShop::OnShow() {
     ShowGold();
     SetInteractable(btnClose.Get(), true);
-    if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->HidePanel(PanelKind::Home);
+    if (CanvasManager* canvas = Require<CanvasManager>()) canvas->HidePanel(PanelKind::Home);
     gameObject()->SetActive(true);
     // The banner would sit over the grid and the unlock buttons; closing shows it again.
     if (AdsManager* ads = AdsManager::ins.Get()) ads->HideBanner();
@@ -133,7 +134,7 @@ void PanelShop::OnDisable() {
 
 void PanelShop::OnClose() {
     if (Cinemacine* preview = Cinemacine::ins.Get()) preview->OnHide();
-    if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Home);
+    if (CanvasManager* canvas = Require<CanvasManager>()) canvas->ShowPanel(PanelKind::Home);
     gameObject()->SetActive(false);
     if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowMrec();
 }

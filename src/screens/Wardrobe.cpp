@@ -1,6 +1,7 @@
 #include "screens/Wardrobe.h"
 
 #include "core/DataManager.h"
+#include "core/Require.h"
 #include "match/GameManager.h"
 #include "racers/PlayerController.h"
 
@@ -10,7 +11,7 @@ void Wardrobe::WearSkin(PlayerSkin skin) {
         player->WearSkin(skin);
         return;
     }
-    DataManager* data = DataManager::ins.Get();
+    DataManager* data = Require<DataManager>();
     if (!data) return;
     PlayerData& record = data->playerData;
     if (!record.CheckSkinCollected(skin)) record.skinCollected.push_back(skin);

@@ -1,5 +1,6 @@
 #include "screens/panelInGame.h"
 
+#include "core/Require.h"
 #include "match/GameManager.h"
 #include "match/MatchOutcome.h"
 #include "platform/core/Runtime.h"
@@ -56,7 +57,7 @@ panelInGame* panelInGame::Create(pw::Transform* canvas) {
 }
 
 void panelInGame::Open() {
-    GameManager* match = GameManager::ins.Get();
+    GameManager* match = Require<GameManager>();
     if (pw::Text* text = txtLevel.Get()) text->text = LevelText((match ? match->level : 0) + 1);
     gameObject()->SetActive(true);
 }
@@ -70,7 +71,7 @@ void panelInGame::OnBtnHome() {
     MatchOutcome::PlayerQuit(GameManager::ins.Get(), [this] {
         reload.Run([] {
             if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
-            if (CanvasManager* canvas = CanvasManager::ins.Get()) {
+            if (CanvasManager* canvas = Require<CanvasManager>()) {
                 canvas->ShowPanel(PanelKind::Home);
                 canvas->HidePanel(PanelKind::EndGame);
             }
