@@ -7,48 +7,41 @@
 #include "core/DataManager.h"
 #include "core/PrefKeys.h"
 #include "core/StoredNumbers.h"
-#include "match/GameManager.h"
 #include "platform/store/PreferenceStore.h"
 #include "racers/PlayerController.h"
-
-namespace {
-
-// The 1-based island the player had reached, for the analytics of a match that ended early.
-int CurrentIsland(const GameManager& match) { return match.player ? match.player->curStage + 1 : 1; }
-
-}  // namespace
 
 void MatchOutcome::PayCoins(int coins) {
     if (DataManager* data = DataManager::ins.Get()) data->playerData.AddGem(coins);
 }
 
-void MatchOutcome::PlayerWon(GameManager& match, const Next& next) {
-    const int won = match.level;
-    match.level = StoredNumbers::NextLevel(match.level);
+void MatchOutcome::PlayerWon(int& level, float seconds, const Next& next) {
+    const int won = level;
+    level = StoredNumbers::NextLevel(level);
     pw::PreferenceStore* store = pw::PreferenceStore::Instance();
-    if (store) store->SetInt(PrefKeys::Level, match.level);
+    if (store) store->SetInt(PrefKeys::Level, level);
     AskInterstitial();
     if (next) next();
     if (FirebaseManager* analytics = FirebaseManager::ins.Get()) {
         const int retry = store ? store->GetInt(PrefKeys::CountPlayKey(won), 0) : 0;
-        analytics->E_LevelComplete(match.level, int(match.timeplay), retry);
+        analytics->E_LevelComplete(level, int(seconds), retry);
     }
 }
 
-void MatchOutcome::PlayerLost(const GameManager& match) {
-    if (FirebaseManager* analytics = FirebaseManager::ins.Get())
-        analytics->E_LevelFail(match.level + 1, "fail", CurrentIsland(match));
+void MatchOutcome::PlayerLost(int level, int island) {
+    if (FirebaseManager* analytics = FirebaseManager::ins.Get()) analytics->E_LevelFail(level + 1, "fail", island);
 }
 
-void MatchOutcome::PlayerQuit(const GameManager* match, const Next& next) {
+void MatchOutcome::PlayerQuit(std::optional<int> level, int island, const Next& next) {
     AskInterstitial();
     if (next) next();
     FirebaseManager* analytics = FirebaseManager::ins.Get();
-    if (analytics && match) analytics->E_LevelFail(match->level + 1, "quit", CurrentIsland(*match));
+    if (analytics && level) analytics->E_LevelFail(*level + 1, "quit", island);
 }
 
 void MatchOutcome::AskInterstitial() {
     if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowInterstitial(nullptr, false);
 }
+
+int MatchOutcome::IslandReached(const PlayerController* player) { return player ? player->curStage + 1 : 1; }
 
 int MatchOutcome::LevelToPlay() { return StoredNumbers::Level(pw::PreferenceStore::Instance()); }

@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiBuilder.h"
+#include "racers/PlayerController.h"
 #include "racers/CharacterBase.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelText.h"
@@ -212,7 +213,7 @@ void PanelEndGame::ComputerWon(CharacterBase& winner) {
     } else {
         Timer::Schedule(match, kCameraFlight, pose);
     }
-    MatchOutcome::PlayerLost(*match);
+    MatchOutcome::PlayerLost(match->level, MatchOutcome::IslandReached(match->player.Get()));
 }
 
 // The result and the coins go up first; the outcome then stores the level and asks for the
@@ -221,7 +222,7 @@ void PanelEndGame::PlayerWon() {
     GameManager* match = GameManager::ins.Get();
     ShowResult(true, match->level + 1);
     ShowCoins(coinsAtStart_, Balance());
-    MatchOutcome::PlayerWon(*match, [this] { OfferSkinOrReset(); });
+    MatchOutcome::PlayerWon(match->level, match->timeplay, [this] { OfferSkinOrReset(); });
 }
 
 void PanelEndGame::OfferSkinOrReset() {

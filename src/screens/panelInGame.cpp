@@ -1,11 +1,14 @@
 #include "screens/panelInGame.h"
 
+#include <optional>
+
 #include "core/Require.h"
 #include "match/GameManager.h"
 #include "match/MatchOutcome.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/BackAction.h"
 #include "platform/ui/UiBuilder.h"
+#include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelText.h"
 
@@ -68,7 +71,9 @@ void panelInGame::OnBack() {
 }
 
 void panelInGame::OnBtnHome() {
-    MatchOutcome::PlayerQuit(GameManager::ins.Get(), [this] {
+    const GameManager* match = GameManager::ins.Get();
+    const std::optional<int> level = match ? std::optional<int>(match->level) : std::nullopt;
+    MatchOutcome::PlayerQuit(level, MatchOutcome::IslandReached(match ? match->player.Get() : nullptr), [this] {
         reload.Run([] {
             if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
             if (CanvasManager* canvas = Require<CanvasManager>()) {

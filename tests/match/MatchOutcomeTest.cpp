@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,7 +67,7 @@ struct OutcomeFixture : pwtest::StoreFixture {
 };
 
 TEST_F(OutcomeFixture, AWinStoresTheNextLevelAsksForOneInterstitialThenShowsWhatFollowsThenLogsTheWin) {
-    MatchOutcome::PlayerWon(*match, [this] {
+    MatchOutcome::PlayerWon(match->level, match->timeplay, [this] {
         steps.push_back("next");
         EXPECT_EQ(store.GetInt("Level"), 3) << "stored before what follows";
         EXPECT_EQ(services.analytics.Count("level_complete"), 0) << "logged after what follows";
@@ -84,7 +85,7 @@ TEST_F(OutcomeFixture, AWinStoresTheNextLevelAsksForOneInterstitialThenShowsWhat
 
 TEST_F(OutcomeFixture, AWinAtTheLastLevelPlaysItAgain) {
     match->level = StoredNumbers::kMaxLevel;
-    MatchOutcome::PlayerWon(*match, nullptr);
+    MatchOutcome::PlayerWon(match->level, match->timeplay, nullptr);
     EXPECT_EQ(match->level, StoredNumbers::kMaxLevel);
     EXPECT_EQ(store.GetInt("Level"), StoredNumbers::kMaxLevel);
     EXPECT_EQ(Interstitials(), 1);
@@ -106,7 +107,7 @@ TEST_F(OutcomeFixture, TheFinishRunsCoinsArePaidOnceBeforeTheEndIsAnnounced) {
 
 TEST_F(OutcomeFixture, ALossKeepsTheLevelAndLogsTheFailWithTheIslandReached) {
     data->playerData.coinCollected = 250;
-    MatchOutcome::PlayerLost(*match);
+    MatchOutcome::PlayerLost(match->level, MatchOutcome::IslandReached(player));
     EXPECT_EQ(match->level, 2);
     EXPECT_EQ(store.GetInt("Level"), 2);
     EXPECT_EQ(data->playerData.coinCollected, 250);
@@ -122,7 +123,7 @@ TEST_F(OutcomeFixture, ALossKeepsTheLevelAndLogsTheFailWithTheIslandReached) {
 }
 
 TEST_F(OutcomeFixture, AQuitAsksForTheInterstitialGoesHomeThenLogsTheQuit) {
-    MatchOutcome::PlayerQuit(match, [this] {
+    MatchOutcome::PlayerQuit(match->level, MatchOutcome::IslandReached(player), [this] {
         steps.push_back("home");
         EXPECT_EQ(services.analytics.Count("level_fail"), 0);
     });
@@ -136,7 +137,7 @@ TEST_F(OutcomeFixture, AQuitAsksForTheInterstitialGoesHomeThenLogsTheQuit) {
 
 TEST_F(OutcomeFixture, AQuitWithoutAMatchStillGoesHomeAndLogsNothing) {
     bool home = false;
-    MatchOutcome::PlayerQuit(nullptr, [&] { home = true; });
+    MatchOutcome::PlayerQuit(std::nullopt, MatchOutcome::IslandReached(nullptr), [&] { home = true; });
     EXPECT_TRUE(home);
     EXPECT_EQ(Interstitials(), 1);
     EXPECT_EQ(services.analytics.Count("level_fail"), 0);
