@@ -99,7 +99,13 @@ void AdsManager::ShowMrec() {
     MaxManager* max = MaxManager::ins.Get();
     if (max && max->isMrecLoaded && AdsSDK::isUseMrec()) {
         max->ShowMrec();
-        if (MrecBanner* close = mrecBanner.Get()) close->gameObject()->SetActive(true);
+        if (MrecBanner* close = mrecBanner.Get()) {
+            pw::Ref<AdsManager> self = this;
+            close->onClose = [self] {
+                if (self) self->HideMrec();
+            };
+            close->gameObject()->SetActive(true);
+        }
         HideBanner();
     } else {
         ShowBanner();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ads/AOAManager.h"
-#include "ads/AdsManager.h"
+#include "ads/AdsCommon.h"
 #include "ads/MaxManager.h"
 #include "analytics/FirebaseManager.h"
 #include "analytics/RemoteValues.h"
@@ -68,7 +68,7 @@ pw::Sequence AdsSDK::ie_Setup() {
     RecordOpenDays();
     // Remote values land in RemoteValues, so the course configuration need not exist yet.
     co_await pw::WaitUntil([] {
-        return AdsManager::ins && AOAManager::ins && MaxManager::ins && FirebaseManager::ins;
+        return AdsCommon::ins && AOAManager::ins && MaxManager::ins && FirebaseManager::ins;
     });
 
     FirebaseManager::ins->Setup();
