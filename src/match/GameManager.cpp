@@ -126,7 +126,7 @@ void GameManager::SetEndGame(int id, CharacterBase* character) { onMatchEnd.Rais
 
 void GameManager::SetEndGame(int id, CharacterBase* character, int coinsWon) {
     MatchOutcome::PayCoins(coinsWon);
-    SetEndGame(id, character);
+    onMatchEnd.Raise(id, character);
 }
 
 void GameManager::TestEndgame() { SetEndGame(0, player.Get()); }
