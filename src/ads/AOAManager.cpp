@@ -13,6 +13,7 @@
 #include "analytics/FirebaseEventID.h"
 #include "analytics/FirebaseManager.h"
 #include "core/GameHelper.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -34,7 +35,7 @@ void AOAManager::Setup() {
             if (!m) return;
             pw::Log::Warning("Load AOA ...");
             m->LoadAd();
-            if (AdmobManager* admob = AdmobManager::ins.Get()) admob->RequestAndLoadInterstitialAd();
+            if (AdmobManager* admob = Require<AdmobManager>()) admob->RequestAndLoadInterstitialAd();
         });
     });
 }
@@ -86,7 +87,7 @@ void AOAManager::RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScre
     events.onPaid = [weakAd](const pw::AdValue& value) {
         std::string source;
         if (auto a = weakAd.lock()) ServiceCall::Try("Reading the app-open ad source", [&] { source = a->AdSourceId(); });
-        if (FirebaseManager* fb = FirebaseManager::ins.Get()) fb->ADS_RevenueAppOpen(source, value.valueMicros);
+        if (FirebaseManager* fb = Require<FirebaseManager>()) fb->ADS_RevenueAppOpen(source, value.valueMicros);
     };
     events.onImpressionRecorded = [] { pw::Log::Info("App open ad recorded an impression."); };
     events.onClicked = [] { pw::Log::Info("App open ad was clicked."); };

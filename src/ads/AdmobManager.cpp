@@ -4,10 +4,11 @@
 #include <cmath>
 #include <exception>
 
-#include "ads/AdsManager.h"
+#include "ads/AdsCommon.h"
 #include "ads/AdsSDK.h"
 #include "ads/ServiceCall.h"
 #include "analytics/FirebaseManager.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -20,7 +21,7 @@ std::string UnitSetting(const char* format) {
     return s ? s->GetString(std::string("ads.units.admob.") + format, "") : "";
 }
 
-FirebaseManager* Firebase() { return FirebaseManager::ins.Get(); }
+FirebaseManager* Firebase() { return Require<FirebaseManager>(); }
 
 }  // namespace
 
@@ -116,7 +117,7 @@ void AdmobManager::ReportRevenue(const char* format, int64_t valueMicros) {
 
 void AdmobManager::ShowInterstitialAd(Callback OnFinish) {
     if (interstitialAd && interstitialAd->CanShowAd()) {
-        if (AdsManager* ads = AdsManager::ins.Get()) ads->_timeWatchAdsLastest = 0;
+        if (AdsCommon* ads = Require<AdsCommon>()) ads->_timeWatchAdsLastest = 0;
         _onInter_Finish = std::move(OnFinish);
         // A failure of the show is left to the caller, the mediation adapter, which catches it
         // and still runs the interstitial's finish step.
@@ -183,7 +184,7 @@ void AdmobManager::RegisterBannerEvents(const std::shared_ptr<pw::NetworkBannerV
             pw::Log::Info("Banner view loaded an ad with response : " + v->ResponseInfo());
             v->Show();
         });
-        if (AdsManager* ads = AdsManager::ins.Get()) ads->_timeWatchAdsLastest_banner = 0;
+        if (AdsCommon* ads = Require<AdsCommon>()) ads->_timeWatchAdsLastest_banner = 0;
     };
     events.onLoadFailed = [self](const pw::AdError& error) {
         AdmobManager* m = self.Get();
@@ -199,7 +200,7 @@ void AdmobManager::RegisterBannerEvents(const std::shared_ptr<pw::NetworkBannerV
         AdmobManager* m = self.Get();
         if (!m) return;
         m->ReportRevenue("bannerView", value.valueMicros);
-        if (FirebaseManager* fb = Firebase()) fb->E_BannerShow(AdsManager::CurrentLevelIndex() + 1);
+        if (FirebaseManager* fb = Firebase()) fb->E_BannerShow(AdsCommon::CurrentLevelIndex() + 1);
     };
     events.onImpressionRecorded = [] { pw::Log::Info("Banner view recorded an impression."); };
     events.onClicked = [] { pw::Log::Info("Banner view was clicked."); };

@@ -1,5 +1,4 @@
 #include "ads/AdsManager.h"
-#include "core/StoredNumbers.h"
 #include "core/PrefKeys.h"
 
 #include "ads/AdmobManager.h"
@@ -20,6 +19,7 @@ void AdsManager::SetRateInLevel(int level) { RemoteValues::Instance().RateInLeve
 void AdsManager::Awake() {
     if (!ins) {
         ins = this;
+        AdsCommon::ins = this;
         if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(gameObject());
     }
     pw::Device& device = pw::Services::Device();
@@ -31,12 +31,6 @@ void AdsManager::Awake() {
         store->SetInt(PrefKeys::AdsShowResume, 0);
         if (!store->HasKey(ad_resume_config)) store->SetInt(ad_resume_config, 0);
     }
-}
-
-int AdsManager::CurrentLevelIndex() {
-    if (AdsManager* m = ins.Get(); m && m->levelIndex) return m->levelIndex();
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
-    return StoredNumbers::Level(store);
 }
 
 void AdsManager::Update() {
@@ -106,7 +100,13 @@ void AdsManager::ShowMrec() {
     MaxManager* max = MaxManager::ins.Get();
     if (max && max->isMrecLoaded && AdsSDK::isUseMrec()) {
         max->ShowMrec();
-        if (MrecBanner* close = mrecBanner.Get()) close->gameObject()->SetActive(true);
+        if (MrecBanner* close = mrecBanner.Get()) {
+            pw::Ref<AdsManager> self = this;
+            close->onClose = [self] {
+                if (self) self->HideMrec();
+            };
+            close->gameObject()->SetActive(true);
+        }
         HideBanner();
     } else {
         ShowBanner();

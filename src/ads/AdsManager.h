@@ -1,17 +1,18 @@
 #pragma once
 // The ad facade every screen and racer calls: paced interstitials behind a one-second overlay,
 // rewarded ads, and the bottom banner or medium rectangle. It owns the two pacing timers and
-// picks the adapter that serves each request; the adapters read its fields directly. What it
-// needs from the layers above (the overlay, the level) comes through hooks they set.
+// picks the adapter that serves each request; the adapters read the fields it shares with them
+// (AdsCommon). What it needs from the layers above (the overlay, the level) comes through hooks
+// they set.
 #include <functional>
 #include <string>
 
+#include "ads/AdsCommon.h"
 #include "ads/MrecBanner.h"
 #include "core/PrefKeys.h"
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-class AdsManager : public pw::Component {
+class AdsManager : public AdsCommon {
 public:
     using Callback = std::function<void()>;
 
@@ -27,19 +28,10 @@ public:
     std::string ad_resume_config = PrefKeys::AdResumeConfig;
     bool AOA_IsShow = true;
     pw::Ref<MrecBanner> mrecBanner;
-    bool isIOS = false;
-    float _timeWatchAdsLastest = 0;          // seconds since the last full-screen ad
-    float _timeWatchAdsLastest_banner = 100; // seconds since the last banner load; lets the first one through
-    // The match's 0-based level index for the ad reports; the match controller sets it. Until
-    // then the stored "Level" answers.
-    std::function<int()> levelIndex;
     // Shows the pre-ad overlay for the given seconds of game time and then runs the callback;
     // the canvas sets it. False when no overlay can be shown (its canvas is gone): without
     // one, the callback still runs after the same wait.
     std::function<bool(Callback, float)> showAdsSplash;
-
-    // The level index of the registered manager (see levelIndex), or the stored "Level".
-    static int CurrentLevelIndex();
 
     // The rating threshold is a remote value, kept with the others in RemoteValues.
     int RateInLevel() const;

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "ads/AOAManager.h"
-#include "ads/AdsManager.h"
+#include "ads/AdsCommon.h"
 #include "ads/MaxManager.h"
 #include "analytics/FirebaseEventID.h"
 #include "analytics/FirebaseManager.h"
 #include "analytics/RemoteValues.h"
 #include "core/GameHelper.h"
 #include "core/PrefKeys.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "platform/Log.h"
 #include "platform/store/PreferenceStore.h"
@@ -69,7 +70,7 @@ pw::Sequence AdsSDK::ie_Setup() {
     RecordOpenDays();
     // Remote values land in RemoteValues, so the course configuration need not exist yet.
     co_await pw::WaitUntil([] {
-        return AdsManager::ins && AOAManager::ins && MaxManager::ins && FirebaseManager::ins;
+        return AdsCommon::ins && AOAManager::ins && MaxManager::ins && FirebaseManager::ins;
     });
 
     FirebaseManager::ins->Setup();
@@ -80,7 +81,7 @@ pw::Sequence AdsSDK::ie_Setup() {
         return _remoteWaitOver || !firebase || firebase->_isRemoteDone;
     });
 
-    if (AOAManager* aoa = AOAManager::ins.Get()) aoa->Setup();
+    if (AOAManager* aoa = Require<AOAManager>()) aoa->Setup();
     if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(PrefKeys::FirstGame, 1);
     _isAdsSetupDone = true;
     if (FirebaseManager* firebase = FirebaseManager::ins.Get()) firebase->LogEvent(FirebaseEventID::OPEN_APP);

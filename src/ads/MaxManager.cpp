@@ -5,11 +5,12 @@
 #include <exception>
 
 #include "ads/AdmobManager.h"
-#include "ads/AdsManager.h"
+#include "ads/AdsCommon.h"
 #include "ads/AdsSDK.h"
 #include "ads/ServiceCall.h"
 #include "analytics/FirebaseEventID.h"
 #include "analytics/FirebaseManager.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -22,15 +23,15 @@ std::string UnitSetting(const char* network, const char* format) {
     return s ? s->GetString(std::string("ads.units.") + network + "." + format, "") : "";
 }
 
-FirebaseManager* Firebase() { return FirebaseManager::ins.Get(); }
+FirebaseManager* Firebase() { return Require<FirebaseManager>(); }
 
 bool DevelopmentHost() { return pw::Services::Device().IsDevelopmentHost(); }
 
-bool IosUnits() { return AdsManager::ins && AdsManager::ins->isIOS; }
+bool IosUnits() { return AdsCommon::ins && AdsCommon::ins->isIOS; }
 
 // A closed rewarded ad holds the next interstitial back for a full capping.
 void RestartAdPacing() {
-    if (AdsManager* ads = AdsManager::ins.Get()) ads->_timeWatchAdsLastest = 0;
+    if (AdsCommon* ads = Require<AdsCommon>()) ads->_timeWatchAdsLastest = 0;
 }
 
 // Binds a service callback to a method of the live instance; a callback that arrives after
@@ -187,7 +188,7 @@ bool MaxManager::IsLoadInterstitial() {
 }
 
 void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnFinish) {
-    AdsManager* ads = AdsManager::ins.Get();
+    AdsCommon* ads = Require<AdsCommon>();
     const AdsSDK* sdk = AdsSDK::ins.Get();
     const bool adsOff = sdk && (sdk->isNoAds || sdk->isMkt);
     const bool capped = ads && ads->_timeWatchAdsLastest < AdsSDK::timeAdsCapping();
@@ -204,7 +205,7 @@ void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnF
             client.ShowInterstitial(InterUnit());
             showingVideoAds = true;
             if (FirebaseManager* fb = Firebase()) {
-                fb->E_InterShow(AdsManager::CurrentLevelIndex() + 1);
+                fb->E_InterShow(AdsCommon::CurrentLevelIndex() + 1);
                 fb->LogEvent(FirebaseEventID::INTER_MAX);
             }
             return;
@@ -216,7 +217,7 @@ void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnF
             admob->ShowInterstitialAd(OnFinish);
             if (FirebaseManager* fb = Firebase()) {
                 fb->LogEvent(FirebaseEventID::INTER_ADMOB);
-                fb->E_InterShow(AdsManager::CurrentLevelIndex() + 1);
+                fb->E_InterShow(AdsCommon::CurrentLevelIndex() + 1);
             }
         } else {
             if (OnFinish) Run(OnInter_Finish);

@@ -1,6 +1,5 @@
 #include "ads/MrecBanner.h"
 
-#include "ads/AdsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiBuilder.h"
 
@@ -23,6 +22,6 @@ MrecBanner* MrecBanner::Create(pw::Transform* canvas) {
 }
 
 void MrecBanner::OnClose() {
-    if (AdsManager* ads = AdsManager::ins.Get()) ads->HideMrec();
+    if (onClose) onClose();
     gameObject()->SetActive(false);
 }

@@ -11,11 +11,11 @@
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelEndGame.h"
-#include "screens/PanelShop.h"
 #include "screens/PanelText.h"
 #include "screens/Panel_UnlockSkin.h"
 #include "screens/SceneReload.h"
 #include "screens/SwitchScene.h"
+#include "screens/Wardrobe.h"
 #include "screens/panelInGame.h"
 
 namespace content {
@@ -58,7 +58,7 @@ void BuildMatchPanels(CanvasManager& canvas, pw::Transform* parent) {
     Panel_UnlockSkin* offer = Panel_UnlockSkin::Create(parent);
     offer->showPreview = ShowPreview;
     offer->hidePreview = HidePreview;
-    offer->wearSkin = PanelShop::WearSkin;
+    offer->wearSkin = Wardrobe::WearSkin;
     offer->skinTitle = [](PlayerSkin s) { return PanelText("skin_name_" + std::to_string(int(s)), SkinTitle(int(s))); };
     offer->skinColor = [](PlayerSkin s) { return kSkinColors[size_t(std::clamp(int(s), 0, kSkinCount - 1))]; };
     offer->skinPicture = SkinThumbnails::TextureOf;

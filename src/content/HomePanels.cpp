@@ -137,7 +137,11 @@ ItemShop* BuildCell(PanelShop* shop, pw::Transform* grid, int id, pw::Vec2 pos) 
     pw::RectTransform::Of(button->gameObject())->AnchorAt({0.5f, 1}, {kCell, kCell}, pos);
     auto* item = button->gameObject()->AddComponent<ItemShop>();
     item->skin = PlayerSkin(id);
-    item->mng = shop;
+    pw::Ref<PanelShop> owner = shop;
+    item->canChoose = [owner] { return owner && !owner->isRolling(); };
+    item->onSkinChanged = [owner] {
+        if (owner) owner->RefreshShop();
+    };
     item->imgLayout = button->GetComponent<pw::Image>();
     item->sprNormal = pw::Sprite::Rounded(36);
     // Chosen: the frame turns into a thick ring around the portrait.

@@ -20,6 +20,7 @@
 #include "core/DataManager.h"
 #include "core/GlobalSetting.h"
 #include "localisation/GameLanguage.h"
+#include "match/MatchOutcome.h"
 #include "notifications/NotificationManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/UiBuilder.h"
@@ -77,6 +78,8 @@ void BuildAppManagers(pw::Runtime& rt) {
 
     // The ad layer first: the frame-rate cap and the pacing timers, then the start-up sequence.
     auto* ads = AddManager<AdsManager>(rt, root, "AdsManager");
+    // Until the first match sets its own, the ads report the level it will play.
+    ads->levelIndex = MatchOutcome::LevelToPlay;
     AddManager<AdsSDK>(rt, root, "AdsSDK")->isDontDestroy = true;
     AddManager<FirebaseManager>(rt, root, "FirebaseManager");
     AddManager<AdmobManager>(rt, root, "AdmobManager")->isDontDestroy = true;

@@ -1,7 +1,5 @@
 #include "content/MatchEndShortcut.h"
 
-#include "core/DataManager.h"
-#include "core/Require.h"
 #include "core/Yielders.h"
 #include "match/GameManager.h"
 #include "racers/PlayerController.h"
@@ -18,9 +16,7 @@ pw::Sequence MatchEndShortcut::ie_End() {
     if (!gm || !gm->isGamePlaying) co_return;
     if (playerWins) {
         gm->isGamePlaying = false;  // as the finish run does, with its reward
-        if (DataManager* data = Require<DataManager>())
-            data->playerData.AddGem(kRewardScore * CharacterBase::kCoinsPerPoint);
-        gm->SetEndGame(0, gm->player.Get());
+        gm->SetEndGame(0, gm->player.Get(), kRewardScore * CharacterBase::kCoinsPerPoint);
     } else if (gm->listAllPlayer.size() > 1) {
         CharacterBase* winner = gm->listAllPlayer[1].Get();
         if (winner) gm->SetEndGame(winner->idCharacter, winner);

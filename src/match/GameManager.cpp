@@ -11,6 +11,7 @@
 #include "course/MapManager.h"
 #include "hazards/ItemGold.h"
 #include "match/GameConfig.h"
+#include "match/MatchOutcome.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/core/BlockPool.h"
@@ -122,6 +123,11 @@ void GameManager::StartGame() {
 }
 
 void GameManager::SetEndGame(int id, CharacterBase* character) { onMatchEnd.Raise(id, character); }
+
+void GameManager::SetEndGame(int id, CharacterBase* character, int coinsWon) {
+    MatchOutcome::PayCoins(coinsWon);
+    onMatchEnd.Raise(id, character);
+}
 
 void GameManager::TestEndgame() { SetEndGame(0, player.Get()); }
 

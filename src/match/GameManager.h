@@ -65,6 +65,8 @@ public:
     void StartGame();
     int GetIdChar() { return idChar++; }
     void SetEndGame(int id, CharacterBase* character);
+    // The player's finish run ends the match with its reward: the coins are paid first.
+    void SetEndGame(int id, CharacterBase* character, int coinsWon);
     void TestEndgame();
 
     const AnimalInfo* GetAnimal(AnimalName name) const;

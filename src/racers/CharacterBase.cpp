@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "audio/SoundController.h"
-#include "core/DataManager.h"
 #include "core/ObjectPool.h"
 #include "core/Timer.h"
 #include "course/IsLandManager.h"
@@ -288,8 +287,7 @@ pw::Sequence CharacterBase::ie_GetScoreSnow() {
         SpawnFireworks(objSnow ? objSnow->position() : transform()->position());
         co_await pw::WaitForSeconds{1.0f};
     }
-    if (DataManager* data = DataManager::ins.Get()) data->playerData.AddGem(ScoreWin::score * kCoinsPerPoint);
-    if (GameManager* match = GameManager::ins.Get()) match->SetEndGame(idCharacter, this);
+    if (GameManager* match = GameManager::ins.Get()) match->SetEndGame(idCharacter, this, ScoreWin::score * kCoinsPerPoint);
 }
 
 void CharacterBase::SpawnFireworks(pw::Vec3 at) const {

@@ -1,11 +1,12 @@
 #include "screens/ItemShop.h"
 
 #include "core/DataManager.h"
+#include "core/Require.h"
 #include "racers/Cinemacine.h"
-#include "screens/PanelShop.h"
+#include "screens/Wardrobe.h"
 
 bool ItemShop::IsOwned() const {
-    DataManager* data = DataManager::ins.Get();
+    DataManager* data = Require<DataManager>();
     return data && data->playerData.CheckSkinCollected(skin);
 }
 
@@ -14,7 +15,7 @@ void ItemShop::SetFrame(bool highlighted) {
 }
 
 void ItemShop::Refresh() {
-    DataManager* data = DataManager::ins.Get();
+    DataManager* data = Require<DataManager>();
     const bool owned = IsOwned();
     const bool worn = data && data->playerData.skinUsed == skin && owned;
     SetFrame(worn);
@@ -31,16 +32,15 @@ void ItemShop::OnSelect(PlayerSkin skinId) { SetFrame(skinId == skin); }
 void ItemShop::UnSelect() { SetFrame(false); }
 
 void ItemShop::BtnSelect() {
-    PanelShop* shop = mng.Get();
-    if (!IsOwned() || !shop || shop->isRolling()) return;
-    PanelShop::WearSkin(skin);
+    if (!IsOwned() || !canChoose || !canChoose()) return;
+    Wardrobe::WearSkin(skin);
     if (Cinemacine* preview = Cinemacine::ins.Get()) preview->SetSkin(skin, false);
-    shop->RefreshShop();
+    if (onSkinChanged) onSkinChanged();
 }
 
 void ItemShop::UnClock() {
     if (IsOwned()) return;
-    PanelShop::WearSkin(skin);
+    Wardrobe::WearSkin(skin);
     if (Cinemacine* preview = Cinemacine::ins.Get()) preview->SetSkin(skin, false);
-    if (PanelShop* shop = mng.Get()) shop->RefreshShop();
+    if (onSkinChanged) onSkinChanged();
 }

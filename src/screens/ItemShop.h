@@ -1,7 +1,9 @@
 #pragma once
 // One cell of the shop: a skin's picture in a frame. The frame is highlighted for the worn skin
 // (and for the roulette's pick); the picture is in full colour when owned and a faint black
-// silhouette when locked. Tapping an owned cell puts that skin on.
+// silhouette when locked. Tapping an owned cell puts that skin on. The shop it sits in answers
+// through two hooks, which the shop's builder sets.
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -12,15 +14,16 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 
-class PanelShop;
-
 class ItemShop : public pw::Component {
 public:
     static constexpr pw::Color kOwnedTint = pw::Color::White();
     static constexpr pw::Color kLockedTint{0, 0, 0, 0.3f};
 
     PlayerSkin skin = PlayerSkin::Skin_0;
-    pw::Ref<PanelShop> mng;
+    // Whether a cell may be chosen now (not while the shop's roulette runs); unset: never.
+    std::function<bool()> canChoose;
+    // After this cell put its skin on: the shop refreshes every cell.
+    std::function<void()> onSkinChanged;
     pw::Ref<pw::Image> imgLayout;
     pw::Ref<pw::Graphic> imgIcon;  // the skin's picture
     pw::Sprite sprChoose, sprNormal;

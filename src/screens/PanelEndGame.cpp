@@ -1,26 +1,24 @@
 #include "screens/PanelEndGame.h"
-#include "core/StoredNumbers.h"
 
 #include <algorithm>
 #include <memory>
 
 #include "ads/AdsManager.h"
-#include "analytics/FirebaseManager.h"
 #include "core/ComfortSettings.h"
 #include "core/DataManager.h"
-#include "core/PrefKeys.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "match/GameManager.h"
+#include "match/MatchOutcome.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/store/PreferenceStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiBuilder.h"
-#include "racers/CharacterBase.h"
 #include "racers/PlayerController.h"
+#include "racers/CharacterBase.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelText.h"
 #include "screens/Panel_UnlockSkin.h"
@@ -35,8 +33,6 @@ constexpr pw::Color kCoinGold = pw::Color::FromBytes(250, 198, 48);
 constexpr pw::Color kCoinInk = pw::Color::FromBytes(120, 78, 0);
 constexpr pw::Color kEarnedInk = pw::Color::FromBytes(30, 140, 70);
 
-int CurrentIsland(const GameManager& match) { return match.player ? match.player->curStage + 1 : 1; }
-
 // Where the camera frames the winner: the anchor's offset from the racer in world axes. The
 // camera keeps its heading, so the winner stays in front of it whichever way it runs.
 pw::Vec3 FramingPoint(const pw::Transform& anchor) {
@@ -45,7 +41,7 @@ pw::Vec3 FramingPoint(const pw::Transform& anchor) {
 }
 
 int Balance() {
-    DataManager* data = DataManager::ins.Get();
+    DataManager* data = Require<DataManager>();
     return data ? data->playerData.coinCollected : 0;
 }
 
@@ -181,7 +177,7 @@ void PanelEndGame::FlyTo(pw::Transform* cam, pw::Transform* anchor, std::functio
 
 void PanelEndGame::Setup(int idWin, CharacterBase* character) {
     // One result per match: a second finish of the same match changes nothing.
-    GameManager* match = GameManager::ins.Get();
+    GameManager* match = Require<GameManager>();
     if (!match || settled_.Get() == match) return;
     settled_ = match;
     if (idWin != 0 && character)
@@ -207,7 +203,7 @@ void PanelEndGame::ComputerWon(CharacterBase& winner) {
             a->SetInteger("stage", kWinnerPose);
         }
         Timer::Schedule(owner.Get(), kPoseBeforeReload, [self] {
-            if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowInterstitial(nullptr, false);
+            MatchOutcome::AskInterstitial();
             if (self) self->ResetGame();
         });
     };
@@ -217,38 +213,34 @@ void PanelEndGame::ComputerWon(CharacterBase& winner) {
     } else {
         Timer::Schedule(match, kCameraFlight, pose);
     }
-    if (FirebaseManager* analytics = FirebaseManager::ins.Get())
-        analytics->E_LevelFail(match->level + 1, "fail", CurrentIsland(*match));
+    MatchOutcome::PlayerLost(match->level, MatchOutcome::IslandReached(match->player.Get()));
 }
 
+// The result and the coins go up first; the outcome then stores the level and asks for the
+// interstitial before the skin offer (or the reload) follows, and logs the win last.
 void PanelEndGame::PlayerWon() {
     GameManager* match = GameManager::ins.Get();
-    const int won = match->level;
-    match->level = StoredNumbers::NextLevel(match->level);
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
-    if (store) store->SetInt(PrefKeys::Level, match->level);
-    ShowResult(true, won + 1);
+    ShowResult(true, match->level + 1);
     ShowCoins(coinsAtStart_, Balance());
-    if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowInterstitial(nullptr, false);
-    DataManager* data = DataManager::ins.Get();
-    CanvasManager* canvas = CanvasManager::ins.Get();
+    MatchOutcome::PlayerWon(match->level, match->timeplay, [this] { OfferSkinOrReset(); });
+}
+
+void PanelEndGame::OfferSkinOrReset() {
+    DataManager* data = Require<DataManager>();
+    CanvasManager* canvas = Require<CanvasManager>();
     Panel_UnlockSkin* offer = canvas ? canvas->panelUnlockSkin.Get() : nullptr;
     pw::Ref<PanelEndGame> self = this;
-    if (!data || data->playerData.CheckCollectAllSkin() || !offer)
+    if (!data || data->playerData.CheckCollectAllSkin() || !offer) {
         ResetGame();
-    else {
-        offer->OnShow(
-            [self] {
-                if (self) self->ResetGame();
-            },
-            data->playerData.GetSkinNotCollected());
-        // The result reads above the offer's dark backdrop, not greyed out under it.
-        transform()->SetAsLastSibling();
+        return;
     }
-    if (FirebaseManager* analytics = FirebaseManager::ins.Get()) {
-        const int retry = store ? store->GetInt(PrefKeys::CountPlayKey(won), 0) : 0;
-        analytics->E_LevelComplete(match->level, int(match->timeplay), retry);
-    }
+    offer->OnShow(
+        [self] {
+            if (self) self->ResetGame();
+        },
+        data->playerData.GetSkinNotCollected());
+    // The result reads above the offer's dark backdrop, not greyed out under it.
+    transform()->SetAsLastSibling();
 }
 
 void PanelEndGame::ResetGame() {
@@ -257,7 +249,7 @@ void PanelEndGame::ResetGame() {
     anchor_ = nullptr;
     reload.Run([self] {
         if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
-        if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Home);
+        if (CanvasManager* canvas = Require<CanvasManager>()) canvas->ShowPanel(PanelKind::Home);
         if (self) self->gameObject()->SetActive(false);
         if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowMrec();
     });

@@ -1,7 +1,7 @@
 #pragma once
 // The end of a match. A computer racer's win: the camera flies to the winner, who strikes its
-// pose, and the same level is played again. The player's win: the level advances and is
-// stored, and the skin offer opens unless every skin is owned. Both end in a reload of the
+// pose, and the same level is played again. The player's win: the match's outcome stores the
+// next level, and the skin offer opens unless every skin is owned. Both end in a reload of the
 // game scene behind the curtain. A won match shows the coins it earned counting up to the new
 // balance; the banner stays above the skin offer's backdrop.
 #include <functional>
@@ -45,6 +45,7 @@ public:
 private:
     void ComputerWon(CharacterBase& winner);
     void PlayerWon();
+    void OfferSkinOrReset();
     void ShowResult(bool won, int levelNumber);
     void ShowCoins(int from, int to);
     void FlyTo(pw::Transform* camera, pw::Transform* anchor, std::function<void()> arrived);

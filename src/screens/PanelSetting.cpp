@@ -4,6 +4,7 @@
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
 #include "core/ComfortSettings.h"
+#include "core/Require.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiSystem.h"
 #include "screens/ToggleSwitchView.h"
@@ -24,7 +25,7 @@ void PanelSetting::ShowSwitch(pw::Image* image, bool on, const pw::Sprite& onSpr
 void PanelSetting::ResetUI() {
     ShowSwitch(imgColorBlind.Get(), ComfortSettings::ColorBlind(), SoundON, SoundOff);
     ShowSwitch(imgCalmMotion.Get(), ComfortSettings::CalmMotion(), SoundON, SoundOff);
-    SoundController* sound = SoundController::ins.Get();
+    SoundController* sound = Require<SoundController>();
     if (!sound) return;
     ShowSwitch(imgSound.Get(), sound->OnSound, SoundON, SoundOff);
     ShowSwitch(imgVibra.Get(), sound->OnVibration, VibraON, VibraOff);
@@ -43,12 +44,12 @@ void PanelSetting::OnClickCalmMotion() {
 }
 
 void PanelSetting::OnClickSound() {
-    if (SoundController* sound = SoundController::ins.Get()) sound->ChangeSound();
+    if (SoundController* sound = Require<SoundController>()) sound->ChangeSound();
     ResetUI();
 }
 
 void PanelSetting::OnClickVibra() {
-    if (SoundController* sound = SoundController::ins.Get()) sound->ChangeVibration();
+    if (SoundController* sound = Require<SoundController>()) sound->ChangeVibration();
     ResetUI();
     Haptics::LightImpact();  // switched on: the player feels it at once
 }

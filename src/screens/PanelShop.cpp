@@ -2,18 +2,17 @@
 
 #include "ads/AdsManager.h"
 #include "core/DataManager.h"
-#include "match/GameManager.h"
+#include "core/Require.h"
 #include "platform/Random.h"
 #include "platform/services/Services.h"
 #include "racers/Cinemacine.h"
-#include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/ItemShop.h"
 
 namespace {
 
 PlayerData* Record() {
-    DataManager* data = DataManager::ins.Get();
+    DataManager* data = Require<DataManager>();
     return data ? &data->playerData : nullptr;
 }
 
@@ -28,20 +27,6 @@ void SetInteractable(pw::Button* button, bool on) {
 
 }  // namespace
 
-void PanelShop::WearSkin(PlayerSkin skin) {
-    GameManager* match = GameManager::ins.Get();
-    if (PlayerController* player = match ? match->player.Get() : nullptr) {
-        player->WearSkin(skin);
-        return;
-    }
-    DataManager* data = DataManager::ins.Get();
-    if (!data) return;
-    PlayerData& record = data->playerData;
-    if (!record.CheckSkinCollected(skin)) record.skinCollected.push_back(skin);
-    record.skinUsed = skin;
-    data->SaveData();
-}
-
 ItemShop* PanelShop::Item(PlayerSkin skin) const {
     const size_t k = size_t(skin);
     return k < listItem.size() ? listItem[k].Get() : nullptr;
@@ -55,7 +40,7 @@ void PanelShop::ShowGold() {
 void PanelShop::OnShow() {
     ShowGold();
     SetInteractable(btnClose.Get(), true);
-    if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->HidePanel(PanelKind::Home);
+    if (CanvasManager* canvas = Require<CanvasManager>()) canvas->HidePanel(PanelKind::Home);
     gameObject()->SetActive(true);
     // The banner would sit over the grid and the unlock buttons; closing shows it again.
     if (AdsManager* ads = AdsManager::ins.Get()) ads->HideBanner();
@@ -149,7 +134,7 @@ void PanelShop::OnDisable() {
 
 void PanelShop::OnClose() {
     if (Cinemacine* preview = Cinemacine::ins.Get()) preview->OnHide();
-    if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Home);
+    if (CanvasManager* canvas = Require<CanvasManager>()) canvas->ShowPanel(PanelKind::Home);
     gameObject()->SetActive(false);
     if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowMrec();
 }

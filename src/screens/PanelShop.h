@@ -43,9 +43,6 @@ public:
     // The skin the roulette landed on last (Skin_0 before any roll).
     PlayerSkin lastDraw() const { return ran_; }
 
-    // Puts a skin on the player's racer (owned, worn, saved); without a racer, on the record.
-    static void WearSkin(PlayerSkin skin);
-
     pw::Sequence ie_UnlockRandom();
 
 private:

@@ -1,4 +1,5 @@
 #include "screens/Panel_Home.h"
+#include "core/Require.h"
 #include "core/StoredNumbers.h"
 
 #include <string>
@@ -21,12 +22,12 @@
 void Panel_Home::OnEnable() { Refresh(); }
 
 void Panel_Home::Refresh() {
-    if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->HidePanel(PanelKind::InGame);
+    if (CanvasManager* canvas = Require<CanvasManager>()) canvas->HidePanel(PanelKind::InGame);
     pw::PreferenceStore* store = pw::PreferenceStore::Instance();
     const int level = StoredNumbers::Level(store);
     if (pw::Text* t = txtLevel.Get()) t->text = LevelText(level + 1);
     if (pw::Text* t = txtGold.Get()) {
-        DataManager* data = DataManager::ins.Get();
+        DataManager* data = Require<DataManager>();
         t->text = std::to_string(data ? data->playerData.coinCollected : 0);
     }
     if (pw::InputField* field = txtPlayerName.Get()) {
@@ -48,18 +49,18 @@ void Panel_Home::OnChangeText() {
 
 void Panel_Home::BtnStart() {
     Haptics::LightImpact();
-    if (GameManager* match = GameManager::ins.Get()) match->StartGame();
+    if (GameManager* match = Require<GameManager>()) match->StartGame();
     if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(PrefKeys::Played, 1);
 }
 
 void Panel_Home::BtnSetting() {
     Haptics::LightImpact();
-    if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Setting);
+    if (CanvasManager* canvas = Require<CanvasManager>()) canvas->ShowPanel(PanelKind::Setting);
 }
 
 void Panel_Home::BtnShop() {
     Haptics::LightImpact();
-    CanvasManager* canvas = CanvasManager::ins.Get();
+    CanvasManager* canvas = Require<CanvasManager>();
     if (PanelShop* shop = canvas ? canvas->panelShop.Get() : nullptr) shop->OnShow();
 }
 

@@ -6,6 +6,7 @@
 #include "analytics/FirebaseManager.h"
 #include "core/DataManager.h"
 #include "core/PrefKeys.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "core/Yielders.h"
 #include "platform/Log.h"
@@ -78,14 +79,14 @@ pw::Sequence Panel_Loading::ie_Loading() {
         SetFill(float(k) * kFirstPhaseStepFill);
         co_await pw::WaitForSeconds{_timeScale};
     }
-    if (DataManager* data = DataManager::ins.Get()) data->LoadData();
+    if (DataManager* data = Require<DataManager>()) data->LoadData();
 
     if (!pw::Services::Device().IsReachable()) {
-        if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Network);
+        if (CanvasManager* canvas = Require<CanvasManager>()) canvas->ShowPanel(PanelKind::Network);
         pw::Log::Info("[loading] no network: the loading waits for it behind the no-network notice");
         co_await pw::WaitUntil([] { return pw::Services::Device().IsReachable(); });
         // Back online: the notice goes by itself and the loading goes on.
-        if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ClosePanelNetwork();
+        if (CanvasManager* canvas = Require<CanvasManager>()) canvas->ClosePanelNetwork();
         pw::Log::Info("[loading] the network is back: the loading goes on");
     }
 
@@ -105,7 +106,7 @@ pw::Sequence Panel_Loading::ie_Loading() {
         SetFill(float(k) * 0.01f);
         co_await Yielders::Get(kSecondPhaseStep);
     }
-    if (AOAManager* aoa = AOAManager::ins.Get()) aoa->ShowAdIfAvailable();
+    if (AOAManager* aoa = Require<AOAManager>()) aoa->ShowAdIfAvailable();
     co_await pw::WaitUntil([this] { return SceneLoaded(); });
 
     if (SwitchScene* curtain = SwitchScene::ins.Get())
@@ -131,7 +132,7 @@ void Panel_Loading::HandOver() {
         if (FirebaseManager* firebase = FirebaseManager::ins.Get())
             firebase->LogEvent(FirebaseEventID::FIRST_LOADING_COMPLETE, "", 0);
     }
-    if (CanvasManager* canvas = CanvasManager::ins.Get()) canvas->ShowPanel(PanelKind::Home);
+    if (CanvasManager* canvas = Require<CanvasManager>()) canvas->ShowPanel(PanelKind::Home);
     gameObject()->SetActive(false);
     isLoadingDone = true;
     if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowMrec();

@@ -1,6 +1,7 @@
 #include "screens/Panel_UnlockSkin.h"
 
 #include "ads/AdsManager.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "platform/services/Services.h"
 #include "platform/ui/BackAction.h"

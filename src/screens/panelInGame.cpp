@@ -1,8 +1,10 @@
 #include "screens/panelInGame.h"
 
-#include "ads/AdsManager.h"
-#include "analytics/FirebaseManager.h"
+#include <optional>
+
+#include "core/Require.h"
 #include "match/GameManager.h"
+#include "match/MatchOutcome.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/BackAction.h"
 #include "platform/ui/UiBuilder.h"
@@ -58,7 +60,7 @@ panelInGame* panelInGame::Create(pw::Transform* canvas) {
 }
 
 void panelInGame::Open() {
-    GameManager* match = GameManager::ins.Get();
+    GameManager* match = Require<GameManager>();
     if (pw::Text* text = txtLevel.Get()) text->text = LevelText((match ? match->level : 0) + 1);
     gameObject()->SetActive(true);
 }
@@ -69,18 +71,16 @@ void panelInGame::OnBack() {
 }
 
 void panelInGame::OnBtnHome() {
-    if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowInterstitial(nullptr, false);
-    reload.Run([] {
-        if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
-        if (CanvasManager* canvas = CanvasManager::ins.Get()) {
-            canvas->ShowPanel(PanelKind::Home);
-            canvas->HidePanel(PanelKind::EndGame);
-        }
+    const GameManager* match = GameManager::ins.Get();
+    const std::optional<int> level = match ? std::optional<int>(match->level) : std::nullopt;
+    MatchOutcome::PlayerQuit(level, MatchOutcome::IslandReached(match ? match->player.Get() : nullptr), [this] {
+        reload.Run([] {
+            if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
+            if (CanvasManager* canvas = Require<CanvasManager>()) {
+                canvas->ShowPanel(PanelKind::Home);
+                canvas->HidePanel(PanelKind::EndGame);
+            }
+        });
+        gameObject()->SetActive(false);
     });
-    gameObject()->SetActive(false);
-    GameManager* match = GameManager::ins.Get();
-    if (FirebaseManager* analytics = FirebaseManager::ins.Get(); analytics && match) {
-        const int island = match->player ? match->player->curStage + 1 : 1;
-        analytics->E_LevelFail(match->level + 1, "quit", island);
-    }
 }

@@ -13,6 +13,7 @@
 #include "ads/MrecBanner.h"
 #include "analytics/FirebaseManager.h"
 #include "analytics/RemoteValues.h"
+#include "match/MatchOutcome.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/UiBuilder.h"
 #include "screens/CanvasManager.h"
@@ -192,8 +193,10 @@ TEST_F(AdsFixture, InterstitialFinishesAfterTheCanvasIsGone) {
     EXPECT_LT(ads->_timeWatchAdsLastest, 0.2f);
 }
 
-// Before the match sets its level hook, the ad reports carry the stored level.
+// Before the match sets its level hook, the ad reports carry the stored level (the hook the
+// loading scene sets).
 TEST_F(AdsFixture, AdReportsFallBackToTheStoredLevel) {
+    ads->levelIndex = MatchOutcome::LevelToPlay;
     store.SetInt("Level", 6);
     ads->ShowBanner();
     ASSERT_EQ(NetworkBanners(), 1u);

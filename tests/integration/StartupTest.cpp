@@ -144,6 +144,8 @@ TEST_F(AppStartFixture, LoadingSceneBringsUpTheAdLayerWithTheRemoteCappingAndLog
         RunUntil(world, [] { return false; }, 0.5);
         EXPECT_EQ(rt.ActiveSceneName(), "Main");
         ASSERT_TRUE(AdsManager::ins);
+        store.SetInt("Level", 6);
+        EXPECT_EQ(AdsManager::CurrentLevelIndex(), 6) << "with no match yet, the ads report the level the next one plays";
         ASSERT_TRUE(CanvasManager::ins);
         EXPECT_TRUE(CanvasManager::ins->objAdsSplash);
         EXPECT_TRUE(AdsManager::ins->mrecBanner);
