@@ -6,11 +6,11 @@
 
 namespace pw::detail {
 
-void ReportMissingInstance(std::string_view type, const std::source_location& where, bool& reported) {
+void ReportMissingInstance(std::string_view type, const char* file, int line, bool& reported) {
     std::string message = "[wiring] ";
-    message += where.file_name();
+    message += file;
     message += ':';
-    message += std::to_string(where.line());
+    message += std::to_string(line);
     message += " needs the scene's ";
     message.append(type);
     message += ", and there is none: add it to the scene that runs this code (its template in content/),"

@@ -4,12 +4,11 @@
 // the misuse report, naming the type and the caller; the caller still gets null and skips its work,
 // as it would have without the report. Where the component is truly optional (a lone panel built
 // without its managers, a service the player switched off), look it up with `T::ins.Get()` instead.
-#include <source_location>
 #include <string_view>
 
 namespace pw::detail {
 
-void ReportMissingInstance(std::string_view type, const std::source_location& where, bool& reported);
+void ReportMissingInstance(std::string_view type, const char* file, int line, bool& reported);
 
 // The unqualified name of T, read from the compiler's own spelling of this function.
 template <class T>
@@ -27,9 +26,11 @@ inline bool missingReported = false;
 
 }  // namespace pw::detail
 
+// The caller's file and line come from the compiler's builtins (the browser build's library has no
+// std::source_location yet).
 template <class T>
-T* Require(const std::source_location& where = std::source_location::current()) {
+T* Require(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
     T* found = T::ins.Get();
-    if (!found) pw::detail::ReportMissingInstance(pw::detail::TypeName<T>(), where, pw::detail::missingReported<T>);
+    if (!found) pw::detail::ReportMissingInstance(pw::detail::TypeName<T>(), file, line, pw::detail::missingReported<T>);
     return found;
 }
