@@ -8,7 +8,7 @@
 
 #include "course/MapInfo.h"
 #include "racers/AIPlayer.h"
-#include "racers/HumanName.h"
+#include "match/state/HumanName.h"
 
 namespace content {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One entry of a course layout.
 #include "course/BridgeType.h"
-#include "course/IslandType.h"
+#include "match/state/IslandType.h"
 #include "course/MapElementType.h"
 
 struct MapInfo {

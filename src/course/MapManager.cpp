@@ -5,8 +5,8 @@
 #include "bridges/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
-#include "match/GameConfig.h"
-#include "match/GameManager.h"
+#include "match/state/GameConfig.h"
+#include "match/state/MatchState.h"
 #include "platform/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -77,7 +77,7 @@ void MapManager::ClearMap() {
 const pw::Template* MapManager::DrawPlainIsland(int indx) const {
     const GameConfig* config = GameConfig::ins.Get();
     int count = config ? int(config->objIsland.size()) : 0;
-    int level = GameManager::ins ? GameManager::ins->level : 0;
+    int level = MatchState::ins ? MatchState::ins->level : 0;
     int k = 0;
     switch (((level % 3) + 3) % 3) {
         case 0:
@@ -146,7 +146,7 @@ IsLandManager* MapManager::PlaceIsland(const pw::Template* tmpl, bool isEndGame,
     if (island->posEnd) _lastPosition = island->posEnd->position();
     // Passing the gate brings an interstitial only from the second island of a level past the
     // first, so it stands only there: a player never walks through a gate that does nothing.
-    const int level = GameManager::ins ? GameManager::ins->level : 0;
+    const int level = MatchState::ins ? MatchState::ins->level : 0;
     island->ShowAdsGate(!listIsland.empty() && level >= 1);
     listIsland.emplace_back(island);
     island->ShowBooster(isShowBooster);

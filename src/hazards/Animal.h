@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "hazards/AnimStage.h"
-#include "hazards/AnimalInfo.h"
-#include "hazards/AnimalName.h"
-#include "hazards/AnimalType.h"
+#include "match/state/AnimalInfo.h"
+#include "match/state/AnimalName.h"
+#include "match/state/AnimalType.h"
 #include "platform/Math.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -4,7 +4,7 @@
 #include "course/MapManager.h"
 #include "hazards/Animal.h"
 #include "hazards/AnimalNormal.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/SteeringAgent.h"
@@ -35,7 +35,7 @@ bool AnimalHerd::Reached(const CharacterBase& racer, int index) {
 }
 
 bool AnimalHerd::ShouldWake() const {
-    const GameManager* match = GameManager::ins.Get();
+    const MatchState* match = MatchState::ins.Get();
     if (!match || !match->isGamePlaying) return false;
     const int index = IslandIndex();
     if (index < 0) return false;
@@ -64,7 +64,7 @@ void AnimalHerd::Update() {
         return;
     }
     KeepLine();
-    const GameManager* match = GameManager::ins.Get();
+    const MatchState* match = MatchState::ins.Get();
     const PlayerController* p = match ? match->player.Get() : nullptr;
     if (_isLeading || !island || !p || p->curStage != _islandIndex) return;
     _isLeading = true;  // the roaming ends by itself once the player moves on, for good

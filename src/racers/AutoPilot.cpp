@@ -9,7 +9,7 @@
 #include "course/MapManager.h"
 #include "hazards/Animal.h"
 #include "hazards/AnimalEvent.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -59,7 +59,7 @@ bool IsPrize(const Animal& a, bool hasBall, const pw::Vec3& body, const pw::Vec3
 
 PlayerController* AutoPilot::Racer() const {
     if (player) return player.Get();
-    return GameManager::ins ? GameManager::ins->player.Get() : nullptr;
+    return MatchState::ins ? MatchState::ins->player.Get() : nullptr;
 }
 
 void AutoPilot::OnDisable() { Release(); }
@@ -97,7 +97,7 @@ void AutoPilot::Push(pw::Vec3 towards) {
 }
 
 void AutoPilot::Update() {
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     PlayerController* p = Racer();
     if (p && p->_stage == CharacterStage::Die) wasDown_ = true;
     if (!match || !match->isGamePlaying || !p || p->_stage == CharacterStage::Die || p->isBlockControl ||
@@ -401,7 +401,7 @@ void AutoPilot::LookForThreats(const PlayerController& p) {
     lookIn_ = kLookEvery;
     dodge_ = {};
     if (++looks_ % kRefindEvery == 0) FindAnimals(island_);  // animals come and go
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     if (!match) return;
     const pw::Vec3 body = p.transform()->position();
     const float mine = p.BallSize();

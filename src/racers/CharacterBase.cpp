@@ -13,7 +13,7 @@
 #include "course/MapManager.h"
 #include "hazards/Animal.h"
 #include "hazards/Bullet_Snow.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -75,7 +75,7 @@ bool CharacterBase::ShrinkBall(float size) {
 void CharacterBase::SnowBallBreak() {
     if (!IsActive(objSnow.Get())) return;
     SetTrailDrawing(false);
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     if (match && match->fx_SnowBreak && objSnowRotate) {
         const float effectScale = std::min(objSnow->localScale().x, kMaxEffectScale);
         if (pw::GameObject* fx = ObjectPool::Spawn(*match->fx_SnowBreak, objSnowRotate->position(), pw::Quat())) {
@@ -123,7 +123,7 @@ float CharacterBase::GetSnowSize() const { return objSnow ? objSnow->localScale(
 
 bool CharacterBase::CheckPlayerBehind() const {
     if (idCharacter == 0) return false;
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     PlayerController* player = match ? match->player.Get() : nullptr;
     return player && curStage < player->curStage;
 }
@@ -151,14 +151,14 @@ void CharacterBase::EndGame(bool isLogEvent) {
         _mainIsland = map->listIsland[size_t(curStage)].Get();
     }
     _isEndGame = true;
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     _endedWhilePlaying = match && match->isGamePlaying;
     StartCoroutine(ie_EndGame_0(isLogEvent));
 }
 
 pw::Sequence CharacterBase::ie_EndGame_0(bool) {
     if (isBlockControl) co_await pw::WaitWhile([this] { return isBlockControl; });
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     // A computer racer reached its finish while a ride still carried this racer: its win stands.
     if (_endedWhilePlaying && !(match && match->isGamePlaying)) co_return;
     _isInBridge = false;
@@ -289,11 +289,11 @@ pw::Sequence CharacterBase::ie_GetScoreSnow() {
         co_await pw::WaitForSeconds{1.0f};
     }
     if (DataManager* data = DataManager::ins.Get()) data->playerData.AddGem(ScoreWin::score * kCoinsPerPoint);
-    if (GameManager* match = GameManager::ins.Get()) match->SetEndGame(idCharacter, this);
+    if (MatchState* match = MatchState::ins.Get()) match->SetEndGame(idCharacter, this);
 }
 
 void CharacterBase::SpawnFireworks(pw::Vec3 at) const {
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     if (!match || !match->fx_firework) return;
     for (float x : {-1.0f, 1.0f})
         if (pw::GameObject* fx = ObjectPool::Spawn(*match->fx_firework, {x, at.y, at.z}, pw::Quat()))
@@ -307,7 +307,7 @@ void CharacterBase::GetHit(pw::Transform*, bool) {}
 bool CharacterBase::CanBeHit() const { return _stage != CharacterStage::Die && isCanHit; }
 
 void CharacterBase::LeaveTargetList(float seconds) {
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     if (!match) return;
     auto& list = match->listAllPlayer;
     auto it =
@@ -315,7 +315,7 @@ void CharacterBase::LeaveTargetList(float seconds) {
     if (it == list.end()) return;
     list.erase(it);
     pw::Ref<CharacterBase> self = this;
-    pw::Ref<GameManager> owner = match;
+    pw::Ref<MatchState> owner = match;
     // On the match controller, so it survives the racer's own stopped steps.
     Timer::Schedule(match, seconds, [self, owner] {
         if (self && owner) owner->listAllPlayer.push_back(self);

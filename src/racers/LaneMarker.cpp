@@ -5,7 +5,7 @@
 #include "bridges/Bridge.h"
 #include "core/ComfortSettings.h"
 #include "course/ConnectorManager.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -13,7 +13,7 @@
 
 void LaneMarker::LateUpdate() {
     PlayerController* p = player.Get();
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     if (!p || !match || !match->isGamePlaying) {
         Show(false);
         return;

@@ -19,7 +19,7 @@
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/anim/Animator.h"
@@ -113,7 +113,7 @@ void PlayerController::Update() {
     ShowBoosterEffects();
     UpdateTrail();
     PlaceModel();
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     if (!match || isBlockControl || !match->isGamePlaying) return;
     if (_stage == CharacterStage::Die) return;
     if (OnIce()) SlideOnIce();
@@ -135,7 +135,7 @@ void PlayerController::ReportStage() {
     _oldCurStage = curStage;
     try {
         if (FirebaseManager::ins)
-            FirebaseManager::ins->E_LevelStart((GameManager::ins ? GameManager::ins->level : 0) + 1, curStage + 1);
+            FirebaseManager::ins->E_LevelStart((MatchState::ins ? MatchState::ins->level : 0) + 1, curStage + 1);
     } catch (const std::exception& e) {
         pw::Log::Error(std::string("[player] the island report failed: ") + e.what());
     }
@@ -334,7 +334,7 @@ void PlayerController::ShowInterPassStage() {
 // ---------------------------------------------------------------- booster
 
 void PlayerController::SetBuff() {
-    if (GameManager* match = GameManager::ins.Get()) match->StartCoroutine(ie_Buff(this));
+    if (MatchState* match = MatchState::ins.Get()) match->StartCoroutine(ie_Buff(this));
 }
 
 pw::Sequence PlayerController::ie_Buff(pw::Ref<PlayerController> self) {
@@ -404,7 +404,7 @@ void PlayerController::OnTriggerEnter(pw::Collider& other) {
         if (auto* bridge = go->GetComponentInParent<Bridge_IceLand>()) bridge->OnTriggerCharacter(*this);
     } else if (tag == "ADS") {
         pw::Object::Destroy(go);
-        if (GameManager::ins && GameManager::ins->level >= 1) ShowInterPassStage();
+        if (MatchState::ins && MatchState::ins->level >= 1) ShowInterPassStage();
     } else if (tag == "Booster") {
         AdsManager* ads = AdsManager::ins.Get();
         if (!pw::Services::Device().IsReachable() || !ads || !ads->IsRewardReady()) return;

@@ -16,7 +16,7 @@
 #include "course/MapManager.h"
 #include "hazards/Animal.h"
 #include "hazards/ItemGold.h"
-#include "match/GameConfig.h"
+#include "match/state/GameConfig.h"
 #include "match/GameManager.h"
 #include "platform/core/Runtime.h"
 #include "racers/PlayerController.h"
