@@ -4,7 +4,7 @@
 
 #include "analytics/RemoteValues.h"
 #include "core/ObjectPool.h"
-#include "hazards/Animal.h"
+#include "match/state/AnimalHazard.h"
 #include "match/state/GameConfig.h"
 #include "match/state/MatchState.h"
 #include "platform/Log.h"
@@ -72,7 +72,7 @@ void IsLandManager::PlaceBoss(int indxIsland, const std::function<const AnimalIn
     boss->transform()->SetParent(transform(), true);
     boss->transform()->SetPosition({p.x, p.y, p.z + dz});
     boss->transform()->SetEulerAngles({0, float(yaw), 0});
-    if (auto* animal = boss->GetComponent<Animal>()) animal->SetupSpawn(indxIsland);
+    if (auto* animal = boss->GetComponent<AnimalHazard>()) animal->SetupSpawn(indxIsland);
 }
 
 std::vector<pw::Vec3> IsLandManager::GetPath(pw::Vec3 startPos, pw::Vec3 endPos, int numNode) const {

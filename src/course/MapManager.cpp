@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bridges/Bridge.h"
+#include "course/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "match/state/GameConfig.h"

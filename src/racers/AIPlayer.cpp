@@ -7,7 +7,7 @@
 
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
-#include "bridges/Bridge.h"
+#include "course/Bridge.h"
 #include "bridges/Bridge_Elevator.h"
 #include "bridges/Bridge_IceLand.h"
 #include "bridges/Bridge_Ray.h"

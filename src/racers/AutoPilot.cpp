@@ -7,8 +7,8 @@
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
-#include "hazards/Animal.h"
-#include "hazards/AnimalEvent.h"
+#include "match/state/AnimalBody.h"
+#include "match/state/AnimalHazard.h"
 #include "match/state/MatchState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -26,7 +26,7 @@ constexpr float kApproachGain = 0.3f;
 constexpr float kMinProgress = 0.05f;
 pw::Vec3 Flat(pw::Vec3 v) { return {v.x, 0, v.z}; }
 // How far an animal's body reaches from its centre: its trigger box's half diagonal.
-float AnimalReach(const AnimalEvent& a) {
+float AnimalReach(const AnimalBody& a) {
     const auto* box = a.gameObject()->GetComponent<pw::BoxCollider>();
     if (!box) return AutoPilot::kAnimalReach;
     const pw::Vec3 half = pw::Vec3::Scale(box->size(), a.transform()->lossyScale()) * 0.5f;
@@ -45,12 +45,12 @@ float LegGap(const pw::Vec3& a, const pw::Vec3& b, const pw::Vec3& c) {
 // A boss, which chases racers about its island (the small animals only stroll).
 bool IsChaser(pw::Transform* t) {
     pw::GameObject* go = t ? t->gameObject() : nullptr;
-    const Animal* a = go ? go->GetComponentInParent<Animal>() : nullptr;
+    const AnimalHazard* a = go ? go->GetComponentInParent<AnimalHazard>() : nullptr;
     return a && (a->type == AnimalType::Boss || a->type == AnimalType::RainbowBoss) && a->CanKnockDown();
 }
 
 // A small animal that its ball, not its body, is about to meet: a few coins, not a danger.
-bool IsPrize(const Animal& a, bool hasBall, const pw::Vec3& body, const pw::Vec3& ball, const pw::Vec3& at) {
+bool IsPrize(const AnimalHazard& a, bool hasBall, const pw::Vec3& body, const pw::Vec3& ball, const pw::Vec3& at) {
     if (!hasBall || !a.IsSmall() || !a._isTrigger) return false;
     return pw::Vec3::Distance(ball, at) < pw::Vec3::Distance(body, at);
 }
@@ -369,8 +369,8 @@ int AutoPilot::SafeWayPoint(const PlayerController& p, const IsLandManager& isla
 
 bool AutoPilot::NearestAnimal(const pw::Vec3& body, pw::Vec3& away, float& gap, float* speed) const {
     bool found = false;
-    for (const pw::Ref<AnimalEvent>& ref : animals_) {
-        const AnimalEvent* beast = ref.Get();
+    for (const pw::Ref<AnimalBody>& ref : animals_) {
+        const AnimalBody* beast = ref.Get();
         if (!beast || !beast->gameObject()->activeInHierarchy()) continue;
         if (!IsChaser(beast->transform())) continue;
         pw::Vec3 off = body - beast->transform()->position();
@@ -383,7 +383,7 @@ bool AutoPilot::NearestAnimal(const pw::Vec3& body, pw::Vec3& away, float& gap, 
         gap = edge;
         away = off / d;
         if (speed) {
-            const Animal* a = beast->gameObject()->GetComponentInParent<Animal>();
+            const AnimalHazard* a = beast->gameObject()->GetComponentInParent<AnimalHazard>();
             *speed = a && a->agent ? a->agent->speed : kChaserSpeed;
         }
     }
@@ -417,10 +417,10 @@ void AutoPilot::LookForThreats(const PlayerController& p) {
                  c->transform()->forward());
     }
     if (brave_ > 0) return;
-    for (const pw::Ref<AnimalEvent>& ref : animals_) {
-        const AnimalEvent* beast = ref.Get();
+    for (const pw::Ref<AnimalBody>& ref : animals_) {
+        const AnimalBody* beast = ref.Get();
         if (!beast || !beast->gameObject()->activeInHierarchy()) continue;
-        const Animal* a = beast->gameObject()->GetComponentInParent<Animal>();
+        const AnimalHazard* a = beast->gameObject()->GetComponentInParent<AnimalHazard>();
         const pw::Vec3 at = beast->transform()->position();
         if (a && (!a->CanKnockDown() || IsPrize(*a, hasBall, body, own, at))) continue;
         AddDodge(body, own, ownRadius, at, AnimalReach(*beast), beast->transform()->forward());
@@ -450,7 +450,7 @@ void AutoPilot::FindAnimals(int stage) {
     if (!map || stage < 0 || stage >= int(map->listIsland.size()) || !map->listIsland[size_t(stage)]) return;
     found_.clear();
     map->listIsland[size_t(stage)]->gameObject()->GetComponentsInChildren(found_);
-    for (AnimalEvent* a : found_) animals_.emplace_back(a);
+    for (AnimalBody* a : found_) animals_.emplace_back(a);
 }
 
 void AutoPilot::WatchProgress(const pw::Vec3& at) {

@@ -11,8 +11,8 @@
 #include "core/Timer.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
-#include "hazards/Animal.h"
-#include "hazards/Bullet_Snow.h"
+#include "match/state/AnimalHazard.h"
+#include "match/state/BreakableShot.h"
 #include "match/state/MatchState.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
@@ -332,14 +332,14 @@ bool CharacterBase::TouchHazard(pw::Collider& other) {
     const std::string_view tag = other.tag();
     if (tag == "Animal" || tag == "RainbowBoss") {
         // An animal that a ball already knocked over is on its way out and harms no one.
-        const Animal* animal = other.gameObject()->GetComponentInParent<Animal>();
+        const AnimalHazard* animal = other.gameObject()->GetComponentInParent<AnimalHazard>();
         if (animal && animal->CanKnockDown()) GetHit(other.transform(), true);
     } else if (tag == "Trap") {
         GetHit(other.transform(), true);
     } else if (tag == "SnowBullet") {
         GetHit(other.transform(), true);
         pw::Transform* parent = other.transform()->parent();
-        if (auto* bullet = parent ? parent->gameObject()->GetComponent<Bullet_Snow>() : nullptr) bullet->OnBreak();
+        if (auto* bullet = parent ? parent->gameObject()->GetComponent<BreakableShot>() : nullptr) bullet->OnBreak();
     } else {
         return false;
     }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bridges/Bridge.h"
+#include "course/Bridge.h"
 #include "core/ComfortSettings.h"
 #include "course/ConnectorManager.h"
 #include "match/state/MatchState.h"

@@ -2,7 +2,7 @@
 // first move, back when the player pushes against an island's edge for a second.
 #include <gtest/gtest.h>
 
-#include "bridges/Bridge.h"
+#include "course/Bridge.h"
 #include "content/EndOfMatch.h"
 #include "content/Scenes.h"
 #include "core/DataManager.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "bridges/Bridge.h"
+#include "course/Bridge.h"
 #include "bridges/Bridge_Elevator.h"
 #include "bridges/Bridge_IceLand.h"
 #include "bridges/Bridge_Ray.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "audio/SoundController.h"
-#include "bridges/Bridge.h"
+#include "course/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
