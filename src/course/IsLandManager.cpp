@@ -4,6 +4,7 @@
 
 #include "analytics/RemoteValues.h"
 #include "core/ObjectPool.h"
+#include "core/Require.h"
 #include "match/state/AnimalHazard.h"
 #include "match/state/GameConfig.h"
 #include "match/state/MatchState.h"
@@ -26,7 +27,8 @@ void IsLandManager::ShowAdsGate(bool b) {
 }
 
 void IsLandManager::SpawnBoss(int indx, bool isShould) {
-    if (!GameConfig::ins || !GameConfig::ins->enableAnimalMode || !isBossIsland) return;
+    const GameConfig* config = Require<GameConfig>();
+    if (!config || !config->enableAnimalMode || !isBossIsland) return;
     if (!isShould) {
         int r = pw::Random::Int(0, 99);
         if (r >= addRatio + kBaseBossChance) {

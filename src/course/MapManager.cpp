@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Require.h"
 #include "course/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
@@ -75,7 +76,7 @@ void MapManager::ClearMap() {
 }
 
 const pw::Template* MapManager::DrawPlainIsland(int indx) const {
-    const GameConfig* config = GameConfig::ins.Get();
+    const GameConfig* config = Require<GameConfig>();
     int count = config ? int(config->objIsland.size()) : 0;
     int level = MatchState::ins ? MatchState::ins->level : 0;
     int k = 0;
@@ -102,7 +103,7 @@ const pw::Template* MapManager::DrawPlainIsland(int indx) const {
 
 const pw::Template* MapManager::ChosenIsland() const {
     if (_chosenTemplate < 0) return nullptr;
-    const GameConfig* config = GameConfig::ins.Get();
+    const GameConfig* config = Require<GameConfig>();
     if (config && _chosenTemplate < int(config->objIsland.size()) && config->objIsland[size_t(_chosenTemplate)])
         return config->objIsland[size_t(_chosenTemplate)];
     pw::Log::Error("[course] the layout names island template " + std::to_string(_chosenTemplate) +

@@ -1,5 +1,6 @@
 #include "hazards/AnimalHerd.h"
 
+#include "core/Require.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
 #include "hazards/Animal.h"
@@ -22,7 +23,7 @@ void AnimalHerd::SetAsleep(Animal& animal, bool asleep) {
 }
 
 int AnimalHerd::IslandIndex() const {
-    const MapManager* map = MapManager::ins.Get();
+    const MapManager* map = Require<MapManager>();
     if (!map || !island) return -1;
     for (size_t i = 0; i < map->listIsland.size(); ++i)
         if (map->listIsland[i].Get() == island.Get()) return int(i);

@@ -7,6 +7,7 @@
 
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
+#include "core/Require.h"
 #include "course/Bridge.h"
 #include "bridges/Bridge_Elevator.h"
 #include "bridges/Bridge_IceLand.h"
@@ -91,7 +92,7 @@ void AIPlayer::Init() {
 // ---------------------------------------------------------------- moves
 
 Bridge* AIPlayer::ConnectorAt(int stage) const {
-    ConnectorManager* connectors = ConnectorManager::ins.Get();
+    ConnectorManager* connectors = Require<ConnectorManager>();
     return connectors ? connectors->GetConnector(stage, idCharacter) : nullptr;
 }
 

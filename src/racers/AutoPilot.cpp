@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bridges/SnowBridge.h"
+#include "core/Require.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
@@ -218,7 +219,7 @@ void AutoPilot::OnBridge(PlayerController& p, SnowBridge* bridge) {
 }
 
 void AutoPilot::RollSnow(PlayerController& p) {
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = Require<MapManager>();
     const int stage = p.curStage;
     IsLandManager* island =
         map && stage >= 0 && stage < int(map->listIsland.size()) ? map->listIsland[size_t(stage)].Get() : nullptr;
@@ -254,7 +255,7 @@ void AutoPilot::RollSnow(PlayerController& p) {
 
 void AutoPilot::RunToFinish(PlayerController& p) {
     plan_ = Plan::ToFinish;
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = Require<MapManager>();
     const pw::Vec3 at = p.transform()->position();
     IsLandManager* end = map && !map->listIsland.empty() ? map->listIsland.back().Get() : nullptr;
     if (end && !end->listPos.empty() && end->listPos.front() && p.curStage >= int(map->listIsland.size()) - 1) {
@@ -281,7 +282,7 @@ void AutoPilot::SteerTo(const PlayerController& p, const pw::Vec3& to) {
 // A trap ahead whose reach the straight way would brush is passed on the side the racer is
 // already on, more firmly the closer it is.
 pw::Vec3 AutoPilot::AroundTraps(const PlayerController& p, const pw::Vec3& want) const {
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = Require<MapManager>();
     if (!map || p.curStage < 0 || p.curStage >= int(map->listIsland.size())) return want;
     const IsLandManager* island = map->listIsland[size_t(p.curStage)].Get();
     if (!island) return want;
@@ -446,7 +447,7 @@ void AutoPilot::Awake() {
 
 void AutoPilot::FindAnimals(int stage) {
     animals_.clear();
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = Require<MapManager>();
     if (!map || stage < 0 || stage >= int(map->listIsland.size()) || !map->listIsland[size_t(stage)]) return;
     found_.clear();
     map->listIsland[size_t(stage)]->gameObject()->GetComponentsInChildren(found_);

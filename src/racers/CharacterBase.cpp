@@ -8,6 +8,7 @@
 #include "audio/SoundController.h"
 #include "core/DataManager.h"
 #include "core/ObjectPool.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
@@ -144,7 +145,7 @@ void CharacterBase::SetStage(int stage) {
 
 void CharacterBase::EndGame(bool isLogEvent) {
     if (_isEndGame) return;  // the finish trigger and the finish button may both ask
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = Require<MapManager>();
     const int islands = map ? int(map->listIsland.size()) : 0;
     if (curStage < islands - 1) {
         ++curStage;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Require.h"
 #include "course/Bridge.h"
 #include "core/ComfortSettings.h"
 #include "course/ConnectorManager.h"
@@ -39,7 +40,7 @@ bool LaneMarker::Steering() const {
 
 bool LaneMarker::PlaceAtBridge() {
     PlayerController* p = player.Get();
-    ConnectorManager* connectors = ConnectorManager::ins.Get();
+    ConnectorManager* connectors = Require<ConnectorManager>();
     Bridge* bridge = connectors ? connectors->GetConnector(p->curStage, p->idCharacter) : nullptr;
     if (!bridge) return false;
     const pw::Vec3 start = bridge->transform()->position();

@@ -7,6 +7,7 @@
 #include "analytics/FirebaseManager.h"
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
+#include "core/Require.h"
 #include "course/Bridge.h"
 #include "bridges/Bridge_Elevator.h"
 #include "bridges/Bridge_IceLand.h"
@@ -101,7 +102,7 @@ void PlayerController::Init() {
     _isInBridge = false;
     _curSpeed = speed;
     idCharacter = 0;
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = Require<MapManager>();
     if (map && curStage >= 0 && curStage < int(map->listIsland.size()))
         _mainIsland = map->listIsland[size_t(curStage)].Get();
 }
@@ -334,7 +335,7 @@ void PlayerController::ShowInterPassStage() {
 // ---------------------------------------------------------------- booster
 
 void PlayerController::SetBuff() {
-    if (MatchState* match = MatchState::ins.Get()) match->StartCoroutine(ie_Buff(this));
+    if (MatchState* match = Require<MatchState>()) match->StartCoroutine(ie_Buff(this));
 }
 
 pw::Sequence PlayerController::ie_Buff(pw::Ref<PlayerController> self) {

@@ -1,6 +1,7 @@
 #include "match/state/MatchState.h"
 
 #include "core/ObjectPool.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "match/state/GameConfig.h"
 #include "platform/Random.h"
@@ -30,16 +31,18 @@ void MatchState::SetEndGame(int, CharacterBase*) {}
 void MatchState::SetupCoin(pw::GameObject&, int) {}
 
 const AnimalInfo* MatchState::GetAnimal(AnimalName name) const {
-    if (!GameConfig::ins) return nullptr;
-    for (const AnimalInfo& info : GameConfig::ins->animalRegister.listAnimalRegister)
+    const GameConfig* config = Require<GameConfig>();
+    if (!config) return nullptr;
+    for (const AnimalInfo& info : config->animalRegister.listAnimalRegister)
         if (info.name == name) return &info;
     return nullptr;
 }
 
 const AnimalInfo* MatchState::RandomAnimalOf(AnimalType type) const {
-    if (!GameConfig::ins) return nullptr;
+    const GameConfig* config = Require<GameConfig>();
+    if (!config) return nullptr;
     std::vector<const AnimalInfo*> matching;
-    for (const AnimalInfo& info : GameConfig::ins->animalRegister.listAnimalRegister)
+    for (const AnimalInfo& info : config->animalRegister.listAnimalRegister)
         if (info.type == type) matching.push_back(&info);
     if (matching.empty()) return nullptr;
     return matching[size_t(pw::Random::Int(0, int(matching.size()) - 1))];
