@@ -1,8 +1,8 @@
 #include "bridges/Bridge_Elevator.h"
 
+#include "bridges/BridgeRider.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
-#include "bridges/BridgeRider.h"
 
 void Bridge_Elevator::OnEnable() {
     if (Door1) Door1->gameObject()->SetActive(false);

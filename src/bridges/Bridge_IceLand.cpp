@@ -1,9 +1,9 @@
 #include "bridges/Bridge_IceLand.h"
 
+#include "bridges/BridgeRider.h"
 #include "core/Timer.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
-#include "bridges/BridgeRider.h"
 
 bool Bridge_IceLand::HasPath() const {
     if (listPosRay.size() < kMinPoints) return false;

@@ -1,12 +1,12 @@
 #include "bridges/Bridge_Ray.h"
 
+#include "bridges/BridgeRider.h"
 #include "core/Timer.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
-#include "bridges/BridgeRider.h"
 
 bool Bridge_Ray::HasRail() const {
     if (!transCar || !transPlayer || listPosRay.size() < kMinPoints) return false;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "bridges/BridgeRider.h"
 #include "platform/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
-#include "bridges/BridgeRider.h"
 
 void SnowBridge::OnEnable() {
     if (!isConnector_) Bridge::OnEnable();

@@ -1,11 +1,11 @@
 #include "bridges/TransportBridge.h"
 
+#include "bridges/BridgeRider.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
-#include "bridges/BridgeRider.h"
 
 void TransportBridge::SetupColor(const pw::Material& /*mat*/, int id) {
     for (auto& renderer : meshColor)

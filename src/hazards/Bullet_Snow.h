@@ -1,8 +1,8 @@
 #pragma once
 // A soldier's thrown snowball: flies straight, without gravity, towards the point it was aimed
 // at and goes back to the pool after 3 s, or when it breaks on a racer.
-#include "platform/Math.h"
 #include "match/state/BreakableShot.h"
+#include "platform/Math.h"
 #include "platform/core/Sequence.h"
 
 class Bullet_Snow : public BreakableShot {

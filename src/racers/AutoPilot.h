@@ -116,7 +116,7 @@ private:
     pw::Vec3 heading_{};
     pw::Vec3 dodge_{};
     std::vector<pw::Ref<AnimalBody>> animals_;  // the animals' bodies on the bot's island
-    std::vector<AnimalBody*> found_;               // scratch for the search
+    std::vector<AnimalBody*> found_;            // scratch for the search
     int looks_ = 0;
     float lookIn_ = 0;
     float brave_ = 0;

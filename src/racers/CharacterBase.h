@@ -1,7 +1,8 @@
 #pragma once
 // The common part of every racer, the player's and the computer racers': its state, the snowball
 // that grows while it runs and shrinks while it fills a bridge, the ball's spin and break, the
-// animator, the knock-down and the ball's contacts. Bridges and hazards act on racers through it.
+// animator, the knock-down and the ball's contacts. Hazards act on racers through it, bridges
+// through its BridgeRider part.
 // It also runs the finish run over the end island: stop, kick, the ball down the scoring track.
 #include <functional>
 

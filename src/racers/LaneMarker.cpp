@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/ComfortSettings.h"
 #include "core/Require.h"
 #include "course/Bridge.h"
-#include "core/ComfortSettings.h"
 #include "course/ConnectorManager.h"
 #include "match/state/MatchState.h"
 #include "platform/core/Time.h"

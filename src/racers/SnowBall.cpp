@@ -98,5 +98,6 @@ void SnowBall::TouchRainbowBoss(CharacterBase& owner, pw::Collider& other) {
 void SnowBall::TouchSnowBullet(CharacterBase& owner, pw::Collider& other) {
     if (owner.BallSize() < kBulletBlockSize) owner.GetHit(other.transform(), true);
     pw::Transform* parent = other.transform()->parent();
-    if (BreakableShot* bullet = parent ? parent->gameObject()->GetComponent<BreakableShot>() : nullptr) bullet->OnBreak();
+    if (BreakableShot* bullet = parent ? parent->gameObject()->GetComponent<BreakableShot>() : nullptr)
+        bullet->OnBreak();
 }
