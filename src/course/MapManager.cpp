@@ -120,7 +120,10 @@ void MapManager::SpawnIsland(bool isEndGame, bool isShowBooster, int indx) {
 void MapManager::SpawnIsland(IslandType type, bool isEndGame, bool isShowBooster, int indx, bool isAnimal,
                              bool isBoss) {
     const pw::Template* tmpl = isEndGame ? objEndgame : ChosenIsland();
-    if (!tmpl && !isEndGame) tmpl = GameConfig::ins ? GameConfig::ins->GetIslandObject(type) : nullptr;
+    if (!tmpl && !isEndGame) {
+        const GameConfig* config = Require<GameConfig>();
+        tmpl = config ? config->GetIslandObject(type) : nullptr;
+    }
     IsLandManager* island = PlaceIsland(tmpl, isEndGame, isShowBooster, indx);
     if (!island || isEndGame) return;
     int c = int(listIsland.size());

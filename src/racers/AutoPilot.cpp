@@ -121,7 +121,8 @@ void AutoPilot::Update() {
         kited_ = 0;
         FindAnimals(island_);
     }
-    Bridge* own = ConnectorManager::ins ? ConnectorManager::ins->GetConnector(p->curStage, p->idCharacter) : nullptr;
+    ConnectorManager* connectors = Require<ConnectorManager>();
+    Bridge* own = connectors ? connectors->GetConnector(p->curStage, p->idCharacter) : nullptr;
     auto* bridge = dynamic_cast<SnowBridge*>(own);
     if (p->_isInBridge) {
         OnBridge(*p, bridge);

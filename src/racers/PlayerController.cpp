@@ -265,8 +265,8 @@ void PlayerController::RollBall(float dt) {
 void PlayerController::Rest() {
     if (audio_Walk) audio_Walk->SetMute(true);
     if (OnIce()) {
-        Bridge* connector =
-            ConnectorManager::ins ? ConnectorManager::ins->GetConnector(curStage, idCharacter) : nullptr;
+        ConnectorManager* connectors = Require<ConnectorManager>();
+        Bridge* connector = connectors ? connectors->GetConnector(curStage, idCharacter) : nullptr;
         if (connector && connector->type == BridgeType::Ice_Auto && transRotate) {
             // The self-moving ice carries a passive racer backwards.
             transRotate->SetLocalEulerAngles({0, 180, 0});
@@ -358,7 +358,7 @@ void PlayerController::StopBuff() {
 // ---------------------------------------------------------------- skin
 
 void PlayerController::WearSkin(PlayerSkin skinId) {
-    DataManager* data = DataManager::ins.Get();
+    DataManager* data = Require<DataManager>();
     if (!data) return;
     const SkinInfo* record = nullptr;
     for (const SkinInfo& s : data->skinRegister.listSkin)
