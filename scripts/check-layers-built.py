@@ -43,6 +43,12 @@ class Table:
     def layer(self, rel):
         return layers_text.layer_of(rel, self.folders)
 
+    def built_here(self, source, target):
+        """Whether the library pw_TARGET builds this source today."""
+        if target not in self.allowed:
+            return True  # not a layer library (the tests, the program): held to nothing here
+        return self.layer(source) == target and os.path.exists(os.path.join(self.src, source))
+
     def why(self, layer, target):
         may = ", ".join(sorted(self.allowed[layer], key=self.order.index))
         if self.order.index(target) > self.order.index(layer):
@@ -52,8 +58,10 @@ class Table:
         return f"layer '{layer}' does not use layer '{target}' (it may use: {may}); go through a layer it uses"
 
 
-def dependency_files(build):
-    """(source relative to src/, its dependency file) for every object of the layer libraries."""
+def dependency_files(build, table=None):
+    """(source relative to src/, its dependency file) for every object of the layer libraries.
+    With the table, an object left in a layer's folder by an older table (its source gone, or now
+    another layer's) is skipped: the library no longer holds it."""
     base = os.path.join(build, "CMakeFiles")
     for target in sorted(os.listdir(base)) if os.path.isdir(base) else []:
         if not (target.startswith("pw_") and target.endswith(".dir")):
@@ -63,8 +71,12 @@ def dependency_files(build):
                 if file.endswith(".o.d"):
                     path = os.path.join(dirpath, file)
                     rel = os.path.relpath(path, os.path.join(base, target)).replace(os.sep, "/")
-                    if rel.startswith("src/"):
-                        yield rel[len("src/"):-len(".o.d")], path
+                    if not rel.startswith("src/"):
+                        continue
+                    source = rel[len("src/"):-len(".o.d")]
+                    if table and not table.built_here(source, target[len("pw_"):-len(".dir")]):
+                        continue
+                    yield source, path
 
 
 def read_dependencies(path, build):
@@ -79,7 +91,7 @@ def read_dependencies(path, build):
 
 def check_includes(table, build):
     problems = []
-    for source, dep_file in dependency_files(build):
+    for source, dep_file in dependency_files(build, table):
         layer = table.layer(source)
         if layer is None:
             continue
@@ -152,7 +164,7 @@ def symbols(library):
 def source_names(table, build):
     """Archive member name ("AdsManager.cpp.o") to the sources of each layer it may stand for."""
     names = {}
-    for source, _ in dependency_files(build):
+    for source, _ in dependency_files(build, table):
         names.setdefault((table.layer(source), os.path.basename(source) + ".o"), []).append("src/" + source)
     return names
 

@@ -1,8 +1,8 @@
 #include "bridges/Bridge_Elevator.h"
 
+#include "bridges/BridgeRider.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
-#include "racers/CharacterBase.h"
 
 void Bridge_Elevator::OnEnable() {
     if (Door1) Door1->gameObject()->SetActive(false);
@@ -12,7 +12,7 @@ void Bridge_Elevator::Start() {
     if (idCharacter > 0 && objFloor) objFloor->SetLayer("Default");
 }
 
-void Bridge_Elevator::OnStart(CharacterBase& character) {
+void Bridge_Elevator::OnStart(BridgeRider& character) {
     if (_isUsed || IsRiding(character) || !transBox || !transEnd) return;
     _isUsed = true;
     character.SetStage(stepNext);
@@ -31,7 +31,7 @@ void Bridge_Elevator::OnStart(CharacterBase& character) {
     character.ShowHappy(false);
 
     pw::Ref<Bridge_Elevator> self = this;
-    pw::Ref<CharacterBase> rider = &character;
+    pw::Ref<BridgeRider> rider = &character;
     pw::Tweens::Move(racer, racer->position() + pw::Vec3{0, 0, kWalkInDistance}, kWalkInTime)
         .SetEase(pw::EaseType::Linear)
         .OnUpdate([rider] {
@@ -42,33 +42,33 @@ void Bridge_Elevator::OnStart(CharacterBase& character) {
         });
 }
 
-void Bridge_Elevator::RideCabin(CharacterBase& character, pw::Transform* pa) {
+void Bridge_Elevator::RideCabin(BridgeRider& character, pw::Transform* pa) {
     character.transform()->SetParent(transBox.Get(), true);
     CloseDoor_1();
     character.isCanHit = false;
     pw::Ref<Bridge_Elevator> self = this;
-    pw::Ref<CharacterBase> rider = &character;
+    pw::Ref<BridgeRider> rider = &character;
     pw::Ref<pw::Transform> parent = pa;
     pw::Tweens::Move(transBox.Get(), transEnd->position(), kRideTime).OnComplete([self, rider, parent] {
         if (self && rider) self->WalkOut(*rider, parent.Get());
     });
 }
 
-void Bridge_Elevator::WalkOut(CharacterBase& character, pw::Transform* pa) {
+void Bridge_Elevator::WalkOut(BridgeRider& character, pw::Transform* pa) {
     pw::Transform* racer = character.transform();
     racer->SetParent(pa, true);
     OpenDoor_2();
     character._stage = character._oldstage;
     SetAnimStage(character, 3);
     pw::Ref<Bridge_Elevator> self = this;
-    pw::Ref<CharacterBase> rider = &character;
+    pw::Ref<BridgeRider> rider = &character;
     pw::Tweens::Move(racer, racer->position() + pw::Vec3{0, 0, kWalkOutDistance}, kWalkOutTime)
         .OnComplete([self, rider] {
             if (self && rider) self->Arrive(*rider);
         });
 }
 
-void Bridge_Elevator::Arrive(CharacterBase& character) {
+void Bridge_Elevator::Arrive(BridgeRider& character) {
     SetKinematic(character, false);
     character.isBlockControl = false;
     if (objFloor) objFloor->SetActive(false);

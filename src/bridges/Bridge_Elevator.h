@@ -27,7 +27,7 @@ public:
 
     // Starts the ride of the racer that ran into the entry trigger. Each copy serves one ride: a
     // racer another ride carries, a copy already used or one without its cabin is left alone.
-    void OnStart(CharacterBase& character);
+    void OnStart(BridgeRider& character);
     // Shows the entry door and slides it shut.
     void CloseDoor_1();
     // Slides the exit door down out of the way.
@@ -37,7 +37,7 @@ public:
 
 private:
     bool _isUsed = false;
-    void RideCabin(CharacterBase& character, pw::Transform* pa);
-    void WalkOut(CharacterBase& character, pw::Transform* pa);
-    void Arrive(CharacterBase& character);
+    void RideCabin(BridgeRider& character, pw::Transform* pa);
+    void WalkOut(BridgeRider& character, pw::Transform* pa);
+    void Arrive(BridgeRider& character);
 };

@@ -1,9 +1,9 @@
 #include "bridges/Bridge_IceLand.h"
 
+#include "bridges/BridgeRider.h"
 #include "core/Timer.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
-#include "racers/CharacterBase.h"
 
 bool Bridge_IceLand::HasPath() const {
     if (listPosRay.size() < kMinPoints) return false;
@@ -12,18 +12,18 @@ bool Bridge_IceLand::HasPath() const {
     return true;
 }
 
-void Bridge_IceLand::GetPath_1(const CharacterBase& character, std::vector<pw::Vec3>& path) const {
+void Bridge_IceLand::GetPath_1(const BridgeRider& character, std::vector<pw::Vec3>& path) const {
     const pw::Vec3 at = character.transform()->position();
     path.assign(1, {at.x, listPosRay[0]->position().y, at.z});
     for (size_t i = 0; i <= 3; ++i) path.push_back(listPosRay[i]->position());
 }
 
-void Bridge_IceLand::GetPath_2(const CharacterBase& character, std::vector<pw::Vec3>& path) const {
+void Bridge_IceLand::GetPath_2(const BridgeRider& character, std::vector<pw::Vec3>& path) const {
     path.assign(1, character.transform()->position());
     for (size_t i = 4; i < listPosRay.size(); ++i) path.push_back(listPosRay[i]->position());
 }
 
-void Bridge_IceLand::OnTriggerCharacter(CharacterBase& character) {
+void Bridge_IceLand::OnTriggerCharacter(BridgeRider& character) {
     if (IsRiding(character) || !HasPath()) return;
     character.isBlockControl = true;
     character.SetStage(stepNext);
@@ -36,7 +36,7 @@ void Bridge_IceLand::OnTriggerCharacter(CharacterBase& character) {
     character.ShowHappy(false);
 
     pw::Ref<Bridge_IceLand> self = this;
-    pw::Ref<CharacterBase> rider = &character;
+    pw::Ref<BridgeRider> rider = &character;
     pw::Tweens::Path(character.transform(), path_, kClimbSpeed, pw::PathType::CatmullRom)
         .SetSpeedBased()
         .SetEase(pw::EaseType::Linear)
@@ -48,11 +48,11 @@ void Bridge_IceLand::OnTriggerCharacter(CharacterBase& character) {
         });
 }
 
-void Bridge_IceLand::Slide(CharacterBase& character) {
+void Bridge_IceLand::Slide(BridgeRider& character) {
     character._stage = CharacterStage::Ice_Move;
     SetAnimStage(character, kStageIce);
     pw::Ref<Bridge_IceLand> self = this;
-    pw::Ref<CharacterBase> rider = &character;
+    pw::Ref<BridgeRider> rider = &character;
     Timer::Schedule(this, kJumpDelay, [rider] {
         if (rider) SetAnimStage(*rider, kStageJump);
     });
@@ -65,7 +65,7 @@ void Bridge_IceLand::Slide(CharacterBase& character) {
         });
 }
 
-void Bridge_IceLand::EndMove(CharacterBase& character) {
+void Bridge_IceLand::EndMove(BridgeRider& character) {
     SetKinematic(character, false);
     character.isBlockControl = false;
     SetAnimStage(character, kStageIdle);

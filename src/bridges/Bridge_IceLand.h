@@ -21,19 +21,19 @@ public:
 
     // Starts the ride of the racer that ran into the trigger; a racer another ride carries, or
     // a slide without enough way points, is left alone.
-    void OnTriggerCharacter(CharacterBase& character);
+    void OnTriggerCharacter(BridgeRider& character);
     // Hands the racer back at the foot of the slide.
-    void EndMove(CharacterBase& character);
+    void EndMove(BridgeRider& character);
     // The paths are written into `path`, its storage reused.
     // The climb: below the first way point at the racer's own x and z, then entries 0 to 3.
-    void GetPath_1(const CharacterBase& character, std::vector<pw::Vec3>& path) const;
+    void GetPath_1(const BridgeRider& character, std::vector<pw::Vec3>& path) const;
     // The slide: from where the racer is, then entries 4 to the last.
-    void GetPath_2(const CharacterBase& character, std::vector<pw::Vec3>& path) const;
+    void GetPath_2(const BridgeRider& character, std::vector<pw::Vec3>& path) const;
     void Start() override { path_.reserve(listPosRay.size() + 1); }  // room for the longer path
 
 private:
     std::vector<pw::Vec3> path_;  // the path being handed to a tween
 
     bool HasPath() const;
-    void Slide(CharacterBase& character);
+    void Slide(BridgeRider& character);
 };

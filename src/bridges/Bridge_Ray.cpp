@@ -1,12 +1,12 @@
 #include "bridges/Bridge_Ray.h"
 
+#include "bridges/BridgeRider.h"
 #include "core/Timer.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
-#include "racers/CharacterBase.h"
 
 bool Bridge_Ray::HasRail() const {
     if (!transCar || !transPlayer || listPosRay.size() < kMinPoints) return false;
@@ -26,7 +26,7 @@ void Bridge_Ray::Start() {
     dropCar_ = copy;
 }
 
-void Bridge_Ray::GetPathPlayer(const CharacterBase& character, std::vector<pw::Vec3>& path) const {
+void Bridge_Ray::GetPathPlayer(const BridgeRider& character, std::vector<pw::Vec3>& path) const {
     const pw::Vec3 p = character.transform()->position();
     const pw::Vec3 s = transPlayer->position();
     path.assign({p, (p + s) * 0.5f + pw::Vec3::Up() * kBoardLift, s});
@@ -42,7 +42,7 @@ void Bridge_Ray::GetPath_2(std::vector<pw::Vec3>& path) const {
     for (size_t i = 4; i < listPosRay.size(); ++i) path.push_back(listPosRay[i]->position());
 }
 
-void Bridge_Ray::OnTriggerCharacter(CharacterBase& character) {
+void Bridge_Ray::OnTriggerCharacter(BridgeRider& character) {
     if (_isUsed || IsRiding(character) || !HasRail()) return;
     _isUsed = true;
     character.isBlockControl = true;
@@ -58,7 +58,7 @@ void Bridge_Ray::OnTriggerCharacter(CharacterBase& character) {
     character.ShowHappy(false);
 
     pw::Ref<Bridge_Ray> self = this;
-    pw::Ref<CharacterBase> rider = &character;
+    pw::Ref<BridgeRider> rider = &character;
     pw::Tweens::Path(character.transform(), path_, kBoardTime, pw::PathType::CatmullRom)
         .SetEase(pw::EaseType::Linear)
         .OnUpdate([rider] {
@@ -69,7 +69,7 @@ void Bridge_Ray::OnTriggerCharacter(CharacterBase& character) {
         });
 }
 
-void Bridge_Ray::Seat(CharacterBase& character, pw::Transform* parent) {
+void Bridge_Ray::Seat(BridgeRider& character, pw::Transform* parent) {
     if (!HasRail()) {  // the car went missing during the hop: set the racer free
         EndMove_Kill(parent, character);
         character.isCanHit = true;
@@ -81,7 +81,7 @@ void Bridge_Ray::Seat(CharacterBase& character, pw::Transform* parent) {
     pw::Transform* racer = character.transform();
     racer->SetParent(transPlayer.Get(), true);
     pw::Ref<Bridge_Ray> self = this;
-    pw::Ref<CharacterBase> rider = &character;
+    pw::Ref<BridgeRider> rider = &character;
     pw::Ref<pw::Transform> back = parent;
     GetPath_1(path_);
     pw::Tweens::Path(transCar.Get(), path_, kFirstLegSpeed, pw::PathType::CatmullRom)
@@ -96,9 +96,9 @@ void Bridge_Ray::Seat(CharacterBase& character, pw::Transform* parent) {
         });
 }
 
-void Bridge_Ray::SecondLeg(CharacterBase& character, pw::Transform* parent) {
+void Bridge_Ray::SecondLeg(BridgeRider& character, pw::Transform* parent) {
     pw::Ref<Bridge_Ray> self = this;
-    pw::Ref<CharacterBase> rider = &character;
+    pw::Ref<BridgeRider> rider = &character;
     pw::Ref<pw::Transform> back = parent;
     GetPath_2(path_);
     pw::Tweens::Path(transCar.Get(), path_, kSecondLegSpeed, pw::PathType::CatmullRom)
@@ -138,11 +138,11 @@ void Bridge_Ray::CloneDropCar() {
     });
 }
 
-void Bridge_Ray::EndMove(pw::Transform* parent, CharacterBase& character) {
+void Bridge_Ray::EndMove(pw::Transform* parent, BridgeRider& character) {
     pw::Transform* racer = character.transform();
     SetKinematic(character, false);
     if (pw::Rigidbody* body = Body(character)) body->SetVelocity(kDropVelocity);
-    pw::Ref<CharacterBase> rider = &character;
+    pw::Ref<BridgeRider> rider = &character;
     pw::Tweens::Rotate(racer, {0, 0, 0}, 0.5f).OnKill([rider] {
         if (rider) rider->transform()->SetRotation(pw::Quat());
     });
@@ -157,7 +157,7 @@ void Bridge_Ray::EndMove(pw::Transform* parent, CharacterBase& character) {
     });
 }
 
-void Bridge_Ray::EndMove_Kill(pw::Transform* parent, CharacterBase& character) {
+void Bridge_Ray::EndMove_Kill(pw::Transform* parent, BridgeRider& character) {
     SetKinematic(character, false);
     if (pw::Rigidbody* body = Body(character)) body->SetVelocity({0, 0, 0});
     pw::Transform* racer = character.transform();

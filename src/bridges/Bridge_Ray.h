@@ -34,29 +34,29 @@ public:
 
     // Starts the ride of the racer that ran into the trigger. Each copy serves one ride: a racer
     // another ride carries, a copy already used or one without its car and rail is left alone.
-    void OnTriggerCharacter(CharacterBase& character);
+    void OnTriggerCharacter(BridgeRider& character);
     bool isUsed() const { return _isUsed; }
 
     // Makes the falling copy of the car ahead of the ride, switched off.
     void Start() override;
     // The paths are written into `path`, its storage reused.
     // The hop into the seat: from the racer, over the midpoint 2 units up, to the seat.
-    void GetPathPlayer(const CharacterBase& character, std::vector<pw::Vec3>& path) const;
+    void GetPathPlayer(const BridgeRider& character, std::vector<pw::Vec3>& path) const;
     void GetPath_1(std::vector<pw::Vec3>& path) const;
     void GetPath_2(std::vector<pw::Vec3>& path) const;
     // Hides the car's body and lane colour and lets the copy of the car fall away.
     void CloneDropCar();
     // A normal arrival: the racer drops off the rail and can be hit again 1.25 s later.
-    void EndMove(pw::Transform* parent, CharacterBase& character);
+    void EndMove(pw::Transform* parent, BridgeRider& character);
     // Whenever the second leg ends, arrival or not: the racer is set free with no velocity.
-    void EndMove_Kill(pw::Transform* parent, CharacterBase& character);
+    void EndMove_Kill(pw::Transform* parent, BridgeRider& character);
 
 private:
     bool _isUsed = false;
     std::vector<pw::Vec3> path_;       // the path being handed to a tween
     pw::Ref<pw::GameObject> dropCar_;  // the copy that falls away
     bool HasRail() const;
-    void Seat(CharacterBase& character, pw::Transform* parent);
-    void SecondLeg(CharacterBase& character, pw::Transform* parent);
+    void Seat(BridgeRider& character, pw::Transform* parent);
+    void SecondLeg(BridgeRider& character, pw::Transform* parent);
     void DestroyCar();
 };

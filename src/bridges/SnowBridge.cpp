@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "bridges/BridgeRider.h"
 #include "platform/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
-#include "racers/CharacterBase.h"
 
 void SnowBridge::OnEnable() {
     if (!isConnector_) Bridge::OnEnable();
@@ -24,14 +24,14 @@ void SnowBridge::OnEnable() {
     ratioConvert = maxEnergy / length;
 }
 
-CharacterBase* SnowBridge::OwnRacer(pw::Collider& other) const {
+BridgeRider* SnowBridge::OwnRacer(pw::Collider& other) const {
     if (crossed_ || other.tag() != "Player") return nullptr;
-    CharacterBase* racer = other.gameObject()->GetComponentInParent<CharacterBase>();
+    BridgeRider* racer = other.gameObject()->GetComponentInParent<BridgeRider>();
     return racer && racer->idCharacter == idCharacter ? racer : nullptr;
 }
 
 void SnowBridge::OnTriggerEnter(pw::Collider& other) {
-    CharacterBase* racer = OwnRacer(other);
+    BridgeRider* racer = OwnRacer(other);
     if (!racer) return;
     _isTrigger = true;
     snowBall = racer->objSnow;
@@ -53,7 +53,7 @@ void SnowBridge::Update() {
 }
 
 bool SnowBridge::Grow() {
-    CharacterBase* racer = _characterConnect.Get();
+    BridgeRider* racer = _characterConnect.Get();
     if (!racer || !snowBall || !objLand || _maxSize <= 0) return false;
     pw::Vec3 facing = leadAlongFacing_ && racer->transRotate ? racer->transRotate->forward() : pw::Vec3::Forward();
     _tmpSize = snowBall->position() - objLand->position() + facing * lead_;
@@ -67,12 +67,12 @@ bool SnowBridge::Grow() {
 }
 
 void SnowBridge::OnTriggerExit(pw::Collider& other) {
-    CharacterBase* racer = OwnRacer(other);
+    BridgeRider* racer = OwnRacer(other);
     if (!racer) return;
     Leave(*racer);
 }
 
-void SnowBridge::Leave(CharacterBase& racer) {
+void SnowBridge::Leave(BridgeRider& racer) {
     const bool farEnd = racer.transform()->position().z > transform()->position().z + kFarEndMargin;
     if (isConnector_) {
         _isTrigger = false;

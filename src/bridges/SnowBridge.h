@@ -5,11 +5,11 @@
 // island and switches the copy off; stepping back off the near end keeps the deck built so far.
 // The kinds differ in how the length is measured, the lead ahead of the ball, the state a racer
 // takes on entry and (for the stage connector) what leaving does.
-#include "bridges/Bridge.h"
+#include "course/Bridge.h"
+#include "match/state/CharacterStage.h"
 #include "platform/Math.h"
-#include "racers/CharacterStage.h"
 
-class CharacterBase;
+class BridgeRider;
 
 class SnowBridge : public Bridge {
 public:
@@ -26,7 +26,7 @@ public:
     float _maxSize = 0;
     float _tmpScale = 0;
     pw::Vec3 _sizeScale{1, 1, 0};
-    pw::Ref<CharacterBase> _characterConnect;
+    pw::Ref<BridgeRider> _characterConnect;
     float ratioConvert = 0;
 
     void OnEnable() override;
@@ -35,7 +35,7 @@ public:
     void Update() override;
 
     // The racer of this copy behind a "Player" collider, or null.
-    CharacterBase* OwnRacer(pw::Collider& other) const;
+    BridgeRider* OwnRacer(pw::Collider& other) const;
     // One growth step: the length the ball asks for, paid by the racer; true when it grew.
     bool Grow();
     // The copy no longer reacts to anything.
@@ -44,7 +44,7 @@ public:
 protected:
     // Called after the growth step every frame a racer is inside.
     virtual void AfterGrowth() {}
-    void Leave(CharacterBase& racer);
+    void Leave(BridgeRider& racer);
     void SwitchOff();
 
     // True: the length is the z extent of the bridge; false: the straight distance.

@@ -1,11 +1,11 @@
 #include "bridges/TransportBridge.h"
 
+#include "bridges/BridgeRider.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
-#include "racers/CharacterBase.h"
 
 void TransportBridge::SetupColor(const pw::Material& /*mat*/, int id) {
     for (auto& renderer : meshColor)
@@ -14,21 +14,21 @@ void TransportBridge::SetupColor(const pw::Material& /*mat*/, int id) {
         meshColor[size_t(id)]->gameObject()->SetActive(true);
 }
 
-bool TransportBridge::IsRiding(const CharacterBase& character) { return character.isBlockControl; }
+bool TransportBridge::IsRiding(const BridgeRider& character) { return character.isBlockControl; }
 
-void TransportBridge::StopRacer(CharacterBase& character) {
+void TransportBridge::StopRacer(BridgeRider& character) {
     character.StopAllCoroutines();
     pw::Tweens::KillTweensOf(character.transform());
 }
 
-pw::Rigidbody* TransportBridge::Body(const CharacterBase& character) {
+pw::Rigidbody* TransportBridge::Body(const BridgeRider& character) {
     return character.gameObject()->GetComponent<pw::Rigidbody>();
 }
 
-void TransportBridge::SetKinematic(const CharacterBase& character, bool kinematic) {
+void TransportBridge::SetKinematic(const BridgeRider& character, bool kinematic) {
     if (pw::Rigidbody* body = Body(character)) body->SetKinematic(kinematic);
 }
 
-void TransportBridge::SetAnimStage(const CharacterBase& character, int value) {
+void TransportBridge::SetAnimStage(const BridgeRider& character, int value) {
     if (pw::Animator* a = character.anim.Get()) a->SetInteger("stage", value);
 }

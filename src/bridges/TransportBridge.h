@@ -2,9 +2,9 @@
 // What the transport kinds share: no layer switch at enable, each copy shows the colour variant
 // of its lane's racer instead of recolouring its parts, and the steps every ride takes on the
 // racer it carries (take it out of control, hand it back).
-#include "bridges/Bridge.h"
+#include "course/Bridge.h"
 
-class CharacterBase;
+class BridgeRider;
 namespace pw {
 class Rigidbody;
 }
@@ -18,11 +18,11 @@ public:
 protected:
     // A racer that a ride already carries ignores further boarding triggers: it passes through
     // them while a ride moves it.
-    static bool IsRiding(const CharacterBase& character);
+    static bool IsRiding(const BridgeRider& character);
     // Stops the racer's own timed steps (and delayed calls) and every tween on its transform.
-    static void StopRacer(CharacterBase& character);
-    static pw::Rigidbody* Body(const CharacterBase& character);
-    static void SetKinematic(const CharacterBase& character, bool kinematic);
+    static void StopRacer(BridgeRider& character);
+    static pw::Rigidbody* Body(const BridgeRider& character);
+    static void SetKinematic(const BridgeRider& character, bool kinematic);
     // Writes the animator's "stage" value directly.
-    static void SetAnimStage(const CharacterBase& character, int value);
+    static void SetAnimStage(const BridgeRider& character, int value);
 };

@@ -3,8 +3,8 @@
 // a model of primitives with its walk, run, idle, hit and fly clips.
 #include <string>
 
-#include "hazards/AnimalName.h"
-#include "hazards/AnimalScripable.h"
+#include "match/state/AnimalName.h"
+#include "match/state/AnimalScripable.h"
 
 namespace pw {
 class Runtime;

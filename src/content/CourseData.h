@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "course/MapInfo.h"
+#include "match/state/HumanName.h"
 #include "racers/AIPlayer.h"
-#include "racers/HumanName.h"
 
 namespace content {
 

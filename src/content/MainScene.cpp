@@ -20,7 +20,7 @@
 #include "core/DataManager.h"
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
-#include "match/GameConfig.h"
+#include "match/state/GameConfig.h"
 #include "match/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"

@@ -1,6 +1,6 @@
 #include "course/ConnectorManager.h"
 
-#include "bridges/Bridge.h"
+#include "course/Bridge.h"
 
 Bridge* ConnectorManager::GetConnector(int stage, int id) const {
     if (stage < 0 || stage >= int(connectorStage.size())) return nullptr;

@@ -4,12 +4,12 @@
 
 #include "analytics/RemoteValues.h"
 #include "core/ObjectPool.h"
-#include "hazards/Animal.h"
-#include "match/GameConfig.h"
-#include "match/GameManager.h"
+#include "core/Require.h"
+#include "match/state/AnimalHazard.h"
+#include "match/state/GameConfig.h"
+#include "match/state/MatchState.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "racers/PlayerController.h"
 
 void IsLandManager::OnEnable() {
     if (!normalDeco || !noelDeco) return;
@@ -27,7 +27,8 @@ void IsLandManager::ShowAdsGate(bool b) {
 }
 
 void IsLandManager::SpawnBoss(int indx, bool isShould) {
-    if (!GameConfig::ins || !GameConfig::ins->enableAnimalMode || !isBossIsland) return;
+    const GameConfig* config = Require<GameConfig>();
+    if (!config || !config->enableAnimalMode || !isBossIsland) return;
     if (!isShould) {
         int r = pw::Random::Int(0, 99);
         if (r >= addRatio + kBaseBossChance) {
@@ -44,14 +45,14 @@ void IsLandManager::SpawnAnimalBoss(int indxIsland) {
         pw::Log::Error("[course] boss island '" + gameObject()->name + "' has no boss spawn points (listPosBoss)");
         return;
     }
-    PlaceBoss(indxIsland, [] { return GameManager::ins ? GameManager::ins->GetAnimalBoss() : nullptr; });
+    PlaceBoss(indxIsland, [] { return MatchState::ins ? MatchState::ins->GetAnimalBoss() : nullptr; });
 }
 
 // The animal switch is for the roaming bosses only: a rainbow boss is the fight the layout asks
 // for, so it comes whatever the switch says.
 void IsLandManager::SpawnRainbowBoss(int indxIsland) {
     if (listPosBoss.empty()) return;
-    PlaceBoss(indxIsland, [] { return GameManager::ins ? GameManager::ins->GetRainbowBoss() : nullptr; });
+    PlaceBoss(indxIsland, [] { return MatchState::ins ? MatchState::ins->GetRainbowBoss() : nullptr; });
 }
 
 // The draws come in a fixed order (point, depth offset, catalogue entry, yaw) so a seed
@@ -73,7 +74,7 @@ void IsLandManager::PlaceBoss(int indxIsland, const std::function<const AnimalIn
     boss->transform()->SetParent(transform(), true);
     boss->transform()->SetPosition({p.x, p.y, p.z + dz});
     boss->transform()->SetEulerAngles({0, float(yaw), 0});
-    if (auto* animal = boss->GetComponent<Animal>()) animal->SetupSpawn(indxIsland);
+    if (auto* animal = boss->GetComponent<AnimalHazard>()) animal->SetupSpawn(indxIsland);
 }
 
 std::vector<pw::Vec3> IsLandManager::GetPath(pw::Vec3 startPos, pw::Vec3 endPos, int numNode) const {
@@ -119,7 +120,7 @@ void IsLandManager::AppendWayPoints(std::vector<pw::Vec3>& path, int numNode) co
 }
 
 pw::Sequence IsLandManager::ie_MoveFolowPos(int indxIsland) {
-    while (GameManager::ins && GameManager::ins->player && GameManager::ins->player->curStage == indxIsland) {
+    while (MatchState::ins && MatchState::ins->PlayerStage() == indxIsland) {
         if (transFollow && !listPos.empty()) {
             pw::Vec3 pick = transFollow->position();
             for (int tries = 0; tries < 5; ++tries) {

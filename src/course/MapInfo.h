@@ -1,8 +1,8 @@
 #pragma once
 // One entry of a course layout.
 #include "course/BridgeType.h"
-#include "course/IslandType.h"
 #include "course/MapElementType.h"
+#include "match/state/IslandType.h"
 
 struct MapInfo {
     MapElementType typeElement = MapElementType::Island;

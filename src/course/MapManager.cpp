@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "bridges/Bridge.h"
+#include "core/Require.h"
+#include "course/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
-#include "match/GameConfig.h"
-#include "match/GameManager.h"
+#include "match/state/GameConfig.h"
+#include "match/state/MatchState.h"
 #include "platform/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -75,9 +76,9 @@ void MapManager::ClearMap() {
 }
 
 const pw::Template* MapManager::DrawPlainIsland(int indx) const {
-    const GameConfig* config = GameConfig::ins.Get();
+    const GameConfig* config = Require<GameConfig>();
     int count = config ? int(config->objIsland.size()) : 0;
-    int level = GameManager::ins ? GameManager::ins->level : 0;
+    int level = MatchState::ins ? MatchState::ins->level : 0;
     int k = 0;
     switch (((level % 3) + 3) % 3) {
         case 0:
@@ -102,7 +103,7 @@ const pw::Template* MapManager::DrawPlainIsland(int indx) const {
 
 const pw::Template* MapManager::ChosenIsland() const {
     if (_chosenTemplate < 0) return nullptr;
-    const GameConfig* config = GameConfig::ins.Get();
+    const GameConfig* config = Require<GameConfig>();
     if (config && _chosenTemplate < int(config->objIsland.size()) && config->objIsland[size_t(_chosenTemplate)])
         return config->objIsland[size_t(_chosenTemplate)];
     pw::Log::Error("[course] the layout names island template " + std::to_string(_chosenTemplate) +
@@ -119,7 +120,10 @@ void MapManager::SpawnIsland(bool isEndGame, bool isShowBooster, int indx) {
 void MapManager::SpawnIsland(IslandType type, bool isEndGame, bool isShowBooster, int indx, bool isAnimal,
                              bool isBoss) {
     const pw::Template* tmpl = isEndGame ? objEndgame : ChosenIsland();
-    if (!tmpl && !isEndGame) tmpl = GameConfig::ins ? GameConfig::ins->GetIslandObject(type) : nullptr;
+    if (!tmpl && !isEndGame) {
+        const GameConfig* config = Require<GameConfig>();
+        tmpl = config ? config->GetIslandObject(type) : nullptr;
+    }
     IsLandManager* island = PlaceIsland(tmpl, isEndGame, isShowBooster, indx);
     if (!island || isEndGame) return;
     int c = int(listIsland.size());
@@ -146,7 +150,7 @@ IsLandManager* MapManager::PlaceIsland(const pw::Template* tmpl, bool isEndGame,
     if (island->posEnd) _lastPosition = island->posEnd->position();
     // Passing the gate brings an interstitial only from the second island of a level past the
     // first, so it stands only there: a player never walks through a gate that does nothing.
-    const int level = GameManager::ins ? GameManager::ins->level : 0;
+    const int level = MatchState::ins ? MatchState::ins->level : 0;
     island->ShowAdsGate(!listIsland.empty() && level >= 1);
     listIsland.emplace_back(island);
     island->ShowBooster(isShowBooster);

@@ -6,7 +6,7 @@
 #include "core/Timer.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/anim/Animator.h"
@@ -38,7 +38,7 @@ void Animal::SetupSpawn(int isLandIndx) {
     isDead = false;
     _isTrigger = true;
     _islandIndex = isLandIndx;
-    _info = GameManager::ins ? GameManager::ins->GetAnimal(animalName) : nullptr;
+    _info = MatchState::ins ? MatchState::ins->GetAnimal(animalName) : nullptr;
     if (!_info)
         pw::Log::Error("[hazards] animal '" + gameObject()->name +
                        "' has no catalogue entry; it wanders at the default speed and drops coins by its own kind");
@@ -144,9 +144,9 @@ int Animal::DrawCoinCount(AnimalType infoType) {
 void Animal::DieEnd() {
     if (gameObject()->IsDestroyRequested()) return;
     pw::Vec3 at = trans ? trans->position() : transform()->position();
-    if (GameManager::ins) {
-        GameManager::ins->SpawnCoin(DrawCoinCount(_info ? _info->type : type), at);
-        GameManager::ins->SpawnSmoke(at + pw::Vec3{0, 1, 0}, {3, 3, 3}, 3);
+    if (MatchState::ins) {
+        MatchState::ins->SpawnCoin(DrawCoinCount(_info ? _info->type : type), at);
+        MatchState::ins->SpawnSmoke(at + pw::Vec3{0, 1, 0}, {3, 3, 3}, 3);
     }
     pw::Object::Destroy(gameObject());
 }
@@ -177,7 +177,7 @@ IsLandManager* Animal::Island() const {
 }
 
 bool Animal::PlayerMovedOn() const {
-    return GameManager::ins && GameManager::ins->player && _islandIndex < GameManager::ins->player->curStage;
+    return MatchState::ins && MatchState::ins->player && _islandIndex < MatchState::ins->player->curStage;
 }
 
 float Animal::WanderSpeed() const { return _info && _info->speed > 0 ? _info->speed : 3.0f; }

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "hazards/AnimStage.h"
-#include "hazards/AnimalInfo.h"
-#include "hazards/AnimalName.h"
-#include "hazards/AnimalType.h"
+#include "match/state/AnimalHazard.h"
+#include "match/state/AnimalInfo.h"
+#include "match/state/AnimalName.h"
+#include "match/state/AnimalType.h"
 #include "platform/Math.h"
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace pw {
@@ -21,21 +21,18 @@ class Transform;
 }  // namespace pw
 class IsLandManager;
 
-class Animal : public pw::Component {
+class Animal : public AnimalHazard {
 public:
     static constexpr float kFlipTime = 0.25f;
     static constexpr float kHopTime = 0.75f;
     static constexpr float kDieDelay = 1.0f;
 
-    pw::Ref<pw::SteeringAgent> agent;
     pw::Ref<pw::Transform> trans;
     pw::Ref<pw::Transform> transRotate;
     pw::Ref<pw::Animator> anim;
-    AnimalType type = AnimalType::Boss;
     AnimalName animalName = AnimalName::None;
     int _islandIndex = 0;
     const AnimalInfo* _info = nullptr;  // the catalogue entry, owned by the scene configuration
-    bool _isTrigger = false;
     int _idleEndCount = 0;
     bool isMoving = false;
     bool isFollowing = false;
@@ -46,22 +43,20 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
-    virtual void SetupSpawn(int isLandIndx);
+    void SetupSpawn(int isLandIndx) override;
     virtual void EvtIdleEnd();
     virtual void IdleEnd();
     virtual void MoveEnd();
-    virtual void GetHit(pw::Transform* transHit, float dam);
-    virtual void GetHit(pw::Transform* transHit);
+    void GetHit(pw::Transform* transHit, float dam) override;
+    void GetHit(pw::Transform* transHit) override;
     virtual void HitEnd() {}
 
     void DieEnd();
     void SetAnimation(AnimStage stage) { ani_stage = stage; }
     // The steering agent's follow target (null for none).
     pw::Transform* agentFollow() const;
-    // Normal animals and creeps, the ones a ball knocks over.
-    bool IsSmall() const { return type == AnimalType::Normal || type == AnimalType::Crep; }
-    // A racer who touches it falls: not once it is dying, nor while it sleeps (see AnimalHerd).
-    bool CanKnockDown() const { return !isDead && isActiveAndEnabled(); }
+    // Not once it is dying, nor while it sleeps (see AnimalHerd).
+    bool CanKnockDown() const override { return !isDead && isActiveAndEnabled(); }
     // The coins an animal of this catalogue type drops.
     static int DrawCoinCount(AnimalType infoType);
 

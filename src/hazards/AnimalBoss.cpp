@@ -1,7 +1,7 @@
 #include "hazards/AnimalBoss.h"
 
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 
 void AnimalBoss::Update() {
-    if (GameManager::ins && GameManager::ins->isGamePlaying) ChaseStep();
+    if (MatchState::ins && MatchState::ins->isGamePlaying) ChaseStep();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The single holder of a second reference to the animal catalogue; nothing reads it yet.
-#include "hazards/AnimalScripable.h"
+#include "match/state/AnimalScripable.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

@@ -29,3 +29,5 @@ void AnimalEvent::Evt_DiedEnd() {
 void AnimalEvent::HitEnd() {
     if (mng) mng->HitEnd();
 }
+
+AnimalHazard* AnimalEvent::Owner() const { return mng.Get(); }

@@ -1,14 +1,16 @@
 #pragma once
 // On an animal's model, two levels below its root: passes the model's clip events (idle end,
 // died end, hit end) to the animal.
-#include "platform/core/Component.h"
+#include "match/state/AnimalBody.h"
 #include "platform/core/Ref.h"
 
 class Animal;
 
-class AnimalEvent : public pw::Component {
+class AnimalEvent : public AnimalBody {
 public:
     pw::Ref<Animal> mng;
+
+    AnimalHazard* Owner() const override;
 
     void OnEnable() override;
     void Evt_IdleEnd();

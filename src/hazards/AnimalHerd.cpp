@@ -1,10 +1,11 @@
 #include "hazards/AnimalHerd.h"
 
+#include "core/Require.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
 #include "hazards/Animal.h"
 #include "hazards/AnimalNormal.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/SteeringAgent.h"
@@ -22,7 +23,7 @@ void AnimalHerd::SetAsleep(Animal& animal, bool asleep) {
 }
 
 int AnimalHerd::IslandIndex() const {
-    const MapManager* map = MapManager::ins.Get();
+    const MapManager* map = Require<MapManager>();
     if (!map || !island) return -1;
     for (size_t i = 0; i < map->listIsland.size(); ++i)
         if (map->listIsland[i].Get() == island.Get()) return int(i);
@@ -35,7 +36,7 @@ bool AnimalHerd::Reached(const CharacterBase& racer, int index) {
 }
 
 bool AnimalHerd::ShouldWake() const {
-    const GameManager* match = GameManager::ins.Get();
+    const MatchState* match = MatchState::ins.Get();
     if (!match || !match->isGamePlaying) return false;
     const int index = IslandIndex();
     if (index < 0) return false;
@@ -64,7 +65,7 @@ void AnimalHerd::Update() {
         return;
     }
     KeepLine();
-    const GameManager* match = GameManager::ins.Get();
+    const MatchState* match = MatchState::ins.Get();
     const PlayerController* p = match ? match->player.Get() : nullptr;
     if (_isLeading || !island || !p || p->curStage != _islandIndex) return;
     _isLeading = true;  // the roaming ends by itself once the player moves on, for good

@@ -1,7 +1,7 @@
 #include "hazards/AnimalNormal.h"
 
 #include "core/Timer.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -12,7 +12,7 @@ void AnimalNormal::SetupSpawn(pw::Transform* transFollow) {
     if (transRotate) transRotate->SetLocalScale({1, 1, 1});
     _isTrigger = true;
     _idleEndCount = 0;
-    _info = GameManager::ins ? GameManager::ins->GetAnimal(animalName) : nullptr;
+    _info = MatchState::ins ? MatchState::ins->GetAnimal(animalName) : nullptr;
     ani_stage = AnimStage::Walk;
     SetAgent(true);
     SetAgentFollow(transFollow);

@@ -2,7 +2,7 @@
 
 #include "core/ObjectPool.h"
 #include "core/Timer.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -22,9 +22,9 @@ void Bullet_Snow::Update() {
 
 void Bullet_Snow::OnBreak() {
     if (!gameObject()->activeSelf()) return;
-    if (GameManager::ins && GameManager::ins->fx_SnowBreak)
+    if (MatchState::ins && MatchState::ins->fx_SnowBreak)
         ObjectPool::ReturnAfter(
-            ObjectPool::Spawn(*GameManager::ins->fx_SnowBreak, transform()->position(), pw::QuatIdentity()),
+            ObjectPool::Spawn(*MatchState::ins->fx_SnowBreak, transform()->position(), pw::QuatIdentity()),
             CharacterBase::kSnowBreakLife);
     ObjectPool::Return(gameObject());
 }

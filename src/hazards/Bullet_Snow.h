@@ -1,11 +1,11 @@
 #pragma once
 // A soldier's thrown snowball: flies straight, without gravity, towards the point it was aimed
 // at and goes back to the pool after 3 s, or when it breaks on a racer.
+#include "match/state/BreakableShot.h"
 #include "platform/Math.h"
-#include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
 
-class Bullet_Snow : public pw::Component {
+class Bullet_Snow : public BreakableShot {
 public:
     static constexpr float kLifetime = 3;
     static constexpr float kAimLift = 0.5f;
@@ -15,7 +15,7 @@ public:
     pw::Vec3 vect{};
 
     void Shoot(pw::Vec3 target);
-    void OnBreak();
+    void OnBreak() override;
     void Update() override;
     void OnDisable() override;
 

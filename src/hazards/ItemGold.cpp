@@ -3,6 +3,7 @@
 #include "audio/SoundController.h"
 #include "core/DataManager.h"
 #include "core/ObjectPool.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "platform/Random.h"
 #include "platform/core/GameObject.h"
@@ -53,7 +54,7 @@ void ItemGold::Collect(bool isCollect) {
     _isCollected = true;
     StopCoroutine(_removal);
     if (SoundController::ins) SoundController::ins->CollectCoin();
-    if (isCollect && DataManager::ins) DataManager::ins->playerData.AddGem(_value);
+    if (DataManager* data = isCollect ? Require<DataManager>() : nullptr) data->playerData.AddGem(_value);
     if (col) col->SetEnabled(false);
     if (rigid) rigid->SetKinematic(true);
     pw::GameObject* self = gameObject();

@@ -4,7 +4,7 @@
 
 #include "audio/SoundController.h"
 #include "core/Timer.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -20,7 +20,7 @@ void RainbowBoss::Start() { StartCoroutine(ie_Roar()); }
 
 pw::Sequence RainbowBoss::ie_Roar() {
     co_await pw::WaitUntil([this] {
-        return GameManager::ins && GameManager::ins->player && GameManager::ins->player->curStage == _islandIndex;
+        return MatchState::ins && MatchState::ins->player && MatchState::ins->player->curStage == _islandIndex;
     });
     while (true) {
         if (SoundController::ins) SoundController::ins->MonsterSound();
@@ -29,7 +29,7 @@ pw::Sequence RainbowBoss::ie_Roar() {
 }
 
 void RainbowBoss::Update() {
-    if (!GameManager::ins || !GameManager::ins->isGamePlaying || _isHit) return;
+    if (!MatchState::ins || !MatchState::ins->isGamePlaying || _isHit) return;
     ChaseStep();
 }
 

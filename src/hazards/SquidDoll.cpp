@@ -6,7 +6,7 @@
 #include "audio/SoundController.h"
 #include "course/IsLandManager.h"
 #include "hazards/DollStage.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/Random.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
@@ -41,10 +41,10 @@ bool SquidDoll::InCone(pw::Vec3 doll, pw::Vec3 forward, pw::Vec3 racer) {
 }
 
 int SquidDoll::CheckCatch() {
-    if (!GameManager::ins || !transHead) return 0;
+    if (!MatchState::ins || !transHead) return 0;
     int caught = 0;
     const pw::Vec3 at = transform()->position(), gaze = transHead->forward();
-    for (const auto& ref : GameManager::ins->listAllPlayer) {
+    for (const auto& ref : MatchState::ins->listAllPlayer) {
         CharacterBase* r = ref.Get();
         if (!r || r->_isInBridge || !InCone(at, gaze, r->transform()->position())) continue;
         r->GetHit(transform(), true);

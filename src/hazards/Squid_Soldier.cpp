@@ -6,7 +6,7 @@
 #include "course/IsLandManager.h"
 #include "hazards/Bullet_Snow.h"
 #include "hazards/DollStage.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/Random.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -23,10 +23,10 @@ void Squid_Soldier::Start() {
 }
 
 pw::Transform* Squid_Soldier::FindTarget() const {
-    if (!GameManager::ins) return nullptr;
+    if (!MatchState::ins) return nullptr;
     std::vector<CharacterBase*>& onIsland = onIsland_;
     onIsland.clear();
-    for (const auto& ref : GameManager::ins->listAllPlayer) {
+    for (const auto& ref : MatchState::ins->listAllPlayer) {
         CharacterBase* r = ref.Get();
         if (r && r->curStage == _islandIndex && !r->_isInBridge) onIsland.push_back(r);
     }

@@ -6,32 +6,19 @@
 #include "core/GameHelper.h"
 #include "core/ObjectPool.h"
 #include "core/PrefKeys.h"
-#include "core/Timer.h"
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
 #include "hazards/ItemGold.h"
-#include "match/GameConfig.h"
 #include "match/MatchOutcome.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
 #include "platform/core/BlockPool.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/store/PreferenceStore.h"
 #include "racers/PlayerController.h"
 
-namespace {
-
-pw::Vec3 InsideUnitSphere() {
-    while (true) {
-        pw::Vec3 p{pw::Random::Float(-1, 1), pw::Random::Float(-1, 1), pw::Random::Float(-1, 1)};
-        if (p.SqrMagnitude() <= 1) return p;
-    }
-}
-
-}  // namespace
-
 void GameManager::Awake() {
+    MatchState::Awake();
     ins = this;
     isSetupDone = false;
     if (AdsManager::ins)
@@ -40,6 +27,7 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
     if (ins == this) ins.Reset();
+    MatchState::OnDestroy();
 }
 
 void GameManager::Start() { StartCoroutine(ie_Start()); }
@@ -122,6 +110,11 @@ void GameManager::StartGame() {
     }
 }
 
+std::optional<int> GameManager::PlayerStage() const {
+    if (!player) return std::nullopt;
+    return player->curStage;
+}
+
 void GameManager::SetEndGame(int id, CharacterBase* character) { onMatchEnd.Raise(id, character); }
 
 void GameManager::SetEndGame(int id, CharacterBase* character, int coinsWon) {
@@ -131,38 +124,6 @@ void GameManager::SetEndGame(int id, CharacterBase* character, int coinsWon) {
 
 void GameManager::TestEndgame() { SetEndGame(0, player.Get()); }
 
-const AnimalInfo* GameManager::GetAnimal(AnimalName name) const {
-    if (!GameConfig::ins) return nullptr;
-    for (const AnimalInfo& info : GameConfig::ins->animalRegister.listAnimalRegister)
-        if (info.name == name) return &info;
-    return nullptr;
-}
-
-const AnimalInfo* GameManager::RandomAnimalOf(AnimalType type) const {
-    if (!GameConfig::ins) return nullptr;
-    std::vector<const AnimalInfo*> matching;
-    for (const AnimalInfo& info : GameConfig::ins->animalRegister.listAnimalRegister)
-        if (info.type == type) matching.push_back(&info);
-    if (matching.empty()) return nullptr;
-    return matching[size_t(pw::Random::Int(0, int(matching.size()) - 1))];
-}
-
-void GameManager::SpawnCoin(int numCoin, pw::Vec3 pos) {
-    if (!objCoin) return;
-    for (int i = 0; i < numCoin; ++i) {
-        pw::GameObject* coin =
-            ObjectPool::Spawn(*objCoin, pos + InsideUnitSphere() + pw::Vec3{0, 2, 0}, pw::QuatIdentity());
-        int value = pw::Random::Int(75, 99);
-        if (auto* gold = coin ? coin->GetComponent<ItemGold>() : nullptr) gold->Setup(value);
-    }
-}
-
-void GameManager::SpawnSmoke(pw::Vec3 pos, pw::Vec3 scale, float timeAlice) {
-    if (!fx_Smoke) return;
-    pw::GameObject* smoke = ObjectPool::Spawn(*fx_Smoke, pos, pw::QuatIdentity());
-    if (!smoke) return;
-    smoke->transform()->SetLocalScale(scale);
-    Timer::Schedule(this, timeAlice, [puff = pw::Ref<pw::GameObject>(smoke)] {
-        if (puff) ObjectPool::Return(puff.Get());
-    });
+void GameManager::SetupCoin(pw::GameObject& coin, int value) {
+    if (auto* gold = coin.GetComponent<ItemGold>()) gold->Setup(value);
 }

@@ -1,19 +1,16 @@
 #pragma once
 // The match controller of the game scene: reads the saved level, has the course built, waits
-// for the screens and the course, then holds the match ready until start. It owns the match
-// flags, counts the play time, numbers the computer racers and spawns coins and smoke.
+// for the screens and the course, then holds the match ready until start, counts the play time
+// and ends the match. The state the actors read is its base, MatchState.
 // Calls to the screens go through the hooks, which the screens' side sets.
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "hazards/AnimalInfo.h"
+#include "match/state/MatchState.h"
 #include "platform/Event.h"
-#include "platform/Math.h"
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
-#include "racers/HumanName.h"
 
 namespace pw {
 struct Template;
@@ -21,27 +18,14 @@ class Transform;
 }  // namespace pw
 class CharacterBase;
 class MapManager;
-class PlayerController;
 
-class GameManager : public pw::Component {
+class GameManager : public MatchState {
 public:
     static inline pw::Ref<GameManager> ins;
 
-    const pw::Template* fx_firework = nullptr;
-    const pw::Template* fx_SnowBreak = nullptr;
-    const pw::Template* fx_Smoke = nullptr;
-    bool isGamePlaying = false;
-    HumanName humanName;
-    pw::Ref<PlayerController> player;
-    std::vector<pw::Ref<CharacterBase>> listAllPlayer;
     pw::Ref<pw::Transform> mapParent;
     std::vector<const pw::Template*> listMap;  // the prepared courses
     pw::Ref<MapManager> mapGen;
-    const pw::Template* objCoin = nullptr;
-    int level = 0;
-    int idChar = 1;
-    bool isSetupDone = false;
-    float timeplay = 0;
 
     // Plays this 0-based level instead of the stored one (a developer's start level); the
     // stored level is not touched.
@@ -63,21 +47,16 @@ public:
     void OnDestroy() override;
 
     void StartGame();
-    int GetIdChar() { return idChar++; }
-    void SetEndGame(int id, CharacterBase* character);
+    std::optional<int> PlayerStage() const override;
+    void SetEndGame(int id, CharacterBase* character) override;
     // The player's finish run ends the match with its reward: the coins are paid first.
-    void SetEndGame(int id, CharacterBase* character, int coinsWon);
+    void SetEndGame(int id, CharacterBase* character, int coinsWon) override;
     void TestEndgame();
 
-    const AnimalInfo* GetAnimal(AnimalName name) const;
-    const AnimalInfo* GetAnimalNormal() const { return RandomAnimalOf(AnimalType::Normal); }
-    const AnimalInfo* GetAnimalBoss() const { return RandomAnimalOf(AnimalType::Boss); }
-    const AnimalInfo* GetRainbowBoss() const { return RandomAnimalOf(AnimalType::RainbowBoss); }
-
-    void SpawnCoin(int numCoin, pw::Vec3 pos);
-    void SpawnSmoke(pw::Vec3 pos, pw::Vec3 scale, float timeAlice);
-
     pw::Sequence ie_Start();
+
+protected:
+    void SetupCoin(pw::GameObject& coin, int value) override;
 
 private:
     // Made before the race starts: copies of the effects it shows again and again, coins for the
@@ -94,6 +73,4 @@ private:
     void PrewarmForRace();
     void PlacePreparedCourse();
     bool IsReady() const;
-    // A uniformly drawn catalogue entry of that type; null when there is none.
-    const AnimalInfo* RandomAnimalOf(AnimalType type) const;
 };

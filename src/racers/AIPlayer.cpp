@@ -7,15 +7,16 @@
 
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
-#include "bridges/Bridge.h"
 #include "bridges/Bridge_Elevator.h"
 #include "bridges/Bridge_IceLand.h"
 #include "bridges/Bridge_Ray.h"
+#include "core/Require.h"
 #include "core/Timer.h"
+#include "course/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/Random.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -48,7 +49,7 @@ void AIPlayer::Start() {
     StartCoroutine(ie_Start());
 }
 
-std::vector<std::string> AIPlayer::NamesWorn(const GameManager& match) const {
+std::vector<std::string> AIPlayer::NamesWorn(const MatchState& match) const {
     std::vector<std::string> names;
     for (const pw::Ref<CharacterBase>& racer : match.listAllPlayer) {
         const CharacterBase* other = racer.Get();
@@ -59,8 +60,8 @@ std::vector<std::string> AIPlayer::NamesWorn(const GameManager& match) const {
 
 pw::Sequence AIPlayer::ie_Start() {
     StartCoroutine(ie_StartEmoji());
-    co_await pw::WaitUntil([] { return GameManager::ins && GameManager::ins->isSetupDone && MapManager::ins; });
-    GameManager* match = GameManager::ins.Get();
+    co_await pw::WaitUntil([] { return MatchState::ins && MatchState::ins->isSetupDone && MapManager::ins; });
+    MatchState* match = MatchState::ins.Get();
     idCharacter = match->GetIdChar();
     MapManager* map = MapManager::ins.Get();
     if (mesh && idCharacter < int(map->listMaterial.size())) mesh->material = map->listMaterial[size_t(idCharacter)];
@@ -68,7 +69,7 @@ pw::Sequence AIPlayer::ie_Start() {
     Init();
     if (txtName) txtName->text = match->humanName.info.GetRandomName(NamesWorn(*match));
     _stage = CharacterStage::Idle;
-    co_await pw::WaitUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; });
+    co_await pw::WaitUntil([] { return MatchState::ins && MatchState::ins->isGamePlaying; });
     RefreshMove(kFirstMoveDelay);
 }
 
@@ -84,14 +85,14 @@ void AIPlayer::Init() {
     SnowBallBonce();
     isCanHit = true;
     _isMoveUp = false;
-    _curSpeed = speedByLevel.At(GameManager::ins ? GameManager::ins->level : 0);
+    _curSpeed = speedByLevel.At(MatchState::ins ? MatchState::ins->level : 0);
     SetStage(curStage);
 }
 
 // ---------------------------------------------------------------- moves
 
 Bridge* AIPlayer::ConnectorAt(int stage) const {
-    ConnectorManager* connectors = ConnectorManager::ins.Get();
+    ConnectorManager* connectors = Require<ConnectorManager>();
     return connectors ? connectors->GetConnector(stage, idCharacter) : nullptr;
 }
 
@@ -217,7 +218,7 @@ int AIPlayer::RunStageValue() const {
 // ---------------------------------------------------------------- contacts
 
 void AIPlayer::OnTriggerEnter(pw::Collider& other) {
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     if (!match || !match->isGamePlaying) return;
     const std::string_view tag = other.tag();
     pw::GameObject* go = other.gameObject();
@@ -254,7 +255,7 @@ void AIPlayer::GetHit(pw::Transform* _target, bool isSound) {
 // A knock-down is heard only near the player.
 void AIPlayer::FeedbackForHit(const pw::Transform* target) const {
     Haptics::LightImpact();
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     PlayerController* player = match ? match->player.Get() : nullptr;
     if (!target || !player || !SoundController::ins) return;
     if (pw::Vec3::Distance(target->position(), player->transform()->position()) < kPlayerSoundRange)

@@ -19,7 +19,7 @@ namespace pw {
 class Collider;
 }
 class Bridge;
-class GameManager;
+class MatchState;
 
 // The running speed by 0-based level: `first` on the first level, then
 // min((level + 1) * perLevel + base, max).
@@ -69,7 +69,7 @@ public:
 private:
     pw::Sequence ie_StartEmoji();
     // The names the match's other racers already wear.
-    std::vector<std::string> NamesWorn(const GameManager& match) const;
+    std::vector<std::string> NamesWorn(const MatchState& match) const;
     Bridge* Connector() const { return ConnectorAt(curStage); }
     Bridge* ConnectorAt(int stage) const;
     static bool IsIce(const Bridge& bridge);

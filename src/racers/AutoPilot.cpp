@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "bridges/SnowBridge.h"
+#include "core/Require.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
-#include "hazards/Animal.h"
-#include "hazards/AnimalEvent.h"
-#include "match/GameManager.h"
+#include "match/state/AnimalBody.h"
+#include "match/state/AnimalHazard.h"
+#include "match/state/MatchState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -26,7 +27,7 @@ constexpr float kApproachGain = 0.3f;
 constexpr float kMinProgress = 0.05f;
 pw::Vec3 Flat(pw::Vec3 v) { return {v.x, 0, v.z}; }
 // How far an animal's body reaches from its centre: its trigger box's half diagonal.
-float AnimalReach(const AnimalEvent& a) {
+float AnimalReach(const AnimalBody& a) {
     const auto* box = a.gameObject()->GetComponent<pw::BoxCollider>();
     if (!box) return AutoPilot::kAnimalReach;
     const pw::Vec3 half = pw::Vec3::Scale(box->size(), a.transform()->lossyScale()) * 0.5f;
@@ -45,12 +46,12 @@ float LegGap(const pw::Vec3& a, const pw::Vec3& b, const pw::Vec3& c) {
 // A boss, which chases racers about its island (the small animals only stroll).
 bool IsChaser(pw::Transform* t) {
     pw::GameObject* go = t ? t->gameObject() : nullptr;
-    const Animal* a = go ? go->GetComponentInParent<Animal>() : nullptr;
+    const AnimalHazard* a = go ? go->GetComponentInParent<AnimalHazard>() : nullptr;
     return a && (a->type == AnimalType::Boss || a->type == AnimalType::RainbowBoss) && a->CanKnockDown();
 }
 
 // A small animal that its ball, not its body, is about to meet: a few coins, not a danger.
-bool IsPrize(const Animal& a, bool hasBall, const pw::Vec3& body, const pw::Vec3& ball, const pw::Vec3& at) {
+bool IsPrize(const AnimalHazard& a, bool hasBall, const pw::Vec3& body, const pw::Vec3& ball, const pw::Vec3& at) {
     if (!hasBall || !a.IsSmall() || !a._isTrigger) return false;
     return pw::Vec3::Distance(ball, at) < pw::Vec3::Distance(body, at);
 }
@@ -59,7 +60,7 @@ bool IsPrize(const Animal& a, bool hasBall, const pw::Vec3& body, const pw::Vec3
 
 PlayerController* AutoPilot::Racer() const {
     if (player) return player.Get();
-    return GameManager::ins ? GameManager::ins->player.Get() : nullptr;
+    return MatchState::ins ? MatchState::ins->player.Get() : nullptr;
 }
 
 void AutoPilot::OnDisable() { Release(); }
@@ -97,7 +98,7 @@ void AutoPilot::Push(pw::Vec3 towards) {
 }
 
 void AutoPilot::Update() {
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     PlayerController* p = Racer();
     if (p && p->_stage == CharacterStage::Die) wasDown_ = true;
     if (!match || !match->isGamePlaying || !p || p->_stage == CharacterStage::Die || p->isBlockControl ||
@@ -120,7 +121,8 @@ void AutoPilot::Update() {
         kited_ = 0;
         FindAnimals(island_);
     }
-    Bridge* own = ConnectorManager::ins ? ConnectorManager::ins->GetConnector(p->curStage, p->idCharacter) : nullptr;
+    ConnectorManager* connectors = Require<ConnectorManager>();
+    Bridge* own = connectors ? connectors->GetConnector(p->curStage, p->idCharacter) : nullptr;
     auto* bridge = dynamic_cast<SnowBridge*>(own);
     if (p->_isInBridge) {
         OnBridge(*p, bridge);
@@ -218,7 +220,7 @@ void AutoPilot::OnBridge(PlayerController& p, SnowBridge* bridge) {
 }
 
 void AutoPilot::RollSnow(PlayerController& p) {
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = Require<MapManager>();
     const int stage = p.curStage;
     IsLandManager* island =
         map && stage >= 0 && stage < int(map->listIsland.size()) ? map->listIsland[size_t(stage)].Get() : nullptr;
@@ -254,7 +256,7 @@ void AutoPilot::RollSnow(PlayerController& p) {
 
 void AutoPilot::RunToFinish(PlayerController& p) {
     plan_ = Plan::ToFinish;
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = Require<MapManager>();
     const pw::Vec3 at = p.transform()->position();
     IsLandManager* end = map && !map->listIsland.empty() ? map->listIsland.back().Get() : nullptr;
     if (end && !end->listPos.empty() && end->listPos.front() && p.curStage >= int(map->listIsland.size()) - 1) {
@@ -281,7 +283,7 @@ void AutoPilot::SteerTo(const PlayerController& p, const pw::Vec3& to) {
 // A trap ahead whose reach the straight way would brush is passed on the side the racer is
 // already on, more firmly the closer it is.
 pw::Vec3 AutoPilot::AroundTraps(const PlayerController& p, const pw::Vec3& want) const {
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = Require<MapManager>();
     if (!map || p.curStage < 0 || p.curStage >= int(map->listIsland.size())) return want;
     const IsLandManager* island = map->listIsland[size_t(p.curStage)].Get();
     if (!island) return want;
@@ -369,8 +371,8 @@ int AutoPilot::SafeWayPoint(const PlayerController& p, const IsLandManager& isla
 
 bool AutoPilot::NearestAnimal(const pw::Vec3& body, pw::Vec3& away, float& gap, float* speed) const {
     bool found = false;
-    for (const pw::Ref<AnimalEvent>& ref : animals_) {
-        const AnimalEvent* beast = ref.Get();
+    for (const pw::Ref<AnimalBody>& ref : animals_) {
+        const AnimalBody* beast = ref.Get();
         if (!beast || !beast->gameObject()->activeInHierarchy()) continue;
         if (!IsChaser(beast->transform())) continue;
         pw::Vec3 off = body - beast->transform()->position();
@@ -383,7 +385,7 @@ bool AutoPilot::NearestAnimal(const pw::Vec3& body, pw::Vec3& away, float& gap, 
         gap = edge;
         away = off / d;
         if (speed) {
-            const Animal* a = beast->gameObject()->GetComponentInParent<Animal>();
+            const AnimalHazard* a = beast->gameObject()->GetComponentInParent<AnimalHazard>();
             *speed = a && a->agent ? a->agent->speed : kChaserSpeed;
         }
     }
@@ -401,7 +403,7 @@ void AutoPilot::LookForThreats(const PlayerController& p) {
     lookIn_ = kLookEvery;
     dodge_ = {};
     if (++looks_ % kRefindEvery == 0) FindAnimals(island_);  // animals come and go
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     if (!match) return;
     const pw::Vec3 body = p.transform()->position();
     const float mine = p.BallSize();
@@ -417,10 +419,10 @@ void AutoPilot::LookForThreats(const PlayerController& p) {
                  c->transform()->forward());
     }
     if (brave_ > 0) return;
-    for (const pw::Ref<AnimalEvent>& ref : animals_) {
-        const AnimalEvent* beast = ref.Get();
+    for (const pw::Ref<AnimalBody>& ref : animals_) {
+        const AnimalBody* beast = ref.Get();
         if (!beast || !beast->gameObject()->activeInHierarchy()) continue;
-        const Animal* a = beast->gameObject()->GetComponentInParent<Animal>();
+        const AnimalHazard* a = beast->gameObject()->GetComponentInParent<AnimalHazard>();
         const pw::Vec3 at = beast->transform()->position();
         if (a && (!a->CanKnockDown() || IsPrize(*a, hasBall, body, own, at))) continue;
         AddDodge(body, own, ownRadius, at, AnimalReach(*beast), beast->transform()->forward());
@@ -446,11 +448,11 @@ void AutoPilot::Awake() {
 
 void AutoPilot::FindAnimals(int stage) {
     animals_.clear();
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = Require<MapManager>();
     if (!map || stage < 0 || stage >= int(map->listIsland.size()) || !map->listIsland[size_t(stage)]) return;
     found_.clear();
     map->listIsland[size_t(stage)]->gameObject()->GetComponentsInChildren(found_);
-    for (AnimalEvent* a : found_) animals_.emplace_back(a);
+    for (AnimalBody* a : found_) animals_.emplace_back(a);
 }
 
 void AutoPilot::WatchProgress(const pw::Vec3& at) {

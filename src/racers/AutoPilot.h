@@ -16,7 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-class AnimalEvent;
+class AnimalBody;
 class IsLandManager;
 class PlayerController;
 class SnowBridge;
@@ -115,8 +115,8 @@ private:
     pw::Vec2 base_;
     pw::Vec3 heading_{};
     pw::Vec3 dodge_{};
-    std::vector<pw::Ref<AnimalEvent>> animals_;  // the animals' bodies on the bot's island
-    std::vector<AnimalEvent*> found_;            // scratch for the search
+    std::vector<pw::Ref<AnimalBody>> animals_;  // the animals' bodies on the bot's island
+    std::vector<AnimalBody*> found_;            // scratch for the search
     int looks_ = 0;
     float lookIn_ = 0;
     float brave_ = 0;

@@ -7,12 +7,13 @@
 
 #include "audio/SoundController.h"
 #include "core/ObjectPool.h"
+#include "core/Require.h"
 #include "core/Timer.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
-#include "hazards/Animal.h"
-#include "hazards/Bullet_Snow.h"
-#include "match/GameManager.h"
+#include "match/state/AnimalHazard.h"
+#include "match/state/BreakableShot.h"
+#include "match/state/MatchState.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -74,7 +75,7 @@ bool CharacterBase::ShrinkBall(float size) {
 void CharacterBase::SnowBallBreak() {
     if (!IsActive(objSnow.Get())) return;
     SetTrailDrawing(false);
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     if (match && match->fx_SnowBreak && objSnowRotate) {
         const float effectScale = std::min(objSnow->localScale().x, kMaxEffectScale);
         if (pw::GameObject* fx = ObjectPool::Spawn(*match->fx_SnowBreak, objSnowRotate->position(), pw::Quat())) {
@@ -122,7 +123,7 @@ float CharacterBase::GetSnowSize() const { return objSnow ? objSnow->localScale(
 
 bool CharacterBase::CheckPlayerBehind() const {
     if (idCharacter == 0) return false;
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     PlayerController* player = match ? match->player.Get() : nullptr;
     return player && curStage < player->curStage;
 }
@@ -143,21 +144,21 @@ void CharacterBase::SetStage(int stage) {
 
 void CharacterBase::EndGame(bool isLogEvent) {
     if (_isEndGame) return;  // the finish trigger and the finish button may both ask
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = Require<MapManager>();
     const int islands = map ? int(map->listIsland.size()) : 0;
     if (curStage < islands - 1) {
         ++curStage;
         _mainIsland = map->listIsland[size_t(curStage)].Get();
     }
     _isEndGame = true;
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     _endedWhilePlaying = match && match->isGamePlaying;
     StartCoroutine(ie_EndGame_0(isLogEvent));
 }
 
 pw::Sequence CharacterBase::ie_EndGame_0(bool) {
     if (isBlockControl) co_await pw::WaitWhile([this] { return isBlockControl; });
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     // A computer racer reached its finish while a ride still carried this racer: its win stands.
     if (_endedWhilePlaying && !(match && match->isGamePlaying)) co_return;
     _isInBridge = false;
@@ -287,11 +288,11 @@ pw::Sequence CharacterBase::ie_GetScoreSnow() {
         SpawnFireworks(objSnow ? objSnow->position() : transform()->position());
         co_await pw::WaitForSeconds{1.0f};
     }
-    if (GameManager* match = GameManager::ins.Get()) match->SetEndGame(idCharacter, this, ScoreWin::score * kCoinsPerPoint);
+    if (MatchState* match = MatchState::ins.Get()) match->SetEndGame(idCharacter, this, ScoreWin::score * kCoinsPerPoint);
 }
 
 void CharacterBase::SpawnFireworks(pw::Vec3 at) const {
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     if (!match || !match->fx_firework) return;
     for (float x : {-1.0f, 1.0f})
         if (pw::GameObject* fx = ObjectPool::Spawn(*match->fx_firework, {x, at.y, at.z}, pw::Quat()))
@@ -305,7 +306,7 @@ void CharacterBase::GetHit(pw::Transform*, bool) {}
 bool CharacterBase::CanBeHit() const { return _stage != CharacterStage::Die && isCanHit; }
 
 void CharacterBase::LeaveTargetList(float seconds) {
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     if (!match) return;
     auto& list = match->listAllPlayer;
     auto it =
@@ -313,7 +314,7 @@ void CharacterBase::LeaveTargetList(float seconds) {
     if (it == list.end()) return;
     list.erase(it);
     pw::Ref<CharacterBase> self = this;
-    pw::Ref<GameManager> owner = match;
+    pw::Ref<MatchState> owner = match;
     // On the match controller, so it survives the racer's own stopped steps.
     Timer::Schedule(match, seconds, [self, owner] {
         if (self && owner) owner->listAllPlayer.push_back(self);
@@ -330,14 +331,14 @@ bool CharacterBase::TouchHazard(pw::Collider& other) {
     const std::string_view tag = other.tag();
     if (tag == "Animal" || tag == "RainbowBoss") {
         // An animal that a ball already knocked over is on its way out and harms no one.
-        const Animal* animal = other.gameObject()->GetComponentInParent<Animal>();
+        const AnimalHazard* animal = other.gameObject()->GetComponentInParent<AnimalHazard>();
         if (animal && animal->CanKnockDown()) GetHit(other.transform(), true);
     } else if (tag == "Trap") {
         GetHit(other.transform(), true);
     } else if (tag == "SnowBullet") {
         GetHit(other.transform(), true);
         pw::Transform* parent = other.transform()->parent();
-        if (auto* bullet = parent ? parent->gameObject()->GetComponent<Bullet_Snow>() : nullptr) bullet->OnBreak();
+        if (auto* bullet = parent ? parent->gameObject()->GetComponent<BreakableShot>() : nullptr) bullet->OnBreak();
     } else {
         return false;
     }

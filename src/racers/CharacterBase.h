@@ -1,15 +1,15 @@
 #pragma once
 // The common part of every racer, the player's and the computer racers': its state, the snowball
 // that grows while it runs and shrinks while it fills a bridge, the ball's spin and break, the
-// animator, the knock-down and the ball's contacts. Bridges and hazards act on racers through it.
+// animator, the knock-down and the ball's contacts. Hazards act on racers through it, bridges
+// through its BridgeRider part.
 // It also runs the finish run over the end island: stop, kick, the ball down the scoring track.
 #include <functional>
 
+#include "bridges/BridgeRider.h"
 #include "platform/InlineFunction.h"
 #include "platform/Math.h"
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "racers/CharacterStage.h"
 
 namespace pw {
 class Animator;
@@ -23,7 +23,7 @@ class CharacterEvent;
 class EmojiControl;
 class IsLandManager;
 
-class CharacterBase : public pw::Component {
+class CharacterBase : public BridgeRider {
 public:
     // Running-size thresholds and timings shared by both kinds of racer.
     static constexpr float kBreakScale = 0.4f;      // a ball shrunk to this or less breaks
@@ -41,12 +41,7 @@ public:
     static constexpr int kTopScore = 10;           // earns the island's big firework
     static constexpr int kCoinsPerPoint = 100;
 
-    pw::Ref<pw::Transform> transMove;
-    pw::Ref<pw::Transform> transRotate;
-    pw::Ref<pw::Animator> anim;
-    pw::Ref<pw::Transform> objSnow;
     pw::Ref<pw::Transform> objSnowRotate;
-    pw::Ref<pw::Transform> snowModel;
     pw::Ref<pw::Transform> transSnowTop;
     pw::Ref<pw::MeshRenderer> mesh;
     pw::Ref<pw::TextMesh> txtName;
@@ -55,12 +50,8 @@ public:
     float speedSnow = 1;
     float speedSnowEnd = 1;
     float timeCreateSnow = 0.5f;
-    bool isCanHit = true;
     bool isBooster = false;
-    bool isBlockControl = false;
     bool _isBounce = false;
-    int idCharacter = 0;
-    bool _isInBridge = false;
     int curStage = 0;
     pw::Ref<IsLandManager> _mainIsland;
     float maxScale = 10;
@@ -70,8 +61,6 @@ public:
     bool _isEndGame = false;
     pw::Ref<pw::Transform> transCam;
     pw::Ref<EmojiControl> emojiControl;
-    CharacterStage _stage = CharacterStage::None;
-    CharacterStage _oldstage = CharacterStage::None;
     float _tmpScale = 0;
     float _scale = 0;
     float _buffSnowSpeed = 0;
@@ -79,15 +68,15 @@ public:
 
     // --- Overridden by the two kinds of racer ---
     virtual void GetHit(pw::Transform* _target, bool isSound);
-    virtual void SetStage(int stage);
+    void SetStage(int stage) override;
     virtual void EndGame(bool isLogEvent);
-    virtual void ResetMove() {}
+    void ResetMove() override {}
     virtual void SnowBallBreak();
-    virtual bool DegSizeSnowBall(float size);
+    bool DegSizeSnowBall(float size) override;
 
     void ScaleBall();
     void SnowBallBonce();
-    void SnowballPause();
+    void SnowballPause() override;
     void SetDefaultSnowSize(int sizeBase);
     float GetSnowSize() const;
     // The ball's size in scale units (0 without a ball).
@@ -96,12 +85,11 @@ public:
     void SetAnim(CharacterStage stage) { _stage = stage; }
     // The kick clip's event: the ball rolls down the end island's track.
     virtual void OnKick();
-    bool IsPlayer() const { return idCharacter == 0; }
     // The body meets a hazard ("Animal", "RainbowBoss", "Trap", "SnowBullet"): knocked down, and a
     // thrown snowball breaks. Returns false for any other collider.
     bool TouchHazard(pw::Collider& other);
     void ShowSad();
-    void ShowHappy(bool isLock);
+    void ShowHappy(bool isLock) override;
 
     void LateUpdate() override;
 

@@ -1,6 +1,7 @@
 #include "racers/Cinemacine.h"
 
 #include "core/DataManager.h"
+#include "core/Require.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -9,8 +10,9 @@
 namespace {
 
 const SkinInfo* FindSkin(PlayerSkin id) {
-    if (!DataManager::ins) return nullptr;
-    for (const SkinInfo& skin : DataManager::ins->skinRegister.listSkin)
+    const DataManager* data = Require<DataManager>();
+    if (!data) return nullptr;
+    for (const SkinInfo& skin : data->skinRegister.listSkin)
         if (skin.id == id) return &skin;
     return nullptr;
 }

@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/ui/RectTransform.h"
 #include "racers/PlayerController.h"
 #include "racers/Emoji.h"
@@ -89,7 +89,7 @@ void EmojiControl::Update() {
     if (pw::Transform* follow = transFollower.Get()) transform()->SetPosition(follow->position());
     // Bubbles belong to the race: before it starts the home panel and the shop are over this
     // scene, and a bubble there would float over them.
-    const GameManager* match = GameManager::ins.Get();
+    const MatchState* match = MatchState::ins.Get();
     const CharacterBase* player = match ? match->player.Get() : nullptr;
     const bool racing = !match || match->isGamePlaying || (player && player->_isEndGame);
     if (racing == bubblesShown_) return;

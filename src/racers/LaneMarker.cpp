@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "bridges/Bridge.h"
 #include "core/ComfortSettings.h"
+#include "core/Require.h"
+#include "course/Bridge.h"
 #include "course/ConnectorManager.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -13,7 +14,7 @@
 
 void LaneMarker::LateUpdate() {
     PlayerController* p = player.Get();
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     if (!p || !match || !match->isGamePlaying) {
         Show(false);
         return;
@@ -39,7 +40,7 @@ bool LaneMarker::Steering() const {
 
 bool LaneMarker::PlaceAtBridge() {
     PlayerController* p = player.Get();
-    ConnectorManager* connectors = ConnectorManager::ins.Get();
+    ConnectorManager* connectors = Require<ConnectorManager>();
     Bridge* bridge = connectors ? connectors->GetConnector(p->curStage, p->idCharacter) : nullptr;
     if (!bridge) return false;
     const pw::Vec3 start = bridge->transform()->position();

@@ -7,19 +7,20 @@
 #include "analytics/FirebaseManager.h"
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
-#include "bridges/Bridge.h"
 #include "bridges/Bridge_Elevator.h"
 #include "bridges/Bridge_IceLand.h"
 #include "bridges/Bridge_Ray.h"
 #include "core/DataManager.h"
 #include "core/GameHelper.h"
 #include "core/PrefKeys.h"
+#include "core/Require.h"
 #include "localisation/GameLanguage.h"
 #include "core/Timer.h"
+#include "course/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/anim/Animator.h"
@@ -101,7 +102,7 @@ void PlayerController::Init() {
     _isInBridge = false;
     _curSpeed = speed;
     idCharacter = 0;
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = Require<MapManager>();
     if (map && curStage >= 0 && curStage < int(map->listIsland.size()))
         _mainIsland = map->listIsland[size_t(curStage)].Get();
 }
@@ -113,7 +114,7 @@ void PlayerController::Update() {
     ShowBoosterEffects();
     UpdateTrail();
     PlaceModel();
-    GameManager* match = GameManager::ins.Get();
+    MatchState* match = MatchState::ins.Get();
     if (!match || isBlockControl || !match->isGamePlaying) return;
     if (_stage == CharacterStage::Die) return;
     if (OnIce()) SlideOnIce();
@@ -135,7 +136,7 @@ void PlayerController::ReportStage() {
     _oldCurStage = curStage;
     try {
         if (FirebaseManager::ins)
-            FirebaseManager::ins->E_LevelStart((GameManager::ins ? GameManager::ins->level : 0) + 1, curStage + 1);
+            FirebaseManager::ins->E_LevelStart((MatchState::ins ? MatchState::ins->level : 0) + 1, curStage + 1);
     } catch (const std::exception& e) {
         pw::Log::Error(std::string("[player] the island report failed: ") + e.what());
     }
@@ -264,8 +265,8 @@ void PlayerController::RollBall(float dt) {
 void PlayerController::Rest() {
     if (audio_Walk) audio_Walk->SetMute(true);
     if (OnIce()) {
-        Bridge* connector =
-            ConnectorManager::ins ? ConnectorManager::ins->GetConnector(curStage, idCharacter) : nullptr;
+        ConnectorManager* connectors = Require<ConnectorManager>();
+        Bridge* connector = connectors ? connectors->GetConnector(curStage, idCharacter) : nullptr;
         if (connector && connector->type == BridgeType::Ice_Auto && transRotate) {
             // The self-moving ice carries a passive racer backwards.
             transRotate->SetLocalEulerAngles({0, 180, 0});
@@ -334,7 +335,7 @@ void PlayerController::ShowInterPassStage() {
 // ---------------------------------------------------------------- booster
 
 void PlayerController::SetBuff() {
-    if (GameManager* match = GameManager::ins.Get()) match->StartCoroutine(ie_Buff(this));
+    if (MatchState* match = Require<MatchState>()) match->StartCoroutine(ie_Buff(this));
 }
 
 pw::Sequence PlayerController::ie_Buff(pw::Ref<PlayerController> self) {
@@ -357,7 +358,7 @@ void PlayerController::StopBuff() {
 // ---------------------------------------------------------------- skin
 
 void PlayerController::WearSkin(PlayerSkin skinId) {
-    DataManager* data = DataManager::ins.Get();
+    DataManager* data = Require<DataManager>();
     if (!data) return;
     const SkinInfo* record = nullptr;
     for (const SkinInfo& s : data->skinRegister.listSkin)
@@ -404,7 +405,7 @@ void PlayerController::OnTriggerEnter(pw::Collider& other) {
         if (auto* bridge = go->GetComponentInParent<Bridge_IceLand>()) bridge->OnTriggerCharacter(*this);
     } else if (tag == "ADS") {
         pw::Object::Destroy(go);
-        if (GameManager::ins && GameManager::ins->level >= 1) ShowInterPassStage();
+        if (MatchState::ins && MatchState::ins->level >= 1) ShowInterPassStage();
     } else if (tag == "Booster") {
         AdsManager* ads = AdsManager::ins.Get();
         if (!pw::Services::Device().IsReachable() || !ads || !ads->IsRewardReady()) return;

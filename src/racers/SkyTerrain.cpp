@@ -1,6 +1,6 @@
 #include "racers/SkyTerrain.h"
 
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderWorld.h"
@@ -21,9 +21,9 @@ void SkyTerrain::SetSky() {
 
 pw::Sequence SkyTerrain::ie_Water() {
     co_await pw::NextFrame{};  // the scene's match controller has woken by now
-    if (!GameManager::ins) co_return;
-    co_await pw::WaitUntil([] { return !GameManager::ins || GameManager::ins->isSetupDone; });
-    const GameManager* match = GameManager::ins.Get();
+    if (!MatchState::ins) co_return;
+    co_await pw::WaitUntil([] { return !MatchState::ins || MatchState::ins->isSetupDone; });
+    const MatchState* match = MatchState::ins.Get();
     if (!match || !objWater) co_return;
     const int level = match->level;
     objWater->SetActive(level == kWaterLevel || ShowsWater(level, pw::Random::Int(0, 99)));

@@ -2,9 +2,9 @@
 
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
-#include "hazards/Animal.h"
-#include "hazards/AnimalEvent.h"
-#include "hazards/Bullet_Snow.h"
+#include "match/state/AnimalBody.h"
+#include "match/state/AnimalHazard.h"
+#include "match/state/BreakableShot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -63,8 +63,8 @@ void SnowBall::TouchBall(CharacterBase& owner, SnowBall& ball) {
 
 // A boss knocks the owner down; a smaller animal is hit by the ball.
 void SnowBall::TouchAnimal(CharacterBase& owner, pw::Collider& other) {
-    AnimalEvent* event = other.gameObject()->GetComponentInParent<AnimalEvent>();
-    Animal* animal = event ? event->mng.Get() : nullptr;
+    AnimalBody* body = other.gameObject()->GetComponentInParent<AnimalBody>();
+    AnimalHazard* animal = body ? body->Owner() : nullptr;
     if (!animal) return;
     if (animal->type == AnimalType::Boss) {
         owner.GetHit(other.transform(), true);
@@ -77,8 +77,8 @@ void SnowBall::TouchAnimal(CharacterBase& owner, pw::Collider& other) {
 
 // Every ball wears the boss down by its size; only a big one survives the blow.
 void SnowBall::TouchRainbowBoss(CharacterBase& owner, pw::Collider& other) {
-    AnimalEvent* event = other.gameObject()->GetComponentInParent<AnimalEvent>();
-    Animal* boss = event ? event->mng.Get() : nullptr;
+    AnimalBody* body = other.gameObject()->GetComponentInParent<AnimalBody>();
+    AnimalHazard* boss = body ? body->Owner() : nullptr;
     if (!boss) return;
     const float size = owner.BallSize();
     if (size >= kBossStunSize) {
@@ -98,5 +98,6 @@ void SnowBall::TouchRainbowBoss(CharacterBase& owner, pw::Collider& other) {
 void SnowBall::TouchSnowBullet(CharacterBase& owner, pw::Collider& other) {
     if (owner.BallSize() < kBulletBlockSize) owner.GetHit(other.transform(), true);
     pw::Transform* parent = other.transform()->parent();
-    if (Bullet_Snow* bullet = parent ? parent->gameObject()->GetComponent<Bullet_Snow>() : nullptr) bullet->OnBreak();
+    if (BreakableShot* bullet = parent ? parent->gameObject()->GetComponent<BreakableShot>() : nullptr)
+        bullet->OnBreak();
 }

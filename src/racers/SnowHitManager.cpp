@@ -2,7 +2,7 @@
 
 #include "core/ObjectPool.h"
 #include "core/Yielders.h"
-#include "match/GameManager.h"
+#include "match/state/MatchState.h"
 #include "platform/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -29,7 +29,7 @@ pw::Vec3 SnowHitManager::PuffPosition(const pw::Vec3& c, float r, const pw::Vec3
 }
 
 void SnowHitManager::Start() {
-    if (objSnowHit && GameManager::ins) ObjectPool::Prewarm(*objSnowHit, kPrewarmPuffs);
+    if (objSnowHit && MatchState::ins) ObjectPool::Prewarm(*objSnowHit, kPrewarmPuffs);
 }
 
 void SnowHitManager::OnEnable() { StartCoroutine(ie_SnowHit()); }

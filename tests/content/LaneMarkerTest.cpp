@@ -2,10 +2,10 @@
 // first move, back when the player pushes against an island's edge for a second.
 #include <gtest/gtest.h>
 
-#include "bridges/Bridge.h"
 #include "content/EndOfMatch.h"
 #include "content/Scenes.h"
 #include "core/DataManager.h"
+#include "course/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "match/GameManager.h"
 #include "platform/core/Runtime.h"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "bridges/Bridge.h"
 #include "bridges/Bridge_Elevator.h"
 #include "bridges/Bridge_IceLand.h"
 #include "bridges/Bridge_Ray.h"
@@ -16,6 +15,7 @@
 #include "content/IslandTemplates.h"
 #include "content/Scenes.h"
 #include "core/ObjectPool.h"
+#include "course/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"

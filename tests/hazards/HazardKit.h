@@ -12,8 +12,8 @@
 #include "content/MatchTemplates.h"
 #include "core/ObjectPool.h"
 #include "hazards/ItemGold.h"
-#include "match/GameConfig.h"
 #include "match/GameManager.h"
+#include "match/state/GameConfig.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -55,6 +55,7 @@ struct HazardKit {
         matchObject->SetActive(false);  // its start would build a course
         match = matchObject->AddComponent<GameManager>();
         GameManager::ins = match;
+        MatchState::ins = match;
         match->isGamePlaying = true;
         match->objCoin = w.runtime().templates().Find(content::kCoin);
         match->fx_Smoke = w.runtime().templates().Find(content::kSmoke);
@@ -69,6 +70,7 @@ struct HazardKit {
     }
     ~HazardKit() {
         GameManager::ins.Reset();
+        MatchState::ins.Reset();
         ObjectPool::Clear();
         pw::PreferenceStore::SetInstance(nullptr);
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The built layer check refuses each way around the source check: an include by a relative path,
-by angle brackets, through a macro, and a function declared by hand and defined in a higher layer.
-It also refuses an include of another layer's internal header (one not in cmake/public-headers.txt),
-while an internal header that a public one pulls in is fine.
+by angle brackets, through a macro, and a function declared by hand and defined in a higher layer;
+and it holds the match's own sub-layers to their order the same way. It also refuses an include of
+another layer's internal header (one not in cmake/public-headers.txt), while an internal header that
+a public one pulls in is fine.
 Compiles a small tree laid out as the project's build lays out its objects, with the project's own
 layer table, and runs the check on it.
 Usage: built_check_test.py ROOT"""
@@ -23,6 +24,10 @@ SOURCES = {
     "screens/PreAd.cpp": "void ShowPreAd() {}\n",
     "match/GameManager.h": "#pragma once\nstruct GameManager { int level = 0; };\n",
     "ads/Fine.cpp": '#include "platform/Log.h"\nint Fine() { return LogLevel(); }\n',
+    "racers/CharacterBase.h": "#pragma once\nstruct CharacterBase { int curStage = 0; };\n",
+    "match/EndMatch.cpp": "void EndMatch() {}\n",
+    "match/state/MatchState.h": "#pragma once\nstruct MatchState { int level = 0; };\n",
+    "course/Fine.cpp": '#include "match/state/MatchState.h"\nint CourseLevel() { return MatchState{}.level; }\n',
 }
 
 TRICKS = {
@@ -38,10 +43,17 @@ TRICKS = {
     "ads/Declared.cpp": ("void ShowPreAd();\nvoid AskForAd() { ShowPreAd(); }\n",
                          "src/ads/Declared.cpp (layer 'managers'): uses ShowPreAd(), defined in layer 'screens', but "
                          "layer 'managers' sits below layer 'screens'"),
+    # The match's own order: the course sits below the racers, the racers below the controller.
+    "course/Upward.cpp": ('#include "racers/CharacterBase.h"\nint Upward() { return CharacterBase{}.curStage; }\n',
+                          "src/course/Upward.cpp: includes src/racers/CharacterBase.h (layer 'racers'), but layer "
+                          "'course' sits below layer 'racers'"),
+    "racers/EndsMatch.cpp": ("void EndMatch();\nvoid Finish() { EndMatch(); }\n",
+                             "src/racers/EndsMatch.cpp (layer 'racers'): uses EndMatch(), defined in layer 'match', but "
+                             "layer 'racers' sits below layer 'match'"),
 }
 
 
-PUBLIC = "[base]\nplatform/Log.h\n"
+PUBLIC = "[base]\nplatform/Log.h\n[matchstate]\nmatch/state/MatchState.h\n"
 WITH_INTERNALS = {
     **SOURCES,
     "platform/Log.h": '#pragma once\n#include "platform/LogDetail.h"\ninline int LogLevel() { return Detail(); }\n',
@@ -92,6 +104,19 @@ class BuiltLayerCheck(unittest.TestCase):
     def test_a_tree_that_keeps_to_the_table_passes(self):
         root, build = build_tree(SOURCES)
         try:
+            code, out = run_check(root, build)
+            self.assertEqual(code, 0, out)
+        finally:
+            shutil.rmtree(root)
+
+    def test_objects_an_older_table_left_behind_are_not_held_against_the_tree(self):
+        # The course was once built into the match's library; its old objects stay in that folder.
+        root, build = build_tree(SOURCES)
+        try:
+            stale = os.path.join(build, "CMakeFiles", "pw_match.dir", "src", "course", "Gone.cpp.o.d")
+            os.makedirs(os.path.dirname(stale), exist_ok=True)
+            with open(stale, "w", encoding="utf-8") as f:
+                f.write(f"{stale[:-2]}: {os.path.join(root, 'src', 'racers', 'CharacterBase.h')}\n")
             code, out = run_check(root, build)
             self.assertEqual(code, 0, out)
         finally:

@@ -22,13 +22,16 @@ CASES = [
      ["layer 'objects' sits below layer 'systems'"]),
     ("ads/Thing.cpp", '#include "screens/CanvasManager.h"\n',
      ["layer 'managers' sits below layer 'screens'", "hook"]),
+    ("course/Thing.cpp", '#include "racers/CharacterBase.h"\n',
+     ["src/course/Thing.cpp:1", '"racers/CharacterBase.h"', "layer 'course' sits below layer 'racers'"]),
+    ("hazards/Thing.cpp", '#include "match/GameManager.h"\n', ["layer 'hazards' sits below layer 'match'"]),
     ("core/Thing.cpp", "#include <SDL.h>\n", ["<SDL.h>", "only src/desktop/ and src/web/ may use SDL"]),
     ("racers/Thing.cpp", "#include <btBulletDynamicsCommon.h>\n", ["may use Bullet"]),
     ("newfolder/Thing.cpp", "", ["src/newfolder/Thing.cpp: its folder is in no layer"]),
 ]
 
 HEADERS = ["content/Scenes.h", "ads/AdsManager.h", "platform/physics/PhysicsWorld.h", "screens/CanvasManager.h",
-           "platform/Log.h"]
+           "platform/Log.h", "racers/CharacterBase.h", "match/GameManager.h", "match/state/MatchState.h"]
 
 
 PUBLIC = "[base]\nplatform/Log.h\n[content]\ncontent/Scenes.h\n"
@@ -44,6 +47,7 @@ def make_tree(extra=None, public=None):
             f.write(public)
     files = {h: "" for h in HEADERS + ["platform/Paths.h"]}
     files["app/main.cpp"] = '#include "content/Scenes.h"\n#include "platform/Log.h"\n'  # allowed
+    files["course/Fine.cpp"] = '#include "match/state/MatchState.h"\n'  # the state sits below the course
     if extra:
         files[extra[0]] = extra[1]
     for rel, text in files.items():

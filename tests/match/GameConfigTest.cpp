@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/RemoteValues.h"
-#include "match/GameConfig.h"
+#include "match/state/GameConfig.h"
 #include "platform/core/TemplateRegistry.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "audio/SoundController.h"
-#include "bridges/Bridge.h"
+#include "course/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "course/IsLandManager.h"
 #include "course/MapManager.h"
@@ -43,6 +43,7 @@ public:
         gm = match->AddComponent<GameManager>();
         gm->SetEnabled(false);  // no course of its own; its delayed calls still run
         GameManager::ins = gm;
+        MatchState::ins = gm;
         gm->humanName.info.listBotInfo = {{"Ada", "GB"}, {"Bo", "SE"}};
         gm->player = world.Create("Player")->AddComponent<PlayerController>();
         gm->player->transform()->SetPosition({0, 0, -100});
@@ -73,6 +74,7 @@ public:
     }
     ~AIFixture() override {
         GameManager::ins.Reset();
+        MatchState::ins.Reset();
         MapManager::ins.Reset();
         ConnectorManager::ins.Reset();
     }

@@ -133,9 +133,13 @@ public:
         match->SetActive(false);  // its start would build a course
         gm = match->AddComponent<GameManager>();
         GameManager::ins = gm;
+        MatchState::ins = gm;
         water = world.Create("Water");
     }
-    ~SkyTest() override { GameManager::ins.Reset(); }
+    ~SkyTest() override {
+        GameManager::ins.Reset();
+        MatchState::ins.Reset();
+    }
 
     // A fresh sky dressing on a match of that 0-based level; true when the sea shows.
     bool SeaOn(int level) {
@@ -171,6 +175,7 @@ TEST_F(SkyTest, TheSecondLevelAlwaysHasTheSeaAndOthersAboutOneInFive) {
 
 TEST_F(SkyTest, TheSkyComesFromTheListAndWithoutAMatchTheSeaIsLeftAlone) {
     GameManager::ins.Reset();
+    MatchState::ins.Reset();
     water->SetActive(true);
     pw::SkyMaterial dusk;
     dusk.top = pw::Color::FromBytes(90, 100, 200);

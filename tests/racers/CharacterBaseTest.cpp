@@ -53,8 +53,12 @@ public:
         match->SetActive(false);  // its start would build a course
         gm = match->AddComponent<GameManager>();
         GameManager::ins = gm;
+        MatchState::ins = gm;
     }
-    ~RacerTest() override { GameManager::ins.Reset(); }
+    ~RacerTest() override {
+        GameManager::ins.Reset();
+        MatchState::ins.Reset();
+    }
 
     template <class T = TestRacer>
     Racer Make(int id, int stage, float ballSize, pw::Vec3 at = {0, 0, 0}) {

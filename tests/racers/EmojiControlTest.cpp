@@ -45,6 +45,7 @@ TEST_F(EmojiTest, BubblesShowOnlyWhileTheMatchRunsNotOverTheHomePanelBeforeIt) {
     go->SetActive(false);  // only its flags are read here
     GameManager* match = go->AddComponent<GameManager>();
     GameManager::ins = match;
+    MatchState::ins = match;
     world.Step();
     control->ShowEmoji(true, true);
     EXPECT_FALSE(control->transRootLeft->gameObject()->activeInHierarchy());
@@ -54,6 +55,7 @@ TEST_F(EmojiTest, BubblesShowOnlyWhileTheMatchRunsNotOverTheHomePanelBeforeIt) {
     EXPECT_TRUE(control->transRootLeft->gameObject()->activeInHierarchy() ||
                 control->transRootRight->gameObject()->activeInHierarchy());
     GameManager::ins = nullptr;
+    MatchState::ins = nullptr;
 }
 
 TEST_F(EmojiTest, BubbleShowsForOneAndThreeQuarterSecondsThenTheDisplayIsQuietForFour) {

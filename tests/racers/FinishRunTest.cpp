@@ -76,6 +76,7 @@ public:
         gm = world.Create("GameManager")->AddComponent<GameManager>();
         gm->SetEnabled(false);  // no course of its own
         GameManager::ins = gm;
+        MatchState::ins = gm;
         gm->fx_firework = rt.templates().Find("Firework");
         gm->fx_SnowBreak = rt.templates().Find("SnowBreak");
         gm->isGamePlaying = true;
@@ -99,6 +100,7 @@ public:
     }
     ~FinishFixture() override {
         GameManager::ins.Reset();
+        MatchState::ins.Reset();
         MapManager::ins.Reset();
         ScoreWin::score = 0;
     }

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "racers/HumanName.h"
+#include "match/state/HumanName.h"
 
 namespace {
 

@@ -38,9 +38,13 @@ struct RacerKit {
         matchObject->SetActive(false);  // its start would build a course
         match = matchObject->AddComponent<GameManager>();
         GameManager::ins = match;
+        MatchState::ins = match;
         match->isGamePlaying = true;
     }
-    ~RacerKit() { GameManager::ins.Reset(); }
+    ~RacerKit() {
+        GameManager::ins.Reset();
+        MatchState::ins.Reset();
+    }
 
     // A walkable slab whose top is at y 0, from z0 to z1 and |x| up to halfWidth around x.
     pw::GameObject* Ground(float z0, float z1, float halfWidth = 8, float x = 0) {

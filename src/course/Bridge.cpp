@@ -1,4 +1,4 @@
-#include "bridges/Bridge.h"
+#include "course/Bridge.h"
 
 #include "core/Timer.h"
 #include "platform/core/GameObject.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/SingletonComponent.h"
-#include "course/IslandType.h"
-#include "hazards/AnimalScripable.h"
+#include "match/state/AnimalScripable.h"
+#include "match/state/IslandType.h"
 
 namespace pw {
 struct Template;

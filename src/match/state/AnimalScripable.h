@@ -2,7 +2,7 @@
 // The animal catalogue.
 #include <vector>
 
-#include "hazards/AnimalInfo.h"
+#include "match/state/AnimalInfo.h"
 
 struct AnimalScripable {
     std::vector<AnimalInfo> listAnimalRegister;

@@ -1,7 +1,7 @@
 #pragma once
 // One entry of the animal catalogue.
-#include "hazards/AnimalName.h"
-#include "hazards/AnimalType.h"
+#include "match/state/AnimalName.h"
+#include "match/state/AnimalType.h"
 
 namespace pw {
 struct Template;

@@ -1,4 +1,4 @@
-#include "match/GameConfig.h"
+#include "match/state/GameConfig.h"
 
 #include "analytics/RemoteValues.h"
 
