@@ -81,8 +81,7 @@ public:
     float BallSize() const override;
     bool CheckPlayerBehind() const override;
     void SetAnim(CharacterStage stage) { _stage = stage; }
-    // The kick clip's event: the ball rolls down the end island's track.
-    virtual void OnKick();
+    void OnKick() override;
     // The body meets a hazard ("Animal", "RainbowBoss", "Trap", "SnowBullet"): knocked down, and a
     // thrown snowball breaks. Returns false for any other collider.
     bool TouchHazard(pw::Collider& other);
