@@ -12,6 +12,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/Tweens.h"
+#include "racers/BallOwner.h"
 #include "racers/CharacterBase.h"
 #include "racers/SnowBall.h"
 
@@ -37,7 +38,7 @@ void ItemGold::OnTriggerEnter(pw::Collider& other) {
     if (other.tag() != "SnowBall") return;
     SnowBall* ball = other.GetComponent<SnowBall>();
     if (!ball) return;
-    CharacterBase* owner = ball->_main.Get();
+    BallOwner* owner = ball->_main.Get();
     Collect(owner && owner->IsPlayer());
 }
 

@@ -115,6 +115,8 @@ std::optional<int> GameManager::PlayerStage() const {
     return player->curStage;
 }
 
+bool GameManager::PlayerAtEnd() const { return player && player->_isEndGame; }
+
 void GameManager::SetEndGame(int id, CharacterBase* character) { onMatchEnd.Raise(id, character); }
 
 void GameManager::SetEndGame(int id, CharacterBase* character, int coinsWon) {

@@ -48,6 +48,7 @@ public:
 
     void StartGame();
     std::optional<int> PlayerStage() const override;
+    bool PlayerAtEnd() const override;
     void SetEndGame(int id, CharacterBase* character) override;
     // The player's finish run ends the match with its reward: the coins are paid first.
     void SetEndGame(int id, CharacterBase* character, int coinsWon) override;

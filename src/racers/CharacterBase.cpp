@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,7 +27,6 @@
 #include "platform/tween/Tweens.h"
 #include "racers/BallDistance.h"
 #include "racers/EmojiControl.h"
-#include "racers/PlayerController.h"
 #include "racers/ScoreWin.h"
 
 namespace {
@@ -124,8 +124,8 @@ float CharacterBase::GetSnowSize() const { return objSnow ? objSnow->localScale(
 bool CharacterBase::CheckPlayerBehind() const {
     if (idCharacter == 0) return false;
     MatchState* match = MatchState::ins.Get();
-    PlayerController* player = match ? match->player.Get() : nullptr;
-    return player && curStage < player->curStage;
+    const std::optional<int> playerStage = match ? match->PlayerStage() : std::nullopt;
+    return playerStage && curStage < *playerStage;
 }
 
 void CharacterBase::SetTrailDrawing(bool on) {

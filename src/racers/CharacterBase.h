@@ -2,14 +2,14 @@
 // The common part of every racer, the player's and the computer racers': its state, the snowball
 // that grows while it runs and shrinks while it fills a bridge, the ball's spin and break, the
 // animator, the knock-down and the ball's contacts. Hazards act on racers through it, bridges
-// through its BridgeRider part.
+// through its BridgeRider part, its own ball through its BallOwner part.
 // It also runs the finish run over the end island: stop, kick, the ball down the scoring track.
 #include <functional>
 
-#include "bridges/BridgeRider.h"
 #include "platform/InlineFunction.h"
 #include "platform/Math.h"
 #include "platform/core/Ref.h"
+#include "racers/BallOwner.h"
 
 namespace pw {
 class Animator;
@@ -23,7 +23,7 @@ class CharacterEvent;
 class EmojiControl;
 class IsLandManager;
 
-class CharacterBase : public BridgeRider {
+class CharacterBase : public BallOwner {
 public:
     // Running-size thresholds and timings shared by both kinds of racer.
     static constexpr float kBreakScale = 0.4f;      // a ball shrunk to this or less breaks
@@ -64,14 +64,13 @@ public:
     float _tmpScale = 0;
     float _scale = 0;
     float _buffSnowSpeed = 0;
-    int animalsHit = 0;  // small animals its ball knocked over this match
 
     // --- Overridden by the two kinds of racer ---
-    virtual void GetHit(pw::Transform* _target, bool isSound);
+    void GetHit(pw::Transform* _target, bool isSound) override;
     void SetStage(int stage) override;
     virtual void EndGame(bool isLogEvent);
     void ResetMove() override {}
-    virtual void SnowBallBreak();
+    void SnowBallBreak() override;
     bool DegSizeSnowBall(float size) override;
 
     void ScaleBall();
@@ -79,16 +78,14 @@ public:
     void SnowballPause() override;
     void SetDefaultSnowSize(int sizeBase);
     float GetSnowSize() const;
-    // The ball's size in scale units (0 without a ball).
-    float BallSize() const;
-    bool CheckPlayerBehind() const;
+    float BallSize() const override;
+    bool CheckPlayerBehind() const override;
     void SetAnim(CharacterStage stage) { _stage = stage; }
-    // The kick clip's event: the ball rolls down the end island's track.
-    virtual void OnKick();
+    void OnKick() override;
     // The body meets a hazard ("Animal", "RainbowBoss", "Trap", "SnowBullet"): knocked down, and a
     // thrown snowball breaks. Returns false for any other collider.
     bool TouchHazard(pw::Collider& other);
-    void ShowSad();
+    void ShowSad() override;
     void ShowHappy(bool isLock) override;
 
     void LateUpdate() override;

@@ -2,7 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
-#include "racers/CharacterBase.h"
+#include "racers/BallOwner.h"
 
 void CharacterEvent::Awake() {
     pw::Animator* animator = gameObject()->GetComponent<pw::Animator>();
@@ -12,11 +12,11 @@ void CharacterEvent::Awake() {
 }
 
 void CharacterEvent::Event_Kick() {
-    if (CharacterBase* c = main.Get()) c->OnKick();
+    if (BallOwner* c = main.Get()) c->OnKick();
 }
 
 void CharacterEvent::None() {
-    CharacterBase* c = main.Get();
+    BallOwner* c = main.Get();
     if (pw::Animator* a = c ? c->anim.Get() : nullptr) a->SetInteger("stage", -1);
 }
 

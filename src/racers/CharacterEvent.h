@@ -8,11 +8,11 @@ namespace pw {
 class GameObject;
 class Transform;
 }  // namespace pw
-class CharacterBase;
+class BallOwner;
 
 class CharacterEvent : public pw::Component {
 public:
-    pw::Ref<CharacterBase> main;
+    pw::Ref<BallOwner> main;
     pw::Ref<pw::Transform> transHead;
     pw::Ref<pw::GameObject> OLeft;
     pw::Ref<pw::GameObject> ORight;

@@ -9,7 +9,6 @@
 #include "platform/tween/Tweens.h"
 #include "match/state/MatchState.h"
 #include "platform/ui/RectTransform.h"
-#include "racers/PlayerController.h"
 #include "racers/Emoji.h"
 
 // One bubble of every kind per racer is made ahead of the race: a racer shows one at a time.
@@ -90,8 +89,7 @@ void EmojiControl::Update() {
     // Bubbles belong to the race: before it starts the home panel and the shop are over this
     // scene, and a bubble there would float over them.
     const MatchState* match = MatchState::ins.Get();
-    const CharacterBase* player = match ? match->player.Get() : nullptr;
-    const bool racing = !match || match->isGamePlaying || (player && player->_isEndGame);
+    const bool racing = !match || match->isGamePlaying || match->PlayerAtEnd();
     if (racing == bubblesShown_) return;
     bubblesShown_ = racing;
     for (pw::Transform* root : {transRootLeft.Get(), transRootRight.Get()})

@@ -8,19 +8,19 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
-#include "racers/CharacterBase.h"
+#include "racers/BallOwner.h"
 
 namespace {
 // The first pair's knock-downs make a sound when the player is one of them.
-bool WithPlayer(const CharacterBase& a, const CharacterBase& b) { return a.IsPlayer() || b.IsPlayer(); }
+bool WithPlayer(const BallOwner& a, const BallOwner& b) { return a.IsPlayer() || b.IsPlayer(); }
 }  // namespace
 
 void SnowBall::OnTriggerEnter(pw::Collider& other) {
-    CharacterBase* owner = _main.Get();
+    BallOwner* owner = _main.Get();
     if (!owner) return;
     const std::string_view tag = other.tag();
     if (tag == "Player") {
-        CharacterBase* touched = other.gameObject()->GetComponentInParent<CharacterBase>();
+        BallOwner* touched = other.gameObject()->GetComponentInParent<BallOwner>();
         if (touched && touched != owner) TouchRacer(*owner, *touched);
     } else if (tag == "SnowBall") {
         SnowBall* ball = other.GetComponent<SnowBall>();
@@ -34,7 +34,7 @@ void SnowBall::OnTriggerEnter(pw::Collider& other) {
     }
 }
 
-void SnowBall::TouchRacer(CharacterBase& owner, CharacterBase& touched) {
+void SnowBall::TouchRacer(BallOwner& owner, BallOwner& touched) {
     // Computer racers left behind the player do not fight each other.
     if (!touched.IsPlayer() && owner.CheckPlayerBehind()) return;
     const bool sound = WithPlayer(owner, touched);
@@ -46,8 +46,8 @@ void SnowBall::TouchRacer(CharacterBase& owner, CharacterBase& touched) {
     touched.GetHit(owner.transform(), sound);
 }
 
-void SnowBall::TouchBall(CharacterBase& owner, SnowBall& ball) {
-    CharacterBase* other = ball._main.Get();
+void SnowBall::TouchBall(BallOwner& owner, SnowBall& ball) {
+    BallOwner* other = ball._main.Get();
     if (!other || other == &owner) return;
     if (!other->IsPlayer() && owner.CheckPlayerBehind()) return;
     const bool sound = WithPlayer(owner, *other);
@@ -62,7 +62,7 @@ void SnowBall::TouchBall(CharacterBase& owner, SnowBall& ball) {
 }
 
 // A boss knocks the owner down; a smaller animal is hit by the ball.
-void SnowBall::TouchAnimal(CharacterBase& owner, pw::Collider& other) {
+void SnowBall::TouchAnimal(BallOwner& owner, pw::Collider& other) {
     AnimalBody* body = other.gameObject()->GetComponentInParent<AnimalBody>();
     AnimalHazard* animal = body ? body->Owner() : nullptr;
     if (!animal) return;
@@ -76,7 +76,7 @@ void SnowBall::TouchAnimal(CharacterBase& owner, pw::Collider& other) {
 }
 
 // Every ball wears the boss down by its size; only a big one survives the blow.
-void SnowBall::TouchRainbowBoss(CharacterBase& owner, pw::Collider& other) {
+void SnowBall::TouchRainbowBoss(BallOwner& owner, pw::Collider& other) {
     AnimalBody* body = other.gameObject()->GetComponentInParent<AnimalBody>();
     AnimalHazard* boss = body ? body->Owner() : nullptr;
     if (!boss) return;
@@ -95,7 +95,7 @@ void SnowBall::TouchRainbowBoss(CharacterBase& owner, pw::Collider& other) {
 }
 
 // A thrown snowball breaks on the ball; a ball below 6 does not shield its owner.
-void SnowBall::TouchSnowBullet(CharacterBase& owner, pw::Collider& other) {
+void SnowBall::TouchSnowBullet(BallOwner& owner, pw::Collider& other) {
     if (owner.BallSize() < kBulletBlockSize) owner.GetHit(other.transform(), true);
     pw::Transform* parent = other.transform()->parent();
     if (BreakableShot* bullet = parent ? parent->gameObject()->GetComponent<BreakableShot>() : nullptr)

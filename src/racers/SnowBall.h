@@ -6,21 +6,21 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-class CharacterBase;
+class BallOwner;
 
 class SnowBall : public pw::Component {
 public:
     static constexpr float kBossStunSize = 5;     // survives a rainbow boss and stuns it
     static constexpr float kBulletBlockSize = 6;  // shields its owner from a thrown snowball
 
-    pw::Ref<CharacterBase> _main;
+    pw::Ref<BallOwner> _main;
 
     void OnTriggerEnter(pw::Collider& other) override;
 
 private:
-    void TouchRacer(CharacterBase& owner, CharacterBase& touched);
-    void TouchBall(CharacterBase& owner, SnowBall& ball);
-    void TouchAnimal(CharacterBase& owner, pw::Collider& other);
-    void TouchRainbowBoss(CharacterBase& owner, pw::Collider& other);
-    void TouchSnowBullet(CharacterBase& owner, pw::Collider& other);
+    void TouchRacer(BallOwner& owner, BallOwner& touched);
+    void TouchBall(BallOwner& owner, SnowBall& ball);
+    void TouchAnimal(BallOwner& owner, pw::Collider& other);
+    void TouchRainbowBoss(BallOwner& owner, pw::Collider& other);
+    void TouchSnowBullet(BallOwner& owner, pw::Collider& other);
 };

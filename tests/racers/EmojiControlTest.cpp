@@ -10,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "racers/Emoji.h"
 #include "racers/EmojiControl.h"
+#include "racers/PlayerController.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -55,6 +56,25 @@ TEST_F(EmojiTest, BubblesShowOnlyWhileTheMatchRunsNotOverTheHomePanelBeforeIt) {
     EXPECT_TRUE(control->transRootLeft->gameObject()->activeInHierarchy() ||
                 control->transRootRight->gameObject()->activeInHierarchy());
     GameManager::ins = nullptr;
+    MatchState::ins = nullptr;
+}
+
+// After the match stops, the player's finish run over the end island still shows bubbles.
+TEST_F(EmojiTest, BubblesStayDuringThePlayersFinishRunAfterTheMatchStops) {
+    pw::GameObject* go = world.Create("GameManager");
+    go->SetActive(false);  // only its flags are read here
+    GameManager* match = go->AddComponent<GameManager>();
+    MatchState::ins = match;
+    pw::GameObject* body = world.Create("Player");
+    body->SetActive(false);  // only its end flag is read
+    PlayerController* player = body->AddComponent<PlayerController>();
+    match->player = player;
+    world.Step();
+    EXPECT_FALSE(control->transRootLeft->gameObject()->activeInHierarchy());
+    player->_isEndGame = true;
+    world.Step();
+    EXPECT_TRUE(control->transRootLeft->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(control->transRootRight->gameObject()->activeInHierarchy());
     MatchState::ins = nullptr;
 }
 

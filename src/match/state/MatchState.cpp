@@ -26,6 +26,8 @@ void MatchState::OnDestroy() {
 
 std::optional<int> MatchState::PlayerStage() const { return std::nullopt; }
 
+bool MatchState::PlayerAtEnd() const { return false; }
+
 void MatchState::SetEndGame(int, CharacterBase*) {}
 
 void MatchState::SetEndGame(int, CharacterBase*, int) {}

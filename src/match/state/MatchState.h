@@ -43,6 +43,8 @@ public:
     // The island the player is on; empty without a player. The match controller knows the
     // player's kind.
     virtual std::optional<int> PlayerStage() const;
+    // The player has reached the end and runs its finish; false without a player.
+    virtual bool PlayerAtEnd() const;
     // A racer reached the end (id 0 the player): the match controller ends the match.
     virtual void SetEndGame(int id, CharacterBase* character);
     // The player's finish run ends the match with its reward: the controller pays the coins first.
