@@ -163,8 +163,9 @@ struct SceneRenderer::LitProgram {
         if (variant & kVariantSpecular) defines += "#define PW_SPECULAR\n";
         if (variant & kVariantEmissive) defines += "#define PW_EMISSIVE\n";
         if (variant & kVariantUnlit) defines += "#define PW_UNLIT\n";
+        const std::string vs = defines + vertex;
         const std::string fs = defines + shaders::kLighting + fragmentMain;
-        if (!program.Build(name, vertex, fs.c_str())) return false;
+        if (!program.Build(name, vs.c_str(), fs.c_str())) return false;
         const GlProgram& p = program;
         lightDir = p.Uniform("uLightDir");
         lightColor = p.Uniform("uLightColor");

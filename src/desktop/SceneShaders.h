@@ -3,7 +3,8 @@
 // stays within what OpenGL ES 3.00 also accepts.
 namespace pw::shaders {
 
-// Sun, ambient, soft shadows and fog, shared by meshes and water. A software renderer runs both
+// The sun's uniforms, the soft shadow lookup and the glint, shared by the pixels of meshes and
+// water (whose vertex shaders work out the rest of the light and the fog). A software renderer runs both
 // sides of every branch, so the optional parts are switched by #define in front of this text
 // (PW_SHADOWS, PW_SPECULAR, PW_EMISSIVE, PW_UNLIT): each variant holds only the work it needs.
 inline constexpr const char* kLighting = R"(
@@ -16,13 +17,12 @@ uniform sampler2DShadow uShadowMap;
 uniform vec4 uFog;           // start, 1 / (end - start), on (0 or 1), unused
 uniform vec3 uFogColor;
 
-// lightUv: the point in the shadow map's texture space (the light's box is orthographic, so the
-// vertex shader's value interpolates exactly).
-float ShadowAt(vec3 lightUv, float ndotl) {
+// lightUv: the point in the shadow map's texture space, its depth less the bias (the light's box
+// is orthographic, so the vertex shader's value interpolates exactly). 1 where the sun reaches it.
+float ShadowAt(vec3 lightUv) {
 #ifdef PW_SHADOWS
-    float bias = (0.0015 + 0.003 * (1.0 - clamp(ndotl, 0.0, 1.0))) * uShadowBias;
     // One filtered tap blends 2 x 2 texels of a coarse map: a soft edge for a single lookup.
-    float s = texture(uShadowMap, vec3(lightUv.xy, lightUv.z - bias));
+    float s = texture(uShadowMap, lightUv);
     // Outside the light's box nothing is shadowed.
     vec3 out3 = step(vec3(1.0), lightUv) + step(lightUv, vec3(0.0));
     return max(s, min(out3.x + out3.y + out3.z, 1.0));
@@ -31,35 +31,22 @@ float ShadowAt(vec3 lightUv, float ndotl) {
 #endif
 }
 
-// The way to the camera from a surface: its direction and its length, from one square root.
-struct Eye { vec3 dir; float dist; };
-Eye EyeOf(vec3 toCamera) {
-    float d2 = dot(toCamera, toCamera);
-    float inv = inversesqrt(max(d2, 1e-12));
-    return Eye(toCamera * inv, d2 * inv);
+// The bias a lookup needs on a surface turned this way from the sun.
+float ShadowBiasAt(float ndotl) {
+    return (0.0015 + 0.003 * (1.0 - clamp(ndotl, 0.0, 1.0))) * uShadowBias;
 }
 
-vec3 Shade(vec3 base, vec3 n, Eye eye, vec3 lightUv, float specular) {
-    float ndotl = dot(n, uLightDir);
-    float diffuse = max(ndotl, 0.0);
-    float lit = mix(1.0 - uShadowStrength, 1.0, ShadowAt(lightUv, ndotl));
-    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 c = base * (ambient + uLightColor * diffuse * lit);
-#ifdef PW_SPECULAR
-    vec3 h = normalize(eye.dir + uLightDir);
-    float s = max(dot(n, h), 0.0);
-    s *= s; s *= s; s *= s; s *= s; s *= s;  // the 32nd power without exp and log
-    c += uLightColor * (s * specular * step(0.0, ndotl) * lit);
-#endif
-    return c;
-}
-
-vec3 Fog(vec3 color, Eye eye) {
-    float f = clamp((eye.dist - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
-    return mix(color, uFogColor, f);
+// The sun's highlight on a surface (the 32nd power without exp and log).
+float Glint(vec3 n, vec3 toCamera) {
+    float s = max(dot(n, normalize(normalize(toCamera) + uLightDir)), 0.0);
+    s *= s; s *= s; s *= s; s *= s; s *= s;
+    return s;
 }
 )";
 
+// Meshes are lit per vertex: the sun's diffuse light, the ambient and the fog change slowly over
+// the game's low-poly shapes, so a pixel only blends two colours worked out at the corners by its
+// shadow lookup: colour = vShade + vSunlit * lit (and adds a highlight where the material has one).
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -68,37 +55,73 @@ uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec3 uCameraPos;
-out vec3 vEye;
+uniform vec3 uLightDir;      // towards the sun
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec4 uFog;           // start, 1 / (end - start), on (0 or 1), unused
+uniform vec3 uFogColor;
+uniform float uShadowStrength;
+uniform float uShadowBias;   // scales the bias to the map's depth range
+uniform vec4 uColor;
+uniform vec3 uEmissive;
+out vec3 vShade;             // the colour in full shadow, fogged
+out vec3 vSunlit;            // what the sun adds where it is not shadowed
+out vec3 vLightUv;           // the point in the shadow map, its depth less the bias
+#ifdef PW_SPECULAR
+out vec4 vEye;               // xyz: the way to the camera; w: how much the fog leaves of the glint
 out vec3 vNormal;
-out vec3 vLightUv;
+#endif
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
-    vEye = uCameraPos - w.xyz;
-    vNormal = uNormalMat * aNormal;
+    vec3 n = normalize(uNormalMat * aNormal);
+    vec3 toCamera = uCameraPos - w.xyz;
+    float fog = clamp((length(toCamera) - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
+    vec3 c = uColor.rgb;
+    float ndotl = dot(n, uLightDir);
+#ifdef PW_UNLIT
+    vec3 shade = c, sunlit = vec3(0.0);
+#else
+    vec3 sun = c * uLightColor * max(ndotl, 0.0);
+    vec3 shade = c * uAmbient * (0.8 + 0.2 * n.y) + sun * (1.0 - uShadowStrength);
+    vec3 sunlit = sun * uShadowStrength;
+#endif
+#ifdef PW_EMISSIVE
+    shade += uEmissive;
+#endif
+    vShade = mix(shade, uFogColor, fog);
+    vSunlit = sunlit * (1.0 - fog);
     vLightUv = (uLightViewProj * w).xyz * 0.5 + 0.5;
+    vLightUv.z -= (0.0015 + 0.003 * (1.0 - clamp(ndotl, 0.0, 1.0))) * uShadowBias;
+#ifdef PW_SPECULAR
+    vEye = vec4(toCamera, (1.0 - fog) * step(0.0, ndotl));
+    vNormal = n;
+#endif
     gl_Position = uViewProj * w;
 }
 )";
 
 inline constexpr const char* kMeshFragmentMain = R"(
-in vec3 vEye;
-in vec3 vNormal;
+in vec3 vShade;
+in vec3 vSunlit;
 in vec3 vLightUv;
-uniform vec4 uColor;
-uniform vec3 uEmissive;
+#ifdef PW_SPECULAR
+in vec4 vEye;
+in vec3 vNormal;
 uniform float uSpecular;
+#endif
+uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-    Eye eye = EyeOf(vEye);
-#ifdef PW_UNLIT
-    vec3 c = uColor.rgb;
+#if defined(PW_SHADOWS) || defined(PW_SPECULAR)
+    float s = ShadowAt(vLightUv);
+    vec3 c = vShade + vSunlit * s;
 #else
-    vec3 c = Shade(uColor.rgb, normalize(vNormal), eye, vLightUv, uSpecular);
+    vec3 c = vShade + vSunlit;
 #endif
-#ifdef PW_EMISSIVE
-    c += uEmissive;
+#ifdef PW_SPECULAR
+    c += uLightColor * (Glint(normalize(vNormal), vEye.xyz) * uSpecular * vEye.w * mix(1.0 - uShadowStrength, 1.0, s));
 #endif
-    fragColor = vec4(Fog(c, eye), uColor.a);
+    fragColor = vec4(c, uColor.a);
 }
 )";
 
@@ -196,7 +219,7 @@ out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     float ndotl = dot(n, uLightDir);
-    float lit = mix(1.0 - uShadowStrength, 1.0, ShadowAt(vLightUv, ndotl));
+    float lit = mix(1.0 - uShadowStrength, 1.0, ShadowAt(vec3(vLightUv.xy, vLightUv.z - ShadowBiasAt(ndotl))));
     vec3 c = uColor.rgb * (uAmbient * (0.8 + 0.2 * n.y) + uLightColor * (max(ndotl, 0.0) * lit));
     float s = max(dot(n, normalize(vHalf)), 0.0);
     s *= s; s *= s; s *= s; s *= s; s *= s;

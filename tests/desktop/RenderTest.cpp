@@ -14,6 +14,7 @@
 #include "desktop/ui/UiRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
 #include "support/TestWindow.h"
@@ -177,6 +178,30 @@ TEST_F(ShowcaseRender, UnlitMaterialShowsItsColourAsItStands) {
     EXPECT_NEAR(top.r, 0.2f, 0.02f);
     EXPECT_NEAR(top.g, 0.6f, 0.02f);
     EXPECT_NEAR(top.b, 0.3f, 0.02f);
+}
+
+TEST_F(ShowcaseRender, FogBlendsAMeshTowardsItsColourWithDistance) {
+    const Vec3 top = ShowcaseScene::kRedBoxPosition + Vec3{0, 0.5f, 0};
+    const Color clear = At(top);
+    const float d = Vec3::Distance(Camera::main()->transform()->position(), top);
+    RenderSettings& rs = RenderWorld::Instance().settings;
+    const RenderSettings saved = rs;
+    auto drawnWithFogTo = [&](float end) {
+        rs.fogStart = 0;
+        rs.fogEnd = end;
+        app_->Present();
+        world_.runtime().Frame(1.0 / 60.0);
+        return At(top);
+    };
+    const Color half = drawnWithFogTo(2 * d), full = drawnWithFogTo(d / 2);
+    const Color fog = rs.fogColor;
+    rs = saved;
+    EXPECT_NEAR(full.r, fog.r, 0.02f) << "past the fog's end only its colour shows";
+    EXPECT_NEAR(full.g, fog.g, 0.02f);
+    EXPECT_NEAR(full.b, fog.b, 0.02f);
+    EXPECT_NEAR(half.r, (clear.r + fog.r) / 2, 0.04f) << "halfway into the fog, half of each";
+    EXPECT_NEAR(half.g, (clear.g + fog.g) / 2, 0.04f);
+    EXPECT_NEAR(half.b, (clear.b + fog.b) / 2, 0.04f);
 }
 
 TEST_F(ShowcaseRender, CornerCameraDrawsOverTheMainView) {
