@@ -7,7 +7,7 @@
 
 #include "ads/AdmobManager.h"
 #include "ads/AdsManager.h"
-#include "ads/AdsSDK.h"
+#include "ads/AdsConfig.h"
 #include "ads/MaxManager.h"
 #include "ads/ServiceCall.h"
 #include "analytics/FirebaseEventID.h"
@@ -122,7 +122,7 @@ void AOAManager::ShowAdIfAvailable() {
     const AdsManager* ads = AdsManager::ins.Get();
     if (pw::Services::Device().IsDevelopmentHost() || !ad || isShowingAd || (ads && !ads->AOA_IsShow)) return;
     // A player who bought "no ads" gets no ad they did not ask for; rewarded ads stay.
-    if (AdsSDK::NoAdsActive()) return;
+    if (AdsConfig::NoAdsActive()) return;
     isShowingAd = true;
     if (!ServiceCall::Try("Showing the app-open ad", [this] { ad->Show(); })) {
         // As when the ad fails to open: the next one is loaded and the flag is cleared, so a
@@ -158,5 +158,5 @@ void AOAManager::OnApplicationPause(bool paused) {
 // must not open an app-open ad straight after it.
 bool AOAManager::RecentFullScreenAd() {
     const AdsManager* ads = AdsManager::ins.Get();
-    return ads && ads->_timeWatchAdsLastest < AdsSDK::timeAdsCapping();
+    return ads && ads->_timeWatchAdsLastest < AdsConfig::timeAdsCapping();
 }
