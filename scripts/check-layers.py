@@ -9,6 +9,9 @@ and exits 1 when there is any; exits 0 when the code holds to the table.
 A layer's public headers, listed in cmake/public-headers.txt, are the only ones of its headers that
 files of other layers may include; the rest are internal to it.
 
+Between the units of the game's layers (a unit is a class's file pair, X.h and X.cpp; unit A reaches
+unit B when A.h or A.cpp includes B.h) there is no circle: each circle is printed with the way round.
+
 Usage: check-layers.py [ROOT]                  (ROOT defaults to the repository holding this script)
        check-layers.py --write-public [ROOT]   rewrites cmake/public-headers.txt from today's includes:
                                                every header another layer includes now is public
@@ -35,6 +38,12 @@ RESTRICTED = [
     (re.compile(r'^emscripten'), ("desktop", "web"), "the browser (emscripten)"),
     (re.compile(r'^(bullet/|Bullet|btBullet|LinearMath/|BulletCollision/|BulletDynamics/)'), ("platform/physics",), "Bullet"),
 ]
+
+# The game's layers start here in the table; the engine's layers below it and the front-end may hold
+# circles between their units, the game's may not.
+FIRST_GAME_LAYER = "helpers"
+# Folders whose units are not yet held to the no-circle rule while they are being split into sub-layers.
+CIRCLES_NOT_YET_CHECKED = ("match/", "course/", "bridges/", "racers/", "hazards/")
 
 
 def read_table(path):
@@ -170,6 +179,91 @@ def check(root):
             continue
         for number, kind, header in includes(path):
             problems.extend(check_include(f"src/{rel}:{number}", rel, layer, kind, header, rules))
+    problems.extend(circle_problems(src, layers, rules["folders"]))
+    return problems
+
+
+def unit_reaches(src, folders, game_layers):
+    """Unit (path under src/ without its extension) to the set of game units it includes a header of."""
+    def in_game(rel):
+        return layer_of(rel, folders) in game_layers and not rel.startswith(CIRCLES_NOT_YET_CHECKED)
+
+    reaches = {}
+    for path, rel in source_files(src):
+        if not in_game(rel):
+            continue
+        unit = os.path.splitext(rel)[0]
+        for _, kind, header in includes(path):
+            target = os.path.splitext(header)[0]
+            if kind == '"' and target != unit and os.path.isfile(os.path.join(src, header)) and in_game(header):
+                reaches.setdefault(unit, set()).add(target)
+    return reaches
+
+
+def circle_groups(reaches):
+    """The groups of two or more units that all reach each other (strongly connected), each sorted."""
+    index, low, stack, on_stack, groups = {}, {}, [], set(), []
+    for start in sorted(reaches):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(reaches.get(start, ()))))]
+        index[start] = low[start] = len(index)
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            unit, targets = work[-1]
+            target = next(targets, None)
+            if target is None:
+                work.pop()
+                if work:
+                    low[work[-1][0]] = min(low[work[-1][0]], low[unit])
+                if low[unit] == index[unit]:
+                    group = []
+                    while True:
+                        member = stack.pop()
+                        on_stack.discard(member)
+                        group.append(member)
+                        if member == unit:
+                            break
+                    if len(group) > 1:
+                        groups.append(sorted(group))
+            elif target not in index:
+                index[target] = low[target] = len(index)
+                stack.append(target)
+                on_stack.add(target)
+                work.append((target, iter(sorted(reaches.get(target, ())))))
+            elif target in on_stack:
+                low[unit] = min(low[unit], index[target])
+    return sorted(groups)
+
+
+def shortest_circle(group, reaches):
+    """The shortest way round from the group's first unit back to it, staying inside the group."""
+    start, members = group[0], set(group)
+    came_from, todo = {start: None}, [start]
+    for unit in todo:
+        for target in sorted(reaches.get(unit, ())):
+            if target == start:
+                way = [unit]
+                while came_from[way[-1]] is not None:
+                    way.append(came_from[way[-1]])
+                return list(reversed(way)) + [start]
+            if target in members and target not in came_from:
+                came_from[target] = unit
+                todo.append(target)
+    return group + [start]
+
+
+def circle_problems(src, layers, folders):
+    order = [name for name, _, _ in layers]
+    game_layers = set(order[order.index(FIRST_GAME_LAYER):]) if FIRST_GAME_LAYER in order else set()
+    reaches = unit_reaches(src, folders, game_layers)
+    problems = []
+    for group in circle_groups(reaches):
+        way = " \u2192 ".join(shortest_circle(group, reaches))
+        also = f" (the circle holds {len(group)} units: {', '.join(group)})" if len(group) > 2 else ""
+        problems.append(f"include circle: {way}: break it with a forward declaration, a hook, or by moving the "
+                        f"shared part into a lower unit{also}")
     return problems
 
 
@@ -212,9 +306,9 @@ def main():
     for p in problems:
         print(p)
     if problems:
-        print(f"layer check: {len(problems)} include(s) break the layer table")
+        print(f"layer check: {len(problems)} include(s) or circle(s) break the layer table")
         return 1
-    print("layer check: every include follows the layer table")
+    print("layer check: every include follows the layer table, and no game unit reaches itself round a circle")
     return 0
 
 

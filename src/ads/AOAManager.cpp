@@ -6,8 +6,8 @@
 #include <exception>
 
 #include "ads/AdmobManager.h"
-#include "ads/AdsManager.h"
-#include "ads/AdsSDK.h"
+#include "ads/AdsCommon.h"
+#include "ads/AdsConfig.h"
 #include "ads/MaxManager.h"
 #include "ads/ServiceCall.h"
 #include "analytics/FirebaseEventID.h"
@@ -119,10 +119,10 @@ void AOAManager::DropAd() {
 }
 
 void AOAManager::ShowAdIfAvailable() {
-    const AdsManager* ads = AdsManager::ins.Get();
+    const AdsCommon* ads = AdsCommon::ins.Get();
     if (pw::Services::Device().IsDevelopmentHost() || !ad || isShowingAd || (ads && !ads->AOA_IsShow)) return;
     // A player who bought "no ads" gets no ad they did not ask for; rewarded ads stay.
-    if (AdsSDK::NoAdsActive()) return;
+    if (AdsConfig::NoAdsActive()) return;
     isShowingAd = true;
     if (!ServiceCall::Try("Showing the app-open ad", [this] { ad->Show(); })) {
         // As when the ad fails to open: the next one is loaded and the flag is cleared, so a
@@ -157,6 +157,6 @@ void AOAManager::OnApplicationPause(bool paused) {
 // is on screen or has just closed: a return from one the player minimised mid-ad, then closed,
 // must not open an app-open ad straight after it.
 bool AOAManager::RecentFullScreenAd() {
-    const AdsManager* ads = AdsManager::ins.Get();
-    return ads && ads->_timeWatchAdsLastest < AdsSDK::timeAdsCapping();
+    const AdsCommon* ads = AdsCommon::ins.Get();
+    return ads && ads->_timeWatchAdsLastest < AdsConfig::timeAdsCapping();
 }

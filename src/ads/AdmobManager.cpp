@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "ads/AdsCommon.h"
-#include "ads/AdsSDK.h"
+#include "ads/AdsConfig.h"
 #include "ads/ServiceCall.h"
 #include "analytics/FirebaseManager.h"
 #include "core/Require.h"
@@ -144,7 +144,7 @@ void AdmobManager::DestroyInterstitialAd() {
 // --- Banner ---
 
 void AdmobManager::ShowBanner() {
-    if (AdsSDK::NoAdsActive() || AdsSDK::MarketingBuild()) return;
+    if (AdsConfig::NoAdsActive() || AdsConfig::MarketingBuild()) return;
     try {
         LoadBannerAd();
     } catch (const std::exception&) {
@@ -167,7 +167,7 @@ void AdmobManager::LoadBannerAd() {
         if (!_bannerView) return;
         pw::AdRequest request;
         pw::Log::Info("Loading banner ad.");
-        if (!AdsSDK::isUseMrec()) request.extras["collapsible"] = "bottom";
+        if (!AdsConfig::isUseMrec()) request.extras["collapsible"] = "bottom";
         RegisterBannerEvents(_bannerView);
         _bannerView->Load(request);
     });

@@ -1,7 +1,8 @@
 #pragma once
 // What the ad facade shares with the adapters that serve it: the two pacing timers they restart,
-// the platform whose ad units they pick, and the level their reports carry. The facade is the one
-// instance (it registers itself here too), so an adapter reaches these without knowing the facade.
+// the app-open switch, the platform whose ad units they pick, and the level their reports carry.
+// The facade is the one instance (it registers itself here too), so an adapter reaches these
+// without knowing the facade.
 #include <functional>
 
 #include "platform/core/Component.h"
@@ -15,6 +16,7 @@ public:
     bool isIOS = false;
     float _timeWatchAdsLastest = 0;          // seconds since the last full-screen ad
     float _timeWatchAdsLastest_banner = 100; // seconds since the last banner load; lets the first one through
+    bool AOA_IsShow = true;                  // app-open ads may show
     // The 0-based level index for the ad reports. The loading scene sets the level the next
     // match plays; each match controller then sets its own.
     std::function<int()> levelIndex;

@@ -2,7 +2,7 @@
 #include "core/PrefKeys.h"
 
 #include "ads/AdmobManager.h"
-#include "ads/AdsSDK.h"
+#include "ads/AdsConfig.h"
 #include "ads/MaxManager.h"
 #include "analytics/RemoteValues.h"
 #include "core/Timer.h"
@@ -41,7 +41,7 @@ void AdsManager::Update() {
 }
 
 void AdsManager::ShowInterstitial(Callback /*callback*/, bool isScaleTime) {
-    if (_timeWatchAdsLastest < AdsSDK::timeAdsCapping()) return;
+    if (_timeWatchAdsLastest < AdsConfig::timeAdsCapping()) return;
     pw::Ref<AdsManager> self = this;
     auto afterSplash = [self, isScaleTime] {
         if (AdsManager* m = self.Get()) m->ShowInterstitialAfterSplash(isScaleTime);
@@ -88,7 +88,7 @@ bool AdsManager::IsRewardReady() const {
 }
 
 void AdsManager::ShowBanner() {
-    if (_timeWatchAdsLastest_banner < AdsSDK::timeAdsCapping_banner()) return;
+    if (_timeWatchAdsLastest_banner < AdsConfig::timeAdsCapping_banner()) return;
     if (AdmobManager* admob = AdmobManager::ins.Get()) admob->ShowBanner();
 }
 
@@ -98,7 +98,7 @@ void AdsManager::HideBanner() {
 
 void AdsManager::ShowMrec() {
     MaxManager* max = MaxManager::ins.Get();
-    if (max && max->isMrecLoaded && AdsSDK::isUseMrec()) {
+    if (max && max->isMrecLoaded && AdsConfig::isUseMrec()) {
         max->ShowMrec();
         if (MrecBanner* close = mrecBanner.Get()) {
             pw::Ref<AdsManager> self = this;

@@ -26,7 +26,6 @@ public:
 
     bool IS_TEST_MAP = false;
     std::string ad_resume_config = PrefKeys::AdResumeConfig;
-    bool AOA_IsShow = true;
     pw::Ref<MrecBanner> mrecBanner;
     // Shows the pre-ad overlay for the given seconds of game time and then runs the callback;
     // the canvas sets it. False when no overlay can be shown (its canvas is gone): without

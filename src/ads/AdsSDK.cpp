@@ -18,12 +18,10 @@
 #include "platform/Log.h"
 #include "platform/store/PreferenceStore.h"
 
-float AdsSDK::timeAdsCapping() { return RemoteValues::Instance().timeAdsCapping; }
-void AdsSDK::SetTimeAdsCapping(float seconds) { RemoteValues::Instance().timeAdsCapping = seconds; }
-float AdsSDK::timeAdsCapping_banner() { return RemoteValues::Instance().timeAdsCapping_banner; }
-bool AdsSDK::isNoel() { return RemoteValues::Instance().isNoel; }
-bool AdsSDK::isUseMrec() { return RemoteValues::Instance().isUseMrec; }
-bool AdsSDK::isCheckInternet() { return RemoteValues::Instance().isCheckInternet; }
+void AdsSDK::Awake() {
+    SingletonComponent::Awake();
+    registered = this;
+}
 
 void AdsSDK::Start() { StartCoroutine(ie_Setup()); }
 

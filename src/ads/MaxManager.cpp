@@ -6,7 +6,7 @@
 
 #include "ads/AdmobManager.h"
 #include "ads/AdsCommon.h"
-#include "ads/AdsSDK.h"
+#include "ads/AdsConfig.h"
 #include "ads/ServiceCall.h"
 #include "analytics/FirebaseEventID.h"
 #include "analytics/FirebaseManager.h"
@@ -176,7 +176,7 @@ void MaxManager::InitializeBannerAds() {
 // --- Interstitial ---
 
 void MaxManager::LoadInterstitial() {
-    if (AdsSDK::NoAdsActive() || !pw::Services::Device().IsReachable()) return;
+    if (AdsConfig::NoAdsActive() || !pw::Services::Device().IsReachable()) return;
     ServiceCall::Try("Loading a mediation interstitial", [this] { pw::Services::Mediation().LoadInterstitial(InterUnit()); });
 }
 
@@ -189,9 +189,8 @@ bool MaxManager::IsLoadInterstitial() {
 
 void MaxManager::ShowInterstitial(const std::string& /*placement*/, Callback OnFinish) {
     AdsCommon* ads = Require<AdsCommon>();
-    const AdsSDK* sdk = AdsSDK::ins.Get();
-    const bool adsOff = sdk && (sdk->isNoAds || sdk->isMkt);
-    const bool capped = ads && ads->_timeWatchAdsLastest < AdsSDK::timeAdsCapping();
+    const bool adsOff = AdsConfig::NoAdsActive() || AdsConfig::MarketingBuild();
+    const bool capped = ads && ads->_timeWatchAdsLastest < AdsConfig::timeAdsCapping();
     if (DevelopmentHost() || adsOff || capped) {
         Run(OnFinish);
         return;
@@ -382,7 +381,7 @@ void MaxManager::OnMRecAdRevenuePaidEvent(const std::string&, const pw::AdInfo& 
 }
 
 void MaxManager::ShowMrec() {
-    if (DevelopmentHost() || AdsSDK::NoAdsActive()) return;
+    if (DevelopmentHost() || AdsConfig::NoAdsActive()) return;
     try {
         pw::Services::Mediation().ShowMRec(MrecUnit());
     } catch (const std::exception& e) {
@@ -391,7 +390,7 @@ void MaxManager::ShowMrec() {
 }
 
 void MaxManager::HideMrec() {
-    if (DevelopmentHost() || AdsSDK::NoAdsActive()) return;
+    if (DevelopmentHost() || AdsConfig::NoAdsActive()) return;
     try {
         Timer::Schedule(this, 1.0f, [this] { ShowBanner(); });
         pw::Services::Mediation().HideMRec(MrecUnit());
@@ -403,7 +402,7 @@ void MaxManager::HideMrec() {
 // --- Mediation banner ---
 
 void MaxManager::ShowBanner() {
-    if (DevelopmentHost() || AdsSDK::MarketingBuild()) return;
+    if (DevelopmentHost() || AdsConfig::MarketingBuild()) return;
     pw::Log::Warning("Call Show banner");
     try {
         pw::MediationClient& client = pw::Services::Mediation();

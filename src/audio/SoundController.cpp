@@ -1,13 +1,16 @@
 #include "audio/SoundController.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "analytics/RemoteValues.h"
-#include "audio/Haptics.h"
 #include "core/PrefKeys.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace {
@@ -203,9 +206,18 @@ void SoundController::Sound_MoveBridge() {
     i_Hyu = StartCoroutine(ie_Hyu());
 }
 
+void SoundController::PulseLight() const {
+    if (!OnVibration) return;
+    try {
+        pw::Services::Device().HapticLight();
+    } catch (const std::exception& e) {
+        pw::Log::Warning(std::string("[audio] the vibration pulse failed (") + e.what() + "); the game goes on without it.");
+    }
+}
+
 pw::Sequence SoundController::ie_Hyu() {
     PlaySoundOneShot(hyu);
-    Haptics::LightImpact();
+    if (SoundController* sound = ins.Get()) sound->PulseLight();
     co_await pw::WaitForSeconds{kBridgeSoundGap};
     i_Hyu = {};
 }

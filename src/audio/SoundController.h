@@ -57,6 +57,8 @@ public:
     void ResumeBackgroundSound();
 
     // --- Effects ---
+    // The light haptic pulse, while the vibration switch is on (Haptics::LightImpact for others).
+    void PulseLight() const;
     void PlaySoundOneShot(Clip clip, float volume);
     void PlaySoundOneShot(const SoundInfor& infor);
     void PlaySoundLoop(Clip clip, float volume);

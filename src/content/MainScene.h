@@ -13,9 +13,6 @@ namespace content {
 
 struct CourseData;
 
-// Where the match camera sits relative to its rig, and its downward pitch.
-constexpr float kCameraHeight = 22, kCameraBack = 15, kCameraPitch = 45, kCameraFov = 60;
-
 // `startLevel` (0-based, below 0: none) is played by the first "Main" only, then cleared.
 void BuildMainScene(pw::Runtime& rt, const CourseData& data, int& startLevel);
 // The course templates and the game's tags and layers, registered once per runtime.

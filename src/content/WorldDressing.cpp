@@ -3,7 +3,6 @@
 #include <array>
 
 #include "content/GameLayers.h"
-#include "content/MainScene.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
 #include "platform/anim/AnimationClip.h"

@@ -13,10 +13,13 @@ class SkyTerrain;
 
 namespace content {
 
+// Where the match camera sits relative to its rig, and its downward pitch.
+constexpr float kCameraHeight = 22, kCameraBack = 15, kCameraPitch = 45, kCameraFov = 60;
+
 // The skies a level draws from, and the sea they dress.
 SkyTerrain* BuildSky(pw::Runtime& rt, pw::GameObject* water);
 // The rig stands on the target and follows it; the camera looks down the course from behind
-// (kCameraHeight, kCameraBack, kCameraPitch of MainScene.h).
+// (kCameraHeight, kCameraBack, kCameraPitch above).
 pw::Camera* BuildCameraRig(pw::Runtime& rt, pw::Transform* target);
 // Hidden until a panel asks for a skin.
 Cinemacine* BuildSkinPreview(pw::Runtime& rt);

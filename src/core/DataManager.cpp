@@ -43,6 +43,11 @@ void DataManager::KeepAside(const std::string& text) {
         key + "\"");
 }
 
+void DataManager::Awake() {
+    SingletonComponent::Awake();
+    host = this;
+}
+
 void DataManager::SaveData() {
     if (!loaded_) {
         pw::Log::Warning("[store] the progress record was not loaded yet; it is not saved, so the stored one stays");

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "core/PlayerData.h"
+#include "core/PlayerDataHost.h"
 #include "core/PrefKeys.h"
 #include "core/SingletonComponent.h"
 #include "core/SkinRegister.h"
 
-class DataManager : public SingletonComponent<DataManager> {
+class DataManager : public SingletonComponent<DataManager, PlayerDataHost> {
 public:
     static constexpr const char* kKey = PrefKeys::PlayerData;
     // A stored text that is not a record is kept under this key (then ".1", ".2"...).
@@ -18,10 +19,14 @@ public:
     PlayerData playerData;
     SkinRegister skinRegister;
 
+    // Registers as the single instance and as the record's host.
+    void Awake() override;
+    const SkinRegister& Skins() const override { return skinRegister; }
+
     void LoadData();
     // Writes the record; before LoadData it writes nothing, so a stored record that was never
     // read cannot be overwritten by the starting one.
-    void SaveData();
+    void SaveData() override;
     bool isLoaded() const { return loaded_; }
 
     void OnApplicationPause(bool pause) override;

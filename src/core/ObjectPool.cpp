@@ -28,7 +28,9 @@ pw::GameObject* ObjectPool::Named(const pw::Template& t, Pool& pool, pw::GameObj
         return nullptr;
     }
     created->name = t.name + " (" + std::to_string(++pool.created) + ")";
-    created->AddComponent<PoolMember>()->pool = t.name;
+    auto* member = created->AddComponent<PoolMember>();
+    member->pool = t.name;
+    member->giveBack = &ObjectPool::Return;
     Track(pool, created);
     return created;
 }

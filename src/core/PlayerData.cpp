@@ -3,21 +3,22 @@
 
 #include <algorithm>
 
-#include "core/DataManager.h"
+#include "core/PlayerDataHost.h"
+#include "core/SkinRegister.h"
 #include "platform/Random.h"
 
 namespace {
 
 const SkinRegister& Catalogue() {
     static const SkinRegister empty;
-    return DataManager::ins ? DataManager::ins->skinRegister : empty;
+    return PlayerDataHost::host ? PlayerDataHost::host->Skins() : empty;
 }
 
 }  // namespace
 
 void PlayerData::AddGem(int gem) {
     coinCollected = StoredNumbers::AddSaturating(coinCollected, gem);
-    if (DataManager::ins) DataManager::ins->SaveData();
+    if (PlayerDataHost::host) PlayerDataHost::host->SaveData();
 }
 
 bool PlayerData::CheckCollectAllSkin() const { return skinCollected.size() == Catalogue().listSkin.size(); }

@@ -1,11 +1,15 @@
 #pragma once
 // Marks an object made by the object pool and names the pool it goes back to. A copy given a
 // return time goes back by itself once game time reaches it (checked every frame, no timed
-// sequence needed); switching the copy off forgets the time.
+// sequence needed); switching the copy off forgets the time. The pool sets how a copy goes back.
 #include <limits>
 #include <string>
 
 #include "platform/core/Component.h"
+
+namespace pw {
+class GameObject;
+}
 
 class PoolMember : public pw::Component {
 public:
@@ -14,6 +18,7 @@ public:
     std::string pool;          // the template name the pool is keyed on
     bool inPool = false;       // waiting in the pool's stack (guards against a double return)
     double returnAt = kNever;  // game time
+    void (*giveBack)(pw::GameObject*) = nullptr;  // set by the pool that made the copy
 
     void Update() override;
     void OnDisable() override { returnAt = kNever; }

@@ -1,13 +1,14 @@
 #pragma once
 // Base of a single-instance component: the instance created last registers itself in `ins`
-// and, when isDontDestroy is set, keeps its object alive across scene loads.
+// and, when isDontDestroy is set, keeps its object alive across scene loads. `Base` is the
+// component class it derives from, pw::Component unless the instance also serves as a host.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Runtime.h"
 
-template <class T>
-class SingletonComponent : public pw::Component {
+template <class T, class Base = pw::Component>
+class SingletonComponent : public Base {
 public:
     // A weak handle, so a destroyed instance reads as null instead of dangling.
     static inline pw::Ref<T> ins;
@@ -19,6 +20,6 @@ public:
     void Awake() override {
         ins = static_cast<T*>(this);
         if (isDontDestroy)
-            if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(gameObject());
+            if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(this->gameObject());
     }
 };

@@ -11,7 +11,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
-#include "screens/PopupManager.h"
+#include "screens/PopupHost.h"
 
 namespace PopupSystem {
 
@@ -28,11 +28,11 @@ void BasePopup::Awake() {
     animator = GetComponent<pw::Animator>();
     mTransform = transform();
     mSortOrder = transform()->GetSiblingIndex();
-    manager_ = PopupManager::Instance();
+    manager_ = PopupHost::Find();
 }
 
 BasePopup::Stack* BasePopup::refStacks() const {
-    PopupManager* m = manager_.Get();
+    PopupHost* m = manager_.Get();
     return m ? &m->popupStacks : nullptr;
 }
 
@@ -43,7 +43,7 @@ void BasePopup::Show(Callback showCompleted, bool overlayOthers, Callback hideCo
         if (stack && stack->size() >= 2 && stack->back().Get() && stack->back()->mSortOrder != mSortOrder) {
             MoveElementToTopStack(*stack, mSortOrder);
             // The backdrop follows the popup to the top.
-            if (PopupManager* m = manager_.Get()) m->ChangeTransparentOrder(transform(), true);
+            if (PopupHost* m = manager_.Get()) m->ChangeTransparentOrder(transform(), true);
         }
         return;
     }
@@ -67,7 +67,7 @@ void BasePopup::Show(Callback showCompleted, bool overlayOthers, Callback hideCo
 
 void BasePopup::Queue(Callback action) {
     InitAction = std::move(action);
-    if (PopupManager* m = manager_.Get()) m->OderPopup(this);
+    if (PopupHost* m = manager_.Get()) m->OderPopup(this);
 }
 
 void BasePopup::ActivePopup() {
@@ -97,7 +97,7 @@ void BasePopup::AnimateShow() {
         PlayShowMotion(0);
         if (showCompletedCallback) showCompletedCallback();
     }
-    if (PopupManager* m = manager_.Get()) {
+    if (PopupHost* m = manager_.Get()) {
         m->ChangeTransparentOrder(transform(), true);
         m->OnPopupOpen(this);
     }
@@ -114,7 +114,7 @@ void BasePopup::Reshow() {
         PlayShowMotion(seconds);
         RunMethod(seconds, [this] { OnShowFinish(); });
     }
-    if (PopupManager* m = manager_.Get()) m->ChangeTransparentOrder(transform(), true);
+    if (PopupHost* m = manager_.Get()) m->ChangeTransparentOrder(transform(), true);
 }
 
 void BasePopup::Hide() {
@@ -129,7 +129,7 @@ void BasePopup::Hide(Callback hideCompleted) {
 }
 
 void BasePopup::AnimateHide() {
-    if (PopupManager* m = manager_.Get()) m->OnPopupClose(this);
+    if (PopupHost* m = manager_.Get()) m->OnPopupClose(this);
     if (animator && hideAnimationClip) {
         float seconds = GetAnimationClipDuration(hideAnimationClip.get());
         PlayClip(*hideAnimationClip);
@@ -144,10 +144,10 @@ void BasePopup::Destroy() {
     if (Stack* stack = refStacks())
         std::erase_if(*stack, [this](const pw::Ref<BasePopup>& p) { return p == this || !p; });
     Callback done = std::move(hideCompletedCallback);
-    pw::Ref<PopupManager> manager = manager_;
+    pw::Ref<PopupHost> manager = manager_;
     if (pw::Runtime* rt = pw::Runtime::Current()) rt->DestroyNow(gameObject());
     if (done) done();
-    if (PopupManager* m = manager.Get()) {
+    if (PopupHost* m = manager.Get()) {
         m->ChangeTransparentOrder(nullptr, false);
         m->ResetOrder();
     }

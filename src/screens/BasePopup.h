@@ -18,7 +18,7 @@ class Transform;
 
 namespace PopupSystem {
 
-class PopupManager;
+class PopupHost;
 
 class BasePopup : public pw::Component {
 public:
@@ -68,7 +68,7 @@ private:
     bool isShowed = false;
     int mSortOrder = 0;
     pw::Ref<pw::Transform> mTransform;
-    pw::Ref<PopupManager> manager_;
+    pw::Ref<PopupHost> manager_;
 };
 
 }  // namespace PopupSystem

@@ -14,19 +14,6 @@ PopupManager* PopupManager::Instance() {
     return mInstance.Get();
 }
 
-pw::GameObject* PopupManager::InstantiateResource(std::string_view name) {
-    pw::Runtime* rt = pw::Runtime::Current();
-    if (!rt || !rt->templates().Has(name)) {
-        pw::Log::Error("[popup] the app resource '" + std::string(name) + "' is missing; register its template");
-        return nullptr;
-    }
-    pw::GameObject* go = rt->templates().Instantiate(name);
-    if (!go) return nullptr;
-    go->name = "[" + std::string(name) + "]";
-    rt->DontDestroyOnLoad(go);
-    return go;
-}
-
 pw::GameObject* PopupManager::InstantiateUnderParent(const pw::Template& prefab) {
     pw::Runtime* rt = pw::Runtime::Current();
     return rt->templates().Instantiate(prefab, parent.Get());
@@ -34,6 +21,7 @@ pw::GameObject* PopupManager::InstantiateUnderParent(const pw::Template& prefab)
 
 void PopupManager::Awake() {
     mInstance = this;
+    host_ = this;
     if (pw::Image* image = transparent.Get()) mTransparentTrans = image->transform();
     if (pw::Canvas* c = canvas.Get()) defaultSortingOrder = c->sortingOrder;
     // Subscribed at once rather than at the first frame: a manager made on first use may see

@@ -15,6 +15,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Runtime.h"
 #include "screens/BasePopup.h"
+#include "screens/PopupHost.h"
 
 namespace pw {
 class Canvas;
@@ -40,18 +41,14 @@ struct PopupTemplate {
     }
 };
 
-class PopupManager : public pw::Component {
+class PopupManager : public PopupHost {
 public:
-    // The app resource the manager is made from on first use.
-    static constexpr const char* kResourceName = "PopupManager";
-
     PopupEvent EvtPopupOpen, EvtPopupClose;
     pw::Ref<pw::Canvas> canvas;
     bool usingDefaultTransparent = true;
     std::vector<PopupTemplate> popupTemplates;
     pw::Ref<pw::Image> transparent;
     pw::Ref<pw::Transform> mTransparentTrans;
-    BasePopup::Stack popupStacks;
     pw::Ref<pw::Transform> parent;
     int defaultSortingOrder = 0;
     std::deque<pw::Ref<BasePopup>> popupQueue;
@@ -84,22 +81,21 @@ public:
         return go ? go->GetComponent<T>() : nullptr;
     }
 
-    void OderPopup(BasePopup* popup);
-    void ChangeTransparentOrder(pw::Transform* topPopupTransform, bool active);
+    void OderPopup(BasePopup* popup) override;
+    void ChangeTransparentOrder(pw::Transform* topPopupTransform, bool active) override;
     bool SequenceHidePopup();
     void CloseAllPopup();
     void SetSortingOrder(int order);
-    void ResetOrder() { SetSortingOrder(defaultSortingOrder); }
+    void ResetOrder() override { SetSortingOrder(defaultSortingOrder); }
 
-    void OnPopupOpen(BasePopup* popup) { EvtPopupOpen.Raise(popup); }
-    void OnPopupClose(BasePopup* popup) { EvtPopupClose.Raise(popup); }
+    void OnPopupOpen(BasePopup* popup) override { EvtPopupOpen.Raise(popup); }
+    void OnPopupClose(BasePopup* popup) override { EvtPopupClose.Raise(popup); }
     void HandlePopupClose(BasePopup* popup);
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    static pw::GameObject* InstantiateResource(std::string_view name);
     pw::GameObject* InstantiateUnderParent(const pw::Template& prefab);
     void ShowBackdrop(bool visible);
     int closeHandlerId_ = 0;

@@ -93,6 +93,36 @@ def public_header_failures():
     return failures
 
 
+CIRCLE = {"screens/PanelA.h": '#include "screens/PanelB.h"\n', "screens/PanelA.cpp": '#include "screens/PanelA.h"\n',
+          "screens/PanelB.h": "", "screens/PanelB.cpp": '#include "screens/PanelB.h"\n#include "screens/PanelA.h"\n'}
+
+
+def circle_failures():
+    """A two-unit circle (A.h includes B.h, B.cpp includes A.h) fails with the way round and how to
+    break it; the same pair one way passes; a circle in a folder not yet checked passes."""
+    cases = [
+        ("a two-unit circle", CIRCLE, 1,
+         "include circle: screens/PanelA \u2192 screens/PanelB \u2192 screens/PanelA: break it with a forward "
+         "declaration, a hook, or by moving the shared part into a lower unit"),
+        ("a one-way pair", dict(CIRCLE, **{"screens/PanelB.cpp": '#include "screens/PanelB.h"\n'}), 0, None),
+        ("a circle in the match folder", {k.replace("screens/", "match/"): v.replace("screens/", "match/")
+                                         for k, v in CIRCLE.items()}, 0, None),
+    ]
+    failures = []
+    for name, files, want, message in cases:
+        root = make_tree()
+        for rel, text in files.items():
+            path = os.path.join(root, "src", rel)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as f:
+                f.write(text)
+        code, out = run(root)
+        shutil.rmtree(root)
+        if code != want or (message and message not in out) or (not message and "include circle" in out):
+            failures.append(f"{name}: expected exit {want}{' and ' + repr(message) if message else ''}, got {code}:\n{out}")
+    return failures
+
+
 def main():
     failures = []
     root = make_tree()
@@ -110,9 +140,10 @@ def main():
             if e not in out:
                 failures.append(f"{rel}: message lacks {e!r}:\n{out}")
     failures.extend(public_header_failures())
+    failures.extend(circle_failures())
     for f in failures:
         print(f)
-    print(f"{len(CASES) + 4 - len(failures)} of {len(CASES) + 4} cases as expected" if not failures else "FAILED")
+    print(f"{len(CASES) + 7} cases as expected" if not failures else "FAILED")
     return 1 if failures else 0
 
 
