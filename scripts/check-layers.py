@@ -42,8 +42,6 @@ RESTRICTED = [
 # The game's layers start here in the table; the engine's layers below it and the front-end may hold
 # circles between their units, the game's may not.
 FIRST_GAME_LAYER = "helpers"
-# Folders whose units are not yet held to the no-circle rule while they are being split into sub-layers.
-CIRCLES_NOT_YET_CHECKED = ("match/", "course/", "bridges/", "racers/", "hazards/")
 
 
 def read_table(path):
@@ -186,7 +184,7 @@ def check(root):
 def unit_reaches(src, folders, game_layers):
     """Unit (path under src/ without its extension) to the set of game units it includes a header of."""
     def in_game(rel):
-        return layer_of(rel, folders) in game_layers and not rel.startswith(CIRCLES_NOT_YET_CHECKED)
+        return layer_of(rel, folders) in game_layers
 
     reaches = {}
     for path, rel in source_files(src):

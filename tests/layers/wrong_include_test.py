@@ -99,14 +99,15 @@ CIRCLE = {"screens/PanelA.h": '#include "screens/PanelB.h"\n', "screens/PanelA.c
 
 def circle_failures():
     """A two-unit circle (A.h includes B.h, B.cpp includes A.h) fails with the way round and how to
-    break it; the same pair one way passes; a circle in a folder not yet checked passes."""
+    break it, in the screens as in the match's own folders; the same pair one way passes."""
     cases = [
         ("a two-unit circle", CIRCLE, 1,
          "include circle: screens/PanelA \u2192 screens/PanelB \u2192 screens/PanelA: break it with a forward "
          "declaration, a hook, or by moving the shared part into a lower unit"),
         ("a one-way pair", dict(CIRCLE, **{"screens/PanelB.cpp": '#include "screens/PanelB.h"\n'}), 0, None),
         ("a circle in the match folder", {k.replace("screens/", "match/"): v.replace("screens/", "match/")
-                                         for k, v in CIRCLE.items()}, 0, None),
+                                         for k, v in CIRCLE.items()}, 1,
+         "include circle: match/PanelA \u2192 match/PanelB \u2192 match/PanelA"),
     ]
     failures = []
     for name, files, want, message in cases:
