@@ -6,15 +6,15 @@
 
 #include "content/Scenes.h"
 #include "match/GameManager.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Settings.h"
-#include "platform/core/Runtime.h"
-#include "platform/local/LocalServices.h"
-#include "platform/loop/FrameLoop.h"
-#include "platform/services/MainThreadQueue.h"
-#include "platform/services/Services.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "engine/core/Runtime.h"
+#include "engine/local/LocalServices.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/services/MainThreadQueue.h"
+#include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
 #include "racers/AutoPilot.h"
 #include "racers/CharacterBase.h"
 
@@ -27,17 +27,17 @@ public:
     MatchSetup() {
         pw::Log::SetEcho(false);
         settings_.Set("ads.house.auto_close", true);
-        pw::Settings::SetInstance(&settings_);
+        pw::Settings::SetCurrent(&settings_);
         services_.Install();
-        pw::PreferenceStore::SetInstance(&store_);
+        pw::PreferenceStore::SetCurrent(&store_);
         store_.SetInt("Rate", 1);  // no rating prompt over the match
         pw::Random::Seed(7);
     }
     ~MatchSetup() {
         pw::Services::MainThread().SetClock(nullptr);
         pw::Services::MainThread().SetSimulated(false);
-        pw::PreferenceStore::SetInstance(nullptr);
-        pw::Settings::SetInstance(nullptr);
+        pw::PreferenceStore::SetCurrent(nullptr);
+        pw::Settings::SetCurrent(nullptr);
     }
 
     // Loads level `level` (1-based) and plays it with the bot to mid-race; `step` runs one frame.
@@ -57,13 +57,13 @@ public:
         options.startLevel = level - 1;
         content::RegisterScenes(rt, options);
         rt.LoadScene("Loading");
-        for (int i = 0; i < 600 && !(GameManager::ins && GameManager::ins->isSetupDone); ++i) step();
-        GameManager* match = GameManager::ins.Get();
+        for (int i = 0; i < 600 && !(GameManager::instance && GameManager::instance->isSetupDone); ++i) step();
+        GameManager* match = GameManager::instance.Get();
         if (!match) return false;
         match->StartGame();
         rt.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
         for (int i = 0; i < 60 * 25 && !MidRace(*match); ++i) step();
-        return GameManager::ins && GameManager::ins->isGamePlaying;
+        return GameManager::instance && GameManager::instance->isGamePlaying;
     }
 
 private:

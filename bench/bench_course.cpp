@@ -7,10 +7,10 @@
 
 #include "content/Scenes.h"
 #include "course/MapManager.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/loop/FrameLoop.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr double kBudgetMs = 20.0;
 void BM_BuildGeneratedCourse(benchmark::State& state) {
     pw::Log::SetEcho(false);
     pw::PreferenceStore store;  // in memory: the bench never touches the player's save
-    pw::PreferenceStore::SetInstance(&store);
+    pw::PreferenceStore::SetCurrent(&store);
     store.SetInt("Level", 7);
     pw::Random::Seed(8);
     {
@@ -39,10 +39,10 @@ void BM_BuildGeneratedCourse(benchmark::State& state) {
             objects = loop.ObjectCount();
         }
         state.counters["objects"] = double(objects);
-        state.counters["islands"] = MapManager::ins ? double(MapManager::ins->listIsland.size()) : 0.0;
+        state.counters["islands"] = MapManager::instance ? double(MapManager::instance->listIsland.size()) : 0.0;
         state.counters["ratio_to_20ms"] = state.iterations() ? totalMs / double(state.iterations()) / kBudgetMs : 0.0;
     }
-    pw::PreferenceStore::SetInstance(nullptr);
+    pw::PreferenceStore::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -10,13 +10,13 @@
 #include <new>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/loop/FrameLoop.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/tween/Tweens.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/tween/Tweens.h"
 
 #include "CountingAllocator.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "MatchBench.h"
-#include "platform/loop/FrameLoop.h"
+#include "engine/loop/FrameLoop.h"
 
 #include "CountingAllocator.h"
 
@@ -41,7 +41,7 @@ void BM_MatchFrame(benchmark::State& state) {
     state.counters["frame_ms"] = frameMs;
     state.counters["budget_share"] = frameMs / kBudgetMs;
     state.counters["game_s_per_wall_s"] = matchbench::kFrame * 1e3 / frameMs;
-    state.counters["still_racing"] = GameManager::ins && GameManager::ins->isGamePlaying ? 1 : 0;
+    state.counters["still_racing"] = GameManager::instance && GameManager::instance->isGamePlaying ? 1 : 0;
     if (allocations > 0) {
         ++failedLevels;
         state.SkipWithError((std::to_string(allocations) + " allocations in " + std::to_string(frames) +

@@ -1,13 +1,13 @@
 // One physics step (Simulate + DispatchContacts) of a level-sized scene: 100 colliders, of
 // which 20 are dynamic bodies being thrown about, 10 are moved by code every step and 10 are
 // trigger zones the bodies pass through.
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/loop/FrameLoop.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <benchmark/benchmark.h>
 

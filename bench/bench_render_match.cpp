@@ -16,7 +16,7 @@
 #include "RenderBenchWindow.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/ui/UiRenderer.h"
-#include "platform/loop/FrameLoop.h"
+#include "engine/loop/FrameLoop.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "RenderBenchWindow.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/ui/UiRenderer.h"
-#include "platform/Log.h"
-#include "platform/loop/FrameLoop.h"
-#include "platform/ui/Text.h"
+#include "engine/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "audio/SoundBank.h"
 #include "audio/SoundController.h"
 #include "audio/SoundRecipes.h"
-#include "platform/audio/Synth.h"
+#include "engine/audio/Synth.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Preference store costs: a write into memory, the end-of-frame handoff on the frame thread,
 // and how fast the writer thread commits to disk.
-#include "platform/Log.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Log.h"
+#include "engine/store/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -9,11 +9,11 @@
 #include <new>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/loop/FrameLoop.h"
-#include "platform/core/Transform.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/Tweens.h"
+#include "engine/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 #include "CountingAllocator.h"
 

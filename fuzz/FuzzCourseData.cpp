@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/CourseData.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     pw::Log::SetEcho(false);

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/local/RemoteDocument.h"
-#include "platform/services/RemoteValue.h"
+#include "engine/Log.h"
+#include "engine/local/RemoteDocument.h"
+#include "engine/services/RemoteValue.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     pw::Log::SetEcho(false);

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/store/PreferenceDatabase.h"
+#include "engine/store/PreferenceDatabase.h"
 
 namespace {
 

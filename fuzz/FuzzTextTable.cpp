@@ -5,7 +5,7 @@
 
 #include "core/Utf16.h"
 #include "localisation/TextTable.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     pw::Log::SetEcho(false);

@@ -25,7 +25,7 @@ THIRD_PARTY = [
     (re.compile(r"/SDL2?/"), ("frontend",), "SDL"),
     (re.compile(r"/(epoxy|GL|GLES\d?)/"), ("frontend",), "OpenGL"),
     (re.compile(r"/emscripten[/.]"), ("frontend",), "the browser (emscripten)"),
-    (re.compile(r"/bullet/"), ("systems:platform/physics",), "Bullet"),
+    (re.compile(r"/bullet/"), ("systems:engine/physics",), "Bullet"),
 ]
 TABLE_NOTE = "The table is cmake/layers.txt, explained in ARCHITECTURE.md."
 
@@ -122,8 +122,8 @@ def check_header(table, source, layer, dep, real, unit=()):
                 return []
             return [f"src/{source}: includes {dep}, but only the front-end may use {what}"
                     if what != "Bullet" else
-                    f"src/{source}: includes {dep}, but only src/platform/physics/ may use Bullet; "
-                    f"reach it through the platform's own interfaces instead"]
+                    f"src/{source}: includes {dep}, but only src/engine/physics/ may use Bullet; "
+                    f"reach it through the engine's own interfaces instead"]
     if not real.startswith(table.src + os.sep):
         return []  # the system's or a library's header
     rel = os.path.relpath(real, table.src).replace(os.sep, "/")

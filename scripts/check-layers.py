@@ -36,7 +36,7 @@ RESTRICTED = [
     (re.compile(r'^(SDL|SDL2/)'), ("desktop", "web"), "SDL"),
     (re.compile(r'^(epoxy/|GL/|GLES\d?/)'), ("desktop", "web"), "OpenGL"),
     (re.compile(r'^emscripten'), ("desktop", "web"), "the browser (emscripten)"),
-    (re.compile(r'^(bullet/|Bullet|btBullet|LinearMath/|BulletCollision/|BulletDynamics/)'), ("platform/physics",), "Bullet"),
+    (re.compile(r'^(bullet/|Bullet|btBullet|LinearMath/|BulletCollision/|BulletDynamics/)'), ("engine/physics",), "Bullet"),
 ]
 
 # The game's layers start here in the table; the engine's layers below it and the front-end may hold
@@ -270,7 +270,7 @@ def check_include(where, rel, layer, kind, header, rules):
     for pattern, owners, what in RESTRICTED:
         if pattern.match(header) and not any(rel.startswith(o + "/") for o in owners):
             return [f'{where}: includes <{header}>, but only {" and ".join("src/" + o + "/" for o in owners)} '
-                    f'may use {what}; reach it through the platform\'s own interfaces instead']
+                    f'may use {what}; reach it through the engine\'s own interfaces instead']
     if kind == "<" or not os.path.exists(os.path.join(src, header)):
         return []  # a system or library header
     target = layer_of(header, folders)

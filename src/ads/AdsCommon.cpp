@@ -1,6 +1,6 @@
 #include "ads/AdsCommon.h"
 
 int AdsCommon::CurrentLevelIndex() {
-    AdsCommon* shared = ins.Get();
+    AdsCommon* shared = instance.Get();
     return shared && shared->levelIndex ? shared->levelIndex() : 0;
 }

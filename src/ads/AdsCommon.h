@@ -5,17 +5,17 @@
 // without knowing the facade.
 #include <functional>
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class AdsCommon : public pw::Component {
 public:
     // The facade's instance, registered with it.
-    static inline pw::Ref<AdsCommon> ins;
+    static inline pw::Ref<AdsCommon> instance;
 
     bool isIOS = false;
-    float _timeWatchAdsLastest = 0;          // seconds since the last full-screen ad
-    float _timeWatchAdsLastest_banner = 100; // seconds since the last banner load; lets the first one through
+    float _timeSinceLastAd = 0;          // seconds since the last full-screen ad
+    float _timeSinceLastAd_banner = 100; // seconds since the last banner load; lets the first one through
     bool AOA_IsShow = true;                  // app-open ads may show
     // The 0-based level index for the ad reports. The loading scene sets the level the next
     // match plays; each match controller then sets its own.

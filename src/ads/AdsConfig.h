@@ -1,10 +1,10 @@
 #pragma once
 // The advertising configuration the ad adapters read: the no-ads and marketing flags, kept by the
-// start-up component (AdsSDK, which registers itself here as it wakes), and the remote-set pacing
+// start-up component (AdsStartup, which registers itself here as it wakes), and the remote-set pacing
 // and switches. It sits below the adapters, so they read it without reaching the start-up that
 // calls them.
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class AdsConfig : public pw::Component {
 public:

@@ -1,33 +1,33 @@
 #include "ads/AdsManager.h"
 #include "core/PrefKeys.h"
 
-#include "ads/AdmobManager.h"
+#include "ads/NetworkAds.h"
 #include "ads/AdsConfig.h"
-#include "ads/MaxManager.h"
+#include "ads/MediationAds.h"
 #include "analytics/RemoteValues.h"
 #include "core/Timer.h"
-#include "platform/Log.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Time.h"
-#include "platform/services/Services.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
 
-int AdsManager::RateInLevel() const { return RemoteValues::Instance().RateInLevel; }
-void AdsManager::SetRateInLevel(int level) { RemoteValues::Instance().RateInLevel = level; }
+int AdsManager::RateInLevel() const { return RemoteValues::Current().RateInLevel; }
+void AdsManager::SetRateInLevel(int level) { RemoteValues::Current().RateInLevel = level; }
 
 void AdsManager::Awake() {
-    if (!ins) {
-        ins = this;
-        AdsCommon::ins = this;
+    if (!instance) {
+        instance = this;
+        AdsCommon::instance = this;
         if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(gameObject());
     }
     pw::Device& device = pw::Services::Device();
     device.SetVSyncCount(0);
     device.SetTargetFrameRate(kTargetFrameRate);
-    _timeWatchAdsLastest = 0;
-    _timeWatchAdsLastest_banner = 100;
-    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) {
+    _timeSinceLastAd = 0;
+    _timeSinceLastAd_banner = 100;
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Current()) {
         store->SetInt(PrefKeys::AdsShowResume, 0);
         if (!store->HasKey(ad_resume_config)) store->SetInt(ad_resume_config, 0);
     }
@@ -36,12 +36,12 @@ void AdsManager::Awake() {
 void AdsManager::Update() {
     // Game time: the timers run slower while the game is slowed down.
     const float dt = pw::Time::deltaTime();
-    _timeWatchAdsLastest += dt;
-    _timeWatchAdsLastest_banner += dt;
+    _timeSinceLastAd += dt;
+    _timeSinceLastAd_banner += dt;
 }
 
 void AdsManager::ShowInterstitial(Callback /*callback*/, bool isScaleTime) {
-    if (_timeWatchAdsLastest < AdsConfig::timeAdsCapping()) return;
+    if (_timeSinceLastAd < AdsConfig::timeAdsCapping()) return;
     pw::Ref<AdsManager> self = this;
     auto afterSplash = [self, isScaleTime] {
         if (AdsManager* m = self.Get()) m->ShowInterstitialAfterSplash(isScaleTime);
@@ -62,19 +62,19 @@ void AdsManager::ShowInterstitialAfterSplash(bool isScaleTime) {
     auto finish = [self] {
         if (AdsManager* m = self.Get()) m->FinishInterstitial();
     };
-    if (MaxManager* max = MaxManager::ins.Get())
+    if (MediationAds* max = MediationAds::instance.Get())
         max->ShowInterstitial("", finish);
     else
         finish();
 }
 
 void AdsManager::FinishInterstitial() {
-    _timeWatchAdsLastest = 0;
-    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(PrefKeys::AdsShowResume, 0);
+    _timeSinceLastAd = 0;
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Current()) store->SetInt(PrefKeys::AdsShowResume, 0);
 }
 
 void AdsManager::ShowReward(const std::string& placement, Callback callback) {
-    MaxManager* max = MaxManager::ins.Get();
+    MediationAds* max = MediationAds::instance.Get();
     if (!max) {
         pw::Log::Warning("[ads] no MaxManager: the rewarded ad \"" + placement + "\" cannot be shown.");
         return;
@@ -83,21 +83,21 @@ void AdsManager::ShowReward(const std::string& placement, Callback callback) {
 }
 
 bool AdsManager::IsRewardReady() const {
-    MaxManager* max = MaxManager::ins.Get();
+    MediationAds* max = MediationAds::instance.Get();
     return max && max->isRewardedAvailable();
 }
 
 void AdsManager::ShowBanner() {
-    if (_timeWatchAdsLastest_banner < AdsConfig::timeAdsCapping_banner()) return;
-    if (AdmobManager* admob = AdmobManager::ins.Get()) admob->ShowBanner();
+    if (_timeSinceLastAd_banner < AdsConfig::timeAdsCapping_banner()) return;
+    if (NetworkAds* admob = NetworkAds::instance.Get()) admob->ShowBanner();
 }
 
 void AdsManager::HideBanner() {
-    if (AdmobManager* admob = AdmobManager::ins.Get()) admob->HideBanner();
+    if (NetworkAds* admob = NetworkAds::instance.Get()) admob->HideBanner();
 }
 
 void AdsManager::ShowMrec() {
-    MaxManager* max = MaxManager::ins.Get();
+    MediationAds* max = MediationAds::instance.Get();
     if (max && max->isMrecLoaded && AdsConfig::isUseMrec()) {
         max->ShowMrec();
         if (MrecBanner* close = mrecBanner.Get()) {
@@ -115,9 +115,9 @@ void AdsManager::ShowMrec() {
 
 void AdsManager::HideMrec() {
     ShowBanner();
-    if (MaxManager* max = MaxManager::ins.Get()) max->HideMrec();
+    if (MediationAds* max = MediationAds::instance.Get()) max->HideMrec();
 }
 
 void AdsManager::SetAdResume(bool isShowAdResume) {
-    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(ad_resume_config, isShowAdResume ? 1 : 0);
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Current()) store->SetInt(ad_resume_config, isShowAdResume ? 1 : 0);
 }

@@ -10,7 +10,7 @@
 #include "ads/AdsCommon.h"
 #include "ads/MrecBanner.h"
 #include "core/PrefKeys.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Ref.h"
 
 class AdsManager : public AdsCommon {
 public:
@@ -22,7 +22,7 @@ public:
     static constexpr float kAdTimeScale = 0.3f;
 
     // The first instance created; it survives scene changes.
-    static inline pw::Ref<AdsManager> ins;
+    static inline pw::Ref<AdsManager> instance;
 
     bool IS_TEST_MAP = false;
     std::string ad_resume_config = PrefKeys::AdResumeConfig;

@@ -1,7 +1,7 @@
 #include "ads/MrecBanner.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace {
 // Where the bottom-centre MREC (300 × 250 dp) ends on the 1080 × 1920 canvas, roughly.

@@ -3,7 +3,7 @@
 // comes back) and the control itself. The ad facade sets what closing does as it shows it.
 #include <functional>
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace pw {
 class Transform;

@@ -1,7 +1,7 @@
 #include "ads/NetworkFetching.h"
 
-#include "platform/services/Services.h"
+#include "engine/services/Services.h"
 
-void NetworkFetching::CheckInternetConnection(const std::function<void(bool)>& action) {
+void NetworkFetching::ConnectionWatchConnection(const std::function<void(bool)>& action) {
     if (action) action(pw::Services::Device().IsReachable());
 }

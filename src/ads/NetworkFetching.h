@@ -6,5 +6,5 @@
 class NetworkFetching {
 public:
     // Calls action at once: true when the device is reachable.
-    static void CheckInternetConnection(const std::function<void(bool)>& action);
+    static void ConnectionWatchConnection(const std::function<void(bool)>& action);
 };

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 class ServiceCall {
 public:

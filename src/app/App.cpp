@@ -16,19 +16,19 @@
 #include "content/Scenes.h"
 #include "content/ShowcaseScene.h"
 #include "core/PrefKeys.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
-#include "platform/Settings.h"
-#include "platform/loop/FrameLoop.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/services/Services.h"
-#include "platform/local/LocalDevice.h"
-#include "platform/local/HouseAdNetwork.h"
-#include "platform/local/HouseAdOverlay.h"
-#include "platform/local/LocalServices.h"
-#include "platform/local/LocalNotifications.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/services/Services.h"
+#include "engine/local/LocalDevice.h"
+#include "engine/local/HouseAdNetwork.h"
+#include "engine/local/HouseAdOverlay.h"
+#include "engine/local/LocalServices.h"
+#include "engine/local/LocalNotifications.h"
+#include "engine/store/PreferenceStore.h"
 
 #ifdef PW_HAS_DESKTOP
 #include "desktop/DesktopApp.h"
@@ -78,7 +78,7 @@ public:
             return false;
         }
         ApplyFlagsToSettings(cl_, settings_);
-        pw::Settings::SetInstance(&settings_);
+        pw::Settings::SetCurrent(&settings_);
 #ifdef PW_HAS_WEB
         web_.Install(store_);
 #endif
@@ -86,9 +86,9 @@ public:
             if (pw::LocalDevice* device = LocalDevice()) device->SetOffline(true);
         if (cl_.headless && !cl_.realtime) Simulate();
         // No renderer draws a headless run, so what only the picture uses is not computed.
-        if (cl_.headless) pw::RenderWorld::Instance().drawn = false;
+        if (cl_.headless) pw::RenderWorld::Current().drawn = false;
         store_.Open();
-        pw::PreferenceStore::SetInstance(&store_);
+        pw::PreferenceStore::SetCurrent(&store_);
         ApplyLanguage();
         runtime_->SetEndOfFrameHook([this] { store_.EndFrame(); });
         runtime_->SetPauseHook([this](bool paused) {
@@ -213,8 +213,8 @@ public:
         runtime_.reset();  // teardown hooks may still write progress
         services_.Reset();  // workers stop and join before the store and settings go
         store_.Close();
-        pw::PreferenceStore::SetInstance(nullptr);
-        pw::Settings::SetInstance(nullptr);
+        pw::PreferenceStore::SetCurrent(nullptr);
+        pw::Settings::SetCurrent(nullptr);
     }
 
 private:
@@ -260,7 +260,7 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (cl.printSettings) {
-        std::puts(pw::Settings::Instance()->Dump().c_str());
+        std::puts(pw::Settings::Current()->Dump().c_str());
         return 0;
     }
     if (cl.prefs) {

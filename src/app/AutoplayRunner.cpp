@@ -8,34 +8,34 @@
 #include "core/PrefKeys.h"
 #include "core/StoredNumbers.h"
 #include "hazards/Animal.h"
-#include "hazards/Bullet_Snow.h"
+#include "hazards/SnowShot.h"
 #include "hazards/RainbowBoss.h"
-#include "hazards/SquidDoll.h"
+#include "hazards/Doll.h"
 #include "course/MapManager.h"
 #include "match/GameManager.h"
-#include "platform/Log.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Time.h"
-#include "platform/services/Services.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
 #include "racers/AutoPilot.h"
 #include "racers/PlayerController.h"
-#include "racers/ScoreWin.h"
+#include "racers/ScoreZone.h"
 #include "screens/CanvasManager.h"
-#include "screens/Panel_Home.h"
-#include "screens/Panel_Loading.h"
-#include "screens/Panel_UnlockSkin.h"
+#include "screens/PanelHome.h"
+#include "screens/PanelLoading.h"
+#include "screens/PanelUnlockSkin.h"
 #include "screens/Rate.h"
 
 namespace pelliwick {
 
 namespace {
 bool LoadingDone() {
-    const Panel_Loading* loading = Panel_Loading::ins.Get();
+    const PanelLoading* loading = PanelLoading::instance.Get();
     return !loading || !loading->gameObject()->activeInHierarchy() || loading->isLoadingDone;
 }
-int Coins() { return DataManager::ins ? DataManager::ins->playerData.coinCollected : 0; }
+int Coins() { return DataManager::instance ? DataManager::instance->playerData.coinCollected : 0; }
 }  // namespace
 
 void AutoplayRunner::Start() {
@@ -48,7 +48,7 @@ void AutoplayRunner::Update() {
     ClosePopups();
     AnswerSkinOffer();
     CountAds();
-    GameManager* match = GameManager::ins.Get();
+    GameManager* match = GameManager::instance.Get();
     CheckBlocked();
     switch (state_) {
         case State::Boot:
@@ -134,15 +134,15 @@ void AutoplayRunner::CountAds() {
 }
 
 bool AutoplayRunner::OfferOpen() const {
-    CanvasManager* canvas = CanvasManager::ins.Get();
-    Panel_UnlockSkin* offer = canvas ? canvas->panelUnlockSkin.Get() : nullptr;
+    CanvasManager* canvas = CanvasManager::instance.Get();
+    PanelUnlockSkin* offer = canvas ? canvas->panelUnlockSkin.Get() : nullptr;
     return offer && offer->gameObject()->activeInHierarchy();
 }
 
 // A new skin is worth an advertisement; without one ready, "No, thanks" once it shows.
 void AutoplayRunner::AnswerSkinOffer() {
-    CanvasManager* canvas = CanvasManager::ins.Get();
-    Panel_UnlockSkin* offer = canvas ? canvas->panelUnlockSkin.Get() : nullptr;
+    CanvasManager* canvas = CanvasManager::instance.Get();
+    PanelUnlockSkin* offer = canvas ? canvas->panelUnlockSkin.Get() : nullptr;
     if (!OfferOpen()) {
         offerShown_ = 0;
         offerTaken_ = false;
@@ -152,7 +152,7 @@ void AutoplayRunner::AnswerSkinOffer() {
     if (offerShown_ <= kReadCard) return;
     pw::Runtime* rt = pw::Runtime::Current();
     if (rt && rt->paused()) return;  // an advertisement covers the screen
-    AdsManager* ads = AdsManager::ins.Get();
+    AdsManager* ads = AdsManager::instance.Get();
     if (!offerTaken_ && ads && ads->IsRewardReady()) {
         offerTaken_ = true;
         takenAt_ = offerShown_;
@@ -167,8 +167,8 @@ void AutoplayRunner::AnswerSkinOffer() {
 AutoplayRunner::Cause AutoplayRunner::CauseOf(pw::Transform* hitter) {
     pw::GameObject* go = hitter ? hitter->gameObject() : nullptr;
     if (!go) return Cause::Racer;
-    if (go->GetComponentInParent<Bullet_Snow>()) return Cause::Snowball;
-    if (go->GetComponentInParent<SquidDoll>()) return Cause::Doll;
+    if (go->GetComponentInParent<SnowShot>()) return Cause::Snowball;
+    if (go->GetComponentInParent<Doll>()) return Cause::Doll;
     if (go->GetComponentInParent<RainbowBoss>()) return Cause::RainbowBoss;
     if (const Animal* a = go->GetComponentInParent<Animal>())
         return a->IsSmall() ? Cause::SmallAnimal : Cause::AnimalBoss;
@@ -186,9 +186,9 @@ void AutoplayRunner::ReportCauses() const {
 
 // As a person starts: the home panel's start button when the home panel is up.
 void AutoplayRunner::PressStart(GameManager& match) {
-    CanvasManager* canvas = CanvasManager::ins.Get();
+    CanvasManager* canvas = CanvasManager::instance.Get();
     pw::GameObject* home = canvas ? canvas->panelHome.Get() : nullptr;
-    Panel_Home* panel = home && home->activeInHierarchy() ? home->GetComponent<Panel_Home>() : nullptr;
+    PanelHome* panel = home && home->activeInHierarchy() ? home->GetComponent<PanelHome>() : nullptr;
     if (panel)
         panel->BtnStart();
     else
@@ -255,8 +255,8 @@ void AutoplayRunner::Finish(GameManager& match, int winner) {
     record_.winner = winner;
     record_.time = match.timeplay;
     record_.coins = Coins() - coinsAtStart_;
-    record_.coinsFinish = winner == 0 ? ScoreWin::score * CharacterBase::kCoinsPerPoint : 0;
-    record_.islands = MapManager::ins ? int(MapManager::ins->listIsland.size()) : 0;
+    record_.coinsFinish = winner == 0 ? ScoreZone::score * CharacterBase::kCoinsPerPoint : 0;
+    record_.islands = MapManager::instance ? int(MapManager::instance->listIsland.size()) : 0;
     record_.met = tally_.Met();
     if (print) print(record_.Line());
     record_.ads = {};
@@ -272,7 +272,7 @@ void AutoplayRunner::Finish(GameManager& match, int winner) {
 
 void AutoplayRunner::ReloadMain(bool won) {
     if (won)
-        if (pw::PreferenceStore* store = pw::PreferenceStore::Instance())
+        if (pw::PreferenceStore* store = pw::PreferenceStore::Current())
             store->SetInt(PrefKeys::Level, StoredNumbers::NextLevel(record_.level - 1));
     if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
     if (state_ != State::Done) state_ = State::WaitSetup;

@@ -15,8 +15,8 @@
 #include "app/CourseTally.h"
 #include "app/MatchRecord.h"
 #include "app/ProgressWatch.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class GameManager;
 class CharacterBase;

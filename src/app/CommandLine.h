@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/services/Device.h"
+#include "engine/services/Device.h"
 
 namespace pelliwick {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "hazards/Animal.h"
 #include "hazards/RainbowBoss.h"
-#include "hazards/SquidDoll.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/physics/Collider.h"
+#include "hazards/Doll.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
 
 namespace pelliwick {
 
@@ -26,12 +26,12 @@ void CourseTally::Begin(float startZ) {
                                                              : Met::AnimalBoss;
         Note(kind, a->transform()->position().z);
     }
-    std::vector<SquidDoll*> dolls;
+    std::vector<Doll*> dolls;
     rt->FindObjectsOfType(dolls);
     // A doll stage may stand several dolls on its island: one stage each island.
-    std::vector<const IsLandManager*> stages;
-    for (const SquidDoll* d : dolls) {
-        const IsLandManager* island = d->mainIsland.Get();
+    std::vector<const IslandManager*> stages;
+    for (const Doll* d : dolls) {
+        const IslandManager* island = d->mainIsland.Get();
         if (std::find(stages.begin(), stages.end(), island) != stages.end()) continue;
         stages.push_back(island);
         Note(Met::DollStage, d->transform()->position().z);

@@ -5,17 +5,17 @@
 
 #include "core/PrefKeys.h"
 #include "localisation/GameLanguage.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace pelliwick {
 
 pw::HouseAdText GameAdWords() {
     pw::HouseAdText words;
     words.lookup = [](std::string_view key) -> std::string {
-        GameLanguage* language = GameLanguage::Instance();
+        GameLanguage* language = GameLanguage::instance.Get();
         if (!language || !language->lang()) return {};
         if (key == "ad_app_open") {
-            const pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+            const pw::PreferenceStore* store = pw::PreferenceStore::Current();
             key = store && store->HasKey(PrefKeys::FirstLoading) ? "ad_welcome_back" : "ad_welcome";
         }
         return GameLanguage::Get(key);

@@ -1,7 +1,7 @@
 #pragma once
 // The words of the house ads in the game's language, from its text table, for the local ad
 // network: the app hands them over when it sets up its services.
-#include "platform/local/HouseAdText.h"
+#include "engine/local/HouseAdText.h"
 
 namespace pelliwick {
 

@@ -6,7 +6,7 @@
 #include "bridges/SnowBridge.h"
 #include "course/ConnectorManager.h"
 #include "match/GameManager.h"
-#include "platform/core/Transform.h"
+#include "engine/core/Transform.h"
 #include "racers/CharacterBase.h"
 #include "racers/PlayerController.h"
 
@@ -15,7 +15,7 @@ namespace pelliwick {
 namespace {
 
 float OwnDeck(const CharacterBase& c) {
-    ConnectorManager* connectors = ConnectorManager::ins.Get();
+    ConnectorManager* connectors = ConnectorManager::instance.Get();
     auto* bridge = connectors ? dynamic_cast<SnowBridge*>(connectors->GetConnector(c.curStage, c.idCharacter)) : nullptr;
     return bridge ? bridge->curScale : 0.0f;
 }

@@ -3,5 +3,5 @@
 #include "audio/SoundController.h"
 
 void Haptics::LightImpact() {
-    if (SoundController* sound = SoundController::ins.Get()) sound->PulseLight();
+    if (SoundController* sound = SoundController::instance.Get()) sound->PulseLight();
 }

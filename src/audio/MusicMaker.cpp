@@ -2,12 +2,12 @@
 
 #include "audio/SoundController.h"
 #include "audio/SoundRecipes.h"
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void MusicMaker::Start() {
     SoundController* sound = gameObject()->GetComponent<SoundController>();
     if (!sound) return;
-    auto add = [&](SoundInfor& record, pw::SynthRecipe recipe) {
+    auto add = [&](SoundInfo& record, pw::SynthRecipe recipe) {
         if (!record.Clip) jobs_.push_back({&record, std::make_unique<pw::SynthJob>(std::move(recipe))});
     };
     const bool holidayFirst = &sound->ChosenMusic() == &sound->bg_noel;
@@ -25,7 +25,7 @@ void MusicMaker::Update() {
     if (!front.job->Step(kWorkPerFrame)) return;
     // The music clips are rendered quieter than the effects and play at volume 1.
     *front.record = {std::make_shared<const pw::AudioClip>(front.job->Take()), 1};
-    const SoundInfor* made = front.record;
+    const SoundInfo* made = front.record;
     jobs_.erase(jobs_.begin());
     SoundController* sound = gameObject()->GetComponent<SoundController>();
     if (sound && sound->OnMusic && &sound->ChosenMusic() == made && sound->BackgroundSound &&

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio/Synth.h"
-#include "platform/core/Component.h"
+#include "engine/audio/Synth.h"
+#include "engine/core/Component.h"
 
-struct SoundInfor;
+struct SoundInfo;
 
 class MusicMaker : public pw::Component {
 public:
@@ -21,7 +21,7 @@ public:
 
 private:
     struct Job {
-        SoundInfor* record;
+        SoundInfo* record;
         std::unique_ptr<pw::SynthJob> job;
     };
     std::vector<Job> jobs_;

@@ -3,12 +3,12 @@
 #include "audio/MusicMaker.h"
 #include "audio/SoundController.h"
 #include "audio/SoundRecipes.h"
-#include "platform/audio/Synth.h"
-#include "platform/core/GameObject.h"
+#include "engine/audio/Synth.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 
-void Give(SoundInfor& record, const pw::SynthRecipe& recipe, float volume) {
+void Give(SoundInfo& record, const pw::SynthRecipe& recipe, float volume) {
     if (record.Clip) return;  // the scene set its own
     record.Clip = SoundBank::Make(recipe);
     record.Volume = volume;

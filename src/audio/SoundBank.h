@@ -4,8 +4,8 @@
 // with the mix levels the records play at.
 #include <memory>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/SynthRecipe.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SynthRecipe.h"
 
 class SoundController;
 

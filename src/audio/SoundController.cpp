@@ -6,28 +6,28 @@
 
 #include "analytics/RemoteValues.h"
 #include "core/PrefKeys.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/services/Services.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace {
 
 bool ReadSwitch(const char* key) {
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    pw::PreferenceStore* store = pw::PreferenceStore::Current();
     return !store || store->GetInt(key, 1) == 1;
 }
 
 }  // namespace
 
 void SoundController::Awake() {
-    if (ins && ins.Get() != this) {
+    if (instance && instance.Get() != this) {
         pw::Object::Destroy(gameObject());
         return;
     }
-    ins = this;
+    instance = this;
     if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(gameObject());
     BackgroundSound = gameObject()->AddComponent<pw::AudioSource>();
     SoundOne = gameObject()->AddComponent<pw::AudioSource>();
@@ -42,7 +42,7 @@ void SoundController::Start() {
 }
 
 void SoundController::Store(const char* key, bool on) {
-    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(key, on ? 1 : 0);
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Current()) store->SetInt(key, on ? 1 : 0);
 }
 
 // --- Switches ---
@@ -96,20 +96,20 @@ void SoundController::PlayBgSound() {
     followsSeason_ = true;
 }
 
-const SoundInfor& SoundController::ChosenMusic() const {
-    const bool holiday = RemoteValues::Instance().isNoel;
-    const SoundInfor& wanted = holiday ? bg_noel : bg;
-    const SoundInfor& other = holiday ? bg : bg_noel;
+const SoundInfo& SoundController::ChosenMusic() const {
+    const bool holiday = RemoteValues::Current().isNoel;
+    const SoundInfo& wanted = holiday ? bg_noel : bg;
+    const SoundInfo& other = holiday ? bg : bg_noel;
     return wanted.Clip || !other.Clip ? wanted : other;
 }
 
 void SoundController::Update() {
     // The remote values may arrive after the music has started.
     if (!followsSeason_ || !OnMusic || !BackgroundSound || !BackgroundSound->isPlaying()) return;
-    if (const SoundInfor& chosen = ChosenMusic(); chosen.Clip && chosen.Clip != CurrentBgClip) PlayBgSound();
+    if (const SoundInfo& chosen = ChosenMusic(); chosen.Clip && chosen.Clip != CurrentBgClip) PlayBgSound();
 }
 
-void SoundController::PlayBackgroundSound(const SoundInfor* infor, bool loop) {
+void SoundController::PlayBackgroundSound(const SoundInfo* infor, bool loop) {
     if (!infor) {
         if (BackgroundSound) BackgroundSound->SetVolume(1);
         return;
@@ -159,7 +159,7 @@ void SoundController::PlaySoundOneShot(Clip clip, float volume) {
     SoundOne->PlayOneShot(std::move(clip));
 }
 
-void SoundController::PlaySoundOneShot(const SoundInfor& infor) {
+void SoundController::PlaySoundOneShot(const SoundInfo& infor) {
     if (infor.Clip) PlaySoundOneShot(infor.Clip, infor.Volume);
 }
 
@@ -171,7 +171,7 @@ void SoundController::PlaySoundLoop(Clip clip, float volume) {
     SoundLoop->Play();
 }
 
-pw::AudioSource* SoundController::PlaySoundLoop(const SoundInfor& infor) {
+pw::AudioSource* SoundController::PlaySoundLoop(const SoundInfo& infor) {
     if (!infor.Clip) return nullptr;
     PlaySoundLoop(infor.Clip, infor.Volume);
     return SoundLoop.Get();
@@ -188,7 +188,7 @@ void SoundController::StopAll() {
 
 void SoundController::MonsterSound() {
     if (monsterSound.empty()) return;
-    const SoundInfor& roar = monsterSound[size_t(pw::Random::Int(0, int(monsterSound.size()) - 1))];
+    const SoundInfo& roar = monsterSound[size_t(pw::Random::Int(0, int(monsterSound.size()) - 1))];
     PlaySoundOneShot(roar.Clip, 1);
 }
 
@@ -217,7 +217,7 @@ void SoundController::PulseLight() const {
 
 pw::Sequence SoundController::ie_Hyu() {
     PlaySoundOneShot(hyu);
-    if (SoundController* sound = ins.Get()) sound->PulseLight();
+    if (SoundController* sound = instance.Get()) sound->PulseLight();
     co_await pw::WaitForSeconds{kBridgeSoundGap};
     i_Hyu = {};
 }

@@ -4,17 +4,17 @@
 #include <memory>
 #include <vector>
 
-#include "audio/SoundInfor.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "audio/SoundInfo.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class SoundController : public pw::Component {
 public:
     using Clip = std::shared_ptr<const pw::AudioClip>;
     static constexpr float kBridgeSoundGap = 0.3f;
 
-    static inline pw::Ref<SoundController> ins;
+    static inline pw::Ref<SoundController> instance;
 
     bool OnSound = true;
     bool OnMusic = true;
@@ -27,10 +27,10 @@ public:
     // The running bridge-sound step, if any.
     pw::Coroutine i_Hyu;
 
-    std::vector<SoundInfor> monsterSound;
-    SoundInfor bg_noel, bg, hit, win, hyu, snowBreak, btnClick, coinCollect, animalHit, openScan, squidDoll, monsterHit;
+    std::vector<SoundInfo> monsterSound;
+    SoundInfo bg_noel, bg, hit, win, hyu, snowBreak, btnClick, coinCollect, animalHit, openScan, squidDoll, monsterHit;
     // The player's footstep loop, played by the racer's own source (muted while it stands).
-    SoundInfor footsteps;
+    SoundInfo footsteps;
 
     void Awake() override;
     void Start() override;
@@ -48,9 +48,9 @@ public:
     // The looped music: the winter-holiday track while the remote holiday switch is on, the
     // everyday one otherwise (either stands in when the other has no clip).
     void PlayBgSound();
-    const SoundInfor& ChosenMusic() const;
+    const SoundInfo& ChosenMusic() const;
     // A null record only resets the music volume.
-    void PlayBackgroundSound(const SoundInfor* infor, bool loop);
+    void PlayBackgroundSound(const SoundInfo* infor, bool loop);
     void PlayBackgroundSound(Clip clip, float volume, bool loop);
     void PlayBg(Clip clip, float volume, bool loop);
     void StopBackgroundSound();
@@ -60,10 +60,10 @@ public:
     // The light haptic pulse, while the vibration switch is on (Haptics::LightImpact for others).
     void PulseLight() const;
     void PlaySoundOneShot(Clip clip, float volume);
-    void PlaySoundOneShot(const SoundInfor& infor);
+    void PlaySoundOneShot(const SoundInfo& infor);
     void PlaySoundLoop(Clip clip, float volume);
     // The loop source, or null when the record has no clip.
-    pw::AudioSource* PlaySoundLoop(const SoundInfor& infor);
+    pw::AudioSource* PlaySoundLoop(const SoundInfo& infor);
     void StopSound();
     void StopAll();
     void Sound_Hit() { PlaySoundOneShot(hit); }

@@ -1,6 +1,6 @@
 #include "audio/SoundRecipes.h"
 
-#include "platform/audio/Synth.h"
+#include "engine/audio/Synth.h"
 
 using pw::FilterKind;
 using pw::SynthEnvelope;

@@ -4,7 +4,7 @@
 // the doll's scan and song lengths also time the doll stage.
 #include <vector>
 
-#include "platform/audio/SynthRecipe.h"
+#include "engine/audio/SynthRecipe.h"
 
 class SoundRecipes {
 public:

@@ -4,8 +4,8 @@
 // face). CharacterBase is the one kind; the bridges sit below the racers and act on them
 // through this.
 #include "match/state/CharacterStage.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace pw {
 class Animator;
@@ -24,7 +24,7 @@ public:
     int idCharacter = 0;
     bool _isInBridge = false;
     CharacterStage _stage = CharacterStage::None;
-    CharacterStage _oldstage = CharacterStage::None;
+    CharacterStage _oldStage = CharacterStage::None;
 
     virtual void SetStage(int stage) = 0;
     virtual void ResetMove() = 0;

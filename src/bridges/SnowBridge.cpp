@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "bridges/BridgeRider.h"
-#include "platform/Log.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/Collider.h"
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 
 void SnowBridge::OnEnable() {
     if (!isConnector_) Bridge::OnEnable();
@@ -89,7 +89,7 @@ void SnowBridge::Leave(BridgeRider& racer) {
         racer.ShowHappy(false);
     }
     racer._stage = CharacterStage::Run0;
-    racer._oldstage = CharacterStage::None;
+    racer._oldStage = CharacterStage::None;
     _isTrigger = false;
     racer._isInBridge = false;
 }

@@ -7,7 +7,7 @@
 // takes on entry and (for the stage connector) what leaving does.
 #include "course/Bridge.h"
 #include "match/state/CharacterStage.h"
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 class BridgeRider;
 

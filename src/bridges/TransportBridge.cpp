@@ -1,11 +1,11 @@
 #include "bridges/TransportBridge.h"
 
 #include "bridges/BridgeRider.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/GameObject.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/tween/Tweens.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
 
 void TransportBridge::SetupColor(const pw::Material& /*mat*/, int id) {
     for (auto& renderer : meshColor)

@@ -3,7 +3,7 @@
 // house network's overlays can be seen (and screenshotted) without playing to them.
 #include <string>
 
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 class AdPreview : public pw::Component {
 public:

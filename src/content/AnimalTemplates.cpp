@@ -13,16 +13,16 @@
 #include "hazards/AnimalEvent.h"
 #include "hazards/AnimalNormal.h"
 #include "hazards/RainbowBoss.h"
-#include "platform/anim/AnimationClip.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
-#include "platform/anim/PoseTarget.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/TemplateRegistry.h"
-#include "platform/core/Transform.h"
-#include "platform/nav/SteeringAgent.h"
-#include "platform/physics/BoxCollider.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/PoseTarget.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/SteeringAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "racers/LookAtCamera.h"
 
 namespace content {
@@ -224,8 +224,8 @@ void RegisterAnimalTemplates(pw::Runtime& rt) {
         rt.templates().Register(AnimalTemplateName(a.id), [&a](pw::Runtime& r) { return BuildAnimal(r, a); });
 }
 
-AnimalScripable AnimalCatalogue(pw::Runtime& rt, const CourseData& data) {
-    AnimalScripable catalogue;
+AnimalRegister AnimalCatalogue(pw::Runtime& rt, const CourseData& data) {
+    AnimalRegister catalogue;
     for (const AnimalLook& a : kAnimals)
         catalogue.listAnimalRegister.push_back(
             {a.id, a.type, data.BossSpeed(a.name), rt.templates().Find(AnimalTemplateName(a.id))});

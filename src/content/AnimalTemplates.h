@@ -4,7 +4,7 @@
 #include <string>
 
 #include "match/state/AnimalName.h"
-#include "match/state/AnimalScripable.h"
+#include "match/state/AnimalRegister.h"
 
 namespace pw {
 class Runtime;
@@ -18,6 +18,6 @@ struct CourseData;
 std::string AnimalTemplateName(AnimalName name);
 void RegisterAnimalTemplates(pw::Runtime& rt);
 // The catalogue over the registered templates, with the wander speeds of the course data.
-AnimalScripable AnimalCatalogue(pw::Runtime& rt, const CourseData& data);
+AnimalRegister AnimalCatalogue(pw::Runtime& rt, const CourseData& data);
 
 }  // namespace content

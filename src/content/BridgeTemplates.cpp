@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "bridges/Bridge_Elevator.h"
-#include "bridges/Bridge_Ice.h"
-#include "bridges/Bridge_IceLand.h"
-#include "bridges/Bridge_Ice_Auto.h"
-#include "bridges/Bridge_Lava.h"
-#include "bridges/Bridge_Normal.h"
-#include "bridges/Bridge_NormalStair.h"
-#include "bridges/Bridge_Ray.h"
+#include "bridges/ElevatorBridge.h"
+#include "bridges/IceBridge.h"
+#include "bridges/IceSlideBridge.h"
+#include "bridges/IceAutoBridge.h"
+#include "bridges/LavaBridge.h"
+#include "bridges/PlainBridge.h"
+#include "bridges/StairBridge.h"
+#include "bridges/RayBridge.h"
 #include "content/CourseData.h"
 #include "content/GameLayers.h"
 #include "content/LaneSymbol.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
-#include "platform/core/Runtime.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 
@@ -94,7 +94,7 @@ pw::GameObject* SnowBridgeOf(pw::Runtime& rt, const char* name, const BridgeTuni
 }
 
 pw::GameObject* Lava(pw::Runtime& rt, const char* name, const BridgeTuning& t) {
-    pw::GameObject* go = SnowBridgeOf<Bridge_Lava>(rt, name, t, pal::Glass(pw::Color::FromBytes(255, 200, 160, 60)),
+    pw::GameObject* go = SnowBridgeOf<LavaBridge>(rt, name, t, pal::Glass(pw::Color::FromBytes(255, 200, 160, 60)),
                                                    pal::Plain(pal::kSnow));
     Shape(rt, "LavaFlow", go->transform(), MeshKind::Box, pal::Glow(pal::kLava, pal::kLavaGlow),
           {0, -0.55f, t.length / 2}, {3.8f, 0.2f, t.length});
@@ -105,9 +105,9 @@ pw::GameObject* Lava(pw::Runtime& rt, const char* name, const BridgeTuning& t) {
 }
 
 pw::GameObject* Stair(pw::Runtime& rt, const char* name, const BridgeTuning& t) {
-    pw::GameObject* go = SnowBridgeOf<Bridge_NormalStair>(
+    pw::GameObject* go = SnowBridgeOf<StairBridge>(
         rt, name, t, pal::Glass(pw::Color::FromBytes(255, 255, 255, 60)), pal::Plain(pal::kSnow));
-    auto* b = go->GetComponent<Bridge_NormalStair>();
+    auto* b = go->GetComponent<StairBridge>();
     b->trigger = Point(rt, "trigger", b->objLand.Get(), {0, 0, 1})->transform();  // rides the deck's tip
     constexpr int kSteps = 6;
     for (int i = 0; i < kSteps; ++i) {
@@ -132,7 +132,7 @@ void ColourVariants(pw::Runtime& rt, TransportBridge* b, pw::Transform* parent, 
 pw::GameObject* Elevator(pw::Runtime& rt) {
     constexpr float kLength = 12, kCabinZ = 1.8f, kEndZ = 10.2f;
     pw::GameObject* go = rt.CreateObject(BridgeTemplateName(BridgeType::Elevator));
-    auto* b = go->AddComponent<Bridge_Elevator>();
+    auto* b = go->AddComponent<ElevatorBridge>();
     pw::Transform* root = go->transform();
     pw::GameObject* floor =
         Shape(rt, "Floor", root, MeshKind::RoundedBox, pal::Plain(pal::kSnowShade), {0, -0.15f, 1.5f}, {3, 0.3f, 3});
@@ -188,7 +188,7 @@ pw::GameObject* IceSlide(pw::Runtime& rt) {
                                       {0, 3.1f, 7.0f},  {0, 2.4f, 11.0f}, {0, 1.6f, 15.5f}, {0, 1.05f, 20.0f},
                                       {0, 1.1f, 22.5f}, {0, 1.6f, 24.2f}, {0, 2.3f, 26.2f}, {0, 0.05f, 29.5f}};
     pw::GameObject* go = rt.CreateObject(BridgeTemplateName(BridgeType::Ice_Bridge));
-    auto* b = go->AddComponent<Bridge_IceLand>();
+    auto* b = go->AddComponent<IceSlideBridge>();
     pw::Transform* root = go->transform();
     for (const Vec3& p : points) b->listPosRay.emplace_back(Point(rt, "posRay", root, p)->transform());
     for (size_t i = 0; i + 1 < kSurface; ++i)
@@ -231,7 +231,7 @@ pw::GameObject* Ray(pw::Runtime& rt) {
                                       {0, 2.2f, 42.0f}, {0, 2.4f, 49.0f}, {0, 2.8f, 55.5f}, {0, 3.4f, 59.0f},
                                       {0, 0.1f, 64.0f}};
     pw::GameObject* go = rt.CreateObject(BridgeTemplateName(BridgeType::Ray));
-    auto* b = go->AddComponent<Bridge_Ray>();
+    auto* b = go->AddComponent<RayBridge>();
     pw::Transform* root = go->transform();
     for (const Vec3& p : points) b->listPosRay.emplace_back(Point(rt, "posRay", root, p)->transform());
     for (size_t i = 0; i + 1 < kRailEnd; ++i)
@@ -287,12 +287,12 @@ void RegisterBridgeTemplates(pw::Runtime& rt, const CourseData& data) {
             return SnowBridgeOf<Kind>(r, name, tuning, guide, deck);
         });
     };
-    snow(BridgeType::Normal, (Bridge_Normal*)nullptr, snowGuide, pal::Plain(pal::kSnow));
-    snow(BridgeType::Ice, (Bridge_Ice*)nullptr, iceGuide, iceDeck);
-    snow(BridgeType::Ice_Auto, (Bridge_Ice_Auto*)nullptr, iceGuide, iceDeck);
-    snow(BridgeType::Normal_x2, (Bridge_Normal*)nullptr, snowGuide, pal::Plain(pal::kSnow));
-    snow(BridgeType::Ice_x2, (Bridge_Ice*)nullptr, iceGuide, iceDeck);
-    snow(BridgeType::Ice_Auto_x2, (Bridge_Ice_Auto*)nullptr, iceGuide, iceDeck);
+    snow(BridgeType::Normal, (PlainBridge*)nullptr, snowGuide, pal::Plain(pal::kSnow));
+    snow(BridgeType::Ice, (IceBridge*)nullptr, iceGuide, iceDeck);
+    snow(BridgeType::Ice_Auto, (IceAutoBridge*)nullptr, iceGuide, iceDeck);
+    snow(BridgeType::Normal_x2, (PlainBridge*)nullptr, snowGuide, pal::Plain(pal::kSnow));
+    snow(BridgeType::Ice_x2, (IceBridge*)nullptr, iceGuide, iceDeck);
+    snow(BridgeType::Ice_Auto_x2, (IceAutoBridge*)nullptr, iceGuide, iceDeck);
     BridgeTuning lava = data.Bridge(BridgeType::Lava), stair = data.Bridge(BridgeType::Normal_Stair);
     t.Register(BridgeTemplateName(BridgeType::Lava),
                [lava](pw::Runtime& r) { return Lava(r, BridgeTemplateName(BridgeType::Lava), lava); });

@@ -1,5 +1,5 @@
 #pragma once
-// A bridge template for every bridge kind ("Bridge_Normal" ... "Bridge_Ice_Auto_x2") and the
+// A bridge template for every bridge kind ("PlainBridge" ... "Bridge_Ice_Auto_x2") and the
 // direction arrow ("Arrow"). A bridge's origin is the middle of its near end, on the island's
 // far edge; its endPos is where the next element starts. Snow-filled kinds grow their deck
 // (objLand, scaled along z) from zero; transport kinds carry their racer.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "platform/FileText.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
+#include "engine/FileText.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
 
 namespace content {
 

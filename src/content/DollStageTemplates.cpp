@@ -8,26 +8,26 @@
 
 #include "content/Palette.h"
 #include "content/Shapes.h"
-#include "course/IsLandManager.h"
-#include "hazards/Bullet_Snow.h"
+#include "course/IslandManager.h"
+#include "hazards/SnowShot.h"
 #include "hazards/CheckDoll.h"
-#include "hazards/SquidDoll.h"
-#include "hazards/Squid_Barrie.h"
-#include "hazards/Squid_Soldier.h"
-#include "hazards/Squid_Soldier_Model.h"
-#include "localisation/AutoChangeTextTM.h"
-#include "platform/anim/AnimationClip.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
-#include "platform/anim/PoseTarget.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/TemplateRegistry.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/ui/TextMesh.h"
+#include "hazards/Doll.h"
+#include "hazards/DollBarrier.h"
+#include "hazards/DollGuard.h"
+#include "hazards/DollGuardModel.h"
+#include "localisation/AutoChangeTextWorld.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/PoseTarget.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/TextMesh.h"
 
 namespace content {
 
@@ -42,7 +42,7 @@ pw::Color C(uint8_t r, uint8_t g, uint8_t b) { return pw::Color::FromBytes(r, g,
 
 pw::GameObject* BuildSnowBullet(pw::Runtime& rt) {
     pw::GameObject* go = rt.CreateObject(kSnowBullet);
-    go->AddComponent<Bullet_Snow>();
+    go->AddComponent<SnowShot>();
     pw::GameObject* ball = Shape(rt, "Ball", go->transform(), MeshKind::Sphere, pal::Plain(pw::Color::White()),
                                  {0, 0, 0}, Vec3::One() * 0.45f);
     ball->SetTag("SnowBullet");
@@ -78,7 +78,7 @@ void Barrier(pw::Runtime& rt, pw::Transform* root, pw::GameObject* soldier, Vec3
     pw::GameObject* go = Point(rt, "Barrier", root, at);
     go->transform()->SetLocalEulerAngles({0, yaw, 0});
     go->AddComponent<CheckDoll>();
-    auto* barrier = go->AddComponent<Squid_Barrie>();
+    auto* barrier = go->AddComponent<DollBarrier>();
     pw::Material stripe = pal::Plain(pal::kRed), white = pal::Plain(pw::Color::White());
     for (float x : {-1.1f, 1.1f})
         Shape(rt, "Post", go->transform(), MeshKind::Cylinder, white, {x, 0.5f, 0}, {0.18f, 1.0f, 0.18f});
@@ -92,7 +92,7 @@ void Barrier(pw::Runtime& rt, pw::Transform* root, pw::GameObject* soldier, Vec3
     label->faceCamera = true;
     label->characterSize = 0.14f;
     label->color = C(255, 230, 90);
-    text->AddComponent<AutoChangeTextTM>()->id_text = kBarrierTextKey;
+    text->AddComponent<AutoChangeTextWorld>()->id_text = kBarrierTextKey;
     text->transform()->SetLocalScale({0, 0, 0});
     barrier->transText = text->transform();
     barrier->fx_Smoke = rt.templates().Find("Smoke");
@@ -103,7 +103,7 @@ void Barrier(pw::Runtime& rt, pw::Transform* root, pw::GameObject* soldier, Vec3
 
 void RegisterDollStageTemplates(pw::Runtime& rt) { rt.templates().Register(kSnowBullet, BuildSnowBullet); }
 
-void PlaceDoll(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, Vec3 at, float yaw, bool isSound) {
+void PlaceDoll(pw::Runtime& rt, pw::Transform* root, IslandManager* island, Vec3 at, float yaw, bool isSound) {
     pw::GameObject* doll = Point(rt, "Doll", root, at);
     doll->transform()->SetLocalEulerAngles({0, yaw, 0});
     doll->AddComponent<CheckDoll>();
@@ -120,18 +120,18 @@ void PlaceDoll(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, Vec3
               Vec3::One() * 0.2f);
     pw::GameObject* beam = Point(rt, "Beam", head->transform(), {0, -3.75f, 0});
     // A flat sheet on the ground, as wide as the catch cone at the reach's end when fully open.
-    const float wide = 2 * SquidDoll::kReach * std::tan(SquidDoll::kConeDegrees * kPi / 180) / SquidDoll::kBeamOpen;
+    const float wide = 2 * Doll::kReach * std::tan(Doll::kConeDegrees * kPi / 180) / Doll::kBeamOpen;
     Shape(rt, "Scan", beam->transform(), MeshKind::Box, pal::Glass(pw::Color::FromBytes(255, 60, 60, 110)),
-          {0, 0.03f, -SquidDoll::kReach / 2}, {wide, 0.02f, SquidDoll::kReach});
+          {0, 0.03f, -Doll::kReach / 2}, {wide, 0.02f, Doll::kReach});
     beam->transform()->SetLocalScale({0, 1, 1});
-    auto* d = doll->AddComponent<SquidDoll>();
-    d->objlaze = beam->transform();
+    auto* d = doll->AddComponent<Doll>();
+    d->objLaser = beam->transform();
     d->transHead = head->transform();
     d->mainIsland = island;
     d->isSound = isSound;
 }
 
-void PlaceSoldier(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, Vec3 at, float yaw, int look) {
+void PlaceSoldier(pw::Runtime& rt, pw::Transform* root, IslandManager* island, Vec3 at, float yaw, int look) {
     const std::array<MeshKind, 3> masks{MeshKind::Sphere, MeshKind::Cone, MeshKind::Box};
     pw::GameObject* go = Point(rt, "Soldier", root, at);
     go->transform()->SetLocalEulerAngles({0, yaw, 0});
@@ -145,10 +145,10 @@ void PlaceSoldier(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, V
     pw::GameObject* arm = Point(rt, "Arm", go->transform(), {0.45f, 1.45f, 0});
     Shape(rt, "Sleeve", arm->transform(), MeshKind::Capsule, suit, {0, -0.3f, 0}, {0.22f, 0.35f, 0.22f});
     pw::GameObject* hand = Point(rt, "Hand", arm->transform(), {0, -0.7f, 0});
-    auto* soldier = go->AddComponent<Squid_Soldier>();
+    auto* soldier = go->AddComponent<DollGuard>();
     auto* animator = go->AddComponent<pw::Animator>();
     animator->SetController(SoldierController());
-    go->AddComponent<Squid_Soldier_Model>()->manager = soldier;
+    go->AddComponent<DollGuardModel>()->manager = soldier;
     go->AddComponent<CheckDoll>();
     soldier->anim = animator;
     soldier->objSnow = rt.templates().Find(kSnowBullet);

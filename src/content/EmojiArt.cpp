@@ -4,8 +4,8 @@
 
 #include "analytics/RemoteValues.h"
 #include "content/EmojiSwitch.h"
-#include "platform/core/Runtime.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/UiBuilder.h"
 #include "racers/Emoji.h"
 
 namespace content {
@@ -62,7 +62,7 @@ Emoji* BuildEmojiCatalogue(pw::Runtime& rt) {
         emoji->emojiFun.push_back(rt.templates().Find(BubbleName(true, v)));
         emoji->emojiSad.push_back(rt.templates().Find(BubbleName(false, v)));
     }
-    emoji->isUseEmoji = RemoteValues::Instance().isUseEmoji;
+    emoji->isUseEmoji = RemoteValues::Current().isUseEmoji;
     emoji->gameObject()->AddComponent<EmojiSwitch>();
     return emoji;
 }

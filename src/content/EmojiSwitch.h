@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the emoji catalogue's master switch on the remote setting, so a value that arrives
 // after the game scene was built still applies.
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace content {
 

@@ -7,16 +7,16 @@
 #include "content/SkinThumbnails.h"
 #include "core/DataManager.h"
 #include "match/GameManager.h"
-#include "racers/Cinemacine.h"
+#include "racers/CameraDirector.h"
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelEndGame.h"
 #include "screens/PanelText.h"
-#include "screens/Panel_UnlockSkin.h"
+#include "screens/PanelUnlockSkin.h"
 #include "screens/SceneReload.h"
 #include "screens/SwitchScene.h"
 #include "screens/Wardrobe.h"
-#include "screens/panelInGame.h"
+#include "screens/PanelInGame.h"
 
 namespace content {
 
@@ -32,30 +32,30 @@ constexpr std::array<pw::Color, kSkinCount> kSkinColors{
 
 // The match panels reload the game scene behind the fade curtain (at once without one).
 void BehindCurtain(SceneReload::Step step) {
-    if (SwitchScene* curtain = SwitchScene::ins.Get())
+    if (SwitchScene* curtain = SwitchScene::instance.Get())
         curtain->LoadScene(std::move(step));
     else if (step)
         step();
 }
 
 void ShowPreview(PlayerSkin skin, bool withEffect) {
-    if (Cinemacine* preview = Cinemacine::ins.Get()) preview->SetSkin(skin, withEffect);
+    if (CameraDirector* preview = CameraDirector::instance.Get()) preview->SetSkin(skin, withEffect);
 }
 
 void HidePreview() {
-    if (Cinemacine* preview = Cinemacine::ins.Get()) preview->OnHide();
+    if (CameraDirector* preview = CameraDirector::instance.Get()) preview->OnHide();
 }
 
 }  // namespace
 
 void BuildMatchPanels(CanvasManager& canvas, pw::Transform* parent) {
-    panelInGame* inGame = panelInGame::Create(parent);
+    PanelInGame* inGame = PanelInGame::Create(parent);
     inGame->reload.behindCurtain = BehindCurtain;
-    canvas.RegisterPanel(PanelKind::InGame, canvas.panelIngame, inGame);
+    canvas.RegisterPanel(PanelKind::InGame, canvas.panelInGame, inGame);
     PanelEndGame* endGame = PanelEndGame::Create(parent);
     endGame->reload.behindCurtain = BehindCurtain;
     canvas.RegisterPanel(PanelKind::EndGame, canvas.panelEndGame, endGame);
-    Panel_UnlockSkin* offer = Panel_UnlockSkin::Create(parent);
+    PanelUnlockSkin* offer = PanelUnlockSkin::Create(parent);
     offer->showPreview = ShowPreview;
     offer->hidePreview = HidePreview;
     offer->wearSkin = Wardrobe::WearSkin;
@@ -67,12 +67,12 @@ void BuildMatchPanels(CanvasManager& canvas, pw::Transform* parent) {
 
 void WireEndOfMatch(GameManager* gm) {
     gm->onMatchStart.Subscribe([] {
-        CanvasManager* c = CanvasManager::ins.Get();
-        if (c && c->panelIngame) c->panelIngame->Open();
+        CanvasManager* c = CanvasManager::instance.Get();
+        if (c && c->panelInGame) c->panelInGame->Open();
         if (c && c->panelEndGame) c->panelEndGame->OnMatchStart();
     });
     gm->onMatchEnd.Subscribe([](int id, CharacterBase* character) {
-        if (CanvasManager* c = CanvasManager::ins.Get(); c && c->panelEndGame) c->panelEndGame->Setup(id, character);
+        if (CanvasManager* c = CanvasManager::instance.Get(); c && c->panelEndGame) c->panelEndGame->Setup(id, character);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "content/GameLayers.h"
 
-#include "platform/core/Runtime.h"
+#include "engine/core/Runtime.h"
 
 namespace content {
 

@@ -7,13 +7,13 @@
 #include "content/SkinModels.h"
 #include "content/SkinThumbnails.h"
 #include "localisation/AutoChangeText.h"
-#include "platform/ui/BackAction.h"
+#include "engine/ui/BackAction.h"
 #include "screens/CanvasManager.h"
 #include "screens/FocusOnShow.h"
 #include "screens/ItemShop.h"
 #include "screens/PanelShop.h"
 #include "screens/PanelText.h"
-#include "screens/Panel_Home.h"
+#include "screens/PanelHome.h"
 
 namespace content {
 
@@ -82,7 +82,7 @@ pw::Button* IconButton(pw::Transform* parent, const char* name, const char* key,
     return button;
 }
 
-void BuildHomeTop(Panel_Home* panel, pw::Transform* root) {
+void BuildHomeTop(PanelHome* panel, pw::Transform* root) {
     pw::InputField* name = pw::UiBuilder::CreateInputField("txtPlayerName", root, "", 50);
     name->characterLimit = 16;
     name->targetGraphic->color = kPill;
@@ -93,12 +93,12 @@ void BuildHomeTop(Panel_Home* panel, pw::Transform* root) {
         LanguageFont(t);
     }
     if (pw::Text* hint = name->placeholder.Get()) AutoChangeText::Attach(hint, "player_name");
-    name->onValueChanged.Subscribe([p = pw::Ref<Panel_Home>(panel)](const std::string&) {
+    name->onValueChanged.Subscribe([p = pw::Ref<PanelHome>(panel)](const std::string&) {
         if (p) p->OnChangeText();
     });
     panel->txtPlayerName = name;
     panel->txtGold = CoinPill(root, {1, 1}, {-170, -60});
-    pw::Button* gear = pw::UiBuilder::CreateButton("BtnSetting", root, "", Call(panel, &Panel_Home::BtnSetting),
+    pw::Button* gear = pw::UiBuilder::CreateButton("BtnSetting", root, "", Call(panel, &PanelHome::BtnSetting),
                                                    pw::Sprite::CircleShape());
     gear->targetGraphic->color = A::kAccent;
     pw::RectTransform::Of(gear->gameObject())->AnchorAt({1, 1}, {110, 110}, {-40, -55});
@@ -115,14 +115,14 @@ void BuildHomeTop(Panel_Home* panel, pw::Transform* root) {
 }
 
 // Low on the screen, under the racers at the start line and over the banner's tallest strip.
-pw::Button* BuildHomeBottom(Panel_Home* panel, pw::Transform* root) {
-    pw::Button* start = IconButton(root, "BtnStart", "play", "play", A::kPrimary, Call(panel, &Panel_Home::BtnStart));
+pw::Button* BuildHomeBottom(PanelHome* panel, pw::Transform* root) {
+    pw::Button* start = IconButton(root, "BtnStart", "play", "play", A::kPrimary, Call(panel, &PanelHome::BtnStart));
     pw::RectTransform::Of(start->gameObject())->AnchorAt({0.5f, 0}, {640, 170}, {0, 545});
     if (auto* label = start->gameObject()->GetComponentInChildren<pw::Text>(true)) label->fontSize = label->maxSize = 84;
     pw::Button* bigger =
-        IconButton(root, "BtnAddSize", "bigger_ball", "ad", A::kWarn, Call(panel, &Panel_Home::BtnAddSize));
+        IconButton(root, "BtnAddSize", "bigger_ball", "ad", A::kWarn, Call(panel, &PanelHome::BtnAddSize));
     pw::RectTransform::Of(bigger->gameObject())->AnchorAt({0.5f, 0}, {460, 150}, {-245, 365});
-    pw::Button* shop = IconButton(root, "BtnShop", "shop", "star", A::kAccent, Call(panel, &Panel_Home::BtnShop));
+    pw::Button* shop = IconButton(root, "BtnShop", "shop", "star", A::kAccent, Call(panel, &PanelHome::BtnShop));
     pw::RectTransform::Of(shop->gameObject())->AnchorAt({0.5f, 0}, {460, 150}, {245, 365});
     return start;
 }
@@ -206,11 +206,11 @@ void BuildShopButtons(PanelShop* shop, pw::Transform* band) {
 
 }  // namespace
 
-Panel_Home* BuildHomePanel(CanvasManager& canvas) {
+PanelHome* BuildHomePanel(CanvasManager& canvas) {
     pw::RectTransform* root = pw::UiBuilder::CreatePanel("Panel_Home", canvas.transform());
     pw::GameObject* go = root->gameObject();
     go->SetActive(false);
-    auto* panel = go->AddComponent<Panel_Home>();
+    auto* panel = go->AddComponent<PanelHome>();
     BuildHomeTop(panel, go->transform());
     pw::Button* start = BuildHomeBottom(panel, go->transform());
     auto* focus = go->AddComponent<FocusOnShow>();

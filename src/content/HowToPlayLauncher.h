@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/PrefKeys.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 class HowToPlayLauncher : public pw::Component {
 public:

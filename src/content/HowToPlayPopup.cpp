@@ -4,12 +4,12 @@
 #include <string>
 
 #include "localisation/AutoChangeText.h"
-#include "platform/anim/AnimationClip.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/BackAction.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/BackAction.h"
+#include "engine/ui/UiBuilder.h"
 #include "screens/FocusOnShow.h"
 
 namespace {

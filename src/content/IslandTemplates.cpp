@@ -9,19 +9,19 @@
 #include "content/GameLayers.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "hazards/Animal.h"
 #include "hazards/AnimalHerd.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/TemplateRegistry.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/MeshFactory.h"
-#include "platform/render/ParticleEffect.h"
-#include "platform/ui/TextMesh.h"
-#include "racers/ScoreWin.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/ui/TextMesh.h"
+#include "racers/ScoreZone.h"
 
 namespace content {
 
@@ -168,7 +168,7 @@ void Ground(pw::Runtime& rt, pw::Transform* parent, const char* name, Vec3 centr
 }
 
 // The doll at the far side of its stage and the start and finish lines.
-void DollStage(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, const IslandSpec& s) {
+void DollStage(pw::Runtime& rt, pw::Transform* root, IslandManager* island, const IslandSpec& s) {
     const Lobe& lobe = s.lobes.front();
     PlaceDoll(rt, root, island, {lobe.x, 0, lobe.z}, lobe.x > 0 ? -90.0f : 90.0f, true);
     for (float z : {4.0f, s.length - 5.0f})
@@ -177,7 +177,7 @@ void DollStage(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, cons
 }
 
 // A soldier on the slab's edge beside each lobe, in sight of the racers they aim at.
-void SoldierStage(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, const IslandSpec& s) {
+void SoldierStage(pw::Runtime& rt, pw::Transform* root, IslandManager* island, const IslandSpec& s) {
     int n = 0;
     for (const Lobe& l : s.lobes) {
         float x = l.x < 0 ? -kWidth / 2 + 0.8f : kWidth / 2 - 0.8f;
@@ -186,7 +186,7 @@ void SoldierStage(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, c
 }
 
 // The island's small animals, asleep until racers come (AnimalHerd).
-void Herd(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, const std::vector<HerdSpot>& spots) {
+void Herd(pw::Runtime& rt, pw::Transform* root, IslandManager* island, const std::vector<HerdSpot>& spots) {
     auto* herd = root->gameObject()->AddComponent<AnimalHerd>();
     herd->island = island;
     for (const HerdSpot& spot : spots) {
@@ -220,7 +220,7 @@ void AdBadge(pw::Runtime& rt, pw::Transform* booster) {
     sign->transform()->SetLocalScale({0.62f, 0.06f, 0.62f});
 }
 
-void Booster(pw::Runtime& rt, pw::Transform* parent, IsLandManager* island, Vec3 at) {
+void Booster(pw::Runtime& rt, pw::Transform* parent, IslandManager* island, Vec3 at) {
     pw::GameObject* booster = Point(rt, "Booster", parent, at);
     booster->SetTag("Booster");
     booster->AddComponent<pw::SphereCollider>(0.9f)->SetTrigger(true);
@@ -236,7 +236,7 @@ void Booster(pw::Runtime& rt, pw::Transform* parent, IsLandManager* island, Vec3
 // The gate at the island's entrance, across the whole slab so every lane passes it: two posts,
 // a beam and a gold "play" badge, seen from the bridge before the racer gets there. Walking
 // through it takes the gate away (the racer's pass handling), so each one counts once.
-void AdsGate(pw::Runtime& rt, pw::Transform* root, IsLandManager* island) {
+void AdsGate(pw::Runtime& rt, pw::Transform* root, IslandManager* island) {
     constexpr float kZ = 1.6f, kHeight = 3.4f, kPostX = kWidth / 2 - 0.4f;
     pw::GameObject* gate = Point(rt, "AdsGate", root, {0, 0, kZ});
     gate->SetTag("ADS");
@@ -257,7 +257,7 @@ void AdsGate(pw::Runtime& rt, pw::Transform* root, IsLandManager* island) {
 
 // Ice spikes on a dark patch, in the open between the way points and the far edge: anyone who
 // runs into them is knocked down (tag "Trap"), and the patch is plain to see from behind.
-void IceSpikes(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, const IslandSpec& s) {
+void IceSpikes(pw::Runtime& rt, pw::Transform* root, IslandManager* island, const IslandSpec& s) {
     pw::GameObject* trap = Point(rt, "Trap", root, {0, 0, s.length - 4.5f});
     island->listTrap.emplace_back(trap->transform());
     trap->SetTag("Trap");
@@ -275,7 +275,7 @@ void IceSpikes(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, cons
           {2.6f, 0.03f, 2.6f});
 }
 
-void AddDeco(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, const Deco& normal, const Deco& noel) {
+void AddDeco(pw::Runtime& rt, pw::Transform* root, IslandManager* island, const Deco& normal, const Deco& noel) {
     pw::GameObject* n = rt.CreateObject("NormalDeco", root);
     for (const auto& [mesh, look] : normal.parts) Merged(rt, "Deco", n->transform(), mesh, look);
     pw::GameObject* x = rt.CreateObject("NoelDeco", root);
@@ -285,7 +285,7 @@ void AddDeco(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, const 
 }
 
 // Way points: a grid of 3 across and 4 along the island (12, more than an animal's 9).
-void WayPoints(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, float length) {
+void WayPoints(pw::Runtime& rt, pw::Transform* root, IslandManager* island, float length) {
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 3; ++col) {
             float z = 3.0f + (length - 6.0f) * float(row) / 3.0f;
@@ -297,7 +297,7 @@ void WayPoints(pw::Runtime& rt, pw::Transform* root, IsLandManager* island, floa
 pw::GameObject* BuildIsland(pw::Runtime& rt, const IslandSpec& s, const Deco& normal, const Deco& noel, int kind) {
     pw::GameObject* go = rt.CreateObject(IslandName(kind));
     pw::Transform* root = go->transform();
-    auto* island = go->AddComponent<IsLandManager>();
+    auto* island = go->AddComponent<IslandManager>();
     island->isBossIsland = s.boss;
     Ground(rt, root, "Ground", {0, 0, s.length / 2}, kWidth, s.length);
     for (const Lobe& l : s.lobes) Ground(rt, root, "Lobe", {l.x, 0, l.z}, l.w, l.d);
@@ -322,7 +322,7 @@ void ScoreZones(pw::Runtime& rt, pw::Transform* root, float z0, float step) {
         pw::Color c = pw::Color::FromBytes(uint8_t(80 + 170 * t), uint8_t(170 - 60 * t), uint8_t(240 - 200 * t));
         pw::GameObject* zone = Shape(rt, "ScoreZone_" + std::to_string(score), root, MeshKind::Box, pal::Plain(c),
                                      {0, 0.03f, z0 + step * (float(score) - 0.5f)}, {3.6f, 0.06f, step - 0.15f});
-        zone->AddComponent<ScoreWin>()->curScore = score;
+        zone->AddComponent<ScoreZone>()->curScore = score;
         auto* trigger = zone->AddComponent<pw::BoxCollider>(Vec3{1, 40, 1});
         trigger->SetTrigger(true);
         pw::GameObject* label = Point(rt, "Label", zone->transform(), {2.6f / 3.6f, 2, 0});
@@ -338,7 +338,7 @@ pw::GameObject* BuildEndIsland(pw::Runtime& rt, const Deco& normal, const Deco& 
     constexpr float kLength = 46, kTrackStart = 10, kZoneStep = 3, kFinishZ = 2;
     pw::GameObject* go = rt.CreateObject(kEndIsland);
     pw::Transform* root = go->transform();
-    auto* island = go->AddComponent<IsLandManager>();
+    auto* island = go->AddComponent<IslandManager>();
     Ground(rt, root, "Ground", {0, 0, kLength / 2}, kWidth, kLength);
     for (const Lobe& l : kEndSpec.lobes) Ground(rt, root, "Lobe", {l.x, 0, l.z}, l.w, l.d);
     island->posEnd = Point(rt, "posEnd", root, {0, 0, kLength})->transform();

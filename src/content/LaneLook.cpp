@@ -3,12 +3,12 @@
 #include "content/LaneSymbol.h"
 #include "content/Shapes.h"
 #include "match/GameManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Transform.h"
-#include "platform/render/Material.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/ui/TextMesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/TextMesh.h"
 #include "racers/LaneMarker.h"
 #include "racers/PlayerController.h"
 
@@ -49,16 +49,16 @@ void BuildMarker(pw::Runtime& rt, PlayerController& player) {
 }
 
 void ColourPlayerName() {
-    GameManager* match = GameManager::ins.Get();
+    GameManager* match = GameManager::instance.Get();
     PlayerController* player = match ? match->player.Get() : nullptr;
     if (pw::TextMesh* name = player ? player->txtName.Get() : nullptr)
-        name->color = pw::RenderWorld::Instance().settings.RacerColor(player->idCharacter);
+        name->color = pw::RenderWorld::Current().settings.RacerColor(player->idCharacter);
 }
 
 }  // namespace
 
 void ApplyColorBlindLook(bool on) {
-    auto& colors = pw::RenderWorld::Instance().settings.racerColors;
+    auto& colors = pw::RenderWorld::Current().settings.racerColors;
     const pw::RenderSettings usual;
     for (size_t i = 0; i < colors.size(); ++i)
         colors[i] = on && i < kColorBlindLanes.size() ? kColorBlindLanes[i] : usual.racerColors[i];
@@ -70,7 +70,7 @@ void MarkPlayerLane(pw::Runtime& rt, PlayerController* player) {
     if (!player) return;
     BuildRing(rt, *player);
     if (pw::TextMesh* name = player->txtName.Get())
-        name->color = pw::RenderWorld::Instance().settings.RacerColor(player->idCharacter);
+        name->color = pw::RenderWorld::Current().settings.RacerColor(player->idCharacter);
     BuildMarker(rt, *player);
 }
 

@@ -4,7 +4,7 @@
 // colour-blind look of the lanes.
 #include <array>
 
-#include "platform/ui/Color.h"
+#include "engine/ui/Color.h"
 
 class PlayerController;
 namespace pw {

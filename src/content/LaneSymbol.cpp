@@ -4,9 +4,9 @@
 
 #include "content/Shapes.h"
 #include "core/ComfortSettings.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Transform.h"
-#include "platform/render/MeshRenderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "racers/CharacterBase.h"
 
 namespace content {

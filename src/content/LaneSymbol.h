@@ -3,9 +3,9 @@
 // bridge's edges are told apart by shape as well as by colour: a ball, a cone, a cube or a
 // cross for lanes 0 to 3. The lane is read from the racer it marks or from a renderer that
 // wears the lane's colour (a bridge's rail); the shape is made the first time it shows.
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 class CharacterBase;
 namespace pw {

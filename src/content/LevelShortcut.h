@@ -4,10 +4,10 @@
 // app-wide managers are up.
 #include "core/DataManager.h"
 #include "core/Require.h"
-#include "platform/core/Component.h"
-#include "platform/core/Runtime.h"
+#include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
 #include "screens/CanvasManager.h"
-#include "screens/Panel_Loading.h"
+#include "screens/PanelLoading.h"
 
 namespace content {
 
@@ -16,7 +16,7 @@ public:
     void Start() override {
         if (DataManager* data = Require<DataManager>(); data && !data->isLoaded()) data->LoadData();
         // The loading screen is skipped: hidden, its steps stop, and the home panel takes over.
-        if (Panel_Loading* loading = Panel_Loading::ins.Get()) loading->gameObject()->SetActive(false);
+        if (PanelLoading* loading = PanelLoading::instance.Get()) loading->gameObject()->SetActive(false);
         if (CanvasManager* canvas = Require<CanvasManager>()) canvas->ShowPanel(PanelKind::Home);
         if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
     }

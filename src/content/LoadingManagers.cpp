@@ -1,13 +1,13 @@
 #include "content/LoadingManagers.h"
 
-#include "ads/AOAManager.h"
-#include "ads/AdmobManager.h"
+#include "ads/AppOpenAds.h"
+#include "ads/NetworkAds.h"
 #include "ads/AdsManager.h"
-#include "ads/AdsSDK.h"
-#include "ads/CheckInternet.h"
-#include "ads/MaxManager.h"
+#include "ads/AdsStartup.h"
+#include "ads/ConnectionWatch.h"
+#include "ads/MediationAds.h"
 #include "ads/MrecBanner.h"
-#include "analytics/FirebaseManager.h"
+#include "analytics/AnalyticsManager.h"
 #include "audio/SoundBank.h"
 #include "audio/SoundController.h"
 #include "content/HomePanels.h"
@@ -22,12 +22,12 @@
 #include "localisation/GameLanguage.h"
 #include "match/MatchOutcome.h"
 #include "notifications/NotificationManager.h"
-#include "platform/core/Runtime.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/UiBuilder.h"
 #include "racers/CanvasAutoScale.h"
 #include "screens/CanvasManager.h"
 #include "screens/SaveNotice.h"
-#include "screens/Panel_AdsBlock.h"
+#include "screens/PanelAdsBlock.h"
 
 namespace content {
 
@@ -51,7 +51,7 @@ CanvasManager* BuildCanvas(pw::Runtime& rt, AdsManager* ads) {
     BuildSettingPanel(*manager);
     BuildRatePrompt(*manager);
     BuildNetworkNotice(*manager);
-    manager->RegisterPanel(PanelKind::AdsSplash, manager->objAdsSplash, Panel_AdsBlock::Create(canvas->transform()));
+    manager->RegisterPanel(PanelKind::AdsSplash, manager->objAdsSplash, PanelAdsBlock::Create(canvas->transform()));
     BuildMatchPanels(*manager, canvas->transform());
     ads->mrecBanner = MrecBanner::Create(canvas->transform());
     return manager;
@@ -80,11 +80,11 @@ void BuildAppManagers(pw::Runtime& rt) {
     auto* ads = AddManager<AdsManager>(rt, root, "AdsManager");
     // Until the first match sets its own, the ads report the level it will play.
     ads->levelIndex = MatchOutcome::LevelToPlay;
-    AddManager<AdsSDK>(rt, root, "AdsSDK")->isDontDestroy = true;
-    AddManager<FirebaseManager>(rt, root, "FirebaseManager");
-    AddManager<AdmobManager>(rt, root, "AdmobManager")->isDontDestroy = true;
-    AddManager<AOAManager>(rt, root, "AOAManager")->isDontDestroy = true;
-    AddManager<MaxManager>(rt, root, "MaxManager")->isDontDestroy = true;
+    AddManager<AdsStartup>(rt, root, "AdsSDK")->isDontDestroy = true;
+    AddManager<AnalyticsManager>(rt, root, "FirebaseManager");
+    AddManager<NetworkAds>(rt, root, "AdmobManager")->isDontDestroy = true;
+    AddManager<AppOpenAds>(rt, root, "AOAManager")->isDontDestroy = true;
+    AddManager<MediationAds>(rt, root, "MaxManager")->isDontDestroy = true;
     SoundBank::FillAtStart(*AddManager<SoundController>(rt, root, "SoundController"));
     AddManager<GameLanguage>(rt, root, "GameLanguage");
     AddManager<NotificationManager>(rt, root, "NotificationManager");
@@ -94,9 +94,9 @@ void BuildAppManagers(pw::Runtime& rt) {
     BuildCanvas(rt, ads);
     BuildTouchAndPopups(rt, root);
     BuildCurtain();
-    CheckInternet* check = CheckInternet::Create(kNoInternetCanvasOrder);
+    ConnectionWatch* check = ConnectionWatch::Create(kNoInternetCanvasOrder);
     check->otherNoticeUp = [] {
-        CanvasManager* canvas = CanvasManager::ins.Get();
+        CanvasManager* canvas = CanvasManager::instance.Get();
         pw::GameObject* notice = canvas ? canvas->GetPanel(PanelKind::Network) : nullptr;
         return notice && notice->activeInHierarchy();
     };

@@ -2,9 +2,9 @@
 
 #include "content/PanelArt.h"
 #include "localisation/AutoChangeFont.h"
-#include "platform/core/Runtime.h"
-#include "platform/ui/BackAction.h"
-#include "screens/Panel_Loading.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/BackAction.h"
+#include "screens/PanelLoading.h"
 #include "screens/SwitchScene.h"
 
 namespace content {
@@ -82,7 +82,7 @@ pw::Text* BuildLoadingText(pw::Transform* root) {
 
 }  // namespace
 
-Panel_Loading* BuildLoadingPanel(pw::Transform* canvas) {
+PanelLoading* BuildLoadingPanel(pw::Transform* canvas) {
     pw::RectTransform* root = pw::UiBuilder::CreatePanel("Panel_Loading", canvas);
     pw::Transform* t = root->transform();
     BuildBackdrop(t);
@@ -92,7 +92,7 @@ Panel_Loading* BuildLoadingPanel(pw::Transform* canvas) {
     pw::Text* text = BuildLoadingText(t);
     // Back does nothing while the app is still loading (nothing beneath may react).
     root->gameObject()->AddComponent<pw::BackAction>([] {});
-    auto* loading = root->gameObject()->AddComponent<Panel_Loading>();
+    auto* loading = root->gameObject()->AddComponent<PanelLoading>();
     loading->imgFill = fill;
     loading->txtLoading = text;
     return loading;

@@ -1,7 +1,7 @@
 #pragma once
 // The loading screen's art and wiring (sky backdrop, title, snowball, progress bar and the
 // animated text) and the fade curtain, both kept across scene loads.
-class Panel_Loading;
+class PanelLoading;
 class SwitchScene;
 
 namespace pw {
@@ -14,7 +14,7 @@ namespace content {
 constexpr int kCurtainCanvasOrder = 50;
 
 // Built active: the loading sequence starts as soon as the build scope closes.
-Panel_Loading* BuildLoadingPanel(pw::Transform* canvas);
+PanelLoading* BuildLoadingPanel(pw::Transform* canvas);
 SwitchScene* BuildCurtain();
 
 }  // namespace content

@@ -22,12 +22,12 @@
 #include "course/MapManager.h"
 #include "match/state/GameConfig.h"
 #include "match/GameManager.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/Runtime.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/render/WaterSurface.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/WaterSurface.h"
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 
@@ -40,7 +40,7 @@ using pw::Color;
 constexpr pw::Vec3 kSnowmanSpot{-6.2f, 0, -2.6f};
 
 void BuildWorld(pw::Runtime& rt) {
-    pw::RenderSettings& rs = pw::RenderWorld::Instance().settings;
+    pw::RenderSettings& rs = pw::RenderWorld::Current().settings;
     rs = pw::RenderSettings{};
     rs.sky.top = Color::FromBytes(70, 140, 225);
     rs.sky.horizon = Color::FromBytes(200, 228, 250);
@@ -71,20 +71,20 @@ void SetupBuilder(pw::Runtime& rt, MapManager* m, ConnectorManager* connectors, 
 // The panels live on the app's canvas, a layer above the match: these hooks reach them.
 void WirePanels(GameManager* gm) {
     pw::Ref<GameManager> self = gm;
-    gm->isCanvasReady = [] { return bool(CanvasManager::ins); };
+    gm->isCanvasReady = [] { return bool(CanvasManager::instance); };
     gm->onShowRate = [] {
-        if (CanvasManager::ins) CanvasManager::ins->ShowRate();
+        if (CanvasManager::instance) CanvasManager::instance->ShowRate();
     };
     gm->onMatchStart.Subscribe([] {
-        if (!CanvasManager::ins) return;
-        CanvasManager::ins->ShowPanel(PanelKind::InGame);
-        CanvasManager::ins->HidePanel(PanelKind::Home);
+        if (!CanvasManager::instance) return;
+        CanvasManager::instance->ShowPanel(PanelKind::InGame);
+        CanvasManager::instance->HidePanel(PanelKind::Home);
     });
     // The end panel sets itself up from the same event once it exists.
     gm->onMatchEnd.Subscribe([](int, CharacterBase*) {
-        if (CanvasManager::ins) CanvasManager::ins->HidePanel(PanelKind::InGame);
+        if (CanvasManager::instance) CanvasManager::instance->HidePanel(PanelKind::InGame);
     });
-    if (CanvasManager::ins) CanvasManager::ins->levelIndex = [self] { return self ? self->level : 0; };
+    if (CanvasManager::instance) CanvasManager::instance->levelIndex = [self] { return self ? self->level : 0; };
     WireEndOfMatch(gm);
 }
 
@@ -94,7 +94,7 @@ constexpr float kComputerX[] = {-3.2f, 3.2f, 6.4f};  // the snowman stands behin
 
 // The player wears its chosen skin from the first frame.
 void DressPlayer(pw::Runtime& rt, PlayerController* player) {
-    int skin = DataManager::ins ? int(DataManager::ins->playerData.skinUsed) : 0;
+    int skin = DataManager::instance ? int(DataManager::instance->playerData.skinUsed) : 0;
     if (skin == 0 || !player->anim) return;
     pw::GameObject* old = player->anim->gameObject();
     if (pw::GameObject* model = rt.templates().Instantiate(SkinName(skin), old->transform()->parent())) {

@@ -9,10 +9,10 @@ namespace content {
 void MatchEndShortcut::Start() { StartCoroutine(ie_End()); }
 
 pw::Sequence MatchEndShortcut::ie_End() {
-    co_await pw::WaitUntil([] { return GameManager::ins && GameManager::ins->isSetupDone; });
-    GameManager::ins->StartGame();
+    co_await pw::WaitUntil([] { return GameManager::instance && GameManager::instance->isSetupDone; });
+    GameManager::instance->StartGame();
     co_await Yielders::Get(kPlayBefore);
-    GameManager* gm = GameManager::ins.Get();
+    GameManager* gm = GameManager::instance.Get();
     if (!gm || !gm->isGamePlaying) co_return;
     if (playerWins) {
         gm->isGamePlaying = false;  // as the finish run does, with its reward

@@ -2,8 +2,8 @@
 // A developer's look at the end of a match: starts the first match as soon as it is ready and,
 // a second later, ends it as the player's win (paid as a ball stopping in the middle score
 // zone would be) or a computer racer's win.
-#include "platform/core/Component.h"
-#include "platform/core/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 
 namespace content {
 

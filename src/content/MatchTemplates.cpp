@@ -13,11 +13,11 @@
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
 #include "hazards/ItemGold.h"
-#include "platform/core/Runtime.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/ParticleEffect.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleEffect.h"
 
 namespace content {
 
@@ -65,7 +65,7 @@ pw::GameObject* BuildPreparedCourse(pw::Runtime& rt, int n, const PreparedCourse
     m->objArrow = rt.templates().Find(kArrow);
     m->numPlayer = racers;
     for (int id = 0; id < racers; ++id) m->listMaterial.push_back(pw::Material::Racer(id));
-    m->connectorManager = ConnectorManager::ins;  // the registry of the scene the course is placed in
+    m->connectorManager = ConnectorManager::instance;  // the registry of the scene the course is placed in
     m->isSpecialSetup = course.special;
     m->mapRegister = course.layout;
     return go;

@@ -1,7 +1,7 @@
 #pragma once
 // The colours and looks every template is built from: snow white, ice blue, lava orange,
 // wood, pine, rock and the festive accents; racer colours come from the racer-colour table.
-#include "platform/render/Material.h"
+#include "engine/render/Material.h"
 
 namespace content::palette {
 

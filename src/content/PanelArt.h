@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/ui/UiBuilder.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace content {
 

@@ -1,21 +1,21 @@
 #include "content/PanelPreview.h"
 
 #include "content/PanelNames.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelShop.h"
-#include "screens/Panel_AdsBlock.h"
+#include "screens/PanelAdsBlock.h"
 
 bool PanelPreview::IsKnown(const std::string& name) { return PanelNames::IsKnown(name); }
 
 void PanelPreview::Start() { StartCoroutine(ie_Open()); }
 
 pw::Sequence PanelPreview::ie_Open() {
-    co_await pw::WaitUntil([] { return bool(CanvasManager::ins); });
+    co_await pw::WaitUntil([] { return bool(CanvasManager::instance); });
     // The shop shows the game scene's skin preview: it opens once the home panel has taken over.
     if (panel == "shop")
         co_await pw::WaitUntil([] {
-            pw::GameObject* home = CanvasManager::ins ? CanvasManager::ins->GetPanel(PanelKind::Home) : nullptr;
+            pw::GameObject* home = CanvasManager::instance ? CanvasManager::instance->GetPanel(PanelKind::Home) : nullptr;
             return home && home->activeInHierarchy();
         });
     // As a player would, a moment after the home panel (and its banner) came up.
@@ -24,7 +24,7 @@ pw::Sequence PanelPreview::ie_Open() {
 }
 
 void PanelPreview::Open() {
-    CanvasManager* canvas = CanvasManager::ins.Get();
+    CanvasManager* canvas = CanvasManager::instance.Get();
     if (panel == "home")
         canvas->ShowPanel(PanelKind::Home);
     else if (panel == "shop" && canvas->panelShop)

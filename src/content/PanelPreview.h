@@ -3,7 +3,7 @@
 // screenshotted) without playing to it.
 #include <string>
 
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 class PanelPreview : public pw::Component {
 public:

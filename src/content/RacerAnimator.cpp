@@ -7,9 +7,9 @@
 #include <string>
 
 #include "content/SkinModels.h"
-#include "platform/anim/AnimationClip.h"
-#include "platform/anim/AnimatorController.h"
-#include "platform/anim/PoseTarget.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/PoseTarget.h"
 
 namespace content {
 

@@ -11,18 +11,18 @@
 #include "content/SnowHits.h"
 #include "content/SkinModels.h"
 #include "content/WorldUiAnchor.h"
-#include "localisation/AutoChangeFontTM.h"
-#include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Runtime.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleEffect.h"
-#include "platform/render/TrailRenderer.h"
-#include "platform/ui/TextMesh.h"
-#include "platform/ui/UiBuilder.h"
+#include "localisation/AutoChangeFontWorld.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UiBuilder.h"
 #include "racers/AIPlayer.h"
 #include "racers/BallDistance.h"
 #include "racers/CharacterBase.h"
@@ -98,7 +98,7 @@ void BuildLabel(pw::Runtime& rt, CharacterBase& c, Transform* root) {
     label->fontSize = 40;
     label->characterSize = 0.13f;  // legible on a small phone: about 11 CSS pixels or more
     label->faceCamera = true;
-    go->AddComponent<AutoChangeFontTM>();  // the player's name may be in any language's script
+    go->AddComponent<AutoChangeFontWorld>();  // the player's name may be in any language's script
     c.txtName = label;
 }
 
@@ -190,7 +190,7 @@ pw::GameObject* BuildBoosterFx(pw::Runtime& rt) {
 
 // The player's running steps: a looped source kept muted until the racer runs.
 void AddFootsteps(PlayerController& player) {
-    const SoundController* sound = SoundController::ins.Get();
+    const SoundController* sound = SoundController::instance.Get();
     if (!sound || !sound->footsteps.Clip) return;
     auto* walk = player.gameObject()->AddComponent<pw::AudioSource>();
     walk->SetClip(sound->footsteps.Clip);
@@ -224,7 +224,7 @@ void DressRacer(CharacterBase& racer, pw::GameObject* model) {
         if (EmojiControl* emoji = racer.emojiControl.Get()) emoji->transFollower = e->transHead;
     }
     if (Transform* body = FindDeep(m, kBodyMesh)) racer.mesh = body->gameObject()->GetComponent<pw::MeshRenderer>();
-    racer._oldstage = CharacterStage::None;  // the new animator takes the present state
+    racer._oldStage = CharacterStage::None;  // the new animator takes the present state
 }
 
 void RegisterRacerTemplates(pw::Runtime& rt, const CourseData& data) {

@@ -3,7 +3,7 @@
 // trigger tagged "Player" with a solid body and a rigid body, the turning body with its model,
 // the ball hierarchy with its "SnowBall" trigger, the name label, the snow trail, the emoji
 // display, the snow-hit points and the camera anchor.
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 class CharacterBase;
 

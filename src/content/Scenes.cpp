@@ -12,11 +12,11 @@
 #include "content/Snowman.h"
 #include "content/TouchAndPopups.h"
 #include "core/DataManager.h"
-#include "platform/core/Runtime.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/render/WaterSurface.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/WaterSurface.h"
 
 namespace content {
 
@@ -27,7 +27,7 @@ using pw::Color;
 // The winter look every scene starts from: sky, sun and sea, seen by the main camera, and the
 // snowman on its mound, which cheers when tapped.
 void BuildWinterView(pw::Runtime& rt) {
-    pw::RenderSettings& rs = pw::RenderWorld::Instance().settings;
+    pw::RenderSettings& rs = pw::RenderWorld::Current().settings;
     rs = pw::RenderSettings{};
     rs.sky.top = Color::FromBytes(70, 140, 225);
     rs.sky.horizon = Color::FromBytes(200, 228, 250);
@@ -54,7 +54,7 @@ void BuildWinterView(pw::Runtime& rt) {
 void BuildLoading(pw::Runtime& rt, const SceneOptions& options, const CourseData& data) {
     BuildWinterView(rt);
     BuildAppManagers(rt);
-    if (DataManager::ins) DataManager::ins->playerData.coinCollected = data.startCoins;
+    if (DataManager::instance) DataManager::instance->playerData.coinCollected = data.startCoins;
     if (!options.previewAd.empty()) {
         pw::GameObject* preview = rt.CreateObject("Ad Preview");
         rt.DontDestroyOnLoad(preview);

@@ -3,9 +3,9 @@
 #include "content/LaneLook.h"
 #include "content/PanelArt.h"
 #include "localisation/AutoChangeText.h"
-#include "platform/core/GameObject.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/BackAction.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/BackAction.h"
 #include "screens/CanvasManager.h"
 #include "screens/FocusOnShow.h"
 #include "screens/PanelSetting.h"
@@ -92,7 +92,7 @@ PanelSetting* BuildSettingPanel(CanvasManager& canvas) {
     pw::RectTransform::Of(title->gameObject())->AnchorAt({0.5f, 1}, {800, 140}, {0, -50});
 
     panel->imgSound = BuildSwitchRow(card, "BtnSound", "sound", -200, [panel] { panel->OnClickSound(); });
-    panel->imgVibra = BuildSwitchRow(card, "BtnVibra", "vibration", -380, [panel] { panel->OnClickVibra(); });
+    panel->imgVibration = BuildSwitchRow(card, "BtnVibra", "vibration", -380, [panel] { panel->OnClickVibra(); });
     panel->imgColorBlind =
         BuildSwitchRow(card, "BtnColorBlind", "color_blind", -560, [panel] { panel->OnClickColorBlind(); });
     panel->imgCalmMotion =

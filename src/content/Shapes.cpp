@@ -1,7 +1,7 @@
 #include "content/Shapes.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/render/MeshRenderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshFactory.h"
+#include "engine/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFactory.h"
 
 namespace pw {
 class GameObject;

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Runtime.h"
-#include "platform/core/Time.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshFactory.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleEffect.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/render/TrailRenderer.h"
-#include "platform/render/WaterSurface.h"
-#include "platform/ui/TextMesh.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/WaterSurface.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace pw {
 namespace {
@@ -49,7 +49,7 @@ GameObject* Shape(Runtime& rt, const char* name, std::shared_ptr<const Mesh> mes
 }
 
 void BuildWorld(Runtime& rt) {
-    RenderSettings& rs = RenderWorld::Instance().settings;
+    RenderSettings& rs = RenderWorld::Current().settings;
     rs = RenderSettings{};
     rs.sky.top = Color::FromBytes(70, 140, 225);
     rs.sky.horizon = Color::FromBytes(200, 228, 250);

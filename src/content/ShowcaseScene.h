@@ -3,7 +3,7 @@
 // shadows on a snowfield, a moving ball with a trail, each particle effect, a 3D label, water,
 // the sky gradient, a second (orthographic) camera in a corner and a UI panel with buttons, a
 // text field and a line of text in each shipped language. Used by --showcase and render tests.
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace pw {
 

@@ -5,8 +5,8 @@
 
 #include "content/Palette.h"
 #include "content/Shapes.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/Runtime.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Runtime.h"
 #include "racers/CharacterEvent.h"
 
 namespace content {

@@ -1,14 +1,14 @@
 #include "content/SkinThumbnails.h"
 
 #include "content/SkinModels.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/Runtime.h"
-#include "platform/render/RenderWorld.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderWorld.h"
 
 namespace content {
 
 pw::RenderTextureId SkinThumbnails::TextureOf(PlayerSkin skin) {
-    return pw::RenderWorld::Instance().textures.IdOf(SkinIcon(int(skin)));
+    return pw::RenderWorld::Current().textures.IdOf(SkinIcon(int(skin)));
 }
 
 pw::SnapshotRequest SkinThumbnails::Framing() {
@@ -27,7 +27,7 @@ void SkinThumbnails::Awake() {
     // The models never wake: no camera sees them and they cost nothing per frame.
     pw::GameObject* stand = rt->CreateObject("Models", transform());
     stand->SetActive(false);
-    pw::RenderTextures& textures = pw::RenderWorld::Instance().textures;
+    pw::RenderTextures& textures = pw::RenderWorld::Current().textures;
     for (const SkinInfo& skin : skins) {
         if (!skin.model) continue;
         pw::GameObject* model = rt->templates().Instantiate(*skin.model, stand->transform());
@@ -40,7 +40,7 @@ void SkinThumbnails::Awake() {
 }
 
 void SkinThumbnails::OnDestroy() {
-    for (pw::RenderTextureId id : textures_) pw::RenderWorld::Instance().textures.Release(id);
+    for (pw::RenderTextureId id : textures_) pw::RenderWorld::Current().textures.Release(id);
     textures_.clear();
 }
 

@@ -6,9 +6,9 @@
 
 #include "core/PlayerSkin.h"
 #include "core/SkinInfo.h"
-#include "platform/core/Component.h"
-#include "platform/render/RenderTextures.h"
-#include "platform/render/SnapshotRequest.h"
+#include "engine/core/Component.h"
+#include "engine/render/RenderTextures.h"
+#include "engine/render/SnapshotRequest.h"
 
 namespace content {
 

@@ -1,8 +1,8 @@
 #include "content/SnowHits.h"
 
 #include "content/Shapes.h"
-#include "platform/core/Runtime.h"
-#include "platform/render/ParticleEffect.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/ParticleEffect.h"
 #include "racers/CharacterBase.h"
 #include "racers/SnowHitManager.h"
 

@@ -4,12 +4,12 @@
 #include <numbers>
 
 #include "audio/SoundController.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/MeshFactory.h"
-#include "platform/render/MeshRenderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
 #include "racers/HandleInput.h"
 
 namespace {
@@ -71,7 +71,7 @@ void Snowman::Awake() {
 void Snowman::callback() {
     ++cheers;
     cheerTime_ = 0;
-    if (SoundController* sound = SoundController::ins.Get()) sound->PlaySoundOneShot(sound->hyu);
+    if (SoundController* sound = SoundController::instance.Get()) sound->PlaySoundOneShot(sound->hyu);
 }
 
 void Snowman::Update() {

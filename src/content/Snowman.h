@@ -2,7 +2,7 @@
 // The snowman on the snow mound of the winter view: a tappable world element that hops and
 // wobbles with a cheer when the player taps it.
 #include "core/Element.h"
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace pw {
 class Runtime;

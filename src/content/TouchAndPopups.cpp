@@ -2,8 +2,8 @@
 
 #include "content/HowToPlayLauncher.h"
 #include "content/HowToPlayPopup.h"
-#include "platform/core/Runtime.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/UiBuilder.h"
 #include "racers/HandleInput.h"
 #include "racers/InputManager.h"
 #include "screens/PopupManager.h"
@@ -32,7 +32,7 @@ pw::GameObject* BuildPopupManager(pw::Runtime& rt) {
 }
 
 bool PopupShowing() {
-    const PopupSystem::PopupManager* popups = PopupSystem::PopupManager::Preload();
+    const PopupSystem::PopupManager* popups = PopupSystem::PopupManager::instance.Get();
     return popups && popups->hasPopupShowing;
 }
 

@@ -5,16 +5,16 @@
 #include "content/GameLayers.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
-#include "platform/anim/AnimationClip.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
-#include "platform/core/Runtime.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/ParticleEffect.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleEffect.h"
 #include "racers/CameraAuto.h"
 #include "racers/CameraFollow.h"
-#include "racers/Cinemacine.h"
+#include "racers/CameraDirector.h"
 #include "racers/SkyTerrain.h"
 
 namespace content {
@@ -87,9 +87,9 @@ pw::Camera* BuildCameraRig(pw::Runtime& rt, pw::Transform* target) {
     return camera;
 }
 
-Cinemacine* BuildSkinPreview(pw::Runtime& rt) {
+CameraDirector* BuildSkinPreview(pw::Runtime& rt) {
     pw::GameObject* root = rt.CreateObject("Cinemacine");
-    auto* preview = root->AddComponent<Cinemacine>();
+    auto* preview = root->AddComponent<CameraDirector>();
     pw::GameObject* layout = rt.CreateObject("Layout", root->transform());
     layout->transform()->SetPosition({0, -200, 0});  // far below the course
     pw::GameObject* cam = Point(rt, "PreviewCamera", layout->transform(), {0, 1.7f, -5.6f});

@@ -8,7 +8,7 @@ class GameObject;
 class Runtime;
 class Transform;
 }  // namespace pw
-class Cinemacine;
+class CameraDirector;
 class SkyTerrain;
 
 namespace content {
@@ -22,6 +22,6 @@ SkyTerrain* BuildSky(pw::Runtime& rt, pw::GameObject* water);
 // (kCameraHeight, kCameraBack, kCameraPitch above).
 pw::Camera* BuildCameraRig(pw::Runtime& rt, pw::Transform* target);
 // Hidden until a panel asks for a skin.
-Cinemacine* BuildSkinPreview(pw::Runtime& rt);
+CameraDirector* BuildSkinPreview(pw::Runtime& rt);
 
 }  // namespace content

@@ -1,10 +1,10 @@
 #include "content/WorldUiAnchor.h"
 
-#include "platform/core/Transform.h"
-#include "platform/input/Screen.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace content {
 

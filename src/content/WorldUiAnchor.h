@@ -2,9 +2,9 @@
 // Keeps a UI element over a point of the 3D world: every frame its bottom centre moves to
 // where the main camera sees the point on the screen, plus an offset in canvas units. It
 // shrinks to nothing while the point is behind the camera.
-#include "platform/Vec2.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/Vec2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace pw {
 class Transform;

@@ -1,17 +1,17 @@
 #include "core/ComfortSettings.h"
 
 #include "core/PrefKeys.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace {
 
 bool Read(const char* key) {
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    pw::PreferenceStore* store = pw::PreferenceStore::Current();
     return store && store->GetInt(key, 0) != 0;
 }
 
 void Write(const char* key, bool on) {
-    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetInt(key, on ? 1 : 0);
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Current()) store->SetInt(key, on ? 1 : 0);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "core/DataManager.h"
 
-#include "platform/Log.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Log.h"
+#include "engine/store/PreferenceStore.h"
 
 void DataManager::LoadData() {
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    pw::PreferenceStore* store = pw::PreferenceStore::Current();
     std::string text = store ? store->GetString(kKey, "") : std::string();
     if (!text.empty()) {
         if (std::optional<PlayerData> stored = PlayerData::FromJson(text)) {
@@ -33,7 +33,7 @@ void DataManager::WearKnownSkin() {
 // The unreadable text is the player's only copy of their progress: the next save would
 // overwrite it, so it moves to a key of its own first.
 void DataManager::KeepAside(const std::string& text) {
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    pw::PreferenceStore* store = pw::PreferenceStore::Current();
     std::string key = kUnreadableKey;
     for (int n = 1; store->HasKey(key); ++n) key = std::string(kUnreadableKey) + "." + std::to_string(n);
     store->SetString(key, text);
@@ -53,7 +53,7 @@ void DataManager::SaveData() {
         pw::Log::Warning("[store] the progress record was not loaded yet; it is not saved, so the stored one stays");
         return;
     }
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    pw::PreferenceStore* store = pw::PreferenceStore::Current();
     if (!store) return;
     playerData.WriteJson(text_);
     store->SetString(kKey, text_);

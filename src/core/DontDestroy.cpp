@@ -1,6 +1,6 @@
 #include "core/DontDestroy.h"
 
-#include "platform/core/Runtime.h"
+#include "engine/core/Runtime.h"
 
 void DontDestroy::Awake() {
     if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(gameObject());

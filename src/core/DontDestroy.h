@@ -1,6 +1,6 @@
 #pragma once
 // Keeps its object (and its children) alive across scene loads.
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 class DontDestroy : public pw::Component {
 public:

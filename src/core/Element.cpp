@@ -1,6 +1,6 @@
 #include "core/Element.h"
 
-#include "platform/core/Transform.h"
+#include "engine/core/Transform.h"
 
 void Element::Awake() { mTrans = transform(); }
 

@@ -2,7 +2,7 @@
 // Base of an interactive scene element: pressing it runs its callback; derived kinds fill in
 // the callback and set-up.
 #include "core/IElement.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace pw {
 class Transform;

@@ -5,10 +5,10 @@
 
 #include "core/PrefKeys.h"
 #include "core/Utf16.h"
-#include "platform/Log.h"
-#include "platform/core/GameObject.h"
-#include "platform/services/Services.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
 
 void GameHelper::RemoveAllChildOnEditor(pw::Transform* t) {
     if (!t) return;
@@ -46,7 +46,7 @@ int DayOfYear(const pw::LocalDateTime& date) {
 int GameHelper::CurrentTimeInSecond() { return int(pw::Services::Device().Now().ToEpochSeconds()); }
 
 std::string GameHelper::GetUserLoginDay() {
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    pw::PreferenceStore* store = pw::PreferenceStore::Current();
     if (!store) {
         pw::Log::Warning("[store] no preference store is open; the login day is reported as D0 and not counted");
         return "D0";

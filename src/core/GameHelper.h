@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Color.h"
+#include "engine/Color.h"
 
 namespace pw {
 class GameObject;

@@ -3,7 +3,7 @@
 // It announces itself on its first frame and on its destruction.
 #include <any>
 
-#include "platform/Event.h"
+#include "engine/Event.h"
 #include "core/SingletonComponent.h"
 
 class GlobalEventManager : public SingletonComponent<GlobalEventManager> {

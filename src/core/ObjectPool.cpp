@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/PoolMember.h"
-#include "platform/Log.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Time.h"
+#include "engine/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 pw::GameObject* ObjectPool::Spawn(const pw::Template& t, pw::Vec3 pos, pw::Quat rot) {
     pw::Runtime* runtime = pw::Runtime::Current();

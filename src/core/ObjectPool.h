@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/core/TemplateRegistry.h"
+#include "engine/Math.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TemplateRegistry.h"
 
 class ObjectPool {
 public:

@@ -5,7 +5,7 @@
 
 #include "core/PlayerDataHost.h"
 #include "core/SkinRegister.h"
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // What the progress record asks of the component that keeps it: the skin catalogue its skin
 // questions count against, and a save after a coin change. The data manager is the one host;
 // the record reaches it through this class, which sits below both.
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 struct SkinRegister;
 

@@ -1,6 +1,6 @@
 #include "core/PoolMember.h"
 
-#include "platform/core/Time.h"
+#include "engine/core/Time.h"
 
 void PoolMember::Update() {
     if (returnAt > pw::Time::time()) return;

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace pw {
 class GameObject;

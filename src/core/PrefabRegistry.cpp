@@ -1,6 +1,6 @@
 #include "core/PrefabRegistry.h"
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 void PrefabRegistry::OnEnable() {
     byId_.clear();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/SingletonComponent.h"
-#include "platform/core/TemplateRegistry.h"
+#include "engine/core/TemplateRegistry.h"
 
 class PrefabRegistry : public SingletonComponent<PrefabRegistry> {
 public:

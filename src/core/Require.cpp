@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Misuse.h"
+#include "engine/Misuse.h"
 
 namespace pw::detail {
 
@@ -16,7 +16,7 @@ void ReportMissingInstance(std::string_view type, const char* file, int line, bo
     message += ", and there is none: add it to the scene that runs this code (its template in content/),"
                " or look it up with ";
     message.append(type);
-    message += "::ins.Get() where it may be absent";
+    message += "::instance.Get() where it may be absent";
     ReportMisuse(message, reported);
 }
 

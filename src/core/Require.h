@@ -3,7 +3,7 @@
 // test that builds one, forgot to add it. The mistake is reported once per component type through
 // the misuse report, naming the type and the caller; the caller still gets null and skips its work,
 // as it would have without the report. Where the component is truly optional (a lone panel built
-// without its managers, a service the player switched off), look it up with `T::ins.Get()` instead.
+// without its managers, a service the player switched off), look it up with `T::instance.Get()` instead.
 #include <string_view>
 
 namespace pw::detail {
@@ -30,7 +30,7 @@ inline bool missingReported = false;
 // std::source_location yet).
 template <class T>
 T* Require(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
-    T* found = T::ins.Get();
+    T* found = T::instance.Get();
     if (!found) pw::detail::ReportMissingInstance(pw::detail::TypeName<T>(), file, line, pw::detail::missingReported<T>);
     return found;
 }

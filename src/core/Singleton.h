@@ -6,16 +6,16 @@
 template <class T>
 class Singleton {
 public:
-    static T& Instance() {
-        if (!instance_) instance_ = std::make_unique<T>();
-        return *instance_;
+    static T& Current() {
+        if (!current_) current_ = std::make_unique<T>();
+        return *current_;
     }
-    static void ResetKey() { instance_ = std::make_unique<T>(); }
+    static void ResetKey() { current_ = std::make_unique<T>(); }
 
 protected:
     Singleton() = default;
     ~Singleton() = default;
 
 private:
-    static inline std::unique_ptr<T> instance_;
+    static inline std::unique_ptr<T> current_;
 };

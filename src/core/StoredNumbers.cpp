@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 int StoredNumbers::SoundLevel(long long level, const char* where) {
     const long long sound = std::clamp<long long>(level, 0, kMaxLevel);

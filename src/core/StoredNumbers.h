@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/PrefKeys.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 
 struct StoredNumbers {
     // The highest 0-based level a run plays; a win there plays it again.

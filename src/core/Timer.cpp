@@ -1,7 +1,7 @@
 #include "core/Timer.h"
 
-#include "platform/Log.h"
-#include "platform/core/Component.h"
+#include "engine/Log.h"
+#include "engine/core/Component.h"
 
 void Timer::WarnNoOwner() {
     pw::Log::Warning("[timer] Schedule was given no component; the delayed call is dropped. Pass the component that owns the call.");

@@ -5,7 +5,7 @@
 // allocated holder, so scheduling a call during play allocates nothing.
 #include <utility>
 
-#include "platform/core/Sequence.h"
+#include "engine/core/Sequence.h"
 
 namespace pw {
 class Component;

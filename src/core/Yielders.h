@@ -3,7 +3,7 @@
 // step and one for the end of the frame, so timed sequences need not build waits each time.
 #include <map>
 
-#include "platform/core/Sequence.h"
+#include "engine/core/Sequence.h"
 
 class Yielders {
 public:

@@ -1,8 +1,8 @@
 #include "course/Bridge.h"
 
 #include "core/Timer.h"
-#include "platform/core/GameObject.h"
-#include "platform/render/MeshRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 
 void Bridge::OnEnable() {
     Timer::Schedule(this, kLayerSwitchDelay, [this] {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "course/BridgeType.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/render/Material.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 
 namespace pw {
 class MeshRenderer;

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "course/ConnectorRegister.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class ConnectorManager : public pw::Component {
 public:
-    static inline pw::Ref<ConnectorManager> ins;
+    static inline pw::Ref<ConnectorManager> instance;
 
     std::vector<ConnectorRegister> connectorStage;
 
-    void Awake() override { ins = this; }
+    void Awake() override { instance = this; }
     // Racer id's bridge in group `stage`; null beyond the last group or when none is that racer's.
     Bridge* GetConnector(int stage, int id) const;
 };

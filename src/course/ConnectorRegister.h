@@ -2,7 +2,7 @@
 // The snow-filled bridges of one bridge group, one per racer in racer id order.
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "engine/core/Ref.h"
 
 class Bridge;
 

@@ -5,13 +5,13 @@
 #include "core/Require.h"
 #include "course/Bridge.h"
 #include "course/ConnectorManager.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "match/state/GameConfig.h"
 #include "match/state/MatchState.h"
-#include "platform/Log.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/TemplateRegistry.h"
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TemplateRegistry.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void MapManager::ClearMap() {
 const pw::Template* MapManager::DrawPlainIsland(int indx) const {
     const GameConfig* config = Require<GameConfig>();
     int count = config ? int(config->objIsland.size()) : 0;
-    int level = MatchState::ins ? MatchState::ins->level : 0;
+    int level = MatchState::instance ? MatchState::instance->level : 0;
     int k = 0;
     switch (((level % 3) + 3) % 3) {
         case 0:
@@ -113,7 +113,7 @@ const pw::Template* MapManager::ChosenIsland() const {
 
 void MapManager::SpawnIsland(bool isEndGame, bool isShowBooster, int indx) {
     const pw::Template* tmpl = isEndGame ? objEndgame : DrawPlainIsland(indx);
-    IsLandManager* island = PlaceIsland(tmpl, isEndGame, isShowBooster, indx);
+    IslandManager* island = PlaceIsland(tmpl, isEndGame, isShowBooster, indx);
     if (island && !isEndGame && indx != 0) island->SpawnBoss(int(listIsland.size()) - 1, false);
 }
 
@@ -124,16 +124,16 @@ void MapManager::SpawnIsland(IslandType type, bool isEndGame, bool isShowBooster
         const GameConfig* config = Require<GameConfig>();
         tmpl = config ? config->GetIslandObject(type) : nullptr;
     }
-    IsLandManager* island = PlaceIsland(tmpl, isEndGame, isShowBooster, indx);
+    IslandManager* island = PlaceIsland(tmpl, isEndGame, isShowBooster, indx);
     if (!island || isEndGame) return;
     int c = int(listIsland.size());
     if (isAnimal) island->SpawnBoss(c - 1, true);
     if (isBoss) island->SpawnRainbowBoss(c - 1);
 }
 
-IsLandManager* MapManager::PlaceIsland(const pw::Template* tmpl, bool isEndGame, bool isShowBooster, int indx) {
+IslandManager* MapManager::PlaceIsland(const pw::Template* tmpl, bool isEndGame, bool isShowBooster, int indx) {
     pw::GameObject* copy = Copy(tmpl, transform());
-    IsLandManager* island = copy ? copy->GetComponent<IsLandManager>() : nullptr;
+    IslandManager* island = copy ? copy->GetComponent<IslandManager>() : nullptr;
     if (!island) {
         pw::Log::Error(std::string("[course] ") + (isEndGame ? "the end island" : "an island") +
                        " template is missing or has no IsLandManager; it is left out");
@@ -150,7 +150,7 @@ IsLandManager* MapManager::PlaceIsland(const pw::Template* tmpl, bool isEndGame,
     if (island->posEnd) _lastPosition = island->posEnd->position();
     // Passing the gate brings an interstitial only from the second island of a level past the
     // first, so it stands only there: a player never walks through a gate that does nothing.
-    const int level = MatchState::ins ? MatchState::ins->level : 0;
+    const int level = MatchState::instance ? MatchState::instance->level : 0;
     island->ShowAdsGate(!listIsland.empty() && level >= 1);
     listIsland.emplace_back(island);
     island->ShowBooster(isShowBooster);

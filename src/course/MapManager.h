@@ -6,27 +6,27 @@
 
 #include "course/BridgeData.h"
 #include "course/MapInfo.h"
-#include "platform/Math.h"
-#include "platform/Random.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/render/Material.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 
 namespace pw {
 struct Template;
 class Transform;
 }  // namespace pw
 class ConnectorManager;
-class IsLandManager;
+class IslandManager;
 
 class MapManager : public pw::Component {
 public:
     static constexpr float maxSizeX = 13.5f;
     static constexpr pw::Vec3 kStartPosition{0, 0, -4.5f};
 
-    static inline pw::Ref<MapManager> ins;
+    static inline pw::Ref<MapManager> instance;
 
-    std::vector<pw::Ref<IsLandManager>> listIsland;
+    std::vector<pw::Ref<IslandManager>> listIsland;
     BridgeData bridgeData;
     const pw::Template* objEndgame = nullptr;
     int numPlayer = 4;
@@ -39,7 +39,7 @@ public:
     int _step = 0;
     int randomPos = 0;
 
-    void Awake() override { ins = this; }
+    void Awake() override { instance = this; }
 
     void GenMap();
     void AutoGenMap();
@@ -56,7 +56,7 @@ private:
     const pw::Template* DrawPlainIsland(int indx) const;
     // The template the layout entry being placed names; null when it names none.
     const pw::Template* ChosenIsland() const;
-    IsLandManager* PlaceIsland(const pw::Template* tmpl, bool isEndGame, bool isShowBooster, int indx);
+    IslandManager* PlaceIsland(const pw::Template* tmpl, bool isEndGame, bool isShowBooster, int indx);
     const pw::Material& LaneMaterial(int id) const;
 
     int _chosenTemplate = -1;  // the island template the entry being placed names, or -1

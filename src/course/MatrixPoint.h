@@ -1,5 +1,5 @@
 #pragma once
 // A marker on a scene point; it carries no behaviour.
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 class MatrixPoint : public pw::Component {};

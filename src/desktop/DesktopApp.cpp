@@ -11,9 +11,9 @@
 #include "desktop/DesktopHaptics.h"
 #include "desktop/Screenshot.h"
 #include "desktop/SdlAudioDevice.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/Log.h"
-#include "platform/input/Input.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/Log.h"
+#include "engine/input/Input.h"
 
 namespace pw {
 

@@ -14,9 +14,9 @@
 #include "desktop/SceneRenderer.h"
 #include "desktop/SnapshotRenderer.h"
 #include "desktop/UiPass.h"
-#include "platform/loop/FrameLoop.h"
-#include "platform/local/LocalDevice.h"
-#include "platform/ui/Color.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/local/LocalDevice.h"
+#include "engine/ui/Color.h"
 
 namespace pw {
 

@@ -5,7 +5,7 @@
 namespace pw {
 
 void DesktopHaptics::Pulse() {
-    if (DesktopInput* input = DesktopInput::Instance()) input->Rumble();
+    if (DesktopInput* input = DesktopInput::Current()) input->Rumble();
 }
 
 }  // namespace pw

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/loop/FrameLoop.h"
-#include "platform/input/Input.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/Selectable.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Selectable.h"
 
 namespace pw {
 namespace {
 
-DesktopInput* gInstance = nullptr;
+DesktopInput* current = nullptr;
 constexpr float kStickDeadZone = 0.2f;
 // Touch fingers get ids above the mouse's 0.
 constexpr int kFirstTouchId = 1;
@@ -23,14 +23,14 @@ float StickAxis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
 
 }  // namespace
 
-DesktopInput* DesktopInput::Instance() { return gInstance; }
+DesktopInput* DesktopInput::Current() { return current; }
 
-DesktopInput::DesktopInput() { gInstance = this; }
+DesktopInput::DesktopInput() { current = this; }
 
 DesktopInput::~DesktopInput() {
     for (SDL_GameController* pad : pads_)
         if (pad) SDL_GameControllerClose(pad);
-    if (gInstance == this) gInstance = nullptr;
+    if (current == this) current = nullptr;
 }
 
 void DesktopInput::SetWindowSize(int windowW, int windowH, int pixelW, int pixelH) {

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "platform/render/GameView.h"
+#include "engine/render/GameView.h"
 
 namespace pw {
 
@@ -35,7 +35,7 @@ public:
     void Rumble();
 
     // The input handler of this process, for the haptics shortcut.
-    static DesktopInput* Instance();
+    static DesktopInput* Current();
 
 private:
     bool HandleKey(const SDL_KeyboardEvent& k, FrameLoop& rt);

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/ui/Color.h"
+#include "engine/Math.h"
+#include "engine/ui/Color.h"
 
 namespace pw {
 

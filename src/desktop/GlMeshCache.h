@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/render/Mesh.h"
+#include "engine/render/Mesh.h"
 
 namespace pw {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 namespace pw {
 namespace {

@@ -1,6 +1,6 @@
 #include "desktop/ScaledTarget.h"
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 namespace pw {
 namespace {

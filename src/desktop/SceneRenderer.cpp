@@ -20,14 +20,14 @@
 #include <string>
 
 #include "desktop/SceneShaders.h"
-#include "platform/core/Runtime.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleEffect.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/render/TrailRenderer.h"
-#include "platform/render/WaterSurface.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/WaterSurface.h"
 
 namespace pw {
 namespace {
@@ -305,7 +305,7 @@ void SceneRenderer::Render(const ViewBox& view, int windowWidth, int windowHeigh
     passStart_ = start;
     meshDraws_ = 0;
     meshTriangles_ = 0;
-    const RenderSettings& rs = RenderWorld::Instance().settings;
+    const RenderSettings& rs = RenderWorld::Current().settings;
     // The scene's own size: the window's, or less when it is drawn scaled down.
     int sceneW = width, sceneH = height;
     sceneFbo_ = 0;
@@ -401,13 +401,13 @@ void SceneRenderer::SetResolutionScale(float scale) { scale_ = std::clamp(scale,
 
 void SceneRenderer::SortCameras() {
     cameras_.clear();
-    for (Camera* c : RenderWorld::Instance().cameras) cameras_.push_back(c);
+    for (Camera* c : RenderWorld::Current().cameras) cameras_.push_back(c);
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 void SceneRenderer::GatherMeshes(int width, int height) {
     placed_.clear();
-    for (const MeshRenderer* r : RenderWorld::Instance().meshRenderers) {
+    for (const MeshRenderer* r : RenderWorld::Current().meshRenderers) {
         if (!r->mesh) continue;
         const Vec3 lo = r->mesh->boundsMin(), hi = r->mesh->boundsMax();
         const glm::mat4& model = r->transform()->localToWorldMatrix();
@@ -415,14 +415,14 @@ void SceneRenderer::GatherMeshes(int width, int height) {
     }
     floorY_ = 1e30f;
     for (const Placed& at : placed_) floorY_ = std::min(floorY_, at.box.centre.y - at.box.half.y);
-    for (const WaterSurface* w : RenderWorld::Instance().water)
+    for (const WaterSurface* w : RenderWorld::Current().water)
         floorY_ = std::min(floorY_, w->level() - 2 * std::abs(w->waveStrength));
     views_.clear();
     for (const Camera* c : cameras_) views_.emplace_back(ViewProjection(*c, width, height));
 }
 
 const Light* SceneRenderer::Sun() const {
-    const auto& lights = RenderWorld::Instance().lights.items();
+    const auto& lights = RenderWorld::Current().lights.items();
     return lights.empty() ? nullptr : lights.front();
 }
 
@@ -573,7 +573,7 @@ bool SceneRenderer::WaterHidesSky(const Camera& camera, const glm::mat4& viewPro
         return glm::vec3(p) / p.w;
     };
     const Vec3 eye = camera.transform()->position();
-    for (const WaterSurface* water : RenderWorld::Instance().water) {
+    for (const WaterSurface* water : RenderWorld::Current().water) {
         if (!camera.Draws(water->gameObject()->layer())) continue;
         const float reach = 2 * std::abs(water->waveStrength);
         const float top = water->level() + reach, bottom = water->level() - reach;
@@ -701,7 +701,7 @@ void SceneRenderer::DrawWater(const Camera& camera, const glm::mat4& viewProj, b
     const GlProgram& prog = lit.program;
     const double now = Runtime::Current() ? Runtime::Current()->time() : 0.0;
     const Vec3 camPos = camera.transform()->position();
-    for (const WaterSurface* water : RenderWorld::Instance().water) {
+    for (const WaterSurface* water : RenderWorld::Current().water) {
         if (!camera.Draws(water->gameObject()->layer())) continue;
         // Only the grid rows and columns under the camera's view are drawn; a view entirely above
         // or below the waves (a corner preview) draws none.
@@ -750,7 +750,7 @@ void SceneRenderer::DrawTrails(const Camera& camera, const glm::mat4&) {
     const double now = Runtime::Current() ? Runtime::Current()->time() : 0.0;
     const Vec3 camPos = camera.transform()->position();
     const Vec3 camForward = camera.transform()->forward();
-    for (const TrailRenderer* t : RenderWorld::Instance().trails) {
+    for (const TrailRenderer* t : RenderWorld::Current().trails) {
         const int n = t->pointCount();
         if (n < 2 || !camera.Draws(t->gameObject()->layer())) continue;
         if (!trailBatch_.HasRoom((n - 1) * 6)) break;
@@ -785,7 +785,7 @@ void SceneRenderer::DrawTrails(const Camera& camera, const glm::mat4&) {
 void SceneRenderer::DrawParticles(const Camera& camera, const glm::mat4&) {
     particleBatch_.Clear();
     const Vec3 right = camera.transform()->right(), up = camera.transform()->up();
-    for (const ParticleEffect* fx : RenderWorld::Instance().particles) {
+    for (const ParticleEffect* fx : RenderWorld::Current().particles) {
         if (!camera.Draws(fx->gameObject()->layer())) continue;
         for (int i = 0; i < fx->particleCount(); ++i) {
             if (!particleBatch_.HasRoom(6)) break;

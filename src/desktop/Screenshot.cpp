@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 // The library's own code is not held to our warning set.
 #pragma GCC diagnostic push

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/audio/AudioSystem.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace pw {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/audio/AudioDevice.h"
+#include "engine/audio/AudioDevice.h"
 
 namespace pw {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/Log.h"
-#include "platform/render/Camera.h"
+#include "engine/Log.h"
+#include "engine/render/Camera.h"
 
 namespace pw {
 

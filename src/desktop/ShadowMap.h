@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace pw {
 

@@ -5,10 +5,10 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/render/SnapshotFraming.h"
+#include "engine/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SnapshotFraming.h"
 
 namespace pw {
 namespace {
@@ -73,7 +73,7 @@ void SetColor3(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
 SnapshotRenderer::~SnapshotRenderer() {
     for (auto& [id, t] : targets_) Free(t);
     FreeSamples();
-    if (ready_) RenderWorld::Instance().textures.ResetDrawn();
+    if (ready_) RenderWorld::Current().textures.ResetDrawn();
 }
 
 bool SnapshotRenderer::Init() {
@@ -98,14 +98,14 @@ bool SnapshotRenderer::Init() {
     renderers_.reserve(64);
     drawOrder_.reserve(64);
     // A new context: whatever an earlier one drew is gone.
-    RenderWorld::Instance().textures.ResetDrawn();
+    RenderWorld::Current().textures.ResetDrawn();
     ready_ = true;
     return true;
 }
 
 void SnapshotRenderer::DrawPending() {
     if (!ready_ || broken_) return;
-    RenderTextures& textures = RenderWorld::Instance().textures;
+    RenderTextures& textures = RenderWorld::Current().textures;
     FreeReleased();
     textures.CollectPending(pending_);
     if (pending_.empty()) return;
@@ -125,7 +125,7 @@ void SnapshotRenderer::DrawPending() {
 }
 
 void SnapshotRenderer::FreeReleased() {
-    const RenderTextures& textures = RenderWorld::Instance().textures;
+    const RenderTextures& textures = RenderWorld::Current().textures;
     for (auto it = targets_.begin(); it != targets_.end();) {
         if (textures.RequestOf(it->first)) {
             ++it;
@@ -185,7 +185,7 @@ bool SnapshotRenderer::Draw(RenderTextureId id, const SnapshotRequest& request) 
     glBindTexture(GL_TEXTURE_2D, target->texture);
     glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
-    RenderWorld::Instance().textures.MarkDrawn(id, target->texture);
+    RenderWorld::Current().textures.MarkDrawn(id, target->texture);
     return true;
 }
 
@@ -197,7 +197,7 @@ void SnapshotRenderer::DrawMeshes(const SnapshotFrame& frame, bool transparent) 
     // Far to near for blended meshes; the opaque ones keep their order (the sort is stable).
     std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    const RenderSettings& rs = RenderWorld::Instance().settings;
+    const RenderSettings& rs = RenderWorld::Current().settings;
     for (const auto& [key, r] : drawOrder_) {
         const Material& m = r->material;
         const Color c = m.racerColorId >= 0 ? rs.RacerColor(m.racerColorId).WithAlpha(m.color.a) : m.color;
@@ -280,7 +280,7 @@ bool SnapshotRenderer::EnsureSamples(int width, int height) {
 
 bool SnapshotRenderer::ReadPixels(RenderTextureId id, std::vector<unsigned char>& rgba, int& width, int& height) const {
     auto it = targets_.find(id);
-    if (it == targets_.end() || !RenderWorld::Instance().textures.IsReady(id)) return false;
+    if (it == targets_.end() || !RenderWorld::Current().textures.IsReady(id)) return false;
     const Target& t = it->second;
     width = t.width;
     height = t.height;

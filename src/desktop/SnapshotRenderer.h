@@ -9,7 +9,7 @@
 
 #include "desktop/GlMeshCache.h"
 #include "desktop/GlProgram.h"
-#include "platform/render/RenderTextures.h"
+#include "engine/render/RenderTextures.h"
 
 namespace pw {
 

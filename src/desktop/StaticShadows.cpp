@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 namespace pw {
 namespace {

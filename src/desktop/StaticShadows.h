@@ -8,7 +8,7 @@
 
 #include "desktop/Gl.h"
 #include "desktop/ShadowMap.h"
-#include "platform/render/Frustum.h"
+#include "engine/render/Frustum.h"
 
 namespace pw {
 

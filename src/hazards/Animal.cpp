@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "core/Timer.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "course/MapManager.h"
 #include "match/state/MatchState.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/nav/SteeringAgent.h"
-#include "platform/tween/Tweens.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/SteeringAgent.h"
+#include "engine/tween/Tweens.h"
 #include "racers/PlayerController.h"
 
 namespace {
@@ -29,7 +29,7 @@ void Animal::Awake() {
     wanderPath_.reserve(10);  // the start and up to nine way points
 }
 
-void Animal::SetupSpawn(int isLandIndx) {
+void Animal::SetupSpawn(int islandIndex) {
     if (transRotate) {
         float s = type == AnimalType::RainbowBoss ? 1.5f : 1.0f;
         transRotate->SetLocalScale({s, s, s});
@@ -37,8 +37,8 @@ void Animal::SetupSpawn(int isLandIndx) {
     _idleEndCount = 0;
     isDead = false;
     _isTrigger = true;
-    _islandIndex = isLandIndx;
-    _info = MatchState::ins ? MatchState::ins->GetAnimal(animalName) : nullptr;
+    _islandIndex = islandIndex;
+    _info = MatchState::instance ? MatchState::instance->GetAnimal(animalName) : nullptr;
     if (!_info)
         pw::Log::Error("[hazards] animal '" + gameObject()->name +
                        "' has no catalogue entry; it wanders at the default speed and drops coins by its own kind");
@@ -49,7 +49,7 @@ void Animal::SetupSpawn(int isLandIndx) {
 // An animal chases only over its own island: the agent stays within the island's way points
 // and a little beyond.
 void Animal::KeepToIsland() {
-    IsLandManager* island = Island();
+    IslandManager* island = Island();
     if (!agent || !island) return;
     constexpr float kMargin = 1.5f;
     bool any = false;
@@ -144,9 +144,9 @@ int Animal::DrawCoinCount(AnimalType infoType) {
 void Animal::DieEnd() {
     if (gameObject()->IsDestroyRequested()) return;
     pw::Vec3 at = trans ? trans->position() : transform()->position();
-    if (MatchState::ins) {
-        MatchState::ins->SpawnCoin(DrawCoinCount(_info ? _info->type : type), at);
-        MatchState::ins->SpawnSmoke(at + pw::Vec3{0, 1, 0}, {3, 3, 3}, 3);
+    if (MatchState::instance) {
+        MatchState::instance->SpawnCoin(DrawCoinCount(_info ? _info->type : type), at);
+        MatchState::instance->SpawnSmoke(at + pw::Vec3{0, 1, 0}, {3, 3, 3}, 3);
     }
     pw::Object::Destroy(gameObject());
 }
@@ -170,20 +170,20 @@ void Animal::StopAgent() {
     SetAgentFollow(nullptr);
 }
 
-IsLandManager* Animal::Island() const {
-    MapManager* map = MapManager::ins.Get();
+IslandManager* Animal::Island() const {
+    MapManager* map = MapManager::instance.Get();
     if (!map || _islandIndex < 0 || _islandIndex >= int(map->listIsland.size())) return nullptr;
     return map->listIsland[size_t(_islandIndex)].Get();
 }
 
 bool Animal::PlayerMovedOn() const {
-    return MatchState::ins && MatchState::ins->player && _islandIndex < MatchState::ins->player->curStage;
+    return MatchState::instance && MatchState::instance->player && _islandIndex < MatchState::instance->player->curStage;
 }
 
 float Animal::WanderSpeed() const { return _info && _info->speed > 0 ? _info->speed : 3.0f; }
 
 bool Animal::RunWanderPath(std::function<void()> onUpdate, std::function<void()> onComplete) {
-    IsLandManager* island = Island();
+    IslandManager* island = Island();
     pw::Transform* root = trans.Get();
     if (!island || !root) return false;
     island->GetPathAnimal(root->position(), pw::Random::Int(7, 9), wanderPath_);

@@ -11,15 +11,15 @@
 #include "match/state/AnimalInfo.h"
 #include "match/state/AnimalName.h"
 #include "match/state/AnimalType.h"
-#include "platform/Math.h"
-#include "platform/core/Ref.h"
+#include "engine/Math.h"
+#include "engine/core/Ref.h"
 
 namespace pw {
 class Animator;
 class SteeringAgent;
 class Transform;
 }  // namespace pw
-class IsLandManager;
+class IslandManager;
 
 class Animal : public AnimalHazard {
 public:
@@ -43,7 +43,7 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
-    void SetupSpawn(int isLandIndx) override;
+    void SetupSpawn(int islandIndex) override;
     virtual void EvtIdleEnd();
     virtual void IdleEnd();
     virtual void MoveEnd();
@@ -68,7 +68,7 @@ protected:
     // Runs the root along the start point and 7 to 9 random points of the animal's island;
     // false when there is no island to walk on.
     bool RunWanderPath(std::function<void()> onUpdate, std::function<void()> onComplete);
-    IsLandManager* Island() const;
+    IslandManager* Island() const;
     bool PlayerMovedOn() const;
     float WanderSpeed() const;
 

@@ -3,5 +3,5 @@
 #include "match/state/MatchState.h"
 
 void AnimalBoss::Update() {
-    if (MatchState::ins && MatchState::ins->isGamePlaying) ChaseStep();
+    if (MatchState::instance && MatchState::instance->isGamePlaying) ChaseStep();
 }

@@ -2,7 +2,7 @@
 // On an animal's model, two levels below its root: passes the model's clip events (idle end,
 // died end, hit end) to the animal.
 #include "match/state/AnimalBody.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Ref.h"
 
 class Animal;
 

@@ -1,14 +1,14 @@
 #include "hazards/AnimalHerd.h"
 
 #include "core/Require.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "course/MapManager.h"
 #include "hazards/Animal.h"
 #include "hazards/AnimalNormal.h"
 #include "match/state/MatchState.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/Transform.h"
-#include "platform/nav/SteeringAgent.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/SteeringAgent.h"
 #include "racers/PlayerController.h"
 
 void AnimalHerd::Awake() {
@@ -36,7 +36,7 @@ bool AnimalHerd::Reached(const CharacterBase& racer, int index) {
 }
 
 bool AnimalHerd::ShouldWake() const {
-    const MatchState* match = MatchState::ins.Get();
+    const MatchState* match = MatchState::instance.Get();
     if (!match || !match->isGamePlaying) return false;
     const int index = IslandIndex();
     if (index < 0) return false;
@@ -65,11 +65,11 @@ void AnimalHerd::Update() {
         return;
     }
     KeepLine();
-    const MatchState* match = MatchState::ins.Get();
+    const MatchState* match = MatchState::instance.Get();
     const PlayerController* p = match ? match->player.Get() : nullptr;
     if (_isLeading || !island || !p || p->curStage != _islandIndex) return;
     _isLeading = true;  // the roaming ends by itself once the player moves on, for good
-    island->StartCoroutine(island->ie_MoveFolowPos(_islandIndex));
+    island->StartCoroutine(island->MoveToFollowPos(_islandIndex));
 }
 
 pw::Transform* AnimalHerd::Lead() const {

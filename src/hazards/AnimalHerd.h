@@ -6,20 +6,20 @@
 // stands on the island the follow point roams between its way points and the line walks after it.
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace pw {
 class Transform;
 }
 class Animal;
 class CharacterBase;
-class IsLandManager;
+class IslandManager;
 
 class AnimalHerd : public pw::Component {
 public:
     std::vector<pw::Ref<Animal>> listAnimal;  // the island's small animals; normal ones walk in this order
-    pw::Ref<IsLandManager> island;            // the island they live on
+    pw::Ref<IslandManager> island;            // the island they live on
     bool isAwake = false;
 
     void Awake() override;

@@ -2,17 +2,17 @@
 
 #include "core/Timer.h"
 #include "match/state/MatchState.h"
-#include "platform/Random.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/nav/SteeringAgent.h"
-#include "platform/tween/Tweens.h"
+#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/SteeringAgent.h"
+#include "engine/tween/Tweens.h"
 
 void AnimalNormal::SetupSpawn(pw::Transform* transFollow) {
     if (transRotate) transRotate->SetLocalScale({1, 1, 1});
     _isTrigger = true;
     _idleEndCount = 0;
-    _info = MatchState::ins ? MatchState::ins->GetAnimal(animalName) : nullptr;
+    _info = MatchState::instance ? MatchState::instance->GetAnimal(animalName) : nullptr;
     ani_stage = AnimStage::Walk;
     SetAgent(true);
     SetAgentFollow(transFollow);

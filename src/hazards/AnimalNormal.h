@@ -2,7 +2,7 @@
 // A normal animal: follows its follow target, facing it, until a ball knocks it away; it drops
 // coins 1.75 s after the hit.
 #include "hazards/Animal.h"
-#include "platform/core/Sequence.h"
+#include "engine/core/Sequence.h"
 
 class AnimalNormal : public Animal {
 public:

@@ -1,10 +1,10 @@
 #include "hazards/ChasingAnimal.h"
 
 #include "match/state/MatchState.h"
-#include "platform/Log.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/tween/Tweens.h"
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "racers/CharacterBase.h"
 
 void ChasingAnimal::OnEnable() { StartCoroutine(ie_Distance()); }
@@ -22,8 +22,8 @@ pw::Sequence ChasingAnimal::ie_Distance() {
 
 void ChasingAnimal::MeasureDistances() {
     listDistance.fill(kFar);
-    if (!MatchState::ins) return;
-    const auto& racers = MatchState::ins->listAllPlayer;
+    if (!MatchState::instance) return;
+    const auto& racers = MatchState::instance->listAllPlayer;
     if (int(racers.size()) > kMaxRacers && !_warnedTooMany) {
         _warnedTooMany = true;
         pw::Log::Error("[hazards] " + gameObject()->name + " tracks " + std::to_string(kMaxRacers) +
@@ -41,7 +41,7 @@ void ChasingAnimal::MeasureDistances() {
 void ChasingAnimal::ChaseStep() {
     _target.Reset();
     _minDis = kFar;
-    const auto& racers = MatchState::ins->listAllPlayer;
+    const auto& racers = MatchState::instance->listAllPlayer;
     for (size_t i = 0; i < racers.size() && i < size_t(kMaxRacers); ++i) {
         CharacterBase* r = racers[i].Get();
         if (!r || !(listDistance[i] < distanceAttack) || !(listDistance[i] < _minDis)) continue;

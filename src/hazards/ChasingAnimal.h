@@ -6,7 +6,7 @@
 #include <array>
 
 #include "hazards/Animal.h"
-#include "platform/core/Sequence.h"
+#include "engine/core/Sequence.h"
 
 class ChasingAnimal : public Animal {
 public:

@@ -1,5 +1,5 @@
 #pragma once
 // Marks an object of a doll stage; it has no behaviour.
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 class CheckDoll : public pw::Component {};

@@ -4,11 +4,11 @@
 #include "racers/PlayerController.h"
 
 bool DollStage::PlayerOn(int islandIndex) {
-    MatchState* gm = MatchState::ins.Get();
+    MatchState* gm = MatchState::instance.Get();
     return gm && gm->player && gm->player->curStage == islandIndex && gm->isGamePlaying;
 }
 
 bool DollStage::PlayerPast(int islandIndex) {
-    MatchState* gm = MatchState::ins.Get();
+    MatchState* gm = MatchState::instance.Get();
     return gm && gm->player && islandIndex < gm->player->curStage;
 }

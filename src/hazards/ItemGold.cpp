@@ -5,13 +5,13 @@
 #include "core/ObjectPool.h"
 #include "core/Require.h"
 #include "core/Timer.h"
-#include "platform/Random.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/tween/Tweens.h"
+#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/Tweens.h"
 #include "racers/BallOwner.h"
 #include "racers/CharacterBase.h"
 #include "racers/SnowBall.h"
@@ -54,7 +54,7 @@ void ItemGold::Collect(bool isCollect) {
     if (_isCollected) return;
     _isCollected = true;
     StopCoroutine(_removal);
-    if (SoundController::ins) SoundController::ins->CollectCoin();
+    if (SoundController::instance) SoundController::instance->CollectCoin();
     if (DataManager* data = isCollect ? Require<DataManager>() : nullptr) data->playerData.AddGem(_value);
     if (col) col->SetEnabled(false);
     if (rigid) rigid->SetKinematic(true);

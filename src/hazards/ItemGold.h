@@ -2,9 +2,9 @@
 // A coin thrown out by a dying animal: it flies up, falls and rolls, and is picked up by the
 // first racer who runs into it or rolls a ball over it. Only the player's pick-up pays; a coin
 // nobody takes is gone 10 s after it was thrown.
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 
 namespace pw {
 class Collider;

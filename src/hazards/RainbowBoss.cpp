@@ -5,9 +5,9 @@
 #include "audio/SoundController.h"
 #include "core/Timer.h"
 #include "match/state/MatchState.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/tween/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "racers/PlayerController.h"
 
 void RainbowBoss::OnEnable() {
@@ -20,16 +20,16 @@ void RainbowBoss::Start() { StartCoroutine(ie_Roar()); }
 
 pw::Sequence RainbowBoss::ie_Roar() {
     co_await pw::WaitUntil([this] {
-        return MatchState::ins && MatchState::ins->player && MatchState::ins->player->curStage == _islandIndex;
+        return MatchState::instance && MatchState::instance->player && MatchState::instance->player->curStage == _islandIndex;
     });
     while (true) {
-        if (SoundController::ins) SoundController::ins->MonsterSound();
+        if (SoundController::instance) SoundController::instance->MonsterSound();
         co_await pw::WaitForSeconds{kRoarInterval};
     }
 }
 
 void RainbowBoss::Update() {
-    if (!MatchState::ins || !MatchState::ins->isGamePlaying || _isHit) return;
+    if (!MatchState::instance || !MatchState::instance->isGamePlaying || _isHit) return;
     ChaseStep();
 }
 
@@ -41,7 +41,7 @@ void RainbowBoss::GetHit(pw::Transform*, float dam) {
         if (transHpBar && transHpBar->parent()) transHpBar->parent()->gameObject()->SetActive(false);
         return;
     }
-    if (SoundController::ins) SoundController::ins->PlaySoundOneShot(SoundController::ins->monsterHit);
+    if (SoundController::instance) SoundController::instance->PlaySoundOneShot(SoundController::instance->monsterHit);
     if (dam >= kStunSize) {
         if (trans) pw::Tweens::KillTweensOf(trans.Get());
         StopFollow();

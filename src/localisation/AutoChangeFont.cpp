@@ -1,8 +1,8 @@
 #include "localisation/AutoChangeFont.h"
 
 #include "localisation/GameLanguage.h"
-#include "platform/Log.h"
-#include "platform/core/GameObject.h"
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
 
 void AutoChangeFont::Start() {
     text = GetComponent<pw::Text>();

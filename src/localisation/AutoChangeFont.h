@@ -4,9 +4,9 @@
 #include <string>
 
 #include "localisation/FontChangeSubscription.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 class AutoChangeFont : public pw::Component {
 public:

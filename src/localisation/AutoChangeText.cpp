@@ -1,7 +1,7 @@
 #include "localisation/AutoChangeText.h"
 
 #include "localisation/GameLanguage.h"
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void AutoChangeText::ChangeFont() {
     if (!text) return;

@@ -3,12 +3,12 @@
 #include "core/PrefKeys.h"
 #include "core/Utf16.h"
 #include "localisation/TextTable.h"
-#include "platform/FileText.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/core/Runtime.h"
-#include "platform/services/Services.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/FileText.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ constexpr std::string_view kEmpty = "empty!!";
 }  // namespace
 
 void GameLanguage::Awake() {
-    _instance = this;
+    instance = this;
     if (asset.empty()) asset = ReadTextAsset("lang.csv");
     PrepareLanguageData(asset);
 
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    pw::PreferenceStore* store = pw::PreferenceStore::Current();
     crr_lang_code = store ? store->GetString(kLangKey, "") : "";
     if (crr_lang_code.empty()) {
         pw::SystemLanguage system = pw::Services::Device().Language();
@@ -36,7 +36,7 @@ void GameLanguage::Awake() {
 int GameLanguage::PrepareLanguageData(std::string_view text) { return TextTable::Parse(text, dictionary_); }
 
 std::string GameLanguage::Get(std::string_view key) {
-    GameLanguage* self = Instance();
+    GameLanguage* self = instance.Get();
     if (self && self->dict_)
         if (auto it = self->dict_->find(key); it != self->dict_->end()) return it->second;
     pw::Log::Warning("[GameLanguage]: key(" + std::string(key) + ") is empty value");
@@ -44,7 +44,7 @@ std::string GameLanguage::Get(std::string_view key) {
 }
 
 std::string GameLanguage::GetOr(std::string_view key, std::string_view english) {
-    GameLanguage* self = Instance();
+    GameLanguage* self = instance.Get();
     if (!self || !self->lang()) return std::string(english);
     return Get(key);
 }
@@ -59,7 +59,7 @@ bool GameLanguage::SetLanguage(const std::string& lang_code) {
         if (record.lang_code != lang_code) continue;
         lang_ = record;
         hasLang_ = true;
-        if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) store->SetString(kLangKey, lang_code);
+        if (pw::PreferenceStore* store = pw::PreferenceStore::Current()) store->SetString(kLangKey, lang_code);
         evtChangeFont.Raise();
         break;
     }
@@ -67,17 +67,17 @@ bool GameLanguage::SetLanguage(const std::string& lang_code) {
 }
 
 std::string GameLanguage::Font() {
-    GameLanguage* self = Instance();
+    GameLanguage* self = instance.Get();
     return self && self->hasLang_ ? self->lang_.font : std::string();
 }
 
 std::string GameLanguage::TMFont() {
-    GameLanguage* self = Instance();
+    GameLanguage* self = instance.Get();
     return self && self->hasLang_ ? self->lang_.tm_font : std::string();
 }
 
 bool GameLanguage::DefaultLanguage() {
-    GameLanguage* self = Instance();
+    GameLanguage* self = instance.Get();
     return self && self->defaultLanguage_;
 }
 

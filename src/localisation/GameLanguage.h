@@ -6,18 +6,17 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Event.h"
+#include "engine/Event.h"
 #include "localisation/LanguageAsset.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/services/Device.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/services/Device.h"
 
 class GameLanguage : public pw::Component {
 public:
     using Table = std::map<std::string, std::string, std::less<>>;
 
-    static inline pw::Ref<GameLanguage> _instance;
-    static GameLanguage* Instance() { return _instance.Get(); }
+    static inline pw::Ref<GameLanguage> instance;
 
     // The table's whole text. Left empty, the shipped data/lang.csv is read at creation.
     std::string asset;

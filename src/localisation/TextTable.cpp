@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/Utf16.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 namespace {
 

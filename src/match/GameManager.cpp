@@ -2,7 +2,7 @@
 #include "core/StoredNumbers.h"
 
 #include "ads/AdsManager.h"
-#include "analytics/FirebaseManager.h"
+#include "analytics/AnalyticsManager.h"
 #include "core/GameHelper.h"
 #include "core/ObjectPool.h"
 #include "core/PrefKeys.h"
@@ -10,23 +10,23 @@
 #include "course/MapManager.h"
 #include "hazards/ItemGold.h"
 #include "match/MatchOutcome.h"
-#include "platform/Log.h"
-#include "platform/core/BlockPool.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/TemplateRegistry.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Log.h"
+#include "engine/core/BlockPool.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/store/PreferenceStore.h"
 #include "racers/PlayerController.h"
 
 void GameManager::Awake() {
     MatchState::Awake();
-    ins = this;
+    instance = this;
     isSetupDone = false;
-    if (AdsManager::ins)
-        AdsManager::ins->levelIndex = [self = pw::Ref<GameManager>(this)] { return self ? self->level : 0; };
+    if (AdsManager::instance)
+        AdsManager::instance->levelIndex = [self = pw::Ref<GameManager>(this)] { return self ? self->level : 0; };
 }
 
 void GameManager::OnDestroy() {
-    if (ins == this) ins.Reset();
+    if (instance == this) instance.Reset();
     MatchState::OnDestroy();
 }
 
@@ -35,10 +35,10 @@ void GameManager::Start() { StartCoroutine(ie_Start()); }
 void GameManager::FixedUpdate() { timeplay += pw::Runtime::kFixedStep; }
 
 pw::Sequence GameManager::ie_Start() {
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    pw::PreferenceStore* store = pw::PreferenceStore::Current();
     level = levelOverride ? StoredNumbers::SoundLevel(*levelOverride, "--level") : StoredNumbers::Level(store);
-    if (AdsManager::ins) AdsManager::ins->SetAdResume(true);
-    if (!(AdsManager::ins && AdsManager::ins->IS_TEST_MAP)) BuildCourse();
+    if (AdsManager::instance) AdsManager::instance->SetAdResume(true);
+    if (!(AdsManager::instance && AdsManager::instance->IS_TEST_MAP)) BuildCourse();
     co_await pw::WaitUntil([this] { return IsReady(); });
     PrewarmForRace();
     if (onShowRate) onShowRate();
@@ -60,7 +60,7 @@ void GameManager::PrewarmForRace() {
 }
 
 bool GameManager::IsReady() const {
-    return (!isCanvasReady || isCanvasReady()) && MapManager::ins && ConnectorManager::ins;
+    return (!isCanvasReady || isCanvasReady()) && MapManager::instance && ConnectorManager::instance;
 }
 
 void GameManager::BuildCourse() {
@@ -98,13 +98,13 @@ void GameManager::PlacePreparedCourse() {
 void GameManager::StartGame() {
     onMatchStart.Raise();
     isGamePlaying = true;
-    if (FirebaseManager::ins) FirebaseManager::ins->E_LevelStart(level + 1, 1);
+    if (AnalyticsManager::instance) AnalyticsManager::instance->E_LevelStart(level + 1, 1);
     timeplay = 0;
     if (player) {
         player->curStage = 0;
         player->_oldCurStage = 0;
     }
-    if (pw::PreferenceStore* store = pw::PreferenceStore::Instance()) {
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Current()) {
         std::string key = PrefKeys::CountPlayKey(level);
         store->SetInt(key, store->GetInt(key, 0) + 1);
     }

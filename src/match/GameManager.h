@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "match/state/MatchState.h"
-#include "platform/Event.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Sequence.h"
+#include "engine/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 
 namespace pw {
 struct Template;
@@ -21,7 +21,7 @@ class MapManager;
 
 class GameManager : public MatchState {
 public:
-    static inline pw::Ref<GameManager> ins;
+    static inline pw::Ref<GameManager> instance;
 
     pw::Ref<pw::Transform> mapParent;
     std::vector<const pw::Template*> listMap;  // the prepared courses

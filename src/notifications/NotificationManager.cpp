@@ -2,7 +2,7 @@
 
 #include "localisation/GameLanguage.h"
 #include "notifications/NotificationSupport.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 void NotificationManager::Init() {
     LocaliseTexts();
@@ -11,13 +11,13 @@ void NotificationManager::Init() {
 }
 
 void NotificationManager::LocaliseTexts() {
-    GameLanguage* language = GameLanguage::Instance();
+    GameLanguage* language = GameLanguage::instance.Get();
     if (!language) return;
     auto table = language->dictionary().find(language->crr_lang_code);
     if (table == language->dictionary().end()) return;
-    for (size_t i = 0; i < notiKeys.size() && i < stringNotis.size(); ++i)
+    for (size_t i = 0; i < notiKeys.size() && i < notificationTexts.size(); ++i)
         if (auto text = table->second.find(notiKeys[i]); text != table->second.end() && !text->second.empty())
-            stringNotis[i] = text->second;
+            notificationTexts[i] = text->second;
 }
 
 void NotificationManager::SendDayNotification() {
@@ -33,7 +33,7 @@ void NotificationManager::SendShortNoti(int time) {
     pw::Log::Info("Show notification");
     if (_shortNotiId != -1) NotificationSupport::CancelScheduleNotification(_shortNotiId);
     _shortNotiId = -1;
-    if (const std::string* text = Text(2)) _shortNotiId = NotificationSupport::CreateNotifycation(*text, time);
+    if (const std::string* text = Text(2)) _shortNotiId = NotificationSupport::CreateNotification(*text, time);
 }
 
 void NotificationManager::OnApplicationPause(bool paused) {
@@ -46,7 +46,7 @@ void NotificationManager::OnApplicationPause(bool paused) {
 }
 
 const std::string* NotificationManager::Text(size_t index) const {
-    if (index < stringNotis.size()) return &stringNotis[index];
+    if (index < notificationTexts.size()) return &notificationTexts[index];
     pw::Log::Warning("[NotificationManager] no reminder text at index " + std::to_string(index) +
                      "; that reminder is not scheduled. Give stringNotis three texts.");
     return nullptr;

@@ -12,13 +12,13 @@ public:
     static constexpr int kDays = 15;
 
     // [0] noon reminder, [1] evening reminder, [2] come-back reminder.
-    std::vector<std::string> stringNotis = {
+    std::vector<std::string> notificationTexts = {
         "Your snowball is waiting! Come and race.",
         "New levels to win tonight. Roll in!",
         "We miss you! Your friends are racing without you.",
     };
     // The text-table keys of the three reminders; Init puts the player's language's texts into
-    // stringNotis (a key missing from the table keeps the text above).
+    // notificationTexts (a key missing from the table keeps the text above).
     std::vector<std::string> notiKeys = {"noti_noon", "noti_evening", "noti_comeback"};
     int _shortNotiId = -1;
 

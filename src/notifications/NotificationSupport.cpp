@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/Log.h"
-#include "platform/services/Services.h"
+#include "engine/Log.h"
+#include "engine/services/Services.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void NotificationSupport::RegisterChannel() {
 
 int NotificationSupport::CreateNotification(const std::string& content, const pw::LocalDateTime& time_fire) {
     pw::LocalNotification notification;
-    notification.title = title_noti;
+    notification.title = notificationTitle;
     notification.text = content;
     notification.fireTime = time_fire;
     notification.color = {0, 0, 1, 1};
@@ -61,7 +61,7 @@ int NotificationSupport::CreateNotification(const std::string& content, const pw
     return id;
 }
 
-int NotificationSupport::CreateNotifycation(const std::string& content, int time) {
+int NotificationSupport::CreateNotification(const std::string& content, int time) {
     RegisterChannel();
     return CreateNotification(content, Now().AddSeconds(time));
 }

@@ -7,26 +7,26 @@
 
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
-#include "bridges/Bridge_Elevator.h"
-#include "bridges/Bridge_IceLand.h"
-#include "bridges/Bridge_Ray.h"
+#include "bridges/ElevatorBridge.h"
+#include "bridges/IceSlideBridge.h"
+#include "bridges/RayBridge.h"
 #include "core/Require.h"
 #include "core/Timer.h"
 #include "course/Bridge.h"
 #include "course/ConnectorManager.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "course/MapManager.h"
 #include "match/state/MatchState.h"
-#include "platform/Random.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/TrailRenderer.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/TextMesh.h"
+#include "engine/Random.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/TextMesh.h"
 #include "racers/PlayerController.h"
 
 namespace {
@@ -60,16 +60,16 @@ std::vector<std::string> AIPlayer::NamesWorn(const MatchState& match) const {
 
 pw::Sequence AIPlayer::ie_Start() {
     StartCoroutine(ie_StartEmoji());
-    co_await pw::WaitUntil([] { return MatchState::ins && MatchState::ins->isSetupDone && MapManager::ins; });
-    MatchState* match = MatchState::ins.Get();
+    co_await pw::WaitUntil([] { return MatchState::instance && MatchState::instance->isSetupDone && MapManager::instance; });
+    MatchState* match = MatchState::instance.Get();
     idCharacter = match->GetIdChar();
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = MapManager::instance.Get();
     if (mesh && idCharacter < int(map->listMaterial.size())) mesh->material = map->listMaterial[size_t(idCharacter)];
     curStage = 0;
     Init();
     if (txtName) txtName->text = match->humanName.info.GetRandomName(NamesWorn(*match));
     _stage = CharacterStage::Idle;
-    co_await pw::WaitUntil([] { return MatchState::ins && MatchState::ins->isGamePlaying; });
+    co_await pw::WaitUntil([] { return MatchState::instance && MatchState::instance->isGamePlaying; });
     RefreshMove(kFirstMoveDelay);
 }
 
@@ -82,10 +82,10 @@ void AIPlayer::Init() {
     _timeRun = 0;
     _stage = CharacterStage::Idle;
     SnowBallBreak();
-    SnowBallBonce();
+    SnowBallBounce();
     isCanHit = true;
     _isMoveUp = false;
-    _curSpeed = speedByLevel.At(MatchState::ins ? MatchState::ins->level : 0);
+    _curSpeed = speedByLevel.At(MatchState::instance ? MatchState::instance->level : 0);
     SetStage(curStage);
 }
 
@@ -107,7 +107,7 @@ pw::Vec3 AIPlayer::BridgeStart(const Bridge& bridge) {
 void AIPlayer::RefreshMove(float delay) {
     if (isBlockControl) return;
     RandomSlideStage();
-    SnowBallBonce();
+    SnowBallBounce();
     if (!_isInBridge) {
         MoveAI(delay);
         return;
@@ -124,7 +124,7 @@ void AIPlayer::RefreshMove(float delay) {
 void AIPlayer::MoveAI(float delay) {
     if (isBlockControl) return;
     Bridge* connector = Connector();
-    IsLandManager* island = _mainIsland.Get();
+    IslandManager* island = _mainIsland.Get();
     if (!connector || !island) return;
     RandomSlideStage();
     const int nodes = pw::Random::Int(2, 3);
@@ -144,7 +144,7 @@ void AIPlayer::MoveAI(float delay) {
 void AIPlayer::CrossBridge(int stage) {
     _isMoveUp = true;
     Bridge* connector = ConnectorAt(stage);
-    IsLandManager* island = _mainIsland.Get();
+    IslandManager* island = _mainIsland.Get();
     if (!connector || !connector->endPos || !island) return;
     const float legSpeed = _curSpeed * (IsIce(*connector) ? kIceFactor : 1.0f) * _buffSpeed;
     const pw::Vec3 past = connector->endPos->position() + pw::Vec3{0, 0, kPastBridge};
@@ -160,7 +160,7 @@ void AIPlayer::FollowPath(std::span<const pw::Vec3> path, float pathSpeed, pw::P
                                .SetOrientToPath(pw::AxisConstraint::Y)
                                .OnComplete(std::move(done));
     if (delay > 0) move.SetDelay(delay);
-    if (refreshAnimator) move.OnUpdate([this] { _oldstage = CharacterStage::None; });
+    if (refreshAnimator) move.OnUpdate([this] { _oldStage = CharacterStage::None; });
 }
 
 void AIPlayer::RandomSlideStage() {
@@ -218,19 +218,19 @@ int AIPlayer::RunStageValue() const {
 // ---------------------------------------------------------------- contacts
 
 void AIPlayer::OnTriggerEnter(pw::Collider& other) {
-    MatchState* match = MatchState::ins.Get();
+    MatchState* match = MatchState::instance.Get();
     if (!match || !match->isGamePlaying) return;
     const std::string_view tag = other.tag();
     pw::GameObject* go = other.gameObject();
     if (tag == "EndGame") {
         match->SetEndGame(idCharacter, this);
     } else if (tag == "IceBridge") {
-        if (auto* bridge = go->GetComponentInParent<Bridge_IceLand>(); bridge && !isBlockControl)
+        if (auto* bridge = go->GetComponentInParent<IceSlideBridge>(); bridge && !isBlockControl)
             bridge->OnTriggerCharacter(*this);
     } else if (tag == "Elevator") {
-        if (auto* bridge = go->GetComponentInParent<Bridge_Elevator>()) bridge->OnStart(*this);
+        if (auto* bridge = go->GetComponentInParent<ElevatorBridge>()) bridge->OnStart(*this);
     } else if (tag == "Ray") {
-        if (auto* bridge = go->GetComponentInParent<Bridge_Ray>()) bridge->OnTriggerCharacter(*this);
+        if (auto* bridge = go->GetComponentInParent<RayBridge>()) bridge->OnTriggerCharacter(*this);
     } else {
         TouchHazard(other);
     }
@@ -255,11 +255,11 @@ void AIPlayer::GetHit(pw::Transform* _target, bool isSound) {
 // A knock-down is heard only near the player.
 void AIPlayer::FeedbackForHit(const pw::Transform* target) const {
     Haptics::LightImpact();
-    MatchState* match = MatchState::ins.Get();
+    MatchState* match = MatchState::instance.Get();
     PlayerController* player = match ? match->player.Get() : nullptr;
-    if (!target || !player || !SoundController::ins) return;
+    if (!target || !player || !SoundController::instance) return;
     if (pw::Vec3::Distance(target->position(), player->transform()->position()) < kPlayerSoundRange)
-        SoundController::ins->Sound_Hit();
+        SoundController::instance->Sound_Hit();
 }
 
 bool AIPlayer::DegSizeSnowBall(float size) {

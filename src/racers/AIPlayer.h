@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Sequence.h"
-#include "platform/tween/TweenTypes.h"
+#include "engine/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "engine/tween/TweenTypes.h"
 #include "racers/CharacterBase.h"
 
 namespace pw {

@@ -6,17 +6,17 @@
 #include "bridges/SnowBridge.h"
 #include "core/Require.h"
 #include "course/ConnectorManager.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "course/MapManager.h"
 #include "match/state/AnimalBody.h"
 #include "match/state/AnimalHazard.h"
 #include "match/state/MatchState.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
-#include "platform/input/Input.h"
-#include "platform/nav/SteeringAgent.h"
-#include "platform/physics/BoxCollider.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/nav/SteeringAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "racers/PlayerController.h"
 
 namespace {
@@ -60,7 +60,7 @@ bool IsPrize(const AnimalHazard& a, bool hasBall, const pw::Vec3& body, const pw
 
 PlayerController* AutoPilot::Racer() const {
     if (player) return player.Get();
-    return MatchState::ins ? MatchState::ins->player.Get() : nullptr;
+    return MatchState::instance ? MatchState::instance->player.Get() : nullptr;
 }
 
 void AutoPilot::OnDisable() { Release(); }
@@ -98,7 +98,7 @@ void AutoPilot::Push(pw::Vec3 towards) {
 }
 
 void AutoPilot::Update() {
-    MatchState* match = MatchState::ins.Get();
+    MatchState* match = MatchState::instance.Get();
     PlayerController* p = Racer();
     if (p && p->_stage == CharacterStage::Die) wasDown_ = true;
     if (!match || !match->isGamePlaying || !p || p->_stage == CharacterStage::Die || p->isBlockControl ||
@@ -222,7 +222,7 @@ void AutoPilot::OnBridge(PlayerController& p, SnowBridge* bridge) {
 void AutoPilot::RollSnow(PlayerController& p) {
     MapManager* map = Require<MapManager>();
     const int stage = p.curStage;
-    IsLandManager* island =
+    IslandManager* island =
         map && stage >= 0 && stage < int(map->listIsland.size()) ? map->listIsland[size_t(stage)].Get() : nullptr;
     const pw::Vec3 at = p.transform()->position();
     if (!island || island->listPos.empty()) {
@@ -258,7 +258,7 @@ void AutoPilot::RunToFinish(PlayerController& p) {
     plan_ = Plan::ToFinish;
     MapManager* map = Require<MapManager>();
     const pw::Vec3 at = p.transform()->position();
-    IsLandManager* end = map && !map->listIsland.empty() ? map->listIsland.back().Get() : nullptr;
+    IslandManager* end = map && !map->listIsland.empty() ? map->listIsland.back().Get() : nullptr;
     if (end && !end->listPos.empty() && end->listPos.front() && p.curStage >= int(map->listIsland.size()) - 1) {
         SteerTo(p, end->listPos.front()->position() + pw::Vec3{0, 0, 2});
         return;
@@ -285,7 +285,7 @@ void AutoPilot::SteerTo(const PlayerController& p, const pw::Vec3& to) {
 pw::Vec3 AutoPilot::AroundTraps(const PlayerController& p, const pw::Vec3& want) const {
     MapManager* map = Require<MapManager>();
     if (!map || p.curStage < 0 || p.curStage >= int(map->listIsland.size())) return want;
-    const IsLandManager* island = map->listIsland[size_t(p.curStage)].Get();
+    const IslandManager* island = map->listIsland[size_t(p.curStage)].Get();
     if (!island) return want;
     const pw::Vec3 at = Flat(p.transform()->position());
     const float ball = p.BallSize() > 0 && p.snowModel ? p.snowModel->lossyScale().x * 0.5f : 0.0f;
@@ -339,7 +339,7 @@ bool AutoPilot::CutsOff(const pw::Vec3& at, const pw::Vec3& to, float speed, con
     return run + kRaceMargin >= chase;
 }
 
-int AutoPilot::SafeWayPoint(const PlayerController& p, const IsLandManager& island) const {
+int AutoPilot::SafeWayPoint(const PlayerController& p, const IslandManager& island) const {
     const pw::Vec3 at = p.transform()->position();
     pw::Vec3 away;
     float gap = 0;
@@ -403,7 +403,7 @@ void AutoPilot::LookForThreats(const PlayerController& p) {
     lookIn_ = kLookEvery;
     dodge_ = {};
     if (++looks_ % kRefindEvery == 0) FindAnimals(island_);  // animals come and go
-    MatchState* match = MatchState::ins.Get();
+    MatchState* match = MatchState::instance.Get();
     if (!match) return;
     const pw::Vec3 body = p.transform()->position();
     const float mine = p.BallSize();

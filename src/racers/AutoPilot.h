@@ -11,13 +11,13 @@
 // meet them.
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Vec2.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/Math.h"
+#include "engine/Vec2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class AnimalBody;
-class IsLandManager;
+class IslandManager;
 class PlayerController;
 class SnowBridge;
 
@@ -102,7 +102,7 @@ private:
     // True when a chasing animal is close to its way to the bridge and would get there in time.
     bool ChaserOnWay(const PlayerController& p, const SnowBridge& bridge) const;
     // The way point to run to with a chasing animal near; -1 to keep the one it has.
-    int SafeWayPoint(const PlayerController& p, const IsLandManager& island) const;
+    int SafeWayPoint(const PlayerController& p, const IslandManager& island) const;
 
     Plan plan_ = Plan::Wait;
     int wayPoint_ = 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/GameObject.h"
-#include "platform/input/Screen.h"
-#include "platform/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace {
 constexpr float kTallest = 0.5f;  // width / height of a 1:2 screen

@@ -4,9 +4,9 @@
 // the view fills the screen with no bands; other screens keep the view the camera was given. It also works out the reference view
 // (`gameView`: half-width from the reference shape, half-height the orthographic size).
 // Phones fix their shape at start; a desktop window may change it, and the fit follows.
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/Rect.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Rect.h"
 
 namespace pw {
 class Camera;

@@ -1,6 +1,6 @@
 #include "racers/CameraFollow.h"
 
-#include "platform/core/Transform.h"
+#include "engine/core/Transform.h"
 
 void CameraFollow::LateUpdate() {
     if (transFollower) transform()->SetPosition(transFollower->position());

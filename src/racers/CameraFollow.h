@@ -1,8 +1,8 @@
 #pragma once
 // Keeps its object on the target's world position every frame, leaving the rotation alone: the
 // match camera rig follows the player this way, so the camera keeps its fixed tilt.
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace pw {
 class Transform;

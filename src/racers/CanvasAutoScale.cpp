@@ -1,9 +1,9 @@
 #include "racers/CanvasAutoScale.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/input/Screen.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 float CanvasAutoScale::MatchFor(int screenWidth, int screenHeight, float authored) {
     if (screenWidth <= 0) return authored;

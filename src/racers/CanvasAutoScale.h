@@ -3,8 +3,8 @@
 // more than twice as tall as wide the scaler follows the width only, so nothing is cut at the
 // sides; other screens keep the scaler's own setting. Like the camera fit, it follows a window
 // that changes shape.
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace pw {
 class Canvas;

@@ -10,24 +10,24 @@
 #include "core/ObjectPool.h"
 #include "core/Require.h"
 #include "core/Timer.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "course/MapManager.h"
 #include "match/state/AnimalHazard.h"
 #include "match/state/BreakableShot.h"
 #include "match/state/MatchState.h"
-#include "platform/Log.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
-#include "platform/render/TrailRenderer.h"
-#include "platform/tween/Tweens.h"
+#include "engine/Log.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "racers/BallDistance.h"
 #include "racers/EmojiControl.h"
-#include "racers/ScoreWin.h"
+#include "racers/ScoreZone.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ constexpr int kStageBooster = 12;
 
 void CharacterBase::ScaleBall() {
     if (!_isBounce) {
-        SnowBallBonce();
+        SnowBallBounce();
         SetTrailDrawing(true);
     }
     _buffSnowSpeed = CheckPlayerBehind() ? 2.0f : 1.0f;
@@ -75,7 +75,7 @@ bool CharacterBase::ShrinkBall(float size) {
 void CharacterBase::SnowBallBreak() {
     if (!IsActive(objSnow.Get())) return;
     SetTrailDrawing(false);
-    MatchState* match = MatchState::ins.Get();
+    MatchState* match = MatchState::instance.Get();
     if (match && match->fx_SnowBreak && objSnowRotate) {
         const float effectScale = std::min(objSnow->localScale().x, kMaxEffectScale);
         if (pw::GameObject* fx = ObjectPool::Spawn(*match->fx_SnowBreak, objSnowRotate->position(), pw::Quat())) {
@@ -96,7 +96,7 @@ void CharacterBase::SnowBallBreak() {
     objSnow->SetLocalPosition({0, 0, 0.3f});
 }
 
-void CharacterBase::SnowBallBonce() {
+void CharacterBase::SnowBallBounce() {
     if (!objSnowRotate) return;
     pw::Tweens::KillTweensOf(objSnowRotate.Get());
     _isBounce = true;
@@ -123,7 +123,7 @@ float CharacterBase::GetSnowSize() const { return objSnow ? objSnow->localScale(
 
 bool CharacterBase::CheckPlayerBehind() const {
     if (idCharacter == 0) return false;
-    MatchState* match = MatchState::ins.Get();
+    MatchState* match = MatchState::instance.Get();
     const std::optional<int> playerStage = match ? match->PlayerStage() : std::nullopt;
     return playerStage && curStage < *playerStage;
 }
@@ -136,7 +136,7 @@ void CharacterBase::SetTrailDrawing(bool on) {
 
 void CharacterBase::SetStage(int stage) {
     curStage = stage;
-    MapManager* map = MapManager::ins.Get();
+    MapManager* map = MapManager::instance.Get();
     if (map && stage >= 0 && stage < int(map->listIsland.size())) _mainIsland = map->listIsland[size_t(stage)].Get();
 }
 
@@ -151,21 +151,21 @@ void CharacterBase::EndGame(bool isLogEvent) {
         _mainIsland = map->listIsland[size_t(curStage)].Get();
     }
     _isEndGame = true;
-    MatchState* match = MatchState::ins.Get();
+    MatchState* match = MatchState::instance.Get();
     _endedWhilePlaying = match && match->isGamePlaying;
     StartCoroutine(ie_EndGame_0(isLogEvent));
 }
 
 pw::Sequence CharacterBase::ie_EndGame_0(bool) {
     if (isBlockControl) co_await pw::WaitWhile([this] { return isBlockControl; });
-    MatchState* match = MatchState::ins.Get();
+    MatchState* match = MatchState::instance.Get();
     // A computer racer reached its finish while a ride still carried this racer: its win stands.
     if (_endedWhilePlaying && !(match && match->isGamePlaying)) co_return;
     _isInBridge = false;
     ShowHappy(true);
     if (match) match->isGamePlaying = false;
     isCanHit = false;  // a ball still rolling behind cannot knock the finisher down and spoil the kick
-    IsLandManager* island = _mainIsland.Get();
+    IslandManager* island = _mainIsland.Get();
     pw::Transform* stop = island && !island->listPos.empty() ? island->listPos[0].Get() : nullptr;
     if (!stop) {
         pw::Log::Error("[racers] the end island has no stop point (listPos[0]); the match ends without the finish run");
@@ -214,7 +214,7 @@ pw::Sequence CharacterBase::ie_EndGame(bool) {
 }
 
 void CharacterBase::OnKick() {
-    IsLandManager* island = _mainIsland.Get();
+    IslandManager* island = _mainIsland.Get();
     if (!_isEndGame || _isKicked || !island || !objSnow) return;
     _isKicked = true;
     ShowHappy(true);
@@ -223,7 +223,7 @@ void CharacterBase::OnKick() {
 
 namespace {
 
-std::vector<pw::Vec3> TrackPoints(const IsLandManager* island, size_t from, size_t to) {
+std::vector<pw::Vec3> TrackPoints(const IslandManager* island, size_t from, size_t to) {
     std::vector<pw::Vec3> points;
     if (!island) return points;
     to = std::min(to, island->listPathEndgame.size());
@@ -243,16 +243,16 @@ pw::TweenHandle RollAlong(pw::Transform* carrier, const std::vector<pw::Vec3>& p
 
 // The ball leaves the racer on a carrier that takes the camera along: a short first leg, then
 // the long leg over the score zones while the ball shrinks.
-void CharacterBase::RollBallDownTrack(IsLandManager& island) {
+void CharacterBase::RollBallDownTrack(IslandManager& island) {
     pw::Runtime* runtime = pw::Runtime::Current();
     if (!runtime) return;
     pw::Transform* carrier = runtime->CreateObject("BallCarrier")->transform();
     carrier->SetPosition(objSnow->position());
     objSnow->SetParent(carrier, true);
     if (pw::Camera* cam = pw::Camera::main()) cam->transform()->SetParent(carrier, true);
-    SnowBallBonce();
+    SnowBallBounce();
     pw::Ref<CharacterBase> self = this;
-    pw::Ref<IsLandManager> at = &island;
+    pw::Ref<IslandManager> at = &island;
     pw::Ref<pw::Transform> ball = carrier;
     RollAlong(carrier, TrackPoints(&island, 0, 2)).OnComplete([self, at, ball] {
         CharacterBase* racer = self.Get();
@@ -279,20 +279,20 @@ pw::Sequence CharacterBase::ie_GetScoreSnow() {
     }
     SnowballPause();
     if (objSnow && objSnow->parent()) pw::Tweens::KillTweensOf(objSnow->parent());
-    if (SoundController* sound = SoundController::ins.Get()) sound->PlaySoundOneShot(sound->win);
-    IsLandManager* island = _mainIsland.Get();
-    if (ScoreWin::score == kTopScore) {
+    if (SoundController* sound = SoundController::instance.Get()) sound->PlaySoundOneShot(sound->win);
+    IslandManager* island = _mainIsland.Get();
+    if (ScoreZone::score == kTopScore) {
         if (island && island->FireworkEnd) island->FireworkEnd->gameObject()->SetActive(true);
         co_await pw::WaitForSeconds{2.5f};
     } else {
         SpawnFireworks(objSnow ? objSnow->position() : transform()->position());
         co_await pw::WaitForSeconds{1.0f};
     }
-    if (MatchState* match = MatchState::ins.Get()) match->SetEndGame(idCharacter, this, ScoreWin::score * kCoinsPerPoint);
+    if (MatchState* match = MatchState::instance.Get()) match->SetEndGame(idCharacter, this, ScoreZone::score * kCoinsPerPoint);
 }
 
 void CharacterBase::SpawnFireworks(pw::Vec3 at) const {
-    MatchState* match = MatchState::ins.Get();
+    MatchState* match = MatchState::instance.Get();
     if (!match || !match->fx_firework) return;
     for (float x : {-1.0f, 1.0f})
         if (pw::GameObject* fx = ObjectPool::Spawn(*match->fx_firework, {x, at.y, at.z}, pw::Quat()))
@@ -306,7 +306,7 @@ void CharacterBase::GetHit(pw::Transform*, bool) {}
 bool CharacterBase::CanBeHit() const { return _stage != CharacterStage::Die && isCanHit; }
 
 void CharacterBase::LeaveTargetList(float seconds) {
-    MatchState* match = MatchState::ins.Get();
+    MatchState* match = MatchState::instance.Get();
     if (!match) return;
     auto& list = match->listAllPlayer;
     auto it =
@@ -373,8 +373,8 @@ void CharacterBase::ScheduleRecovery(float after, pw::InlineFunction<void(), 32>
 void CharacterBase::LateUpdate() { SyncAnimator(); }
 
 void CharacterBase::SyncAnimator() {
-    if (_stage == _oldstage) return;
-    _oldstage = _stage;
+    if (_stage == _oldStage) return;
+    _oldStage = _stage;
     if (_stage == CharacterStage::None || _stage == CharacterStage::Lava_Move) return;
     if (_stage == CharacterStage::Idle)
         if (pw::Animator* a = anim.Get()) a->Play("Idle");

@@ -6,9 +6,9 @@
 // It also runs the finish run over the end island: stop, kick, the ball down the scoring track.
 #include <functional>
 
-#include "platform/InlineFunction.h"
-#include "platform/Math.h"
-#include "platform/core/Ref.h"
+#include "engine/InlineFunction.h"
+#include "engine/Math.h"
+#include "engine/core/Ref.h"
 #include "racers/BallOwner.h"
 
 namespace pw {
@@ -21,7 +21,7 @@ class Transform;
 }  // namespace pw
 class CharacterEvent;
 class EmojiControl;
-class IsLandManager;
+class IslandManager;
 
 class CharacterBase : public BallOwner {
 public:
@@ -53,7 +53,7 @@ public:
     bool isBooster = false;
     bool _isBounce = false;
     int curStage = 0;
-    pw::Ref<IsLandManager> _mainIsland;
+    pw::Ref<IslandManager> _mainIsland;
     float maxScale = 10;
     float _timeRun = 0;
     pw::Ref<pw::TrailRenderer> objTrail;
@@ -74,7 +74,7 @@ public:
     bool DegSizeSnowBall(float size) override;
 
     void ScaleBall();
-    void SnowBallBonce();
+    void SnowBallBounce();
     void SnowballPause() override;
     void SetDefaultSnowSize(int sizeBase);
     float GetSnowSize() const;
@@ -114,7 +114,7 @@ protected:
     pw::Sequence ie_GetScoreSnow();
 
 private:
-    void RollBallDownTrack(IsLandManager& island);
+    void RollBallDownTrack(IslandManager& island);
     void SpawnFireworks(pw::Vec3 at) const;
     bool _isKicked = false;
     bool _endedWhilePlaying = false;

@@ -1,7 +1,7 @@
 #include "racers/CharacterEvent.h"
 
-#include "platform/anim/Animator.h"
-#include "platform/core/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "racers/BallOwner.h"
 
 void CharacterEvent::Awake() {

@@ -1,8 +1,8 @@
 #pragma once
 // Receives the character model's animation events: the kick, the reset after a one-shot clip and
 // the booster effects. It also marks the head point that emoji bubbles follow.
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace pw {
 class GameObject;

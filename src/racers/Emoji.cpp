@@ -1,6 +1,6 @@
 #include "racers/Emoji.h"
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 const pw::Template* Emoji::Draw(const std::vector<const pw::Template*>& list) {
     if (list.empty()) return nullptr;

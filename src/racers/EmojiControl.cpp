@@ -3,19 +3,19 @@
 #include "core/ObjectPool.h"
 #include "core/Timer.h"
 #include "core/Yielders.h"
-#include "platform/Random.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/tween/Tweens.h"
+#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "match/state/MatchState.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "racers/Emoji.h"
 
 // One bubble of every kind per racer is made ahead of the race: a racer shows one at a time.
 void EmojiControl::Start() {
     for (pw::Transform* root : {transRootLeft.Get(), transRootRight.Get()})
         if (root) root->ReserveChildren(1);
-    const Emoji* catalogue = Emoji::ins.Get();
+    const Emoji* catalogue = Emoji::instance.Get();
     if (!catalogue || !catalogue->isUseEmoji) return;
     for (const auto* list : {&catalogue->emojiFun, &catalogue->emojiSad})
         for (const pw::Template* t : *list)
@@ -23,7 +23,7 @@ void EmojiControl::Start() {
 }
 
 void EmojiControl::ShowEmoji(bool isFun, bool isLock) {
-    Emoji* catalogue = Emoji::ins.Get();
+    Emoji* catalogue = Emoji::instance.Get();
     if (!catalogue || !catalogue->isUseEmoji) return;
     if (!isLock) {
         if (!canShow) return;
@@ -88,7 +88,7 @@ void EmojiControl::Update() {
     if (pw::Transform* follow = transFollower.Get()) transform()->SetPosition(follow->position());
     // Bubbles belong to the race: before it starts the home panel and the shop are over this
     // scene, and a bubble there would float over them.
-    const MatchState* match = MatchState::ins.Get();
+    const MatchState* match = MatchState::instance.Get();
     const bool racing = !match || match->isGamePlaying || match->PlayerAtEnd();
     if (racing == bubblesShown_) return;
     bubblesShown_ = racing;

@@ -2,9 +2,9 @@
 // A racer's emoji display: two bubble slots above its head. A request shows a random happy or
 // sad bubble in a random slot with a pop-in and pop-out, then the display keeps quiet for 4 s;
 // a locked request goes through that quiet time without starting a new one.
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 
 namespace pw {
 struct Template;

@@ -1,21 +1,21 @@
 #include "racers/HandleInput.h"
 
 #include "core/IElement.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "racers/InputManager.h"
 
 void HandleInput::Start() {
-    if (!manager) manager = InputManager::ins;
+    if (!manager) manager = InputManager::instance;
     InputManager* m = manager.Get();
     if (!m) return;
     touchId_ = m->OnTouch.Subscribe([this](pw::Vec3 p) { HandleTouch(p); });
     startDragId_ = m->OnStartDrag.Subscribe([this] { HandleStartDrag(); });
-    dragingId_ = m->OnDraging.Subscribe([this](pw::Vec3 p) { HandleDraging(p); });
+    dragingId_ = m->OnDragging.Subscribe([this](pw::Vec3 p) { HandleDragging(p); });
     finishDragId_ = m->OnFinishDrag.Subscribe([this](pw::Vec3 p) { HandleFinishDrag(p); });
     tapId_ = m->OnTap.Subscribe([this](pw::Vec3 p) { HandleTap(p); });
     isActive = true;
@@ -26,7 +26,7 @@ void HandleInput::OnDestroy() {
     if (!m) return;
     m->OnTouch.Unsubscribe(touchId_);
     m->OnStartDrag.Unsubscribe(startDragId_);
-    m->OnDraging.Unsubscribe(dragingId_);
+    m->OnDragging.Unsubscribe(dragingId_);
     m->OnFinishDrag.Unsubscribe(finishDragId_);
     m->OnTap.Unsubscribe(tapId_);
 }

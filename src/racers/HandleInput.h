@@ -2,9 +2,9 @@
 // The scene's listener of the gesture layer: a touch presses the tappable world element under
 // the finger (a collider on the "Element" layer, tagged "Element", with an IElement on its
 // object). Touches that start on the UI never reach the world.
-#include "platform/Math.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class InputManager;
 
@@ -13,20 +13,20 @@ public:
     static constexpr const char* kElementLayer = "Element";
     static constexpr const char* kElementTag = "Element";
 
-    pw::Ref<InputManager> manager;  // InputManager::ins when left empty
+    pw::Ref<InputManager> manager;  // InputManager::instance when left empty
     bool isActive = false;
     bool drag = false;
     pw::Vec3 lastPos{};
 
     void Active() { isActive = true; }
-    void Deactive() {
+    void Deactivate() {
         isActive = false;
         drag = false;
     }
 
     void HandleTouch(pw::Vec3 pos);
     void HandleStartDrag() {}
-    void HandleDraging(pw::Vec3) {}
+    void HandleDragging(pw::Vec3) {}
     void HandleFinishDrag(pw::Vec3) {
         if (isActive) drag = false;
     }

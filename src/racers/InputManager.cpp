@@ -1,21 +1,21 @@
 #include "racers/InputManager.h"
 
-#include "platform/Settings.h"
-#include "platform/input/Input.h"
+#include "engine/Settings.h"
+#include "engine/input/Input.h"
 
 float InputManager::ThresholdFromSettings() {
-    const pw::Settings* settings = pw::Settings::Instance();
+    const pw::Settings* settings = pw::Settings::Current();
     return settings ? float(settings->GetDouble("input.drag_threshold_px", kDefaultDragThreshold, 0, 10000))
                     : kDefaultDragThreshold;
 }
 
 void InputManager::Awake() {
-    if (ins && ins.Get() != this) {
+    if (instance && instance.Get() != this) {
         // The first one keeps working; this copy came with a later scene.
         if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DestroyNow(gameObject());
         return;
     }
-    ins = this;
+    instance = this;
     if (pw::Runtime* runtime = pw::Runtime::Current()) runtime->DontDestroyOnLoad(gameObject());
     dragThresholdSqr = dragThreshold * dragThreshold;
 }
@@ -37,7 +37,7 @@ void InputManager::Update() {
         TrackGesture(pos);
     if (in->GetPointerDown()) {
         touchPos = pos;
-        inputState = INPUT_STATE::TOUCHING;
+        inputState = InputState::TOUCHING;
         OnTouch.Raise(pos);
     }
     if (in->GetPointerUp()) EndGesture(pos);
@@ -45,20 +45,20 @@ void InputManager::Update() {
 
 // Release, or the popup flag: a drag finishes, a touch counts as a tap.
 void InputManager::EndGesture(const pw::Vec3& pos) {
-    if (inputState == INPUT_STATE::DRAG)
+    if (inputState == InputState::DRAG)
         OnFinishDrag.Raise(pos);
-    else if (inputState == INPUT_STATE::TOUCHING)
+    else if (inputState == InputState::TOUCHING)
         OnTap.Raise(pos);
-    inputState = INPUT_STATE::FREE;
+    inputState = InputState::FREE;
 }
 
 void InputManager::TrackGesture(const pw::Vec3& pos) {
-    if (inputState == INPUT_STATE::DRAG) {
-        OnDraging.Raise(pos);
-    } else if (inputState == INPUT_STATE::TOUCHING) {
+    if (inputState == InputState::DRAG) {
+        OnDragging.Raise(pos);
+    } else if (inputState == InputState::TOUCHING) {
         pw::Vec3 d = pos - touchPos;
         if (d.x * d.x + d.y * d.y > dragThresholdSqr) {
-            inputState = INPUT_STATE::DRAG;
+            inputState = InputState::DRAG;
             OnStartDrag.Raise();
         }
     }
@@ -68,6 +68,6 @@ void InputManager::OnDestroy() {
     OnStartDrag.Clear();
     OnTouch.Clear();
     OnTap.Clear();
-    OnDraging.Clear();
+    OnDragging.Clear();
     OnFinishDrag.Clear();
 }

@@ -5,24 +5,24 @@
 #include <functional>
 
 #include "core/SingletonComponent.h"
-#include "platform/Event.h"
-#include "platform/Math.h"
-#include "platform/core/Ref.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/core/Ref.h"
 
 class HandleInput;
 
 class InputManager : public SingletonComponent<InputManager> {
 public:
-    enum class INPUT_STATE : int32_t { FREE = 0, TOUCHING = 1, DRAG = 2 };
+    enum class InputState : int32_t { FREE = 0, TOUCHING = 1, DRAG = 2 };
 
     // The drag threshold when settings do not give one (screen pixels).
     static constexpr float kDefaultDragThreshold = 24.0f;
 
     pw::Ref<HandleInput> input;  // the handler in the scene
-    INPUT_STATE inputState = INPUT_STATE::FREE;
+    InputState inputState = InputState::FREE;
 
     pw::Event<> OnStartDrag;
-    pw::Event<pw::Vec3> OnTouch, OnTap, OnDraging, OnFinishDrag;
+    pw::Event<pw::Vec3> OnTouch, OnTap, OnDragging, OnFinishDrag;
 
     float dragThreshold = kDefaultDragThreshold;
     float dragThresholdSqr = 0;

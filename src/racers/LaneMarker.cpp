@@ -7,14 +7,14 @@
 #include "course/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "match/state/MatchState.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
-#include "platform/input/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "racers/PlayerController.h"
 
 void LaneMarker::LateUpdate() {
     PlayerController* p = player.Get();
-    MatchState* match = MatchState::ins.Get();
+    MatchState* match = MatchState::instance.Get();
     if (!p || !match || !match->isGamePlaying) {
         Show(false);
         return;

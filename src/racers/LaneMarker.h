@@ -3,10 +3,10 @@
 // start of the player's bridge off the present island. It shows from the start of a match
 // until the player's first move, and again whenever the player has pushed against an edge
 // (steering without getting anywhere) for a second, until it moves again.
-#include "platform/Math.h"
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
+#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace pw {
 class Transform;

@@ -1,5 +1,5 @@
 #include "racers/LookAtCamera.h"
 
-#include "platform/core/Transform.h"
+#include "engine/core/Transform.h"
 
 void LookAtCamera::LateUpdate() { transform()->SetEulerAngles({kPitch, 0, 0}); }

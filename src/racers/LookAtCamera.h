@@ -1,7 +1,7 @@
 #pragma once
 // Holds a name label at the match camera's angle: pitched 20° about x, no yaw or roll, whatever
 // its racer does.
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 class LookAtCamera : public pw::Component {
 public:

@@ -1,6 +1,6 @@
 #include "racers/ObjectFollower.h"
 
-#include "platform/core/Transform.h"
+#include "engine/core/Transform.h"
 
 void ObjectFollower::LateUpdate() {
     if (transFollower) transform()->SetPosition(transFollower->position());

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps its object on another object's world position, when one is set.
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace pw {
 class Transform;

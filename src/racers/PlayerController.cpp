@@ -4,12 +4,12 @@
 #include <exception>
 
 #include "ads/AdsManager.h"
-#include "analytics/FirebaseManager.h"
+#include "analytics/AnalyticsManager.h"
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
-#include "bridges/Bridge_Elevator.h"
-#include "bridges/Bridge_IceLand.h"
-#include "bridges/Bridge_Ray.h"
+#include "bridges/ElevatorBridge.h"
+#include "bridges/IceSlideBridge.h"
+#include "bridges/RayBridge.h"
 #include "core/DataManager.h"
 #include "core/GameHelper.h"
 #include "core/PrefKeys.h"
@@ -18,26 +18,26 @@
 #include "core/Timer.h"
 #include "course/Bridge.h"
 #include "course/ConnectorManager.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "course/MapManager.h"
 #include "match/state/MatchState.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/TemplateRegistry.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/TrailRenderer.h"
-#include "platform/services/Services.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/TextMesh.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/TextMesh.h"
 #include "racers/CharacterEvent.h"
 #include "racers/EmojiControl.h"
 
@@ -76,13 +76,13 @@ float PlayerController::SnapToBridge(float angle) {
 void PlayerController::Start() { StartCoroutine(ie_Start()); }
 
 pw::Sequence PlayerController::ie_Start() {
-    co_await pw::WaitUntil([] { return bool(MapManager::ins); });
-    if (DataManager::ins) WearSkin(DataManager::ins->playerData.skinUsed);
+    co_await pw::WaitUntil([] { return bool(MapManager::instance); });
+    if (DataManager::instance) WearSkin(DataManager::instance->playerData.skinUsed);
     curStage = 0;
     _oldCurStage = 0;
     Init();
     if (txtName) {
-        pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+        pw::PreferenceStore* store = pw::PreferenceStore::Current();
         // A player who has not named themselves is "Player" in their own language.
         const std::string standIn = GameLanguage::GetOr("player_name", PrefKeys::PlayerNameDefault);
         std::string name = store ? store->GetString(PrefKeys::PlayerName, standIn) : standIn;
@@ -97,7 +97,7 @@ void PlayerController::Init() {
     _timeRun = 0;
     _stage = CharacterStage::Idle;
     SnowBallBreak();
-    SnowBallBonce();
+    SnowBallBounce();
     isCanHit = true;
     _isInBridge = false;
     _curSpeed = speed;
@@ -114,7 +114,7 @@ void PlayerController::Update() {
     ShowBoosterEffects();
     UpdateTrail();
     PlaceModel();
-    MatchState* match = MatchState::ins.Get();
+    MatchState* match = MatchState::instance.Get();
     if (!match || isBlockControl || !match->isGamePlaying) return;
     if (_stage == CharacterStage::Die) return;
     if (OnIce()) SlideOnIce();
@@ -135,8 +135,8 @@ void PlayerController::ReportStage() {
     if (_oldCurStage == curStage) return;
     _oldCurStage = curStage;
     try {
-        if (FirebaseManager::ins)
-            FirebaseManager::ins->E_LevelStart((MatchState::ins ? MatchState::ins->level : 0) + 1, curStage + 1);
+        if (AnalyticsManager::instance)
+            AnalyticsManager::instance->E_LevelStart((MatchState::instance ? MatchState::instance->level : 0) + 1, curStage + 1);
     } catch (const std::exception& e) {
         pw::Log::Error(std::string("[player] the island report failed: ") + e.what());
     }
@@ -225,7 +225,7 @@ void PlayerController::Steer(float horizontal, float vertical) {
     _moveDirection = v.Magnitude() > kMoveEpsilon ? v.Normalized() : pw::Vec3{};
     if (isCanMove) ApplyWalls();
     if (_isInBridge) _moveDirection = _moveRotate == 0 ? pw::Vec3::Forward() : pw::Vec3::Back();
-    if (audio_Walk) audio_Walk->SetMute(!(SoundController::ins && SoundController::ins->OnSound));
+    if (audio_Walk) audio_Walk->SetMute(!(SoundController::instance && SoundController::instance->OnSound));
     const float dt = pw::Time::deltaTime();
     _disMove = _moveDirection * (dt * _curSpeed * (isBooster ? kBoosterStep : 1.0f));
     MoveIfGround(_disMove);
@@ -272,7 +272,7 @@ void PlayerController::Rest() {
             transRotate->SetLocalEulerAngles({0, 180, 0});
             _moveRotate = 180;
         }
-        _oldstage = CharacterStage::None;
+        _oldStage = CharacterStage::None;
         return;
     }
     if (OnBridgeIn(CharacterStage::Lava_Move)) {
@@ -303,8 +303,8 @@ int PlayerController::IceAutoStageFor(float yaw) const {
 void PlayerController::SetStage(int stage) { CharacterBase::SetStage(stage); }
 
 bool PlayerController::DegSizeSnowBall(float size) {
-    if (IsActive(objSnow.Get()) && objSnow->localScale().x > 0.5f && SoundController::ins)
-        SoundController::ins->Sound_MoveBridge();
+    if (IsActive(objSnow.Get()) && objSnow->localScale().x > 0.5f && SoundController::instance)
+        SoundController::instance->Sound_MoveBridge();
     if (ShrinkBall(size)) pw::Tweens::KillTweensOf(transform()->root());
     return _tmpScale > 0;
 }
@@ -313,13 +313,13 @@ void PlayerController::GetHit(pw::Transform* _target, bool isSound) {
     if (!CanBeHit()) return;
     lastHitBy = _target;
     if (isSound) {
-        if (SoundController::ins) SoundController::ins->Sound_Hit();
+        if (SoundController::instance) SoundController::instance->Sound_Hit();
         Haptics::LightImpact();
     }
     LeaveTargetList(kBackInListAfter);
     LieDown();
     Timer::Schedule(this, kHitAdDelay, [] {
-        if (AdsManager::ins) AdsManager::ins->ShowInterstitial(nullptr, true);
+        if (AdsManager::instance) AdsManager::instance->ShowInterstitial(nullptr, true);
     });
     ShowSad();
     pw::Ref<PlayerController> self = this;
@@ -329,7 +329,7 @@ void PlayerController::GetHit(pw::Transform* _target, bool isSound) {
 }
 
 void PlayerController::ShowInterPassStage() {
-    if (curStage != 0 && AdsManager::ins) AdsManager::ins->ShowInterstitial(nullptr, true);
+    if (curStage != 0 && AdsManager::instance) AdsManager::instance->ShowInterstitial(nullptr, true);
 }
 
 // ---------------------------------------------------------------- booster
@@ -398,20 +398,20 @@ void PlayerController::OnTriggerEnter(pw::Collider& other) {
         EndGame(true);
     } else if (tag == "Elevator") {
         // The boarding trigger sits on a child of its bridge.
-        if (auto* bridge = go->GetComponentInParent<Bridge_Elevator>()) bridge->OnStart(*this);
+        if (auto* bridge = go->GetComponentInParent<ElevatorBridge>()) bridge->OnStart(*this);
     } else if (tag == "Ray") {
-        if (auto* bridge = go->GetComponentInParent<Bridge_Ray>()) bridge->OnTriggerCharacter(*this);
+        if (auto* bridge = go->GetComponentInParent<RayBridge>()) bridge->OnTriggerCharacter(*this);
     } else if (tag == "IceBridge") {
-        if (auto* bridge = go->GetComponentInParent<Bridge_IceLand>()) bridge->OnTriggerCharacter(*this);
+        if (auto* bridge = go->GetComponentInParent<IceSlideBridge>()) bridge->OnTriggerCharacter(*this);
     } else if (tag == "ADS") {
         pw::Object::Destroy(go);
-        if (MatchState::ins && MatchState::ins->level >= 1) ShowInterPassStage();
+        if (MatchState::instance && MatchState::instance->level >= 1) ShowInterPassStage();
     } else if (tag == "Booster") {
-        AdsManager* ads = AdsManager::ins.Get();
+        AdsManager* ads = AdsManager::instance.Get();
         if (!pw::Services::Device().IsReachable() || !ads || !ads->IsRewardReady()) return;
         // The pick-up is the booster's parent, unless the booster sits right on its island.
         pw::Transform* parent = go->transform()->parent();
-        const bool onIsland = !parent || parent->gameObject()->GetComponent<IsLandManager>();
+        const bool onIsland = !parent || parent->gameObject()->GetComponent<IslandManager>();
         pw::Object::Destroy(onIsland ? go : parent->gameObject());
         pw::Ref<PlayerController> self = this;
         ads->ShowReward(kBoosterPlacement, [self] {

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "core/PlayerSkin.h"
-#include "platform/Math.h"
-#include "platform/core/Sequence.h"
+#include "engine/Math.h"
+#include "engine/core/Sequence.h"
 #include "racers/CharacterBase.h"
 
 namespace pw {
@@ -67,7 +67,7 @@ public:
     void SetBuff();
     void StopBuff();
     void ShowInterPassStage();
-    void EngameButtonClick() { EndGame(false); }
+    void EndGameButtonClick() { EndGame(false); }
 
     // The steering target for a joystick deflection: 0 = up (forward), 90 = right.
     static float TargetAngle(float horizontal, float vertical);

@@ -1,9 +1,9 @@
 #include "racers/SkyTerrain.h"
 
 #include "match/state/MatchState.h"
-#include "platform/Random.h"
-#include "platform/core/GameObject.h"
-#include "platform/render/RenderWorld.h"
+#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderWorld.h"
 
 void SkyTerrain::OnEnable() {
     SetSky();
@@ -14,16 +14,16 @@ void SkyTerrain::OnEnable() {
 void SkyTerrain::SetSky() {
     if (skybox_material.empty()) return;
     const pw::SkyMaterial& sky = skybox_material[size_t(pw::Random::Int(0, int(skybox_material.size()) - 1))];
-    pw::RenderSettings& settings = pw::RenderWorld::Instance().settings;
+    pw::RenderSettings& settings = pw::RenderWorld::Current().settings;
     settings.sky = sky;
     settings.fogColor = sky.horizon;
 }
 
 pw::Sequence SkyTerrain::ie_Water() {
     co_await pw::NextFrame{};  // the scene's match controller has woken by now
-    if (!MatchState::ins) co_return;
-    co_await pw::WaitUntil([] { return !MatchState::ins || MatchState::ins->isSetupDone; });
-    const MatchState* match = MatchState::ins.Get();
+    if (!MatchState::instance) co_return;
+    co_await pw::WaitUntil([] { return !MatchState::instance || MatchState::instance->isSetupDone; });
+    const MatchState* match = MatchState::instance.Get();
     if (!match || !objWater) co_return;
     const int level = match->level;
     objWater->SetActive(level == kWaterLevel || ShowsWater(level, pw::Random::Int(0, 99)));

@@ -4,10 +4,10 @@
 // level; without a match controller it is left as it is.
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Sequence.h"
-#include "platform/render/RenderSettings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "engine/render/RenderSettings.h"
 
 namespace pw {
 class GameObject;

@@ -5,9 +5,9 @@
 #include "match/state/AnimalBody.h"
 #include "match/state/AnimalHazard.h"
 #include "match/state/BreakableShot.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/Collider.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "racers/BallOwner.h"
 
 namespace {
@@ -85,7 +85,7 @@ void SnowBall::TouchRainbowBoss(BallOwner& owner, pw::Collider& other) {
         boss->GetHit(transform(), size);
         owner.ShowHappy(false);
         owner.SnowBallBreak();
-        if (SoundController::ins) SoundController::ins->Sound_Hit();
+        if (SoundController::instance) SoundController::instance->Sound_Hit();
         Haptics::LightImpact();
         return;
     }

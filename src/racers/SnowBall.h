@@ -3,8 +3,8 @@
 // racer or another ball. Two balls of the same size knock both owners down at once: the first
 // owner to fall loses its ball, so the other ball's contact could no longer do it. It also
 // settles the ball's contacts with animals, rainbow bosses and thrown snowballs.
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class BallOwner;
 

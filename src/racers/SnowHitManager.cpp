@@ -3,11 +3,11 @@
 #include "core/ObjectPool.h"
 #include "core/Yielders.h"
 #include "match/state/MatchState.h"
-#include "platform/Random.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
-#include "platform/render/ParticleEffect.h"
+#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleEffect.h"
 #include "racers/CharacterBase.h"
 
 namespace {
@@ -29,7 +29,7 @@ pw::Vec3 SnowHitManager::PuffPosition(const pw::Vec3& c, float r, const pw::Vec3
 }
 
 void SnowHitManager::Start() {
-    if (objSnowHit && MatchState::ins) ObjectPool::Prewarm(*objSnowHit, kPrewarmPuffs);
+    if (objSnowHit && MatchState::instance) ObjectPool::Prewarm(*objSnowHit, kPrewarmPuffs);
 }
 
 void SnowHitManager::OnEnable() { StartCoroutine(ie_SnowHit()); }

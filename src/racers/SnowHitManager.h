@@ -4,10 +4,10 @@
 // visual. Each puff goes back to its pool 1 s after it appears.
 #include <array>
 
-#include "platform/Math.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Sequence.h"
+#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 
 namespace pw {
 class GameObject;

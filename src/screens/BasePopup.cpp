@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/anim/AnimationClip.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Transform.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/CanvasGroup.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "screens/PopupHost.h"
 
 namespace PopupSystem {

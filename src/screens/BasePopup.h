@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace pw {
 class Animator;

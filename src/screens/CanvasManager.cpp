@@ -7,13 +7,13 @@
 #include "ads/AdsManager.h"
 #include "analytics/RemoteValues.h"
 #include "core/Timer.h"
-#include "platform/services/Services.h"
-#include "platform/store/PreferenceStore.h"
-#include "screens/Panel_AdsBlock.h"
+#include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
+#include "screens/PanelAdsBlock.h"
 
 void CanvasManager::Awake() {
     SingletonComponent<CanvasManager>::Awake();
-    AdsManager* ads = AdsManager::ins.Get();
+    AdsManager* ads = AdsManager::instance.Get();
     if (!ads) return;
     pw::Ref<CanvasManager> self = this;
     ads->showAdsSplash = [self](Callback c, float waitTime) {
@@ -25,8 +25,8 @@ void CanvasManager::Awake() {
 
 void CanvasManager::OnDestroy() {
     // A newer canvas has taken the overlay over; otherwise the ad manager goes without it.
-    if (ins.Get() != this) return;
-    if (AdsManager* ads = AdsManager::ins.Get()) ads->showAdsSplash = nullptr;
+    if (instance.Get() != this) return;
+    if (AdsManager* ads = AdsManager::instance.Get()) ads->showAdsSplash = nullptr;
 }
 
 pw::Ref<pw::GameObject>* CanvasManager::NamedField(PanelKind kind) {
@@ -59,12 +59,12 @@ void CanvasManager::SetPanelActive(PanelKind kind, bool active) {
 
 pw::GameObject* CanvasManager::AdsSplashObject() const {
     // The overlay field wins, so an overlay set without RegisterPanel still shows.
-    if (Panel_AdsBlock* splash = objAdsSplash.Get()) return splash->gameObject();
+    if (PanelAdsBlock* splash = objAdsSplash.Get()) return splash->gameObject();
     return GetPanel(PanelKind::AdsSplash);
 }
 
 void CanvasManager::ShowAdsSplash(Callback c, float waitTime) {
-    if (Panel_AdsBlock* overlay = objAdsSplash.Get()) overlay->showSeconds = waitTime;
+    if (PanelAdsBlock* overlay = objAdsSplash.Get()) overlay->showSeconds = waitTime;
     if (pw::GameObject* splash = AdsSplashObject()) splash->SetActive(true);
     // The callback carries the interstitial's finish step, so it runs even without an overlay.
     Timer::Schedule(this, waitTime, [this, c = std::move(c)] {
@@ -74,10 +74,10 @@ void CanvasManager::ShowAdsSplash(Callback c, float waitTime) {
 }
 
 void CanvasManager::ShowRate() {
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    pw::PreferenceStore* store = pw::PreferenceStore::Current();
     if (!store || store->HasKey(PrefKeys::Rate)) return;
     int level = levelIndex ? levelIndex() : StoredNumbers::Level(store);
-    int threshold = rateInLevel ? rateInLevel() : RemoteValues::Instance().RateInLevel;
+    int threshold = rateInLevel ? rateInLevel() : RemoteValues::Current().RateInLevel;
     if (level + 1 < threshold) return;
     store->SetInt(PrefKeys::Rate, 1);
     if (panelRate) panelRate->SetActive(true);

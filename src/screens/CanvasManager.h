@@ -5,15 +5,15 @@
 #include <functional>
 
 #include "core/SingletonComponent.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "screens/PanelKind.h"
 
 class PanelEndGame;
-class panelInGame;
-class Panel_UnlockSkin;
+class PanelInGame;
+class PanelUnlockSkin;
 class PanelShop;
-class Panel_AdsBlock;
+class PanelAdsBlock;
 
 class CanvasManager : public SingletonComponent<CanvasManager> {
 public:
@@ -27,10 +27,10 @@ public:
     // Panels with their own component. Set them with RegisterPanel so the registry also knows
     // their scene objects (which it shows and hides without knowing the panel's class).
     pw::Ref<PanelEndGame> panelEndGame;
-    pw::Ref<panelInGame> panelIngame;
-    pw::Ref<Panel_UnlockSkin> panelUnlockSkin;
+    pw::Ref<PanelInGame> panelInGame;
+    pw::Ref<PanelUnlockSkin> panelUnlockSkin;
     pw::Ref<PanelShop> panelShop;
-    pw::Ref<Panel_AdsBlock> objAdsSplash;
+    pw::Ref<PanelAdsBlock> objAdsSplash;
 
     // The 0-based level index ShowRate judges by; the match controller's level once it exists.
     // Until set it reads the stored "Level".

@@ -1,7 +1,7 @@
 #include "screens/FocusOnShow.h"
 
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 void FocusOnShow::OnEnable() {
     pending_ = true;

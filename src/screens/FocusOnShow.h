@@ -4,9 +4,9 @@
 // prompt that opened first, the loading screen) takes the focus once it is uncovered. With
 // keepFocus it also takes the focus back whenever the focused control has gone (a panel opened
 // over it was closed), as long as nothing covers it.
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/Selectable.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Selectable.h"
 
 class FocusOnShow : public pw::Component {
 public:

@@ -2,7 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/Require.h"
-#include "racers/Cinemacine.h"
+#include "racers/CameraDirector.h"
 #include "screens/Wardrobe.h"
 
 bool ItemShop::IsOwned() const {
@@ -34,13 +34,13 @@ void ItemShop::UnSelect() { SetFrame(false); }
 void ItemShop::BtnSelect() {
     if (!IsOwned() || !canChoose || !canChoose()) return;
     Wardrobe::WearSkin(skin);
-    if (Cinemacine* preview = Cinemacine::ins.Get()) preview->SetSkin(skin, false);
+    if (CameraDirector* preview = CameraDirector::instance.Get()) preview->SetSkin(skin, false);
     if (onSkinChanged) onSkinChanged();
 }
 
-void ItemShop::UnClock() {
+void ItemShop::Unlock() {
     if (IsOwned()) return;
     Wardrobe::WearSkin(skin);
-    if (Cinemacine* preview = Cinemacine::ins.Get()) preview->SetSkin(skin, false);
+    if (CameraDirector* preview = CameraDirector::instance.Get()) preview->SetSkin(skin, false);
     if (onSkinChanged) onSkinChanged();
 }

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/PlayerSkin.h"
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 
 class ItemShop : public pw::Component {
 public:
@@ -38,7 +38,7 @@ public:
     void UnSelect();
     void BtnSelect();
     // Grants this cell's skin (owned, worn, saved) unless it is owned already.
-    void UnClock();
+    void Unlock();
 
     bool IsOwned() const;
 

@@ -10,18 +10,18 @@
 #include "core/Timer.h"
 #include "match/GameManager.h"
 #include "match/MatchOutcome.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
-#include "platform/render/Camera.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiBuilder.h"
 #include "racers/PlayerController.h"
 #include "racers/CharacterBase.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelText.h"
-#include "screens/Panel_UnlockSkin.h"
+#include "screens/PanelUnlockSkin.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ void PanelEndGame::Setup(int idWin, CharacterBase* character) {
 }
 
 void PanelEndGame::ComputerWon(CharacterBase& winner) {
-    GameManager* match = GameManager::ins.Get();
+    GameManager* match = GameManager::instance.Get();
     ShowResult(false, match->level + 1);
     winner.ShowHappy(false);
     match->isGamePlaying = false;
@@ -219,7 +219,7 @@ void PanelEndGame::ComputerWon(CharacterBase& winner) {
 // The result and the coins go up first; the outcome then stores the level and asks for the
 // interstitial before the skin offer (or the reload) follows, and logs the win last.
 void PanelEndGame::PlayerWon() {
-    GameManager* match = GameManager::ins.Get();
+    GameManager* match = GameManager::instance.Get();
     ShowResult(true, match->level + 1);
     ShowCoins(coinsAtStart_, Balance());
     MatchOutcome::PlayerWon(match->level, match->timeplay, [this] { OfferSkinOrReset(); });
@@ -228,7 +228,7 @@ void PanelEndGame::PlayerWon() {
 void PanelEndGame::OfferSkinOrReset() {
     DataManager* data = Require<DataManager>();
     CanvasManager* canvas = Require<CanvasManager>();
-    Panel_UnlockSkin* offer = canvas ? canvas->panelUnlockSkin.Get() : nullptr;
+    PanelUnlockSkin* offer = canvas ? canvas->panelUnlockSkin.Get() : nullptr;
     pw::Ref<PanelEndGame> self = this;
     if (!data || data->playerData.CheckCollectAllSkin() || !offer) {
         ResetGame();
@@ -251,6 +251,6 @@ void PanelEndGame::ResetGame() {
         if (pw::Runtime* rt = pw::Runtime::Current()) rt->LoadScene("Main");
         if (CanvasManager* canvas = Require<CanvasManager>()) canvas->ShowPanel(PanelKind::Home);
         if (self) self->gameObject()->SetActive(false);
-        if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowMrec();
+        if (AdsManager* ads = AdsManager::instance.Get()) ads->ShowMrec();
     });
 }

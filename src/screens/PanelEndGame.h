@@ -6,10 +6,10 @@
 // balance; the banner stays above the skin offer's backdrop.
 #include <functional>
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "screens/SceneReload.h"
 
 namespace pw {

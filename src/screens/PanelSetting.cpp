@@ -5,13 +5,13 @@
 #include "audio/SoundController.h"
 #include "core/ComfortSettings.h"
 #include "core/Require.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/ToggleSwitchView.h"
 
 void PanelSetting::OnEnable() {
     ResetUI();
-    if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowMrec();
+    if (AdsManager* ads = AdsManager::instance.Get()) ads->ShowMrec();
     if (pw::UiSystem* ui = pw::UiSystem::Current(); ui && firstSelected) ui->SetFocus(firstSelected.Get());
 }
 
@@ -28,7 +28,7 @@ void PanelSetting::ResetUI() {
     SoundController* sound = Require<SoundController>();
     if (!sound) return;
     ShowSwitch(imgSound.Get(), sound->OnSound, SoundON, SoundOff);
-    ShowSwitch(imgVibra.Get(), sound->OnVibration, VibraON, VibraOff);
+    ShowSwitch(imgVibration.Get(), sound->OnVibration, VibraON, VibraOff);
 }
 
 void PanelSetting::OnClickColorBlind() {

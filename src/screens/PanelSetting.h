@@ -5,15 +5,15 @@
 // redraws on every show.
 #include <functional>
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Selectable.h"
-#include "platform/ui/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Sprite.h"
 
 class PanelSetting : public pw::Component {
 public:
-    pw::Ref<pw::Image> imgSound, imgVibra, imgColorBlind, imgCalmMotion;
+    pw::Ref<pw::Image> imgSound, imgVibration, imgColorBlind, imgCalmMotion;
     pw::Sprite SoundON, SoundOff, VibraON, VibraOff;
     // Set by the scene data: puts the colour-blind look on or off in the world at once.
     std::function<void(bool)> onColorBlind;

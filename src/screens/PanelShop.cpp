@@ -3,9 +3,9 @@
 #include "ads/AdsManager.h"
 #include "core/DataManager.h"
 #include "core/Require.h"
-#include "platform/Random.h"
-#include "platform/services/Services.h"
-#include "racers/Cinemacine.h"
+#include "engine/Random.h"
+#include "engine/services/Services.h"
+#include "racers/CameraDirector.h"
 #include "screens/CanvasManager.h"
 #include "screens/ItemShop.h"
 
@@ -17,7 +17,7 @@ PlayerData* Record() {
 }
 
 bool RewardReady() {
-    AdsManager* ads = AdsManager::ins.Get();
+    AdsManager* ads = AdsManager::instance.Get();
     return ads && pw::Services::Device().IsReachable() && ads->IsRewardReady();
 }
 
@@ -43,9 +43,9 @@ void PanelShop::OnShow() {
     if (CanvasManager* canvas = Require<CanvasManager>()) canvas->HidePanel(PanelKind::Home);
     gameObject()->SetActive(true);
     // The banner would sit over the grid and the unlock buttons; closing shows it again.
-    if (AdsManager* ads = AdsManager::ins.Get()) ads->HideBanner();
+    if (AdsManager* ads = AdsManager::instance.Get()) ads->HideBanner();
     PlayerData* record = Record();
-    if (Cinemacine* preview = Cinemacine::ins.Get(); preview && record) preview->SetSkin(record->skinUsed, false);
+    if (CameraDirector* preview = CameraDirector::instance.Get(); preview && record) preview->SetSkin(record->skinUsed, false);
     RefreshShop();
 }
 
@@ -81,7 +81,7 @@ void PanelShop::UnlockRandom(bool) {
 void PanelShop::BtnUnlockAds() {
     if (rolling_ || !RewardReady()) return;
     pw::Ref<PanelShop> self = this;
-    AdsManager::ins->ShowReward("unlock-skin-shop", [self] {
+    AdsManager::instance->ShowReward("unlock-skin-shop", [self] {
         if (self) self->AdsDone();
     });
 }
@@ -122,7 +122,7 @@ pw::Sequence PanelShop::ie_UnlockRandom() {
 void PanelShop::FinishRoulette() {
     rolling_ = false;
     SetInteractable(btnClose.Get(), true);
-    if (ItemShop* item = Item(ran_)) item->UnClock();
+    if (ItemShop* item = Item(ran_)) item->Unlock();
     RefreshShop();
 }
 
@@ -133,10 +133,10 @@ void PanelShop::OnDisable() {
 }
 
 void PanelShop::OnClose() {
-    if (Cinemacine* preview = Cinemacine::ins.Get()) preview->OnHide();
+    if (CameraDirector* preview = CameraDirector::instance.Get()) preview->OnHide();
     if (CanvasManager* canvas = Require<CanvasManager>()) canvas->ShowPanel(PanelKind::Home);
     gameObject()->SetActive(false);
-    if (AdsManager* ads = AdsManager::ins.Get()) ads->ShowMrec();
+    if (AdsManager* ads = AdsManager::instance.Get()) ads->ShowMrec();
 }
 
 void PanelShop::OnBack() {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/PlayerSkin.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Sequence.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 class ItemShop;
 

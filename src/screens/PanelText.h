@@ -7,7 +7,7 @@
 #include "localisation/AutoChangeFont.h"
 #include "localisation/AutoChangeText.h"
 #include "localisation/GameLanguage.h"
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 inline std::string PanelText(std::string_view key, std::string_view english) { return GameLanguage::GetOr(key, english); }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/TemplateRegistry.h"
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TemplateRegistry.h"
 
 namespace PopupSystem {
 

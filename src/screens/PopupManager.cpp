@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "platform/core/TemplateRegistry.h"
-#include "platform/core/Transform.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace PopupSystem {
 
-PopupManager* PopupManager::Instance() {
-    if (!mInstance) LoadResource<PopupManager>(kResourceName);  // registers itself as it wakes
-    return mInstance.Get();
+PopupManager* PopupManager::GetOrCreate() {
+    if (!instance) LoadResource<PopupManager>(kResourceName);  // registers itself as it wakes
+    return instance.Get();
 }
 
 pw::GameObject* PopupManager::InstantiateUnderParent(const pw::Template& prefab) {
@@ -20,7 +20,7 @@ pw::GameObject* PopupManager::InstantiateUnderParent(const pw::Template& prefab)
 }
 
 void PopupManager::Awake() {
-    mInstance = this;
+    instance = this;
     host_ = this;
     if (pw::Image* image = transparent.Get()) mTransparentTrans = image->transform();
     if (pw::Canvas* c = canvas.Get()) defaultSortingOrder = c->sortingOrder;

@@ -8,12 +8,12 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/Event.h"
-#include "platform/Log.h"
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Runtime.h"
+#include "engine/Event.h"
+#include "engine/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
 #include "screens/BasePopup.h"
 #include "screens/PopupHost.h"
 
@@ -54,21 +54,20 @@ public:
     std::deque<pw::Ref<BasePopup>> popupQueue;
     bool hasPopupShowing = false;
 
-    static inline pw::Ref<PopupManager> mInstance;
+    static inline pw::Ref<PopupManager> instance;
 
     // The manager, made from the "PopupManager" resource when there is none (null, logged,
-    // when the resource is missing). Preload never creates one.
-    static PopupManager* Instance();
-    static PopupManager* Preload() { return mInstance.Get(); }
+    // when the resource is missing). `instance` alone never creates one.
+    static PopupManager* GetOrCreate();
 
     template <class T>
     static T* CreateNewInstance() {
-        PopupManager* manager = Instance();
-        return manager ? manager->CheckInstancePopupPrebab<T>() : nullptr;
+        PopupManager* manager = GetOrCreate();
+        return manager ? manager->CheckInstancePopupPrefab<T>() : nullptr;
     }
     // A new copy of the first template of kind T, under the popups' container.
     template <class T>
-    T* CheckInstancePopupPrebab() {
+    T* CheckInstancePopupPrefab() {
         for (const PopupTemplate& t : popupTemplates)
             if (t.prefab && t.IsOfType<T>()) return InstantiateUnderParent(*t.prefab)->GetComponent<T>();
         pw::Log::Error("[popup] no popup template of the kind asked for; add it to the popup manager's templates");

@@ -1,8 +1,8 @@
 #include "screens/Rate.h"
 
-#include "platform/tween/Tweens.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/StorePage.h"
 
 namespace {

@@ -4,11 +4,11 @@
 // and submit both close it.
 #include <vector>
 
-#include "platform/Vec2.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
-#include "platform/ui/Button.h"
+#include "engine/Vec2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 
 class Rate : public pw::Component {
 public:

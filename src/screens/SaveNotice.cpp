@@ -1,9 +1,9 @@
 #include "screens/SaveNotice.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace {
 constexpr pw::Color kStrip = pw::Color::FromBytes(150, 40, 30);
@@ -54,7 +54,7 @@ void SaveNotice::Update() {
     if (shown && shown->activeSelf() && (shownFor_ += dt) >= kShowSeconds) shown->SetActive(false);
     if ((sinceCheck_ += dt) < kCheckSeconds) return;
     sinceCheck_ = 0;
-    pw::PreferenceStore* store = pw::PreferenceStore::Instance();
+    pw::PreferenceStore* store = pw::PreferenceStore::Current();
     const pw::SaveTrouble trouble = store ? store->trouble() : pw::SaveTrouble::None;
     const unsigned bit = 1u << unsigned(trouble);
     if (trouble == pw::SaveTrouble::None || (told_ & bit)) return;

@@ -3,9 +3,9 @@
 // their progress is not being saved: a full disk, a save that cannot be written, or another
 // copy of the game holding the save. It lets the pointer through and goes after a few seconds.
 #include "localisation/AutoChangeText.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/store/SaveTrouble.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/store/SaveTrouble.h"
 
 class SaveNotice : public pw::Component {
 public:

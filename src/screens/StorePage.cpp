@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "platform/Log.h"
-#include "platform/Settings.h"
-#include "platform/services/Services.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/services/Services.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::string StorePage::Address(std::string_view base, std::string_view appId) {
 }
 
 std::string StorePage::Address() {
-    const pw::Settings* settings = pw::Settings::Instance();
+    const pw::Settings* settings = pw::Settings::Current();
     if (!settings) return {};
     return Address(settings->GetString("app.store_url", kDefaultBase), settings->GetString("app.id"));
 }

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/Yielders.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiBuilder.h"
 
 SwitchScene* SwitchScene::Create(int sortingOrder) {
     pw::Canvas* root = pw::UiBuilder::CreateCanvas("SwitchScene", sortingOrder);

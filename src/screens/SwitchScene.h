@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "core/SingletonComponent.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/CanvasGroup.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace pw {
 class Transform;

@@ -2,10 +2,10 @@
 // The look of one on/off switch: a pill whose knob sits right when on and left when off, with a
 // localised ON/OFF word beside the knob, so the state reads without relying on colour.
 #include "localisation/AutoChangeText.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 class ToggleSwitchView : public pw::Component {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // A small home-menu switcher: at creation it shows the home panel and hides the settings and
 // skin panels. Its button entry points are placeholders; the home panel's own buttons work.
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 class UINavigation : public pw::Component {
 public:

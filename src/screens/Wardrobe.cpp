@@ -6,7 +6,7 @@
 #include "racers/PlayerController.h"
 
 void Wardrobe::WearSkin(PlayerSkin skin) {
-    GameManager* match = GameManager::ins.Get();
+    GameManager* match = GameManager::instance.Get();
     if (PlayerController* player = match ? match->player.Get() : nullptr) {
         player->WearSkin(skin);
         return;

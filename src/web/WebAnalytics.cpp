@@ -7,9 +7,9 @@
 #include <fstream>
 #include <utility>
 
-#include "platform/Log.h"
-#include "platform/local/HttpAddress.h"
-#include "platform/services/MainThreadQueue.h"
+#include "engine/Log.h"
+#include "engine/local/HttpAddress.h"
+#include "engine/services/MainThreadQueue.h"
 #include "web/WebStorage.h"
 
 namespace pw {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/local/LocalAnalytics.h"
+#include "engine/local/LocalAnalytics.h"
 
 namespace pw {
 

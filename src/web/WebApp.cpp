@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "desktop/DesktopHaptics.h"
-#include "platform/Log.h"
-#include "platform/input/Input.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/store/PreferenceStore.h"
 #include "web/WebStorage.h"
 
 namespace pw {
@@ -85,7 +85,7 @@ bool WebApp::Open(LocalDevice* device) {
 }
 
 void WebApp::CountLaunch() {
-    PreferenceStore* store = PreferenceStore::Instance();
+    PreferenceStore* store = PreferenceStore::Current();
     if (!store) return;
     const int launches = store->GetInt(kLaunchKey, 0) + 1;
     store->SetInt(kLaunchKey, launches);
@@ -127,14 +127,14 @@ void WebApp::Frame() {
         Log::Info("[web] first frame drawn " + std::to_string(int(std::lround(now))) + " ms after the page opened");
     if (rt_.quitRequested()) {
         emscripten_cancel_main_loop();
-        if (PreferenceStore* store = PreferenceStore::Instance()) store->Flush();
+        if (PreferenceStore* store = PreferenceStore::Current()) store->Flush();
         WebStorage::RequestSync();
         Log::Info("[web] the game has quit; reload the page to play again");
     }
 }
 
 void WebApp::MatchPageToSky() {
-    const SkyMaterial& sky = RenderWorld::Instance().settings.sky;
+    const SkyMaterial& sky = RenderWorld::Current().settings.sky;
     auto byte = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     const int top = byte(sky.top.r) << 16 | byte(sky.top.g) << 8 | byte(sky.top.b);
     const int horizon = byte(sky.horizon.r) << 16 | byte(sky.horizon.g) << 8 | byte(sky.horizon.b);
@@ -206,7 +206,7 @@ int WebApp::OnVisibility(int, const void* event, void* self) {
     web->app_.SetPaused(hidden);  // pausing saves progress (the store's pause hook)
     web->scaler_.Restart();
     if (hidden) {
-        if (PreferenceStore* store = PreferenceStore::Instance()) store->Checkpoint();
+        if (PreferenceStore* store = PreferenceStore::Current()) store->Checkpoint();
         WebStorage::RequestSync();
     }
     Log::Info(hidden ? "[web] page hidden: the game is paused and its progress stored"

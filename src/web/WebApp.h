@@ -11,8 +11,8 @@
 #include "desktop/DesktopOptions.h"
 #include "desktop/FrameScaler.h"
 #include "desktop/ui/UiRenderer.h"
-#include "platform/local/LocalDevice.h"
-#include "platform/loop/FrameLoop.h"
+#include "engine/local/LocalDevice.h"
+#include "engine/loop/FrameLoop.h"
 
 namespace pw {
 

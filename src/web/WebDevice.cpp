@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 namespace pw {
 

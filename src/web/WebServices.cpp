@@ -1,7 +1,7 @@
 #include "web/WebServices.h"
 
-#include "platform/services/Services.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
 #include "web/WebStorage.h"
 
 namespace pw {

@@ -6,18 +6,18 @@
 #include <functional>
 #include <string>
 
-#include "ads/AdmobManager.h"
+#include "ads/NetworkAds.h"
 #include "ads/AdsManager.h"
-#include "ads/AdsSDK.h"
-#include "ads/MaxManager.h"
+#include "ads/AdsStartup.h"
+#include "ads/MediationAds.h"
 #include "ads/MrecBanner.h"
-#include "analytics/FirebaseManager.h"
+#include "analytics/AnalyticsManager.h"
 #include "analytics/RemoteValues.h"
 #include "match/MatchOutcome.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/UiBuilder.h"
 #include "screens/CanvasManager.h"
-#include "screens/Panel_AdsBlock.h"
+#include "screens/PanelAdsBlock.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"
 #include "support/TestWorld.h"
@@ -27,15 +27,15 @@ namespace {
 struct AdsFixture : pwtest::StoreFixture {
     AdsFixture() {
         pw::GameObject* go = world.Create("Ads");
-        firebase = go->AddComponent<FirebaseManager>();
+        firebase = go->AddComponent<AnalyticsManager>();
         ads = go->AddComponent<AdsManager>();
-        sdk = go->AddComponent<AdsSDK>();  // its start-up waits for an app-open manager that never comes
-        max = go->AddComponent<MaxManager>();
-        admob = go->AddComponent<AdmobManager>();
+        sdk = go->AddComponent<AdsStartup>();  // its start-up waits for an app-open manager that never comes
+        max = go->AddComponent<MediationAds>();
+        admob = go->AddComponent<NetworkAds>();
         // The canvas after the ad manager, as the loading scene builds them: it serves the overlay.
         pw::Canvas* ui = pw::UiBuilder::CreateCanvas("Canvas");
         canvas = ui->gameObject()->AddComponent<CanvasManager>();
-        canvas->RegisterPanel(PanelKind::AdsSplash, canvas->objAdsSplash, Panel_AdsBlock::Create(ui->transform()));
+        canvas->RegisterPanel(PanelKind::AdsSplash, canvas->objAdsSplash, PanelAdsBlock::Create(ui->transform()));
         ads->mrecBanner = close = MrecBanner::Create(ui->transform());
         world.Step();
         services.mediation.CompleteInitialization();
@@ -44,42 +44,42 @@ struct AdsFixture : pwtest::StoreFixture {
     }
     bool Overlay() const { return canvas->objAdsSplash->gameObject()->activeSelf(); }
     // Lets the interstitial timer pass any capping.
-    void CappingElapsed() { ads->_timeWatchAdsLastest = 1000; }
+    void CappingElapsed() { ads->_timeSinceLastAd = 1000; }
     size_t NetworkBanners() const { return services.network.banners.size(); }
 
     pwtest::FakeServices services;
     pwtest::TestWorld world;
     CanvasManager* canvas = nullptr;
-    FirebaseManager* firebase = nullptr;
+    AnalyticsManager* firebase = nullptr;
     AdsManager* ads = nullptr;
-    AdsSDK* sdk = nullptr;
-    MaxManager* max = nullptr;
-    AdmobManager* admob = nullptr;
+    AdsStartup* sdk = nullptr;
+    MediationAds* max = nullptr;
+    NetworkAds* admob = nullptr;
     MrecBanner* close = nullptr;
 };
 
 TEST_F(AdsFixture, StartsCappedAt60FpsWithoutVsyncAndRegistersOnce) {
     EXPECT_EQ(services.device.targetFrameRate(), 60);
     EXPECT_EQ(services.device.vSyncCount(), 0);
-    EXPECT_EQ(AdsManager::ins.Get(), ads);
+    EXPECT_EQ(AdsManager::instance.Get(), ads);
     EXPECT_EQ(store.GetInt("ad_resume_config", -1), 0);
 
     store.SetInt("ad_resume_config", 1);
     AdsManager* second = world.Create("Ads2")->AddComponent<AdsManager>();
-    EXPECT_EQ(AdsManager::ins.Get(), ads);  // the first one keeps the registration
+    EXPECT_EQ(AdsManager::instance.Get(), ads);  // the first one keeps the registration
     EXPECT_EQ(store.GetInt("ad_resume_config"), 1);
     EXPECT_EQ(store.GetInt("ads_show_resume"), 0);
-    EXPECT_EQ(second->_timeWatchAdsLastest_banner, 100);
+    EXPECT_EQ(second->_timeSinceLastAd_banner, 100);
 
     ads->SetAdResume(false);
     EXPECT_EQ(store.GetInt("ad_resume_config"), 0);
 }
 
 TEST_F(AdsFixture, PacingTimerFollowsGameTime) {
-    ads->_timeWatchAdsLastest = 0;
+    ads->_timeSinceLastAd = 0;
     world.runtime().SetTimeScale(0.5f);
     world.StepSeconds(2);
-    EXPECT_NEAR(ads->_timeWatchAdsLastest, 1.0f, 0.05f);
+    EXPECT_NEAR(ads->_timeSinceLastAd, 1.0f, 0.05f);
 }
 
 struct CappingCase {
@@ -96,7 +96,7 @@ TEST_P(InterstitialCapping, NoOverlayBeforeTheCappingAndOverlayAfterIt) {
         services.analytics.remote["inter_time"] = c.remoteInterTime;
         firebase->Setup();
     }
-    ads->_timeWatchAdsLastest = 0;
+    ads->_timeSinceLastAd = 0;
     world.StepSeconds(c.tooEarly);
     ads->ShowInterstitial(nullptr, false);
     EXPECT_FALSE(Overlay());
@@ -136,7 +136,7 @@ TEST_F(AdsFixture, MediationInterstitialFollowsTheOverlaySlowedDownWithTheBanner
     EXPECT_EQ(services.mediation.inter.shows, 1);
     EXPECT_FLOAT_EQ(world.runtime().timeScale(), AdsManager::kAdTimeScale);
     EXPECT_EQ(NetworkBanners(), 1u);              // no MREC loaded: the banner is requested
-    EXPECT_LT(ads->_timeWatchAdsLastest, 0.1f);  // restarted when the ad went up
+    EXPECT_LT(ads->_timeSinceLastAd, 0.1f);  // restarted when the ad went up
     EXPECT_EQ(store.GetInt("ads_show_resume"), 7);
 
     services.mediation.FireHidden(services.mediation.inter);
@@ -162,7 +162,7 @@ TEST_P(InterstitialWithoutAd, OverlayShowsForOneSecondAndTheFinishStepStillRuns)
     world.StepSeconds(0.1);
     EXPECT_FALSE(Overlay());
     EXPECT_EQ(services.mediation.inter.shows, 0);
-    EXPECT_LT(ads->_timeWatchAdsLastest, 0.1f);
+    EXPECT_LT(ads->_timeSinceLastAd, 0.1f);
     EXPECT_EQ(store.GetInt("ads_show_resume"), 0);
     if (GetParam().event) {
         EXPECT_EQ(services.analytics.Count(GetParam().event), 1);
@@ -190,7 +190,7 @@ TEST_F(AdsFixture, InterstitialFinishesAfterTheCanvasIsGone) {
     EXPECT_EQ(store.GetInt("ads_show_resume"), 7);
     world.StepSeconds(0.2);
     EXPECT_EQ(store.GetInt("ads_show_resume"), 0);
-    EXPECT_LT(ads->_timeWatchAdsLastest, 0.2f);
+    EXPECT_LT(ads->_timeSinceLastAd, 0.2f);
 }
 
 // Before the match sets its level hook, the ad reports carry the stored level (the hook the
@@ -228,10 +228,10 @@ TEST_F(AdsFixture, RewardPaysOnlyOnTheCloseThatFollowsTheRewardCallback) {
     EXPECT_EQ(services.mediation.rewarded.shows, 1);
     services.mediation.FireReward();
     EXPECT_EQ(paid, 0);
-    ads->_timeWatchAdsLastest = 50;
+    ads->_timeSinceLastAd = 50;
     services.mediation.FireHidden(services.mediation.rewarded);
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(ads->_timeWatchAdsLastest, 0);  // a closed rewarded ad restarts the interstitial capping
+    EXPECT_EQ(ads->_timeSinceLastAd, 0);  // a closed rewarded ad restarts the interstitial capping
     const auto* event = services.analytics.Last("ads_reward_complete");
     ASSERT_TRUE(event);
     EXPECT_EQ(std::get<std::string>(event->Find("placement")->value), "add-size");
@@ -239,10 +239,10 @@ TEST_F(AdsFixture, RewardPaysOnlyOnTheCloseThatFollowsTheRewardCallback) {
     // Closed before the reward: nothing is paid, and the capping restarts all the same.
     services.mediation.CompleteLoad(services.mediation.rewarded);
     ads->ShowReward("use-booster", [&] { ++paid; });
-    ads->_timeWatchAdsLastest = 50;
+    ads->_timeSinceLastAd = 50;
     services.mediation.FireHidden(services.mediation.rewarded);
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(ads->_timeWatchAdsLastest, 0);
+    EXPECT_EQ(ads->_timeSinceLastAd, 0);
     EXPECT_EQ(services.analytics.Count("ads_reward_complete"), 1);
 }
 
@@ -269,7 +269,7 @@ class MrecChoice : public AdsFixture, public ::testing::WithParamInterface<MrecC
 TEST_P(MrecChoice, MrecOrBanner) {
     const MrecCase& c = GetParam();
     if (c.loaded) services.mediation.CompleteLoad(services.mediation.mrec);
-    RemoteValues::Instance().isUseMrec = c.useMrec;
+    RemoteValues::Current().isUseMrec = c.useMrec;
     sdk->isNoAds = c.noAds;
     ads->ShowMrec();
     EXPECT_EQ(services.mediation.mrec.visible, c.mrecShown);
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, MrecChoice,
 
 TEST_F(AdsFixture, ClosingTheMrecBringsTheBannerBackAndHidesTheCloseControl) {
     services.mediation.CompleteLoad(services.mediation.mrec);
-    RemoteValues::Instance().isUseMrec = true;
+    RemoteValues::Current().isUseMrec = true;
     ads->ShowMrec();
     ASSERT_TRUE(close->gameObject()->activeSelf());
     close->OnClose();
@@ -300,7 +300,7 @@ TEST_F(AdsFixture, BannerRequestsArePacedFromTheLastLoadedBanner) {
     ads->ShowBanner();  // the first request of a launch always passes
     ASSERT_EQ(NetworkBanners(), 1u);
     services.network.banners.back()->events.onLoaded();
-    EXPECT_EQ(ads->_timeWatchAdsLastest_banner, 0);
+    EXPECT_EQ(ads->_timeSinceLastAd_banner, 0);
     world.StepSeconds(10);
     ads->ShowBanner();
     EXPECT_EQ(NetworkBanners(), 1u);
@@ -355,17 +355,17 @@ TEST_F(AdsManagerAlone, InterstitialWithoutCanvasOrAdaptersStillFinishesAfterOne
         pwtest::TestWorld world;
         AdsManager* ads = world.Create("Ads")->AddComponent<AdsManager>();
         store.SetInt("ads_show_resume", 3);
-        ads->_timeWatchAdsLastest = 100;
+        ads->_timeSinceLastAd = 100;
         ads->ShowInterstitial(nullptr, false);
         world.StepSeconds(0.9);
         EXPECT_EQ(store.GetInt("ads_show_resume"), 3);
         world.StepSeconds(0.2);
         EXPECT_EQ(store.GetInt("ads_show_resume"), 0);
-        EXPECT_LT(ads->_timeWatchAdsLastest, 0.2f);
-        EXPECT_EQ(AdsManager::ins.Get(), ads);  // the adapters read this same timer
+        EXPECT_LT(ads->_timeSinceLastAd, 0.2f);
+        EXPECT_EQ(AdsManager::instance.Get(), ads);  // the adapters read this same timer
     }
     // Gone with its manager: the adapters see none (and use the defaults) instead of a dead instance.
-    EXPECT_FALSE(AdsManager::ins);
+    EXPECT_FALSE(AdsManager::instance);
 }
 
 }  // namespace

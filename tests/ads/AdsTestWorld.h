@@ -1,13 +1,13 @@
 #pragma once
 // A test world for the ad adapters: a store and fresh remote values, fake services, a live
-// analytics gateway, and the ad orchestration (AdsManager, AdsSDK) whose pacing values and
+// analytics gateway, and the ad orchestration (AdsManager, AdsStartup) whose pacing values and
 // flags the test sets. The ad configuration's own start-up is left out: it would drive the
 // adapters itself.
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
-#include "ads/AdsSDK.h"
-#include "analytics/FirebaseManager.h"
+#include "ads/AdsStartup.h"
+#include "analytics/AnalyticsManager.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"
 #include "support/TestWorld.h"
@@ -17,12 +17,12 @@ namespace pwtest {
 class AdsTest : public StoreFixture {
 protected:
     AdsTest() {
-        firebase = world.Create("Firebase")->AddComponent<FirebaseManager>();
+        firebase = world.Create("Firebase")->AddComponent<AnalyticsManager>();
         firebase->_isRemoteDone = true;
         ads = world.Create("Ads")->AddComponent<AdsManager>();
-        ads->_timeWatchAdsLastest = 100;  // past any capping
+        ads->_timeSinceLastAd = 100;  // past any capping
         ads->levelIndex = [] { return 2; };
-        sdk = world.Create("AdsSDK")->AddComponent<AdsSDK>();
+        sdk = world.Create("AdsSDK")->AddComponent<AdsStartup>();
         sdk->SetEnabled(false);  // flags only
     }
     template <class T>
@@ -48,9 +48,9 @@ protected:
 
     FakeServices fakes;
     TestWorld world;
-    FirebaseManager* firebase = nullptr;
+    AnalyticsManager* firebase = nullptr;
     AdsManager* ads = nullptr;
-    AdsSDK* sdk = nullptr;
+    AdsStartup* sdk = nullptr;
 };
 
 }  // namespace pwtest

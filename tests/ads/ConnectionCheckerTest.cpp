@@ -2,12 +2,12 @@
 // panel follows the device's reachability within about a second; otherwise it is left alone.
 #include <gtest/gtest.h>
 
-#include "ads/AdsSDK.h"
-#include "ads/CheckInternet.h"
+#include "ads/AdsStartup.h"
+#include "ads/ConnectionWatch.h"
 #include "ads/NetworkFetching.h"
-#include "analytics/FirebaseManager.h"
+#include "analytics/AnalyticsManager.h"
 #include "analytics/RemoteValues.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"
 #include "support/TestWorld.h"
@@ -17,9 +17,9 @@ namespace {
 struct WatchFixture : pwtest::StoreFixture {
     WatchFixture() {
         pw::GameObject* go = world.Create("Managers");
-        go->AddComponent<AdsSDK>();  // its own start-up waits for managers that never come
-        firebase = go->AddComponent<FirebaseManager>();
-        check = CheckInternet::Create(100);
+        go->AddComponent<AdsStartup>();  // its own start-up waits for managers that never come
+        firebase = go->AddComponent<AnalyticsManager>();
+        check = ConnectionWatch::Create(100);
     }
     bool PanelShown() const { return check->objPanel->activeSelf(); }
     void Offline(bool offline) {
@@ -29,8 +29,8 @@ struct WatchFixture : pwtest::StoreFixture {
 
     pwtest::FakeServices services;
     pwtest::TestWorld world;
-    FirebaseManager* firebase = nullptr;
-    CheckInternet* check = nullptr;
+    AnalyticsManager* firebase = nullptr;
+    ConnectionWatch* check = nullptr;
 };
 
 TEST_F(WatchFixture, PanelFollowsReachabilityWithinASecond) {
@@ -50,11 +50,11 @@ TEST_F(WatchFixture, PanelFollowsReachabilityWithinASecond) {
 }
 
 TEST_F(WatchFixture, RemoteSwitchOffLeavesThePanelAloneForGood) {
-    RemoteValues::Instance().isCheckInternet = false;
+    RemoteValues::Current().isCheckInternet = false;
     firebase->_isRemoteDone = true;
     world.StepSeconds(0.5);
     check->objPanel->SetActive(true);
-    RemoteValues::Instance().isCheckInternet = true;  // read once: a later change starts nothing
+    RemoteValues::Current().isCheckInternet = true;  // read once: a later change starts nothing
     world.StepSeconds(3);
     EXPECT_TRUE(PanelShown());
 }
@@ -72,11 +72,11 @@ TEST(NetworkFetchingQuery, AnswersAtOnceFromTheDevice) {
     pwtest::FakeServices services;
     int answers = 0;
     bool reachable = false;
-    NetworkFetching::CheckInternetConnection([&](bool r) { ++answers, reachable = r; });
+    NetworkFetching::ConnectionWatchConnection([&](bool r) { ++answers, reachable = r; });
     EXPECT_EQ(answers, 1);
     EXPECT_TRUE(reachable);
     services.device.reachability = pw::NetworkReachability::NotReachable;
-    NetworkFetching::CheckInternetConnection([&](bool r) { ++answers, reachable = r; });
+    NetworkFetching::ConnectionWatchConnection([&](bool r) { ++answers, reachable = r; });
     EXPECT_EQ(answers, 2);
     EXPECT_FALSE(reachable);
 }

@@ -2,10 +2,10 @@
 // shows that throw are logged, and the ad flow keeps going (no stuck flags, no lost retries).
 #include <stdexcept>
 
-#include "ads/AOAManager.h"
-#include "ads/AdmobManager.h"
+#include "ads/AppOpenAds.h"
+#include "ads/NetworkAds.h"
 #include "ads/AdsTestWorld.h"
-#include "ads/MaxManager.h"
+#include "ads/MediationAds.h"
 
 namespace pwtest {
 namespace {
@@ -42,7 +42,7 @@ class ServiceFailureTest : public AdsTest {};
 TEST_F(ServiceFailureTest, MediationCallsThatThrowAreCaughtInTheAdapter) {
     RefusingMediation refusing;
     pw::Services::SetMediation(&refusing);
-    MaxManager* max = Make<MaxManager>("Max");
+    MediationAds* max = Make<MediationAds>("Max");
     ASSERT_TRUE(refusing.onInit);
     EXPECT_NO_THROW(refusing.onInit(refusing.config));  // loads and the MREC throw inside
     EXPECT_FALSE(max->isRewardedAvailable());
@@ -58,9 +58,9 @@ TEST_F(ServiceFailureTest, MediationCallsThatThrowAreCaughtInTheAdapter) {
 }
 
 TEST_F(ServiceFailureTest, ARefusedAppOpenShowClearsTheFlagAndLoadsTheNextAd) {
-    Make<AdmobManager>("Admob");
-    Make<MaxManager>("Max");
-    AOAManager* aoa = Make<AOAManager>("AOA");
+    Make<NetworkAds>("Admob");
+    Make<MediationAds>("Max");
+    AppOpenAds* aoa = Make<AppOpenAds>("AOA");
     aoa->ad = std::make_shared<RefusingAd>(pw::AdFormat::AppOpen, "unit");
     const int loadsBefore = fakes.network.loads[pw::AdFormat::AppOpen];
     EXPECT_NO_THROW(aoa->ShowAdIfAvailable());
@@ -73,8 +73,8 @@ TEST_F(ServiceFailureTest, ARefusedAppOpenShowClearsTheFlagAndLoadsTheNextAd) {
 TEST_F(ServiceFailureTest, ThrowingNetworkLoadsNeverLeaveTheAdapters) {
     RefusingNetwork refusing;
     pw::Services::SetAdNetwork(&refusing);
-    AdmobManager* admob = Make<AdmobManager>("Admob");
-    AOAManager* aoa = Make<AOAManager>("AOA");
+    NetworkAds* admob = Make<NetworkAds>("Admob");
+    AppOpenAds* aoa = Make<AppOpenAds>("AOA");
     refusing.refuseLoads = true;
     EXPECT_NO_THROW(aoa->LoadAd());
     EXPECT_FALSE(aoa->IsAdAvailable());

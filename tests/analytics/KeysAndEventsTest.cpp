@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analytics/FirebaseEventID.h"
-#include "analytics/FirebaseParamID.h"
+#include "analytics/AnalyticsEvents.h"
+#include "analytics/AnalyticsParams.h"
 #include "analytics/RemoteKeys.h"
 #include "core/PrefKeys.h"
 
@@ -29,8 +29,8 @@ struct Name {
 
 constexpr const char* kPrefKeys = "core/PrefKeys.h";
 constexpr const char* kRemoteKeys = "analytics/RemoteKeys.h";
-constexpr const char* kEvents = "analytics/FirebaseEventID.h";
-constexpr const char* kParams = "analytics/FirebaseParamID.h";
+constexpr const char* kEvents = "analytics/AnalyticsEvents.h";
+constexpr const char* kParams = "analytics/AnalyticsParams.h";
 
 #define PW_PREF(name, text) \
     { "PrefKeys::" #name, PrefKeys::name, text, kPrefKeys }
@@ -39,9 +39,9 @@ constexpr const char* kParams = "analytics/FirebaseParamID.h";
 #define PW_REMOTE(name, text) \
     { "RemoteKeys::" #name, RemoteKeys::name, text, kRemoteKeys }
 #define PW_EVENT(name, text) \
-    { "FirebaseEventID::" #name, FirebaseEventID::name, text, kEvents }
+    { "FirebaseEventID::" #name, AnalyticsEvents::name, text, kEvents }
 #define PW_PARAM(name, text) \
-    { "FirebaseParamID::" #name, FirebaseParamID::name, text, kParams }
+    { "FirebaseParamID::" #name, AnalyticsParams::name, text, kParams }
 
 const std::vector<Name>& Names() {
     static const std::vector<Name> names = {
@@ -88,7 +88,7 @@ const std::vector<Name>& Names() {
         PW_EVENT(AD_START, "ad_start"),
         PW_EVENT(AD_CLOSE, "ad_close"),
         PW_EVENT(FIRST_LOADING, "first_loading"),
-        PW_EVENT(TURORIAL_START, "tutorial_start"),
+        PW_EVENT(TUTORIAL_START, "tutorial_start"),
         PW_EVENT(TUTORIAL_END, "tutorial_end"),
         PW_EVENT(LEVEL_START, "level_start"),
         PW_EVENT(LEVEL_COMPLETE, "level_complete"),

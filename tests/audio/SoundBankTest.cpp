@@ -13,8 +13,8 @@
 #include "audio/SoundController.h"
 #include "audio/SoundRecipes.h"
 #include "content/Scenes.h"
-#include "platform/audio/Synth.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/audio/Synth.h"
+#include "engine/store/PreferenceStore.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 
@@ -28,19 +28,19 @@ float Rms(const pw::AudioClip& clip) {
 
 struct AppSounds : ::testing::Test {
     AppSounds() {
-        pw::PreferenceStore::SetInstance(&store);
+        pw::PreferenceStore::SetCurrent(&store);
         content::RegisterScenes(world.runtime());
         world.runtime().LoadScene("Loading");
         world.Step(2);
     }
-    ~AppSounds() override { pw::PreferenceStore::SetInstance(nullptr); }
+    ~AppSounds() override { pw::PreferenceStore::SetCurrent(nullptr); }
     pwtest::FakeServices services;
     pw::PreferenceStore store;
     pwtest::TestWorld world;
 };
 
 TEST_F(AppSounds, EveryRecordHasAClipOnceTheManagersStart) {
-    SoundController* sound = SoundController::ins.Get();
+    SoundController* sound = SoundController::instance.Get();
     ASSERT_TRUE(sound);
     EXPECT_TRUE(sound->hit.Clip && sound->coinCollect.Clip && sound->openScan.Clip) << "the effects at once";
     // The music loops are made over the first frames, during the loading screen.
@@ -50,7 +50,7 @@ TEST_F(AppSounds, EveryRecordHasAClipOnceTheManagersStart) {
         ++frames;
     }
     EXPECT_LT(frames, 90) << "both loops within a second and a half";
-    const std::pair<const char*, const SoundInfor*> records[] = {
+    const std::pair<const char*, const SoundInfo*> records[] = {
         {"bg_noel", &sound->bg_noel}, {"bg", &sound->bg},           {"hit", &sound->hit},
         {"win", &sound->win},         {"hyu", &sound->hyu},         {"snowBreak", &sound->snowBreak},
         {"btnClick", &sound->btnClick}, {"coinCollect", &sound->coinCollect}, {"animalHit", &sound->animalHit},
@@ -63,7 +63,7 @@ TEST_F(AppSounds, EveryRecordHasAClipOnceTheManagersStart) {
         EXPECT_GT(record->Volume, 0.0f) << name;
     }
     ASSERT_GE(sound->monsterSound.size(), 2u) << "the boss has roars to pick from";
-    for (const SoundInfor& roar : sound->monsterSound) {
+    for (const SoundInfo& roar : sound->monsterSound) {
         ASSERT_TRUE(roar.Clip);
         EXPECT_GT(roar.Clip->frames(), 0);
     }
@@ -73,7 +73,7 @@ TEST_F(AppSounds, EveryRecordHasAClipOnceTheManagersStart) {
 
 // The everyday track is made first and starts the music once ready, from its start.
 TEST_F(AppSounds, TheMusicStartsAsSoonAsItsTrackIsMade) {
-    SoundController* sound = SoundController::ins.Get();
+    SoundController* sound = SoundController::instance.Get();
     ASSERT_TRUE(sound);
     int frames = 0;
     while (!sound->bg.Clip && frames < 120) {

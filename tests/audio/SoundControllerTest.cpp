@@ -5,7 +5,7 @@
 #include "analytics/RemoteValues.h"
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 
@@ -16,8 +16,8 @@ std::shared_ptr<const pw::AudioClip> MakeClip(const char* name, float seconds = 
 }
 
 struct SoundFixture : ::testing::Test {
-    SoundFixture() { pw::PreferenceStore::SetInstance(&store); }
-    ~SoundFixture() override { pw::PreferenceStore::SetInstance(nullptr); }
+    SoundFixture() { pw::PreferenceStore::SetCurrent(&store); }
+    ~SoundFixture() override { pw::PreferenceStore::SetCurrent(nullptr); }
 
     SoundController* Create() {
         SoundController* sound = world.Create("Sound")->AddComponent<SoundController>();
@@ -140,9 +140,9 @@ TEST_F(SoundFixture, EffectsOffIgnoresEveryEffectButNotTheMusic) {
 
 TEST_F(SoundFixture, EffectsPlayOnTheirSourcesAndRecordsWithoutClipsPlayNothing) {
     SoundController* sound = Create();
-    sound->PlaySoundOneShot(SoundInfor{});
+    sound->PlaySoundOneShot(SoundInfo{});
     EXPECT_FALSE(sound->SoundOne->isPlaying());
-    EXPECT_EQ(sound->PlaySoundLoop(SoundInfor{}), nullptr);
+    EXPECT_EQ(sound->PlaySoundLoop(SoundInfo{}), nullptr);
     EXPECT_FALSE(sound->SoundLoop->isPlaying());
 
     sound->Sound_Hit();
@@ -207,7 +207,7 @@ TEST_F(SoundFixture, ASecondControllerDestroysItsOwnObject) {
     other->AddComponent<SoundController>();
     world.Step();
     EXPECT_FALSE(other);
-    EXPECT_EQ(SoundController::ins.Get(), first);
+    EXPECT_EQ(SoundController::instance.Get(), first);
 }
 
 TEST(SoundControllerScenes, TheControllerSurvivesSceneLoads) {
@@ -223,7 +223,7 @@ TEST(SoundControllerScenes, TheControllerSurvivesSceneLoads) {
 // The holiday switch picks the winter track, also when it arrives after the music started.
 TEST_F(SoundFixture, TheHolidaySwitchPicksTheMusic) {
     struct Reset {
-        ~Reset() { RemoteValues::Instance().isNoel = false; }
+        ~Reset() { RemoteValues::Current().isNoel = false; }
     } reset;
     auto everyday = MakeClip("bg", 10);
     SoundController* sound = world.Create("Sound")->AddComponent<SoundController>();
@@ -231,13 +231,13 @@ TEST_F(SoundFixture, TheHolidaySwitchPicksTheMusic) {
     sound->bg_noel = {music, 0.6f};
     world.Step();
     EXPECT_EQ(sound->BackgroundSound->clip(), everyday);
-    RemoteValues::Instance().isNoel = true;
+    RemoteValues::Current().isNoel = true;
     world.Step();
     EXPECT_EQ(sound->BackgroundSound->clip(), music);
     EXPECT_TRUE(sound->BackgroundSound->isPlaying());
     EXPECT_TRUE(sound->BackgroundSound->loop());
     sound->ChangeMusic();  // off: the switch is not overruled
-    RemoteValues::Instance().isNoel = false;
+    RemoteValues::Current().isNoel = false;
     world.Step();
     EXPECT_FALSE(sound->BackgroundSound->isPlaying());
 }

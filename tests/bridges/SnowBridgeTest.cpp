@@ -2,12 +2,12 @@
 // far end hands the racer to the next island; the kinds' leads, entry states and stair blocks.
 #include <gtest/gtest.h>
 
-#include "bridges/Bridge_Ice.h"
-#include "bridges/Bridge_Ice_Auto.h"
-#include "bridges/Bridge_Lava.h"
-#include "bridges/Bridge_Normal.h"
-#include "bridges/Bridge_NormalStair.h"
-#include "bridges/StageConnector_5.h"
+#include "bridges/IceBridge.h"
+#include "bridges/IceAutoBridge.h"
+#include "bridges/LavaBridge.h"
+#include "bridges/PlainBridge.h"
+#include "bridges/StairBridge.h"
+#include "bridges/InnerConnector.h"
 #include "racers/RacerKit.h"
 
 namespace {
@@ -31,7 +31,7 @@ public:
     pwtest::TestWorld world;
     pwtest::RacerKit kit{world};
     static constexpr float bridgeZ = 20;
-    Bridge_Normal* bridge = kit.Bridge<Bridge_Normal>({2.25f, 0, bridgeZ}, 10, 5, 0, 3);
+    PlainBridge* bridge = kit.Bridge<PlainBridge>({2.25f, 0, bridgeZ}, 10, 5, 0, 3);
     PlayerController* racer = kit.Player({0.5f, 0, bridgeZ - 0.3f});
 };
 
@@ -91,7 +91,7 @@ TEST_F(SnowBridgeTest, EntrySnapsThePlayerOntoTheBridgeAxisAndStopsItsBallGrowin
 }
 
 TEST_F(SnowBridgeTest, AnotherRacersCopyIgnoresThePlayer) {
-    auto* theirs = kit.Bridge<Bridge_Normal>({6.75f, 0, bridgeZ}, 10, 5, 2, 3);
+    auto* theirs = kit.Bridge<PlainBridge>({6.75f, 0, bridgeZ}, 10, 5, 2, 3);
     theirs->OnTriggerEnter(Body(racer));
     EXPECT_FALSE(theirs->_isTrigger);
     EXPECT_FALSE(racer->_isInBridge);
@@ -108,7 +108,7 @@ TEST_F(SnowBridgeTest, AComputerRacerOnAnotherRacersCopyLeavesItsDeckAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE("racer " + std::to_string(c.racer) + " on the copy of " + std::to_string(c.owner));
         x += 5;
-        auto* theirs = kit.Bridge<Bridge_Normal>({x, 0, bridgeZ}, 10, 5, c.owner, 3);
+        auto* theirs = kit.Bridge<PlainBridge>({x, 0, bridgeZ}, 10, 5, c.owner, 3);
         pw::GameObject* root = world.Create("Racer");
         root->transform()->SetPosition({x - 1, 0, bridgeZ - 0.3f});
         auto* other = root->AddComponent<PlayerController>();
@@ -136,7 +136,7 @@ TEST_F(SnowBridgeTest, LeavingOverTheFarEndHandsTheRacerToTheNextIslandForGood) 
     bridge->OnTriggerExit(Body(racer));
     EXPECT_EQ(racer->curStage, 3);
     EXPECT_EQ(racer->_stage, CharacterStage::Run0);
-    EXPECT_EQ(racer->_oldstage, CharacterStage::None);
+    EXPECT_EQ(racer->_oldStage, CharacterStage::None);
     EXPECT_FALSE(racer->_isInBridge);
     EXPECT_TRUE(bridge->isCrossed());
     EXPECT_FALSE(bridge->gameObject()->GetComponent<pw::Collider>()->enabled());
@@ -172,10 +172,10 @@ TEST_F(SnowBridgeTest, KindsSetTheirStateOnEntry) {
         CharacterStage entry;
     };
     const Case cases[] = {
-        {kit.Bridge<Bridge_Ice>({2.25f, 0, 40}, 10, 5), CharacterStage::Ice_Move},
-        {kit.Bridge<Bridge_Lava>({2.25f, 0, 60}, 10, 5), CharacterStage::Lava_Move},
-        {kit.Bridge<Bridge_Ice_Auto>({2.25f, 0, 80}, 10, 5), CharacterStage::Ice_Move_Auto},
-        {kit.Bridge<Bridge_Normal>({2.25f, 0, 100}, 10, 5), CharacterStage::Run1},
+        {kit.Bridge<IceBridge>({2.25f, 0, 40}, 10, 5), CharacterStage::Ice_Move},
+        {kit.Bridge<LavaBridge>({2.25f, 0, 60}, 10, 5), CharacterStage::Lava_Move},
+        {kit.Bridge<IceAutoBridge>({2.25f, 0, 80}, 10, 5), CharacterStage::Ice_Move_Auto},
+        {kit.Bridge<PlainBridge>({2.25f, 0, 100}, 10, 5), CharacterStage::Run1},
     };
     for (const Case& k : cases) {
         racer->_stage = CharacterStage::Run1;
@@ -185,7 +185,7 @@ TEST_F(SnowBridgeTest, KindsSetTheirStateOnEntry) {
 }
 
 TEST_F(SnowBridgeTest, IceLeadsAlongTheCourseNotAlongTheFacing) {
-    auto* ice = kit.Bridge<Bridge_Ice>({2.25f, 0, 40}, 10, 5);
+    auto* ice = kit.Bridge<IceBridge>({2.25f, 0, 40}, 10, 5);
     pwtest::RacerKit::GiveBall(racer, 5);
     ice->OnTriggerEnter(Body(racer));
     racer->transRotate->SetLocalEulerAngles({0, 180, 0});  // facing back: the lead is still +z, 0.2
@@ -201,7 +201,7 @@ TEST_F(SnowBridgeTest, IceLeadsAlongTheCourseNotAlongTheFacing) {
 }
 
 TEST_F(SnowBridgeTest, StairBlocksAppearAsTheTriggerPointReachesThemAndStay) {
-    auto* stair = kit.Bridge<Bridge_NormalStair>({2.25f, 0, 40}, 10, 5);
+    auto* stair = kit.Bridge<StairBridge>({2.25f, 0, 40}, 10, 5);
     stair->trigger = world.Create("trigger", stair->objLand.Get())->transform();
     stair->trigger->SetLocalPosition({0, 0, 1});  // rides the deck's tip
     pw::GameObject* block = world.Create("Stair", stair->transform());
@@ -225,7 +225,7 @@ TEST_F(SnowBridgeTest, StairBlocksAppearAsTheTriggerPointReachesThemAndStay) {
 }
 
 TEST_F(SnowBridgeTest, TheConnectorHandsOverWithoutChangingTheRacersState) {
-    auto* connector = kit.Bridge<StageConnector_5>({2.25f, 0, 40}, 10, 5, 0, 4);
+    auto* connector = kit.Bridge<InnerConnector>({2.25f, 0, 40}, 10, 5, 0, 4);
     racer->transform()->SetPosition({2.25f, 0, 39.8f});
     connector->OnTriggerEnter(Body(racer));
     racer->_stage = CharacterStage::Run2;
@@ -238,7 +238,7 @@ TEST_F(SnowBridgeTest, TheConnectorHandsOverWithoutChangingTheRacersState) {
 }
 
 TEST_F(SnowBridgeTest, OneSecondAfterEnablingOnlyComputerRacersDecksLeaveTheGroundLayers) {
-    auto* theirs = kit.Bridge<Bridge_Normal>({6.75f, 0, bridgeZ}, 10, 5, 2, 3);
+    auto* theirs = kit.Bridge<PlainBridge>({6.75f, 0, bridgeZ}, 10, 5, 2, 3);
     world.StepSeconds(0.9);
     EXPECT_EQ(theirs->objLand->gameObject()->layer(), pwtest::RacerKit::kBridge);
     world.StepSeconds(0.2);

@@ -1,22 +1,22 @@
 // The three rides on the shipped bridge templates: the elevator, the ice slide and the ray.
 #include <gtest/gtest.h>
 
-#include "bridges/Bridge_Elevator.h"
-#include "bridges/Bridge_IceLand.h"
-#include "bridges/Bridge_Ray.h"
+#include "bridges/ElevatorBridge.h"
+#include "bridges/IceSlideBridge.h"
+#include "bridges/RayBridge.h"
 #include "content/BridgeTemplates.h"
 #include "content/CourseData.h"
 #include "content/MainScene.h"
-#include "platform/anim/AnimationClip.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/tween/Tweens.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "racers/CharacterBase.h"
 #include "support/TestWorld.h"
 
@@ -70,7 +70,7 @@ public:
         animator->SetController(controller);
         c->anim = animator;
         c->_stage = CharacterStage::Run1;
-        c->SnowBallBonce();
+        c->SnowBallBounce();
         world.Step();
         return c;
     }
@@ -91,7 +91,7 @@ public:
 };
 
 TEST_F(RideTest, ElevatorCarriesItsRacerAcrossIn4AndAHalfSeconds) {
-    auto* lift = Place<Bridge_Elevator>(BridgeType::Elevator, {4.5f, 0, 20});
+    auto* lift = Place<ElevatorBridge>(BridgeType::Elevator, {4.5f, 0, 20});
     Rider* r = MakeRider({4.2f, 0, 20.4f}, 3);
     const Vec3 start = lift->transform()->position();
     const Vec3 cabinTravel = lift->transEnd->position() - lift->transBox->position();
@@ -134,8 +134,8 @@ TEST_F(RideTest, ElevatorCarriesItsRacerAcrossIn4AndAHalfSeconds) {
 }
 
 TEST_F(RideTest, UsedElevatorAndARacerAlreadyRidingIgnoreFurtherTriggers) {
-    auto* lift = Place<Bridge_Elevator>(BridgeType::Elevator, {0, 0, 0});
-    auto* other = Place<Bridge_Elevator>(BridgeType::Elevator, {4.5f, 0, 0}, 7);
+    auto* lift = Place<ElevatorBridge>(BridgeType::Elevator, {0, 0, 0});
+    auto* other = Place<ElevatorBridge>(BridgeType::Elevator, {4.5f, 0, 0}, 7);
     Rider* r = MakeRider({0, 0, 0.4f}, 2);
     lift->OnStart(*r);
     world.StepSeconds(0.2);
@@ -153,7 +153,7 @@ TEST_F(RideTest, UsedElevatorAndARacerAlreadyRidingIgnoreFurtherTriggers) {
 }
 
 TEST_F(RideTest, IceSlideShowsPushThenJump97HundredthsLaterAndEndsOnTheIsland) {
-    auto* slide = Place<Bridge_IceLand>(BridgeType::Ice_Bridge, {-4.5f, 0, 30});
+    auto* slide = Place<IceSlideBridge>(BridgeType::Ice_Bridge, {-4.5f, 0, 30});
     Rider* r = MakeRider({-4.3f, 0, 30.3f}, 2.5f);
     slide->OnTriggerCharacter(*r);
     EXPECT_TRUE(r->isBlockControl);
@@ -183,7 +183,7 @@ TEST_F(RideTest, IceSlideShowsPushThenJump97HundredthsLaterAndEndsOnTheIsland) {
 }
 
 TEST_F(RideTest, RaySeatsItsRacerDropsTheCarAndHandsControlBackAtOnce) {
-    auto* ray = Place<Bridge_Ray>(BridgeType::Ray, {0, 0, 0});
+    auto* ray = Place<RayBridge>(BridgeType::Ray, {0, 0, 0});
     Rider* r = MakeRider({0.2f, 0, 0.3f}, 3);
     ray->OnTriggerCharacter(*r);
     EXPECT_EQ(Stage(), 9);
@@ -228,7 +228,7 @@ TEST_F(RideTest, RaySeatsItsRacerDropsTheCarAndHandsControlBackAtOnce) {
 }
 
 TEST_F(RideTest, RayStoppedEarlySetsItsRacerFreeWithNoVelocity) {
-    auto* ray = Place<Bridge_Ray>(BridgeType::Ray, {0, 0, 0});
+    auto* ray = Place<RayBridge>(BridgeType::Ray, {0, 0, 0});
     Rider* r = MakeRider({0, 0, 0.3f}, 2);
     ray->OnTriggerCharacter(*r);
     StepUntil([&] { return !ray->mesh->enabled(); });  // well into the second leg
@@ -245,13 +245,13 @@ TEST_F(RideTest, RayStoppedEarlySetsItsRacerFreeWithNoVelocity) {
 TEST_F(RideTest, OnlyABallBiggerThan4SitsRaisedInTheCar) {
     for (float ball : {5.0f, 4.0f}) {
         SCOPED_TRACE(ball);
-        auto* ray = Place<Bridge_Ray>(BridgeType::Ray, {ball * 10, 0, 0});
+        auto* ray = Place<RayBridge>(BridgeType::Ray, {ball * 10, 0, 0});
         Rider* r = MakeRider({ball * 10, 0, 0.3f}, ball);
         const Vec3 before = r->snowModel->position() - r->transform()->position();
         ray->OnTriggerCharacter(*r);
         StepUntil([&] { return r->transform()->parent() == ray->transPlayer.Get(); });
         const Vec3 shift = r->snowModel->position() - r->transform()->position() - before;
-        const Vec3 expected = ball > Bridge_Ray::kBigBall ? Bridge_Ray::kBigBallShift : Vec3{};
+        const Vec3 expected = ball > RayBridge::kBigBall ? RayBridge::kBigBallShift : Vec3{};
         EXPECT_NEAR((shift - expected).Magnitude(), 0.0f, 1e-3f);
         pw::Object::DestroyImmediate(r->gameObject());
     }

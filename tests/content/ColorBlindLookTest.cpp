@@ -11,11 +11,11 @@
 #include "content/Scenes.h"
 #include "core/DataManager.h"
 #include "match/GameManager.h"
-#include "platform/core/Runtime.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/UiBuilder.h"
 #include "racers/CharacterBase.h"
 #include "screens/CanvasManager.h"
 #include "support/FakeServices.h"
@@ -105,7 +105,7 @@ TEST_F(ColorBlindFixture, WithTheOptionEveryLaneCarriesItsSymbolAndThePaletteCha
         EXPECT_GE(shown[size_t(lane)], 3) << "the racer and its bridges' edges";
     }
     EXPECT_EQ(hidden, 0);
-    const pw::RenderSettings& rs = pw::RenderWorld::Instance().settings;
+    const pw::RenderSettings& rs = pw::RenderWorld::Current().settings;
     EXPECT_EQ(rs.RacerColor(1), content::kColorBlindLanes[1]);
 
     store.SetInt("COLOR_BLIND", 0);  // switched off in the settings, in the same match
@@ -121,7 +121,7 @@ TEST_F(ColorBlindFixture, WithoutTheOptionNoSymbolIsMadeAndTheUsualPaletteStays)
     auto [shown, hidden] = Symbols();
     EXPECT_EQ(shown, (std::array<int, 4>{}));
     EXPECT_GT(hidden, 0);
-    EXPECT_EQ(pw::RenderWorld::Instance().settings.RacerColor(2), pw::RenderSettings{}.racerColors[2]);
+    EXPECT_EQ(pw::RenderWorld::Current().settings.RacerColor(2), pw::RenderSettings{}.racerColors[2]);
 }
 
 }  // namespace

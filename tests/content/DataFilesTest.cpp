@@ -13,9 +13,9 @@
 
 #include "content/CourseData.h"
 #include "localisation/GameLanguage.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/Settings.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Settings.h"
 #include "support/ScratchDir.h"
 
 namespace {

@@ -3,27 +3,27 @@
 // the skin offer unless every skin is owned), with their analytics values.
 #include <gtest/gtest.h>
 
-#include "analytics/FirebaseManager.h"
+#include "analytics/AnalyticsManager.h"
 #include "content/EndOfMatch.h"
 #include "content/Scenes.h"
 #include "content/SkinModels.h"
 #include "content/SkinThumbnails.h"
 #include "core/DataManager.h"
 #include "match/GameManager.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/Runtime.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/UiBuilder.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSystem.h"
 #include "racers/CharacterBase.h"
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelEndGame.h"
-#include "screens/Panel_UnlockSkin.h"
-#include "screens/panelInGame.h"
+#include "screens/PanelUnlockSkin.h"
+#include "screens/PanelInGame.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"
-#include "platform/tween/Tweens.h"
+#include "engine/tween/Tweens.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -43,7 +43,7 @@ struct EndOfMatchFixture : pwtest::StoreFixture {
         // What the loading scene leaves behind: analytics, the progress record, the canvas.
         pw::GameObject* managers = world.Create("AppManagers");
         rt.DontDestroyOnLoad(managers);
-        firebase = world.Create("FirebaseManager", managers->transform())->AddComponent<FirebaseManager>();
+        firebase = world.Create("FirebaseManager", managers->transform())->AddComponent<AnalyticsManager>();
         firebase->_isRemoteDone = true;
         data = world.Create("DataManager", managers->transform())->AddComponent<DataManager>();
         for (int i = 0; i < content::kSkinCount; ++i)
@@ -61,7 +61,7 @@ struct EndOfMatchFixture : pwtest::StoreFixture {
         store.SetInt("count-play-2", 3);
         world.runtime().LoadScene("Main");
         world.Step(3);
-        GameManager* gm = GameManager::ins.Get();
+        GameManager* gm = GameManager::instance.Get();
         EXPECT_TRUE(gm && gm->isSetupDone);
         gm->StartGame();
         return gm;
@@ -69,7 +69,7 @@ struct EndOfMatchFixture : pwtest::StoreFixture {
 
     pwtest::FakeServices services;
     pwtest::TestWorld world;
-    FirebaseManager* firebase = nullptr;
+    AnalyticsManager* firebase = nullptr;
     DataManager* data = nullptr;
     CanvasManager* canvasManager = nullptr;
 };
@@ -103,8 +103,8 @@ TEST_F(EndOfMatchFixture, AComputerWinFliesToTheWinnerPosesAndReplaysTheLevel) {
     EXPECT_TRUE(match) << "reloaded too early";
     world.StepSeconds(0.15);
     EXPECT_FALSE(match) << "no reload about 3.5 s after the win";
-    ASSERT_TRUE(GameManager::ins);
-    EXPECT_EQ(GameManager::ins->level, 2);
+    ASSERT_TRUE(GameManager::instance);
+    EXPECT_EQ(GameManager::instance->level, 2);
     EXPECT_EQ(store.GetInt("Level"), 2);
     EXPECT_FALSE(canvasManager->panelEndGame->gameObject()->activeSelf());
     EXPECT_EQ(services.analytics.Count("level_complete"), 0);
@@ -125,7 +125,7 @@ TEST_F(EndOfMatchFixture, APlayerWinAdvancesTheLevelAndOffersASkinWhoseDeclineWa
     EXPECT_EQ(Param(complete, "duration"), "41");
     EXPECT_EQ(Param(complete, "retry"), "4");
 
-    Panel_UnlockSkin* offer = canvasManager->panelUnlockSkin.Get();
+    PanelUnlockSkin* offer = canvasManager->panelUnlockSkin.Get();
     ASSERT_TRUE(offer->gameObject()->activeSelf());
     EXPECT_FALSE(data->playerData.CheckSkinCollected(offer->skinId));
     EXPECT_EQ(offer->imgPicture->texture(), content::SkinThumbnails::TextureOf(offer->skinId)) << "the offered skin's picture";
@@ -140,8 +140,8 @@ TEST_F(EndOfMatchFixture, APlayerWinAdvancesTheLevelAndOffersASkinWhoseDeclineWa
     world.Step(2);
     EXPECT_FALSE(match);
     EXPECT_FALSE(offer->gameObject()->activeSelf());
-    ASSERT_TRUE(GameManager::ins);
-    EXPECT_EQ(GameManager::ins->level, 3);
+    ASSERT_TRUE(GameManager::instance);
+    EXPECT_EQ(GameManager::instance->level, 3);
 }
 
 // A winner still running sideways while the camera flies: the camera ends straight behind it,
@@ -189,7 +189,7 @@ TEST_F(EndOfMatchFixture, AWinShowsTheCoinsEarnedCountingUpAboveTheSkinOffer) {
     gm->isGamePlaying = false;
     gm->SetEndGame(0, gm->player.Get());
     PanelEndGame* panel = canvasManager->panelEndGame.Get();
-    Panel_UnlockSkin* offer = canvasManager->panelUnlockSkin.Get();
+    PanelUnlockSkin* offer = canvasManager->panelUnlockSkin.Get();
     ASSERT_TRUE(offer->gameObject()->activeSelf());
     EXPECT_GT(panel->transform()->GetSiblingIndex(), offer->transform()->GetSiblingIndex());
     ASSERT_TRUE(panel->objCoins->activeSelf());
@@ -228,7 +228,7 @@ TEST_F(EndOfMatchFixture, ClaimingTheOfferedSkinOwnsAndWearsItThenReloads) {
     pw::Ref<GameManager> match = gm;
     gm->isGamePlaying = false;
     gm->SetEndGame(0, gm->player.Get());
-    Panel_UnlockSkin* offer = canvasManager->panelUnlockSkin.Get();
+    PanelUnlockSkin* offer = canvasManager->panelUnlockSkin.Get();
     const PlayerSkin offered = offer->skinId;
     offer->ClaimSkin();
     EXPECT_TRUE(data->playerData.CheckSkinCollected(offered));
@@ -236,14 +236,14 @@ TEST_F(EndOfMatchFixture, ClaimingTheOfferedSkinOwnsAndWearsItThenReloads) {
     world.Step(2);
     EXPECT_FALSE(match);
     // The new match's player wears it.
-    ASSERT_TRUE(GameManager::ins && GameManager::ins->player);
-    EXPECT_EQ(GameManager::ins->player->anim->gameObject()->name, content::SkinName(int(offered)));
+    ASSERT_TRUE(GameManager::instance && GameManager::instance->player);
+    EXPECT_EQ(GameManager::instance->player->anim->gameObject()->name, content::SkinName(int(offered)));
 }
 
 TEST_F(EndOfMatchFixture, TheInMatchPanelShowsTheLevelAndItsHomeButtonAbandonsTheMatch) {
     GameManager* gm = StartMatch();
     pw::Ref<GameManager> match = gm;
-    panelInGame* panel = canvasManager->panelIngame.Get();
+    PanelInGame* panel = canvasManager->panelInGame.Get();
     ASSERT_TRUE(panel->gameObject()->activeSelf());
     EXPECT_EQ(panel->txtLevel->text, "Level 3");
     gm->player->curStage = 1;
@@ -260,7 +260,7 @@ TEST_F(EndOfMatchFixture, TheInMatchPanelShowsTheLevelAndItsHomeButtonAbandonsTh
 TEST_F(EndOfMatchFixture, BackGoesHomeWhileTheMatchRunsButNotOnceItHasEnded) {
     GameManager* gm = StartMatch();
     pw::Ref<GameManager> match = gm;
-    panelInGame* panel = canvasManager->panelIngame.Get();
+    PanelInGame* panel = canvasManager->panelInGame.Get();
     gm->isGamePlaying = false;  // over: the end panel has the say
     world.runtime().ui().Cancel();
     world.Step(2);

@@ -7,11 +7,11 @@
 #include "content/Scenes.h"
 #include "content/Snowman.h"
 #include "content/TouchAndPopups.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/render/Camera.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/ui/CanvasGroup.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "racers/InputManager.h"
 #include "screens/PopupManager.h"
 #include "support/TestWorld.h"
@@ -20,10 +20,10 @@ namespace {
 
 struct HowToPlayFixture : ::testing::Test {
     HowToPlayFixture() {
-        pw::PreferenceStore::SetInstance(&store);
+        pw::PreferenceStore::SetCurrent(&store);
         content::RegisterPopupLayer(world.runtime());
     }
-    ~HowToPlayFixture() override { pw::PreferenceStore::SetInstance(nullptr); }
+    ~HowToPlayFixture() override { pw::PreferenceStore::SetCurrent(nullptr); }
     HowToPlayLauncher* Launch() {
         world.runtime().BeginBuild();
         auto* launcher = world.Create("HowToPlayLauncher")->AddComponent<HowToPlayLauncher>();
@@ -32,7 +32,7 @@ struct HowToPlayFixture : ::testing::Test {
         world.runtime().EndBuild();
         return launcher;
     }
-    static bool Open() { return HowToPlayPopup::_instance && HowToPlayPopup::_instance->IsShowed(); }
+    static bool Open() { return HowToPlayPopup::instance && HowToPlayPopup::instance->IsShowed(); }
 
     pw::PreferenceStore store;
     pwtest::TestWorld world;
@@ -53,18 +53,18 @@ TEST_F(HowToPlayFixture, OpensOnceTheScreenIsUpAndTheRatingPromptHasGone) {
     rateUp = false;
     world.Step(2);
     ASSERT_TRUE(Open());
-    auto* group = HowToPlayPopup::_instance->GetComponent<pw::CanvasGroup>();
+    auto* group = HowToPlayPopup::instance->GetComponent<pw::CanvasGroup>();
     EXPECT_LT(group->alpha, 1.0f);
     world.Step(int(HowToPlayPopup::kShowSeconds * 60) + 2);
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
-    EXPECT_FLOAT_EQ(HowToPlayPopup::_instance->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(HowToPlayPopup::instance->transform()->localScale().x, 1.0f);
     EXPECT_EQ(store.GetInt(HowToPlayLauncher::kShownKey), 1);
-    EXPECT_TRUE(PopupSystem::PopupManager::Preload()->hasPopupShowing);
+    EXPECT_TRUE(PopupSystem::PopupManager::instance.Get()->hasPopupShowing);
 
-    HowToPlayPopup::_instance->OnCloseClick();
+    HowToPlayPopup::instance->OnCloseClick();
     world.Step(30);
-    EXPECT_FALSE(HowToPlayPopup::_instance);
-    EXPECT_FALSE(PopupSystem::PopupManager::Preload()->hasPopupShowing);
+    EXPECT_FALSE(HowToPlayPopup::instance);
+    EXPECT_FALSE(PopupSystem::PopupManager::instance.Get()->hasPopupShowing);
 }
 
 TEST_F(HowToPlayFixture, NotShownAgainOnALaterStart) {
@@ -78,11 +78,11 @@ TEST_F(HowToPlayFixture, NotShownAgainOnALaterStart) {
 TEST(WinterView, TappingTheSnowmanMakesItCheerButNotThroughAnOpenPopup) {
     pwtest::TestWorld world;
     pw::PreferenceStore store;
-    pw::PreferenceStore::SetInstance(&store);
+    pw::PreferenceStore::SetCurrent(&store);
     content::RegisterPopupLayer(world.runtime());
     auto* input = world.Create("InputManager")->AddComponent<InputManager>();
     input->isShowPopup = [] {
-        return PopupSystem::PopupManager::Preload() && PopupSystem::PopupManager::Preload()->hasPopupShowing;
+        return PopupSystem::PopupManager::instance.Get() && PopupSystem::PopupManager::instance.Get()->hasPopupShowing;
     };
     content::RegisterScenes(world.runtime());
     world.runtime().LoadScene("Main");
@@ -100,12 +100,12 @@ TEST(WinterView, TappingTheSnowmanMakesItCheerButNotThroughAnOpenPopup) {
     tap();
     EXPECT_EQ(snowman->cheers, 1);
 
-    HowToPlayPopup::Instance()->Show();
+    HowToPlayPopup::GetOrCreate()->Show();
     world.Step();
     tap();
     EXPECT_EQ(snowman->cheers, 1);  // the popup's backdrop is over it
-    InputManager::ins = nullptr;
-    pw::PreferenceStore::SetInstance(nullptr);
+    InputManager::instance = nullptr;
+    pw::PreferenceStore::SetCurrent(nullptr);
 }
 
 }  // namespace

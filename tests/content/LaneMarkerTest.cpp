@@ -8,9 +8,9 @@
 #include "course/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "match/GameManager.h"
-#include "platform/core/Runtime.h"
-#include "platform/input/Input.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiBuilder.h"
 #include "racers/LaneMarker.h"
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
@@ -37,7 +37,7 @@ struct LaneMarkerFixture : pwtest::StoreFixture {
 };
 
 TEST_F(LaneMarkerFixture, ShownAtTheStartOverThePlayersBridgeAndGoneAfterTheFirstMove) {
-    GameManager* gm = GameManager::ins.Get();
+    GameManager* gm = GameManager::instance.Get();
     ASSERT_TRUE(gm && gm->isSetupDone);
     LaneMarker* marker = Marker();
     ASSERT_NE(marker, nullptr);
@@ -46,7 +46,7 @@ TEST_F(LaneMarkerFixture, ShownAtTheStartOverThePlayersBridgeAndGoneAfterTheFirs
     world.Step(2);
     EXPECT_TRUE(marker->IsShown());
     EXPECT_TRUE(marker->objArrow->activeInHierarchy());
-    Bridge* own = ConnectorManager::ins->GetConnector(0, 0);
+    Bridge* own = ConnectorManager::instance->GetConnector(0, 0);
     ASSERT_NE(own, nullptr);
     EXPECT_NEAR(marker->transform()->position().x, own->transform()->position().x, 1e-3f);
     world.StepSeconds(1.0);
@@ -60,7 +60,7 @@ TEST_F(LaneMarkerFixture, ShownAtTheStartOverThePlayersBridgeAndGoneAfterTheFirs
 
 // The start line is the island's near edge: pushing back runs into it at once.
 TEST_F(LaneMarkerFixture, PushingAgainstAnEdgeForASecondShowsTheBridgeAgain) {
-    GameManager::ins->StartGame();
+    GameManager::instance->StartGame();
     world.Step(2);
     LaneMarker* marker = Marker();
     stick().SetAnalogStick(0, -1);

@@ -3,14 +3,14 @@
 // registered, hidden, and survive the load of "Main".
 #include <gtest/gtest.h>
 
-#include "ads/CheckInternet.h"
+#include "ads/ConnectionWatch.h"
 #include "content/HowToPlayLauncher.h"
 #include "content/Scenes.h"
 #include "match/GameManager.h"
-#include "platform/services/Services.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/services/Services.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/CanvasManager.h"
-#include "screens/Panel_Loading.h"
+#include "screens/PanelLoading.h"
 #include "screens/Rate.h"
 #include "screens/SwitchScene.h"
 #include "support/FakeServices.h"
@@ -35,23 +35,23 @@ TEST_F(LoadingScene, RunsToTheHandOverWithItsPanelsRegisteredAndHidden) {
     content::RegisterScenes(world.runtime());
     world.runtime().LoadScene("Loading");
     world.Step(2);
-    CanvasManager* canvas = CanvasManager::ins.Get();
+    CanvasManager* canvas = CanvasManager::instance.Get();
     ASSERT_NE(canvas, nullptr);
-    ASSERT_NE(Panel_Loading::ins.Get(), nullptr);
-    ASSERT_NE(SwitchScene::ins.Get(), nullptr);
+    ASSERT_NE(PanelLoading::instance.Get(), nullptr);
+    ASSERT_NE(SwitchScene::instance.Get(), nullptr);
     for (PanelKind kind : {PanelKind::Setting, PanelKind::Rate, PanelKind::Network}) {
         ASSERT_NE(canvas->GetPanel(kind), nullptr) << int(kind);
         EXPECT_FALSE(canvas->GetPanel(kind)->activeSelf()) << int(kind);
     }
     // No app-open ad ever arrives here: the 10 s clock decides. The first-launch popups wait.
-    for (int i = 0; i < 60 * 20 && !Panel_Loading::ins->isLoadingDone; ++i) {
+    for (int i = 0; i < 60 * 20 && !PanelLoading::instance->isLoadingDone; ++i) {
         world.Step();
         pw::Services::MainThread().Drain();
         ASSERT_FALSE(store.HasKey(HowToPlayLauncher::kShownKey)) << "opened over the loading screen";
     }
-    EXPECT_TRUE(Panel_Loading::ins->isLoadingDone);
+    EXPECT_TRUE(PanelLoading::instance->isLoadingDone);
     EXPECT_EQ(world.runtime().ActiveSceneName(), "Main");
-    EXPECT_FALSE(Panel_Loading::ins->gameObject()->activeSelf());
+    EXPECT_FALSE(PanelLoading::instance->gameObject()->activeSelf());
     EXPECT_NE(canvas->GetPanel(PanelKind::Setting), nullptr);
     EXPECT_TRUE(store.HasKey("FirstLoading"));
     // The how-to-play popup follows, once a rating prompt opening with the level has gone.
@@ -67,10 +67,10 @@ TEST_F(LoadingScene, OfflineAtStartShowsOneNoticeWithAWorkingButtonAndGoesOnWhen
     content::RegisterScenes(world.runtime());
     world.runtime().LoadScene("Loading");
     RunSeconds(30);
-    CanvasManager* canvas = CanvasManager::ins.Get();
+    CanvasManager* canvas = CanvasManager::instance.Get();
     ASSERT_NE(canvas, nullptr);
     pw::GameObject* notice = canvas->GetPanel(PanelKind::Network);
-    CheckInternet* check = world.runtime().FindObjectOfType<CheckInternet>();
+    ConnectionWatch* check = world.runtime().FindObjectOfType<ConnectionWatch>();
     ASSERT_TRUE(notice && check && check->objPanel);
     EXPECT_TRUE(notice->activeSelf());
     EXPECT_FALSE(check->objPanel->activeSelf()) << "one notice, not a second one stacked over it";
@@ -81,11 +81,11 @@ TEST_F(LoadingScene, OfflineAtStartShowsOneNoticeWithAWorkingButtonAndGoesOnWhen
     ui.Submit();
     RunSeconds(1);
     EXPECT_TRUE(notice->activeSelf()) << "still offline: the notice stays";
-    EXPECT_FALSE(Panel_Loading::ins->isLoadingDone);
+    EXPECT_FALSE(PanelLoading::instance->isLoadingDone);
 
     services.device.reachability = pw::NetworkReachability::ReachableViaLocalAreaNetwork;
-    for (int i = 0; i < 60 * 20 && !Panel_Loading::ins->isLoadingDone; ++i) RunSeconds(1.0 / 60);
-    EXPECT_TRUE(Panel_Loading::ins->isLoadingDone) << "the game goes on by itself";
+    for (int i = 0; i < 60 * 20 && !PanelLoading::instance->isLoadingDone; ++i) RunSeconds(1.0 / 60);
+    EXPECT_TRUE(PanelLoading::instance->isLoadingDone) << "the game goes on by itself";
     EXPECT_FALSE(notice->activeSelf());
     EXPECT_FALSE(check->objPanel->activeSelf());
 }
@@ -97,15 +97,15 @@ TEST_F(LoadingScene, AStartAtAChosenLevelSkipsTheLoadingScreenAndKeepsItsMatch) 
     world.runtime().LoadScene("Loading");
     world.Step(5);
     ASSERT_EQ(world.runtime().ActiveSceneName(), "Main");
-    pw::Ref<GameManager> match = GameManager::ins;
+    pw::Ref<GameManager> match = GameManager::instance;
     ASSERT_TRUE(match);
     for (int i = 0; i < 60 * 20; ++i) {
         world.Step();
         pw::Services::MainThread().Drain();
     }
-    EXPECT_FALSE(Panel_Loading::ins->gameObject()->activeSelf());
+    EXPECT_FALSE(PanelLoading::instance->gameObject()->activeSelf());
     EXPECT_TRUE(match);  // the loading screen did not reload "Main" under it
-    EXPECT_EQ(GameManager::ins, match);
+    EXPECT_EQ(GameManager::instance, match);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "bridges/Bridge_Elevator.h"
-#include "bridges/Bridge_IceLand.h"
-#include "bridges/Bridge_Ray.h"
+#include "bridges/ElevatorBridge.h"
+#include "bridges/IceSlideBridge.h"
+#include "bridges/RayBridge.h"
 #include "bridges/SnowBridge.h"
 #include "content/AnimalTemplates.h"
 #include "content/BridgeTemplates.h"
@@ -17,15 +17,15 @@
 #include "core/ObjectPool.h"
 #include "course/Bridge.h"
 #include "course/ConnectorManager.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "course/MapManager.h"
 #include "hazards/Animal.h"
 #include "hazards/AnimalHerd.h"
 #include "match/GameManager.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/store/PreferenceStore.h"
-#include "racers/ScoreWin.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/store/PreferenceStore.h"
+#include "racers/ScoreZone.h"
 #include "screens/CanvasManager.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
@@ -34,10 +34,10 @@ namespace {
 
 struct SceneFixture : ::testing::Test {
     SceneFixture() {
-        pw::PreferenceStore::SetInstance(&store);
+        pw::PreferenceStore::SetCurrent(&store);
         content::RegisterScenes(world.runtime());
     }
-    ~SceneFixture() override { pw::PreferenceStore::SetInstance(nullptr); }
+    ~SceneFixture() override { pw::PreferenceStore::SetCurrent(nullptr); }
 
     // "Main" at a 1-based level, built by its first frame.
     void PlayLevel(int level) {
@@ -55,7 +55,7 @@ TEST_F(SceneFixture, IslandTemplatesCarryWhatRacersAndAnimalsNeed) {
     for (int i = 0; i < content::kIslandTemplates; ++i) {
         SCOPED_TRACE(content::IslandName(i));
         pw::GameObject* go = world.runtime().templates().Instantiate(content::IslandName(i));
-        auto* island = go->GetComponent<IsLandManager>();
+        auto* island = go->GetComponent<IslandManager>();
         ASSERT_NE(island, nullptr);
         EXPECT_GE(island->listPos.size(), 9u);
         EXPECT_FALSE(island->listPosBoss.empty());
@@ -74,7 +74,7 @@ TEST_F(SceneFixture, IslandTemplatesCarryWhatRacersAndAnimalsNeed) {
 // Where a racer rolls snow: among the way points, on the main slab, clear of the booster.
 TEST_F(SceneFixture, SmallAnimalsStandAmongTheWayPointsClearOfTheBooster) {
     const content::CourseData data;
-    const AnimalScripable catalogue = content::AnimalCatalogue(world.runtime(), data);
+    const AnimalRegister catalogue = content::AnimalCatalogue(world.runtime(), data);
     int herds = 0;
     for (int i = 0; i < content::kIslandTemplates; ++i) {
         SCOPED_TRACE(content::IslandName(i));
@@ -82,7 +82,7 @@ TEST_F(SceneFixture, SmallAnimalsStandAmongTheWayPointsClearOfTheBooster) {
         auto* herd = go->GetComponent<AnimalHerd>();
         if (!herd) continue;
         ++herds;
-        auto* island = go->GetComponent<IsLandManager>();
+        auto* island = go->GetComponent<IslandManager>();
         float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
         for (const auto& p : island->listPos) {
             minX = std::min(minX, p->position().x), maxX = std::max(maxX, p->position().x);
@@ -107,7 +107,7 @@ TEST_F(SceneFixture, EveryPreparedLevelMeetsSmallAnimalsThatSleepTillTheStart) {
         SCOPED_TRACE(level);
         PlayLevel(level);
         int animals = 0;
-        for (const auto& island : MapManager::ins->listIsland) {
+        for (const auto& island : MapManager::instance->listIsland) {
             const auto* herd = island->gameObject()->GetComponent<AnimalHerd>();
             if (!herd) continue;
             for (const auto& animal : herd->listAnimal) {
@@ -147,13 +147,13 @@ TEST_F(SceneFixture, EveryBridgeKindHasATemplateAndTransportKindsTheirRideParts)
         EXPECT_EQ(IsTransportBridge(BridgeType(k)), dynamic_cast<TransportBridge*>(b) != nullptr) << k;
     }
     auto make = [&](BridgeType type) { return world.runtime().templates().Instantiate(*data.GetBridge(type)); };
-    auto* ice = make(BridgeType::Ice_Bridge)->GetComponent<Bridge_IceLand>();
+    auto* ice = make(BridgeType::Ice_Bridge)->GetComponent<IceSlideBridge>();
     EXPECT_GE(ice->listPosRay.size(), 5u);
     EXPECT_EQ(ice->transform()->Find("Trigger")->gameObject()->tag, "IceBridge");
-    auto* ray = make(BridgeType::Ray)->GetComponent<Bridge_Ray>();
+    auto* ray = make(BridgeType::Ray)->GetComponent<RayBridge>();
     EXPECT_GE(ray->listPosRay.size(), 5u);
     EXPECT_TRUE(ray->transCar && ray->transPlayer && ray->mesh && ray->objCar);
-    auto* elevator = make(BridgeType::Elevator)->GetComponent<Bridge_Elevator>();
+    auto* elevator = make(BridgeType::Elevator)->GetComponent<ElevatorBridge>();
     EXPECT_TRUE(elevator->transBox && elevator->transEnd && elevator->Door2 && elevator->objFloor);
     EXPECT_FALSE(elevator->Door1->gameObject()->activeSelf());  // hidden once enabled
     EXPECT_EQ(elevator->transform()->Find("Trigger")->gameObject()->tag, "Elevator");
@@ -192,18 +192,18 @@ TEST_F(SceneFixture, EveryEarlyLevelBuildsACourseWithItsRegistryAndEndIsland) {
     for (int level = 1; level <= 8; ++level) {
         SCOPED_TRACE(level);
         PlayLevel(level);
-        ASSERT_TRUE(MapManager::ins && ConnectorManager::ins && GameManager::ins);
-        EXPECT_EQ(GameManager::ins->level, level - 1);
-        const auto& islands = MapManager::ins->listIsland;
+        ASSERT_TRUE(MapManager::instance && ConnectorManager::instance && GameManager::instance);
+        EXPECT_EQ(GameManager::instance->level, level - 1);
+        const auto& islands = MapManager::instance->listIsland;
         ASSERT_GE(islands.size(), 4u);
-        EXPECT_EQ(ConnectorManager::ins->connectorStage.size(), islands.size() - 1);
+        EXPECT_EQ(ConnectorManager::instance->connectorStage.size(), islands.size() - 1);
         for (size_t k = 0; k + 1 < islands.size(); ++k)
-            for (int id = 0; id < 4; ++id) ASSERT_NE(ConnectorManager::ins->GetConnector(int(k), id), nullptr);
-        const IsLandManager* end = islands.back().Get();
+            for (int id = 0; id < 4; ++id) ASSERT_NE(ConnectorManager::instance->GetConnector(int(k), id), nullptr);
+        const IslandManager* end = islands.back().Get();
         EXPECT_GE(end->listPathEndgame.size(), 3u);
         ASSERT_TRUE(end->FireworkEnd);
         EXPECT_FALSE(end->FireworkEnd->gameObject()->activeSelf());
-        std::vector<ScoreWin*> zones;
+        std::vector<ScoreZone*> zones;
         end->gameObject()->GetComponentsInChildren(zones);
         ASSERT_EQ(zones.size(), 10u);
         EXPECT_EQ(zones.back()->curScore, 10);
@@ -212,7 +212,7 @@ TEST_F(SceneFixture, EveryEarlyLevelBuildsACourseWithItsRegistryAndEndIsland) {
 }
 
 // What a course's islands hold with a behaviour tag, counted where it stands in play.
-int TaggedActive(const IsLandManager& island, const char* tag) {
+int TaggedActive(const IslandManager& island, const char* tag) {
     std::vector<pw::Collider*> colliders;
     island.gameObject()->GetComponentsInChildren(colliders);
     return int(std::count_if(colliders.begin(), colliders.end(), [tag](const pw::Collider* c) {
@@ -225,7 +225,7 @@ TEST_F(SceneFixture, GeneratedLevelsHaveAnAdsGateWhereOneCanFireAndTrapsOnSome) 
     for (int level = 6; level <= 50; ++level) {
         SCOPED_TRACE(level);
         PlayLevel(level);
-        const auto& islands = MapManager::ins->listIsland;
+        const auto& islands = MapManager::instance->listIsland;
         ASSERT_GE(islands.size(), 3u);
         EXPECT_EQ(TaggedActive(*islands[0], "ADS"), 0) << "no gate on the first island, where it brings no ad";
         int gates = 0, traps = 0;
@@ -244,7 +244,7 @@ TEST_F(SceneFixture, TheFirstLevelHasNoAdsGateAndTheSecondHasOnePastItsFirstIsla
     for (int level : {1, 2}) {
         SCOPED_TRACE(level);
         PlayLevel(level);
-        const auto& islands = MapManager::ins->listIsland;
+        const auto& islands = MapManager::instance->listIsland;
         int gates = 0;
         for (size_t k = 0; k < islands.size(); ++k) gates += TaggedActive(*islands[k], "ADS");
         EXPECT_EQ(gates > 0, level == 2);
@@ -255,7 +255,7 @@ TEST_F(SceneFixture, TheFirstLevelHasNoAdsGateAndTheSecondHasOnePastItsFirstIsla
 TEST_F(SceneFixture, PreparedCourseAskingForAnAnimalGetsItsBoss) {
     PlayLevel(4);  // its second island asks for an animal boss
     std::vector<Animal*> animals;
-    MapManager::ins->listIsland[1]->gameObject()->GetComponentsInChildren(animals);
+    MapManager::instance->listIsland[1]->gameObject()->GetComponentsInChildren(animals);
     std::erase_if(animals, [](const Animal* a) { return a->IsSmall(); });  // the island's own small ones
     ASSERT_EQ(animals.size(), 1u);
     EXPECT_EQ(animals[0]->type, AnimalType::Boss);
@@ -266,7 +266,7 @@ TEST_F(SceneFixture, OnlyThePlayersDecksStayOnItsGroundAfterTheFirstSecond) {
     PlayLevel(2);
     world.StepSeconds(1.1);
     for (int id = 0; id < 4; ++id) {
-        Bridge* b = ConnectorManager::ins->GetConnector(0, id);
+        Bridge* b = ConnectorManager::instance->GetConnector(0, id);
         int layer = b->objLand->GetChild(0)->gameObject()->layer();
         EXPECT_EQ((content::kPlayerGroundMask >> layer) & 1u, id == 0 ? 1u : 0u) << "racer " << id;
     }
@@ -275,7 +275,7 @@ TEST_F(SceneFixture, OnlyThePlayersDecksStayOnItsGroundAfterTheFirstSecond) {
 TEST_F(SceneFixture, MatchWaitsForThePanelRegistryAndDrivesItsPanels) {
     PlayLevel(1);
     world.Step(5);
-    EXPECT_FALSE(GameManager::ins->isSetupDone);  // no canvas yet
+    EXPECT_FALSE(GameManager::instance->isSetupDone);  // no canvas yet
     pw::GameObject* canvasObject = world.Create("Canvas");
     world.runtime().DontDestroyOnLoad(canvasObject);
     auto* canvas = canvasObject->AddComponent<CanvasManager>();
@@ -286,26 +286,26 @@ TEST_F(SceneFixture, MatchWaitsForThePanelRegistryAndDrivesItsPanels) {
     canvas->RegisterPanel(PanelKind::InGame, inGame);
     PlayLevel(1);
     world.Step(2);
-    ASSERT_TRUE(GameManager::ins->isSetupDone);
+    ASSERT_TRUE(GameManager::instance->isSetupDone);
     EXPECT_EQ(canvas->levelIndex(), 0);
-    GameManager::ins->StartGame();
+    GameManager::instance->StartGame();
     EXPECT_FALSE(home->activeSelf());
     EXPECT_TRUE(inGame->activeSelf());
-    GameManager::ins->SetEndGame(2, nullptr);
+    GameManager::instance->SetEndGame(2, nullptr);
     EXPECT_FALSE(inGame->activeSelf());
 }
 
 TEST_F(SceneFixture, StartLevelOptionPlaysThatLevelOnceWithoutTouchingTheStoredOne) {
     pwtest::TestWorld other;
-    pw::PreferenceStore::SetInstance(&store);
+    pw::PreferenceStore::SetCurrent(&store);
     store.SetInt("Level", 1);
     content::RegisterScenes(other.runtime(), {"", 6});
     other.runtime().LoadScene("Main");
     other.Step(2);
-    EXPECT_EQ(GameManager::ins->level, 6);
+    EXPECT_EQ(GameManager::instance->level, 6);
     other.runtime().LoadScene("Main");
     other.Step(2);
-    EXPECT_EQ(GameManager::ins->level, 1);
+    EXPECT_EQ(GameManager::instance->level, 1);
     EXPECT_EQ(store.GetInt("Level"), 1);
 }
 
@@ -314,7 +314,7 @@ TEST_F(SceneFixture, StartLevelOptionPlaysThatLevelOnceWithoutTouchingTheStoredO
 TEST_F(SceneFixture, PoolsStayTheSameSizeOver200Reloads) {
     auto measure = [&] {
         std::vector<size_t> sizes;
-        const GameManager* match = GameManager::ins.Get();
+        const GameManager* match = GameManager::instance.Get();
         for (const pw::Template* t : {match->fx_SnowBreak, match->fx_Smoke, match->objCoin}) {
             sizes.push_back(ObjectPool::InactiveCount(t->name));
             sizes.push_back(ObjectPool::CopyCount(t->name));
@@ -329,8 +329,8 @@ TEST_F(SceneFixture, PoolsStayTheSameSizeOver200Reloads) {
     canvas->RegisterPanel(PanelKind::InGame, world.Create("InGame", canvasObject->transform()));
     auto load = [&] {
         PlayLevel(8);
-        for (int i = 0; i < 600 && !(GameManager::ins && GameManager::ins->isSetupDone); ++i) world.Step();
-        return GameManager::ins && GameManager::ins->isSetupDone;
+        for (int i = 0; i < 600 && !(GameManager::instance && GameManager::instance->isSetupDone); ++i) world.Step();
+        return GameManager::instance && GameManager::instance->isSetupDone;
     };
     ASSERT_TRUE(load());
     const std::vector<size_t> first = measure();

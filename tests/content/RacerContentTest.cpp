@@ -11,17 +11,17 @@
 #include "content/Scenes.h"
 #include "content/SkinModels.h"
 #include "match/GameManager.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/Runtime.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/TrailRenderer.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TextMesh.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextMesh.h"
 #include "racers/BallDistance.h"
 #include "racers/CharacterBase.h"
 #include "racers/CharacterEvent.h"
@@ -133,7 +133,7 @@ TEST_F(RacerFixture, TheRacersOfMainCarryTheirPartsAndAreRegistered) {
     store.SetInt("Level", 0);
     world.runtime().LoadScene("Main");
     world.Step(3);
-    GameManager* gm = GameManager::ins.Get();
+    GameManager* gm = GameManager::instance.Get();
     ASSERT_TRUE(gm && gm->player);
     ASSERT_EQ(gm->listAllPlayer.size(), 4u);
     EXPECT_EQ(gm->listAllPlayer[0].Get(), gm->player.Get());
@@ -168,11 +168,11 @@ TEST_F(RacerFixture, TheRacersOfMainCarryTheirPartsAndAreRegistered) {
 TEST_F(RacerFixture, AHappyReactionShowsAHappyFaceBubbleInOneSlot) {
     world.runtime().LoadScene("Main");
     world.Step(3);
-    ASSERT_TRUE(Emoji::ins);
-    RemoteValues::Instance().isUseEmoji = true;  // the remote defaults arrive after the scene was built
+    ASSERT_TRUE(Emoji::instance);
+    RemoteValues::Current().isUseEmoji = true;  // the remote defaults arrive after the scene was built
     world.Step();
-    GameManager::ins->StartGame();  // bubbles belong to the race
-    CharacterBase* racer = GameManager::ins->listAllPlayer[2].Get();
+    GameManager::instance->StartGame();  // bubbles belong to the race
+    CharacterBase* racer = GameManager::instance->listAllPlayer[2].Get();
     racer->ShowHappy(false);
     world.Step(10);
     EmojiControl* display = racer->emojiControl.Get();

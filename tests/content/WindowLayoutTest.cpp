@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "analytics/FirebaseManager.h"
+#include "analytics/AnalyticsManager.h"
 #include "content/EndOfMatch.h"
 #include "content/HomePanels.h"
 #include "content/Scenes.h"
 #include "content/SkinModels.h"
 #include "core/DataManager.h"
-#include "platform/core/Runtime.h"
-#include "platform/input/Screen.h"
-#include "platform/local/HouseAdArt.h"
-#include "platform/render/GameView.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Screen.h"
+#include "engine/local/HouseAdArt.h"
+#include "engine/render/GameView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 #include "racers/CanvasAutoScale.h"
 #include "screens/CanvasManager.h"
 #include "support/FakeServices.h"
@@ -40,7 +40,7 @@ struct LayoutFixture : pwtest::StoreFixture {
         content::RegisterScenes(rt);
         pw::GameObject* managers = world.Create("AppManagers");
         rt.DontDestroyOnLoad(managers);
-        world.Create("FirebaseManager", managers->transform())->AddComponent<FirebaseManager>()->_isRemoteDone = true;
+        world.Create("FirebaseManager", managers->transform())->AddComponent<AnalyticsManager>()->_isRemoteDone = true;
         auto* data = world.Create("DataManager", managers->transform())->AddComponent<DataManager>();
         for (int i = 0; i < content::kSkinCount; ++i)
             data->skinRegister.listSkin.push_back({PlayerSkin(i), "", rt.templates().Find(content::SkinName(i))});

@@ -5,7 +5,7 @@
 #include "core/DataManager.h"
 #include "core/GlobalSetting.h"
 #include "core/TimeSupport.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 
@@ -13,12 +13,12 @@ namespace {
 
 struct DataFixture : ::testing::Test {
     DataFixture() {
-        pw::PreferenceStore::SetInstance(&store);
+        pw::PreferenceStore::SetCurrent(&store);
         data = world.Create("DataManager")->AddComponent<DataManager>();
         data->playerData.coinCollected = 100;  // the scene's starting record
         for (int i = 0; i < 8; ++i) data->skinRegister.listSkin.push_back({PlayerSkin(i), "", nullptr});
     }
-    ~DataFixture() override { pw::PreferenceStore::SetInstance(nullptr); }
+    ~DataFixture() override { pw::PreferenceStore::SetCurrent(nullptr); }
 
     pwtest::FakeServices services;
     pw::PreferenceStore store;
@@ -148,20 +148,20 @@ TEST_F(DataFixture, SkinQuestionsCompareWithTheCatalogue) {
 TEST(GlobalSettingTest, CopiesTheAdSwitchKeepsTheScreenOnAndALaterHolderGivesWay) {
     pwtest::FakeServices services;
     pw::PreferenceStore store;
-    pw::PreferenceStore::SetInstance(&store);
+    pw::PreferenceStore::SetCurrent(&store);
     store.SetInt("show_ads", 0);
     pwtest::TestWorld world;
     world.StartInLoadingScene();
     auto* first = world.Create("Setting")->AddComponent<GlobalSetting>();
-    EXPECT_EQ(GlobalSetting::ins, first);
+    EXPECT_EQ(GlobalSetting::instance, first);
     EXPECT_FALSE(first->canShowAds);
     EXPECT_TRUE(services.device.keepOn);
     world.ReloadMain();
     pw::Ref<pw::GameObject> second = world.Create("Setting")->AddComponent<GlobalSetting>()->gameObject();
     world.Step();
     EXPECT_FALSE(second);
-    EXPECT_EQ(GlobalSetting::ins, first);  // the first one survived the load
-    pw::PreferenceStore::SetInstance(nullptr);
+    EXPECT_EQ(GlobalSetting::instance, first);  // the first one survived the load
+    pw::PreferenceStore::SetCurrent(nullptr);
 }
 
 TEST(TimeSupportTest, DayNumberChangesAtLocalMidnight) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameHelper.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Ref.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -36,7 +36,7 @@ TEST(SingletonPrefabRegistry, LooksUpByIdAndLogsUnknownIds) {
     auto* registry = w.Create("Prefabs")->AddComponent<PrefabRegistry>();
     registry->prefabs = {{"coin", &coin}, {"smoke", &smoke}, {"coin", &smoke}};
     w.runtime().EndBuild();
-    EXPECT_EQ(PrefabRegistry::ins.Get(), registry);
+    EXPECT_EQ(PrefabRegistry::instance.Get(), registry);
     EXPECT_EQ(registry->Get("coin"), &coin);
     EXPECT_EQ(registry->Get("smoke"), &smoke);
     EXPECT_TRUE(w.log.Contains("'coin' is listed twice"));

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GameHelper.h"
-#include "platform/services/Services.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 
@@ -11,12 +11,12 @@ namespace {
 
 class LoginDay : public ::testing::Test {
 protected:
-    LoginDay() : previous_(pw::PreferenceStore::Instance()) {
-        pw::PreferenceStore::SetInstance(&store);
+    LoginDay() : previous_(pw::PreferenceStore::Current()) {
+        pw::PreferenceStore::SetCurrent(&store);
         pw::Services::SetDevice(&device);
     }
     ~LoginDay() override {
-        pw::PreferenceStore::SetInstance(previous_);
+        pw::PreferenceStore::SetCurrent(previous_);
         pw::Services::SetDevice(nullptr);
     }
     void SetDate(int year, int month, int day, int hour = 12, int minute = 0, int second = 0) {
@@ -71,12 +71,12 @@ TEST_F(LoginDay, CurrentTimeAndDayNowFollowTheLocalClock) {
 }
 
 TEST(LoginDayWithoutStore, ReportsD0AndWarns) {
-    pw::PreferenceStore* previous = pw::PreferenceStore::Instance();
-    pw::PreferenceStore::SetInstance(nullptr);
+    pw::PreferenceStore* previous = pw::PreferenceStore::Current();
+    pw::PreferenceStore::SetCurrent(nullptr);
     pwtest::LogCapture log;
     EXPECT_EQ(GameHelper::GetUserLoginDay(), "D0");
     EXPECT_TRUE(log.Contains("[store]"));
-    pw::PreferenceStore::SetInstance(previous);
+    pw::PreferenceStore::SetCurrent(previous);
 }
 
 }  // namespace

@@ -12,18 +12,18 @@ struct Manager : SingletonComponent<Manager> {};
 
 struct OwnAwake : SingletonComponent<OwnAwake> {
     void Awake() override {
-        if (!ins) ins = this;  // keeps the first, as a duplicate-destroying manager would
+        if (!instance) instance = this;  // keeps the first, as a duplicate-destroying manager would
     }
 };
 
 TEST(SingletonComponent, TheInstanceCreatedLastIsRegistered) {
     pwtest::TestWorld w;
     Manager* first = w.Create("a")->AddComponent<Manager>();
-    EXPECT_EQ(Manager::ins.Get(), first);
+    EXPECT_EQ(Manager::instance.Get(), first);
     Manager* second = w.Create("b")->AddComponent<Manager>();
-    EXPECT_EQ(Manager::ins.Get(), second);
+    EXPECT_EQ(Manager::instance.Get(), second);
     pw::Object::DestroyImmediate(second->gameObject());
-    EXPECT_FALSE(Manager::ins);  // never dangles
+    EXPECT_FALSE(Manager::instance);  // never dangles
 }
 
 struct Wired : SingletonComponent<Wired> {};
@@ -47,10 +47,10 @@ TEST(SingletonComponent, RequireFindsTheInstanceAndReportsAMissingOneByName) {
 
 TEST(SingletonComponent, AnOwnCreationStepReplacesTheRegistration) {
     pwtest::TestWorld w;
-    OwnAwake::ins = nullptr;
+    OwnAwake::instance = nullptr;
     OwnAwake* first = w.Create("a")->AddComponent<OwnAwake>();
     w.Create("b")->AddComponent<OwnAwake>();
-    EXPECT_EQ(OwnAwake::ins.Get(), first);
+    EXPECT_EQ(OwnAwake::instance.Get(), first);
 }
 
 TEST(SingletonComponent, DontDestroyKeepsTheObjectAcrossSceneLoads) {
@@ -72,7 +72,7 @@ TEST(SingletonComponent, DontDestroyKeepsTheObjectAcrossSceneLoads) {
     w.Step(2);
     EXPECT_TRUE(kept);
     EXPECT_FALSE(dropped);
-    EXPECT_EQ(Manager::ins.Get(), kept->GetComponent<Manager>());
+    EXPECT_EQ(Manager::instance.Get(), kept->GetComponent<Manager>());
 }
 
 struct Settings : Singleton<Settings> {
@@ -80,10 +80,10 @@ struct Settings : Singleton<Settings> {
 };
 
 TEST(Singleton, InstanceIsCreatedOnceAndResetKeyReplacesIt) {
-    Settings::Instance().value = 7;
-    EXPECT_EQ(Settings::Instance().value, 7);
+    Settings::Current().value = 7;
+    EXPECT_EQ(Settings::Current().value, 7);
     Settings::ResetKey();
-    EXPECT_EQ(Settings::Instance().value, 0);
+    EXPECT_EQ(Settings::Current().value, 0);
 }
 
 }  // namespace

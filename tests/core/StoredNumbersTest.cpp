@@ -8,8 +8,8 @@
 
 #include "core/PlayerData.h"
 #include "core/StoredNumbers.h"
-#include "platform/Log.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Log.h"
+#include "engine/store/PreferenceStore.h"
 #include "support/ScratchDir.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/Timer.h"
 #include "core/Yielders.h"
-#include "platform/core/Time.h"
+#include "engine/core/Time.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "bridges/Bridge_Elevator.h"
-#include "bridges/Bridge_IceLand.h"
-#include "bridges/Bridge_Lava.h"
-#include "bridges/Bridge_Normal.h"
-#include "bridges/Bridge_Ray.h"
+#include "bridges/ElevatorBridge.h"
+#include "bridges/IceSlideBridge.h"
+#include "bridges/LavaBridge.h"
+#include "bridges/PlainBridge.h"
+#include "bridges/RayBridge.h"
 #include "course/ConnectorManager.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "course/MapManager.h"
 #include "hazards/Animal.h"
 #include "hazards/ItemGold.h"
 #include "match/GameManager.h"
 #include "match/state/GameConfig.h"
-#include "platform/core/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "racers/PlayerController.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
@@ -82,7 +82,7 @@ struct CourseKit {
 
     static pw::GameObject* Island(pw::Runtime& rt, int wayPoints, bool boss, bool end) {
         pw::GameObject* go = rt.CreateObject(end ? "EndIsland" : "Island");
-        auto* island = go->AddComponent<IsLandManager>();
+        auto* island = go->AddComponent<IslandManager>();
         island->isBossIsland = boss;
         pw::GameObject* posEnd = rt.CreateObject("posEnd", go->transform());
         posEnd->transform()->SetLocalPosition({0, 0, kIslandLength});
@@ -106,19 +106,19 @@ struct CourseKit {
         Bridge* b = nullptr;
         switch (type) {
             case BridgeType::Lava:
-                b = go->AddComponent<Bridge_Lava>();
+                b = go->AddComponent<LavaBridge>();
                 break;
             case BridgeType::Elevator:
-                b = go->AddComponent<Bridge_Elevator>();
+                b = go->AddComponent<ElevatorBridge>();
                 break;
             case BridgeType::Ice_Bridge:
-                b = go->AddComponent<Bridge_IceLand>();
+                b = go->AddComponent<IceSlideBridge>();
                 break;
             case BridgeType::Ray:
-                b = go->AddComponent<Bridge_Ray>();
+                b = go->AddComponent<RayBridge>();
                 break;
             default:
-                b = go->AddComponent<Bridge_Normal>();
+                b = go->AddComponent<PlainBridge>();
                 b->type = type;
                 break;
         }
@@ -133,7 +133,7 @@ struct CourseKit {
     }
 
     // The template number of a built island (-1 for the end island).
-    static int KindOf(const IsLandManager* island) {
+    static int KindOf(const IslandManager* island) {
         for (pw::Transform* c : island->transform()->children())
             if (c->gameObject()->name.rfind("kind_", 0) == 0) return std::stoi(c->gameObject()->name.substr(5));
         return -1;

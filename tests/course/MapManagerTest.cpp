@@ -5,7 +5,7 @@
 #include <set>
 
 #include "course/CourseKit.h"
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 namespace {
 

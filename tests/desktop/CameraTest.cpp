@@ -1,8 +1,8 @@
 // Camera projection conventions: left-handed (+x right on screen), viewports, orthographic size.
 #include <gtest/gtest.h>
 
-#include "platform/render/Camera.h"
-#include "platform/render/RenderWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -65,7 +65,7 @@ TEST(Camera, MainPrefersTheTaggedCameraAndForgetsDisabledOnes) {
     EXPECT_EQ(Camera::main(), plain);
     Object::DestroyImmediate(plain->gameObject());
     EXPECT_EQ(Camera::main(), nullptr);
-    EXPECT_EQ(RenderWorld::Instance().cameras.size(), 0u);
+    EXPECT_EQ(RenderWorld::Current().cameras.size(), 0u);
 }
 
 }  // namespace

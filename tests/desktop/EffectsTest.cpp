@@ -1,11 +1,11 @@
 // Trails and particle effects run headless on game time in fixed buffers.
 #include <gtest/gtest.h>
 
-#include "platform/render/MeshFactory.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleEffect.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/render/TrailRenderer.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/TrailRenderer.h"
 #include "support/TestWorld.h"
 
 using namespace pw;
@@ -62,8 +62,8 @@ TEST(ParticleEffect, BurstKindsEmitAtOnceAndEndWhenTheirParticlesDie) {
 // With no renderer (a headless run) effects and trails hold nothing: only drawing reads them.
 TEST(ParticleEffect, NothingIsSimulatedWhenNothingIsDrawn) {
     struct NothingDrawn {
-        NothingDrawn() { RenderWorld::Instance().drawn = false; }
-        ~NothingDrawn() { RenderWorld::Instance().drawn = true; }
+        NothingDrawn() { RenderWorld::Current().drawn = false; }
+        ~NothingDrawn() { RenderWorld::Current().drawn = true; }
     } headless;
     pwtest::TestWorld w;
     GameObject* go = w.Create("fx");
@@ -113,7 +113,7 @@ TEST(RenderWorld, ListsOnlyEnabledComponentsOnActiveObjects) {
     pwtest::TestWorld w;
     GameObject* go = w.Create("box");
     auto* r = go->AddComponent<MeshRenderer>(MeshFactory::Unit(MeshKind::Box), Material::Racer(9));
-    auto& list = RenderWorld::Instance().meshRenderers;
+    auto& list = RenderWorld::Current().meshRenderers;
     EXPECT_EQ(list.size(), 1u);
     r->SetEnabled(false);
     EXPECT_EQ(list.size(), 0u);
@@ -125,7 +125,7 @@ TEST(RenderWorld, ListsOnlyEnabledComponentsOnActiveObjects) {
     w.Step();
     EXPECT_EQ(list.size(), 0u);
     // Racer ids wrap around the colour table.
-    const RenderSettings& rs = RenderWorld::Instance().settings;
+    const RenderSettings& rs = RenderWorld::Current().settings;
     EXPECT_EQ(rs.RacerColor(9), rs.RacerColor(1));
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "desktop/DesktopApp.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "support/TestWindow.h"
 #include "support/TestWorld.h"
 

@@ -12,11 +12,11 @@
 #include "content/ShowcaseScene.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/ui/UiRenderer.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/ui/UiBuilder.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSystem.h"
 #include "support/TestWindow.h"
 #include "support/TestWorld.h"
 
@@ -184,7 +184,7 @@ TEST_F(ShowcaseRender, FogBlendsAMeshTowardsItsColourWithDistance) {
     const Vec3 top = ShowcaseScene::kRedBoxPosition + Vec3{0, 0.5f, 0};
     const Color clear = At(top);
     const float d = Vec3::Distance(Camera::main()->transform()->position(), top);
-    RenderSettings& rs = RenderWorld::Instance().settings;
+    RenderSettings& rs = RenderWorld::Current().settings;
     const RenderSettings saved = rs;
     auto drawnWithFogTo = [&](float end) {
         rs.fogStart = 0;

@@ -10,11 +10,11 @@
 #include "content/SkinThumbnails.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/ui/UiRenderer.h"
-#include "platform/core/Runtime.h"
-#include "platform/render/MeshFactory.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/UiBuilder.h"
 #include "support/TestWindow.h"
 #include "support/TestWorld.h"
 
@@ -37,7 +37,7 @@ protected:
         if (app_) app_->SetUiPass(nullptr);
         app_.reset();
     }
-    static RenderTextures& textures() { return RenderWorld::Instance().textures; }
+    static RenderTextures& textures() { return RenderWorld::Current().textures; }
     RenderTextureId Request(const char* name, SnapshotRequest r) {
         requested_.push_back(textures().Request(name, std::move(r)));
         return requested_.back();

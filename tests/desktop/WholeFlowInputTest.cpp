@@ -24,19 +24,19 @@
 #include "core/PrefKeys.h"
 #include "desktop/DesktopInput.h"
 #include "match/GameManager.h"
-#include "platform/input/Input.h"
-#include "platform/loop/FrontEnd.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/input/Input.h"
+#include "engine/loop/FrontEnd.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "racers/AutoPilot.h"
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/ItemShop.h"
 #include "screens/PanelEndGame.h"
 #include "screens/PanelShop.h"
-#include "screens/Panel_Home.h"
-#include "screens/Panel_Loading.h"
-#include "screens/Panel_UnlockSkin.h"
+#include "screens/PanelHome.h"
+#include "screens/PanelLoading.h"
+#include "screens/PanelUnlockSkin.h"
 #include "screens/SwitchScene.h"
 #include "support/FakeServices.h"
 #include "support/HoldRacers.h"
@@ -205,18 +205,18 @@ protected:
         for (int i = 0; i < 5 && FocusedName() != name; ++i) Do(direction);
         ASSERT_EQ(FocusedName(), name);
     }
-    CanvasManager& Canvas() { return *CanvasManager::ins.Get(); }
+    CanvasManager& Canvas() { return *CanvasManager::instance.Get(); }
     bool HomeUp() {
-        pw::GameObject* home = CanvasManager::ins ? Canvas().panelHome.Get() : nullptr;
-        const Panel_Loading* loading = Panel_Loading::ins.Get();
+        pw::GameObject* home = CanvasManager::instance ? Canvas().panelHome.Get() : nullptr;
+        const PanelLoading* loading = PanelLoading::instance.Get();
         return home && home->activeInHierarchy() && (!loading || loading->isLoadingDone);
     }
     // Neither the curtain nor the overlay before an interstitial is up.
     bool Uncovered() {
-        return !SwitchScene::ins->isSwitching() && !Canvas().GetPanel(PanelKind::AdsSplash)->activeSelf();
+        return !SwitchScene::instance->isSwitching() && !Canvas().GetPanel(PanelKind::AdsSplash)->activeSelf();
     }
-    static bool CardUp() { return HowToPlayPopup::_instance && HowToPlayPopup::_instance->IsShowed(); }
-    std::string HomeLevel() { return Canvas().panelHome->GetComponent<Panel_Home>()->txtLevel->text; }
+    static bool CardUp() { return HowToPlayPopup::instance && HowToPlayPopup::instance->IsShowed(); }
+    std::string HomeLevel() { return Canvas().panelHome->GetComponent<PanelHome>()->txtLevel->text; }
 
     // From now on the bot tells the hands where to steer each frame.
     void LetTheBotAdvise() {
@@ -291,7 +291,7 @@ TEST_P(WholeFlow, HomeMatchEndOfferHomeShopSettings) {
     // Start, and a whole match won with the hands alone.
     services.mediation.CompleteLoad(services.mediation.rewarded);
     Do(Press::Submit);
-    GameManager* match = GameManager::ins.Get();
+    GameManager* match = GameManager::instance.Get();
     ASSERT_TRUE(match && match->isGamePlaying) << "Start began the match";
     pw::Ref<GameManager> first = match;
     pwtest::HoldComputerRacers(world.runtime());  // the match is about the player's hands
@@ -305,7 +305,7 @@ TEST_P(WholeFlow, HomeMatchEndOfferHomeShopSettings) {
     ASSERT_TRUE(RunUntil([&] { return Canvas().panelEndGame->gameObject()->activeSelf(); }, 20))
         << "the end panel came up";
     EXPECT_EQ(Canvas().panelEndGame->txtTitle->text, "YOU WIN!");
-    Panel_UnlockSkin* offer = Canvas().panelUnlockSkin.Get();
+    PanelUnlockSkin* offer = Canvas().panelUnlockSkin.Get();
     ASSERT_TRUE(RunUntil([&] { return offer->gameObject()->activeSelf(); }, 10)) << "the skin offer opened";
     // The overlay before the interstitial covers it a moment.
     ASSERT_TRUE(RunUntil([&] { return Uncovered(); }, 3));
@@ -313,24 +313,24 @@ TEST_P(WholeFlow, HomeMatchEndOfferHomeShopSettings) {
     EXPECT_EQ(FocusedName(), "btnUnlock") << "the offer takes the focus on its claim button";
     Do(Press::Back);
     EXPECT_TRUE(offer->gameObject()->activeSelf()) << "no way out before the decline button shows";
-    world.StepSeconds(Panel_UnlockSkin::kNoThanksDelay);
+    world.StepSeconds(PanelUnlockSkin::kNoThanksDelay);
     ASSERT_TRUE(offer->objNoThanks->activeSelf());
     const PlayerSkin offered = offer->skinId;
     if (GetParam().takeOffer) {
         EXPECT_EQ(FocusedName(), "btnUnlock");
         Do(Press::Submit);
         WatchRewardedAd();
-        EXPECT_TRUE(DataManager::ins->playerData.CheckSkinCollected(offered)) << "the claimed skin is owned";
+        EXPECT_TRUE(DataManager::instance->playerData.CheckSkinCollected(offered)) << "the claimed skin is owned";
     } else {
         Do(Press::Down);
         EXPECT_EQ(FocusedName(), "btnNoThanks") << "down from the claim button";
         Do(Press::Back);
-        EXPECT_FALSE(DataManager::ins->playerData.CheckSkinCollected(offered));
+        EXPECT_FALSE(DataManager::instance->playerData.CheckSkinCollected(offered));
     }
     EXPECT_FALSE(offer->gameObject()->activeSelf()) << "the offer closed";
 
     // Back home at the next level, with the focus on the start button again.
-    ASSERT_TRUE(RunUntil([&] { return !first && HomeUp() && GameManager::ins && GameManager::ins->isSetupDone; }, 20))
+    ASSERT_TRUE(RunUntil([&] { return !first && HomeUp() && GameManager::instance && GameManager::instance->isSetupDone; }, 20))
         << "the game scene reloaded to the home panel";
     ASSERT_TRUE(RunUntil([&] { return Uncovered(); }, 3)) << "the curtain and the advertisement's overlay went";
     world.Step();
@@ -350,15 +350,15 @@ TEST_P(WholeFlow, HomeMatchEndOfferHomeShopSettings) {
     EXPECT_EQ(FocusedName(), "ItemShop_1");
     Do(Press::Down);
     EXPECT_EQ(FocusedName(), "ItemShop_5") << "down the grid's column";
-    const size_t owned = DataManager::ins->playerData.skinCollected.size();
+    const size_t owned = DataManager::instance->playerData.skinCollected.size();
     MoveTo(Press::Down, "btnUnlockAds");
     Do(Press::Submit);
     WatchRewardedAd();
     ASSERT_TRUE(RunUntil([&] { return !shop->isRolling(); }, 5));
-    EXPECT_EQ(DataManager::ins->playerData.skinCollected.size(), owned + 1) << "the advertisement bought a skin";
+    EXPECT_EQ(DataManager::instance->playerData.skinCollected.size(), owned + 1) << "the advertisement bought a skin";
     EXPECT_EQ(FocusedName(), "ItemShop_0") << "the button turned off under the focus: back to the first skin";
     Do(Press::Submit);
-    EXPECT_EQ(DataManager::ins->playerData.skinUsed, PlayerSkin::Skin_0) << "the first skin is worn again";
+    EXPECT_EQ(DataManager::instance->playerData.skinUsed, PlayerSkin::Skin_0) << "the first skin is worn again";
     Do(Press::Back);
     EXPECT_FALSE(shop->gameObject()->activeSelf());
     EXPECT_TRUE(HomeUp());

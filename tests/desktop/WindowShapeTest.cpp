@@ -8,7 +8,7 @@
 
 #include "content/ShowcaseScene.h"
 #include "desktop/DesktopApp.h"
-#include "platform/input/Screen.h"
+#include "engine/input/Screen.h"
 #include "support/TestWindow.h"
 #include "support/TestWorld.h"
 

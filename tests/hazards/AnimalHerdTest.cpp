@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "content/IslandTemplates.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "course/MapManager.h"
 #include "hazards/AnimalHerd.h"
 #include "hazards/AnimalNormal.h"
 #include "hazards/HazardKit.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/TemplateRegistry.h"
-#include "platform/nav/SteeringAgent.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/nav/SteeringAgent.h"
 
 namespace {
 
@@ -31,14 +31,14 @@ public:
         map->listIsland.emplace_back(Place(1, kHerdIsland));
         kit.player->curStage = 0;
     }
-    ~AnimalHerdTest() override { MapManager::ins.Reset(); }
+    ~AnimalHerdTest() override { MapManager::instance.Reset(); }
 
-    IsLandManager* Place(int kind, int stage) {
+    IslandManager* Place(int kind, int stage) {
         pw::GameObject* go = world.runtime().templates().Instantiate(content::IslandName(kind), map->transform());
         go->transform()->SetPosition({0, 0, 40.0f * float(stage)});
-        return go->GetComponent<IsLandManager>();
+        return go->GetComponent<IslandManager>();
     }
-    IsLandManager* HerdIsland() { return map->listIsland[kHerdIsland].Get(); }
+    IslandManager* HerdIsland() { return map->listIsland[kHerdIsland].Get(); }
     AnimalHerd* Herd() { return HerdIsland()->gameObject()->GetComponent<AnimalHerd>(); }
     std::vector<Animal*> OfType(AnimalType type) {
         std::vector<Animal*> found;

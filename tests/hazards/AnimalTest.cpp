@@ -7,8 +7,8 @@
 #include "hazards/AnimalNormal.h"
 #include "hazards/HazardKit.h"
 #include "hazards/RainbowBoss.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/nav/SteeringAgent.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/nav/SteeringAgent.h"
 
 namespace {
 

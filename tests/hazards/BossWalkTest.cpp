@@ -8,13 +8,13 @@
 
 #include "content/CourseData.h"
 #include "content/IslandTemplates.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "course/MapManager.h"
 #include "hazards/AnimalBoss.h"
 #include "hazards/HazardKit.h"
 #include "localisation/GameLanguage.h"
-#include "platform/core/TemplateRegistry.h"
-#include "platform/tween/Tweens.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ public:
         kit.config->animalRegister = content::AnimalCatalogue(world.runtime(), content::CourseData::Load());
         map = world.Create("MapGen")->AddComponent<MapManager>();
         pw::GameObject* island = world.runtime().templates().Instantiate(content::IslandName(0), map->transform());
-        map->listIsland.emplace_back(island->GetComponent<IsLandManager>());
+        map->listIsland.emplace_back(island->GetComponent<IslandManager>());
     }
-    ~BossWalkTest() override { MapManager::ins.Reset(); }
+    ~BossWalkTest() override { MapManager::instance.Reset(); }
 
     // The tuning file's own number, read apart from the game's reading of it.
     static float TunedSpeed(const char* boss) {

@@ -7,14 +7,14 @@
 
 #include "audio/SoundBank.h"
 #include "content/DollStageTemplates.h"
-#include "course/IsLandManager.h"
-#include "hazards/Bullet_Snow.h"
+#include "course/IslandManager.h"
+#include "hazards/SnowShot.h"
 #include "hazards/HazardKit.h"
-#include "hazards/SquidDoll.h"
-#include "hazards/Squid_Barrie.h"
-#include "hazards/Squid_Soldier.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/physics/BoxCollider.h"
+#include "hazards/Doll.h"
+#include "hazards/DollBarrier.h"
+#include "hazards/DollGuard.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ Vec3 OffGaze(float distance, float degrees) {
 class DollStageTest : public ::testing::Test {
 public:
     DollStageTest() {
-        island = world.Create("Island")->AddComponent<IsLandManager>();
+        island = world.Create("Island")->AddComponent<IslandManager>();
         island->index = 1;
         kit.player->curStage = 1;
     }
@@ -41,14 +41,14 @@ public:
         std::erase_if(out, [](T* t) { return !t->gameObject()->activeInHierarchy(); });
         return out;
     }
-    Squid_Soldier* Soldier() {
+    DollGuard* Soldier() {
         content::PlaceSoldier(world.runtime(), island->transform(), island, {-8, 0, 0}, 90, 0);
-        return All<Squid_Soldier>().back();
+        return All<DollGuard>().back();
     }
 
     pwtest::TestWorld world;
     pwtest::HazardKit kit{world};
-    IsLandManager* island = nullptr;
+    IslandManager* island = nullptr;
 };
 
 TEST_F(DollStageTest, ConeReachesTenAndAHalfUnitsAndThirtyDegrees) {
@@ -59,13 +59,13 @@ TEST_F(DollStageTest, ConeReachesTenAndAHalfUnitsAndThirtyDegrees) {
     for (Case c : {Case{10.5f, 30, true}, Case{10.5f, -30, true}, Case{10.6f, 0, false}, Case{10.5f, 31, false},
                    Case{3, 0, true}, Case{3, 180, false}}) {
         SCOPED_TRACE(testing::Message() << c.distance << " units, " << c.degrees << " degrees");
-        EXPECT_EQ(SquidDoll::InCone({0, 0, 0}, {0, 0, 1}, OffGaze(c.distance, c.degrees)), c.caught);
+        EXPECT_EQ(Doll::InCone({0, 0, 0}, {0, 0, 1}, OffGaze(c.distance, c.degrees)), c.caught);
     }
 }
 
 TEST_F(DollStageTest, CatchKnocksDownRacersInTheConeButNeverOneOnABridge) {
     content::PlaceDoll(world.runtime(), island->transform(), island, {0, 0, 0}, 0, false);
-    SquidDoll* doll = All<SquidDoll>().back();
+    Doll* doll = All<Doll>().back();
     auto* inside = kit.Racer(OffGaze(8, 10), 1);
     auto* onBridge = kit.Racer(OffGaze(6, 0), 1);
     onBridge->_isInBridge = true;
@@ -90,7 +90,7 @@ TEST_F(DollStageTest, TheDollWatchesForAsLongAsItsSongThenCatchesAndCloses) {
     std::vector<pwtest::CountingRacer*> ring;
     for (int k = 0; k < 12; ++k) ring.push_back(kit.Racer(OffGaze(5, 30.0f * float(k)), 1));
     content::PlaceDoll(world.runtime(), island->transform(), island, {0, 0, 0}, 0, false);
-    SquidDoll* doll = All<SquidDoll>().back();
+    Doll* doll = All<Doll>().back();
     double now = 0, opening = -1, open = -1, caught = -1, closing = -1;
     auto hits = [&] {
         int n = 0;
@@ -100,17 +100,17 @@ TEST_F(DollStageTest, TheDollWatchesForAsLongAsItsSongThenCatchesAndCloses) {
     while (now < 8 && closing < 0) {
         world.Step();
         now += pwtest::TestWorld::kFrame;
-        const float beam = doll->objlaze->localScale().x;
+        const float beam = doll->objLaser->localScale().x;
         if (opening < 0 && beam > 0) opening = now;
-        if (open < 0 && beam >= SquidDoll::kBeamOpen - 1e-4f) open = now;
+        if (open < 0 && beam >= Doll::kBeamOpen - 1e-4f) open = now;
         if (caught < 0 && hits() > 0) caught = now;
-        if (open >= 0 && closing < 0 && beam < SquidDoll::kBeamOpen - 1e-4f) closing = now;
+        if (open >= 0 && closing < 0 && beam < Doll::kBeamOpen - 1e-4f) closing = now;
     }
     const double frame = 1.5 * pwtest::TestWorld::kFrame;
     ASSERT_GE(closing, 0) << "the beam opened and closed within 8 s";
     EXPECT_NEAR(open - opening, kOpen, frame) << "the beam opens over the scan sound";
     EXPECT_NEAR(caught - open, kSong, frame) << "the doll watches as long as its song";
-    EXPECT_NEAR(closing - caught, SquidDoll::kCheckPause, frame) << "and closes the beam a fifth of a second on";
+    EXPECT_NEAR(closing - caught, Doll::kCheckPause, frame) << "and closes the beam a fifth of a second on";
 }
 
 // With the game's own sounds the beam opens over the scan's length and the head turns for the
@@ -120,24 +120,24 @@ TEST_F(DollStageTest, TheBeamAndTheTurnTakeTheLengthsOfTheDollsSounds) {
     kit.sound->squidDoll = {};
     SoundBank::Fill(*kit.sound);
     content::PlaceDoll(world.runtime(), island->transform(), island, {0, 0, 0}, 0, true);
-    SquidDoll* doll = All<SquidDoll>().back();
+    Doll* doll = All<Doll>().back();
     double opening = -1, open = -1, closing = -1;
     float before = 0;
     for (double t = 0; t < 20 && closing < 0; t += pwtest::TestWorld::kFrame) {
         world.Step();
-        const float x = doll->objlaze->localScale().x;
+        const float x = doll->objLaser->localScale().x;
         if (opening < 0 && x > 0) opening = t;
-        if (open < 0 && x >= SquidDoll::kBeamOpen - 1e-4f) open = t;
+        if (open < 0 && x >= Doll::kBeamOpen - 1e-4f) open = t;
         if (open >= 0 && x < before - 1e-5f) closing = t;
         before = x;
     }
     ASSERT_GE(closing, 0) << "the doll ran a whole round";
     EXPECT_NEAR(open - opening, kit.sound->openScan.Clip->length(), 0.05);
-    EXPECT_NEAR(closing - open, kit.sound->squidDoll.Clip->length() + SquidDoll::kCheckPause, 0.05);
+    EXPECT_NEAR(closing - open, kit.sound->squidDoll.Clip->length() + Doll::kCheckPause, 0.05);
 }
 
 TEST_F(DollStageTest, SoldierAimsOnlyAtRacersOnItsIslandAndOffTheBridges) {
-    Squid_Soldier* soldier = Soldier();
+    DollGuard* soldier = Soldier();
     world.Step();
     kit.Racer({0, 0, 0}, 0);
     kit.Racer({0, 0, 0}, 1)->_isInBridge = true;
@@ -149,12 +149,12 @@ TEST_F(DollStageTest, SoldierAimsOnlyAtRacersOnItsIslandAndOffTheBridges) {
 TEST_F(DollStageTest, SoldierWithNobodyToAimAtThrowsNothingAndLooksAgainWithinNineSeconds) {
     Soldier();
     world.StepSeconds(15);
-    EXPECT_TRUE(All<Bullet_Snow>().empty());
+    EXPECT_TRUE(All<SnowShot>().empty());
     kit.Racer({0, 0, 0}, 1);
     bool thrown = false;
     for (double t = 0; t < 9 + 3 + 1 && !thrown; t += 0.1) {
         world.StepSeconds(0.1);
-        for (Bullet_Snow* b : All<Bullet_Snow>()) thrown = thrown || b->isShooting;
+        for (SnowShot* b : All<SnowShot>()) thrown = thrown || b->isShooting;
     }
     EXPECT_TRUE(thrown);
 }
@@ -162,7 +162,7 @@ TEST_F(DollStageTest, SoldierWithNobodyToAimAtThrowsNothingAndLooksAgainWithinNi
 TEST_F(DollStageTest, SnowballFliesStraightAtFiveUnitsPerSecondToHalfAUnitAboveTheTarget) {
     pw::GameObject* go =
         ObjectPool::Spawn(*world.runtime().templates().Find(content::kSnowBullet), {0, 1, 0}, pw::QuatIdentity());
-    auto* bullet = go->GetComponent<Bullet_Snow>();
+    auto* bullet = go->GetComponent<SnowShot>();
     bullet->Shoot({0, 0.5f, 4});  // aims at (0, 1, 4)
     world.StepSeconds(0.5);
     Vec3 at = go->transform()->position();
@@ -196,7 +196,7 @@ TEST_F(DollStageTest, BallOfSixOrMoreBlocksASnowballAndSmallerOnesDoNot) {
 TEST_F(DollStageTest, ABrokenSnowballLeavesItsPuffForASecondThenThePuffGoesBack) {
     pw::GameObject* go =
         ObjectPool::Spawn(*world.runtime().templates().Find(content::kSnowBullet), {0, 1, 0}, pw::QuatIdentity());
-    go->GetComponent<Bullet_Snow>()->OnBreak();
+    go->GetComponent<SnowShot>()->OnBreak();
     pw::GameObject* puff = world.runtime().Find(std::string(content::kSnowBreak) + " (1)");
     ASSERT_TRUE(puff);
     world.StepSeconds(0.9);
@@ -209,9 +209,9 @@ TEST_F(DollStageTest, ABrokenSnowballLeavesItsPuffForASecondThenThePuffGoesBack)
 // A ball that broke in a soldier's hand goes back to the pool and may be in another soldier's
 // hand by the first one's throw: that throw must leave it alone.
 TEST_F(DollStageTest, ASoldierNeverThrowsABallThatLeftItsHand) {
-    Squid_Soldier* first = Soldier();
+    DollGuard* first = Soldier();
     content::PlaceSoldier(world.runtime(), island->transform(), island, {8, 0, 0}, -90, 1);
-    Squid_Soldier* second = All<Squid_Soldier>().back();
+    DollGuard* second = All<DollGuard>().back();
     ASSERT_NE(first, second);
     world.Step();
     auto* mark = kit.Racer({0, 0, 0}, 1);
@@ -220,19 +220,19 @@ TEST_F(DollStageTest, ASoldierNeverThrowsABallThatLeftItsHand) {
     first->SpawnSnow();
     pw::Transform* ball = first->_objSnow.Get();
     ASSERT_TRUE(ball);
-    ball->gameObject()->GetComponent<Bullet_Snow>()->OnBreak();  // broke in the hand
+    ball->gameObject()->GetComponent<SnowShot>()->OnBreak();  // broke in the hand
     second->SpawnSnow();
     ASSERT_EQ(second->_objSnow.Get(), ball) << "the pool hands the same ball out again";
-    first->ThowSnow();
+    first->ThrowSnow();
     EXPECT_EQ(ball->parent(), second->transHand.Get());
-    EXPECT_FALSE(ball->gameObject()->GetComponent<Bullet_Snow>()->isShooting);
-    second->ThowSnow();
-    EXPECT_TRUE(ball->gameObject()->GetComponent<Bullet_Snow>()->isShooting);
+    EXPECT_FALSE(ball->gameObject()->GetComponent<SnowShot>()->isShooting);
+    second->ThrowSnow();
+    EXPECT_TRUE(ball->gameObject()->GetComponent<SnowShot>()->isShooting);
 }
 
 TEST_F(DollStageTest, BarrierShowsItsMessageOncePerFourSeconds) {
     Soldier();
-    Squid_Barrie* barrier = All<Squid_Barrie>().back();
+    DollBarrier* barrier = All<DollBarrier>().back();
     pw::GameObject* body = world.Create("Body");
     body->SetTag("Player");
     auto* bump = body->AddComponent<pw::BoxCollider>(Vec3{1, 1, 1});

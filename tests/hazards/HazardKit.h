@@ -14,12 +14,12 @@
 #include "hazards/ItemGold.h"
 #include "match/GameManager.h"
 #include "match/state/GameConfig.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/store/PreferenceStore.h"
 #include "racers/BallDistance.h"
 #include "racers/CharacterBase.h"
 #include "racers/PlayerController.h"
@@ -45,7 +45,7 @@ inline std::shared_ptr<const pw::AudioClip> Clip(const char* name) {
 
 struct HazardKit {
     explicit HazardKit(TestWorld& w) : world(w) {
-        pw::PreferenceStore::SetInstance(&store);
+        pw::PreferenceStore::SetCurrent(&store);
         content::DefineTagsAndLayers(w.runtime());
         content::RegisterMatchTemplates(w.runtime(), content::CourseData{});
         ObjectPool::Clear();
@@ -54,8 +54,8 @@ struct HazardKit {
         pw::GameObject* matchObject = w.Create("GameManager");
         matchObject->SetActive(false);  // its start would build a course
         match = matchObject->AddComponent<GameManager>();
-        GameManager::ins = match;
-        MatchState::ins = match;
+        GameManager::instance = match;
+        MatchState::instance = match;
         match->isGamePlaying = true;
         match->objCoin = w.runtime().templates().Find(content::kCoin);
         match->fx_Smoke = w.runtime().templates().Find(content::kSmoke);
@@ -69,10 +69,10 @@ struct HazardKit {
         match->player = player;
     }
     ~HazardKit() {
-        GameManager::ins.Reset();
-        MatchState::ins.Reset();
+        GameManager::instance.Reset();
+        MatchState::instance.Reset();
         ObjectPool::Clear();
-        pw::PreferenceStore::SetInstance(nullptr);
+        pw::PreferenceStore::SetCurrent(nullptr);
     }
 
     // A racer at `at` on island `stage` with a ball of `ballSize` (none for 0), listed in the match.

@@ -12,7 +12,7 @@
 #include "core/DataManager.h"
 #include "hazards/ItemGold.h"
 #include "match/GameManager.h"
-#include "platform/audio/AudioSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "racers/PlayerController.h"
 #include "support/BotMatch.h"
 #include "support/CaptureAudioDevice.h"
@@ -49,28 +49,28 @@ public:
 };
 
 TEST_F(HeardMatch, TheMatchIsHeardAndCoinsAndKnockDownsAddTheirEffects) {
-    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 30));
-    SoundController* sound = SoundController::ins.Get();
+    ASSERT_TRUE(RunUntil([] { return GameManager::instance && GameManager::instance->isGamePlaying; }, 30));
+    SoundController* sound = SoundController::instance.Get();
     ASSERT_TRUE(sound && sound->BackgroundSound->isPlaying());
-    pw::Ref<PlayerController> player = GameManager::ins->player;
+    pw::Ref<PlayerController> player = GameManager::instance->player;
     const size_t musicFrom = capture.samples.size() / 2;
     auto lastBlock = [&] { return capture.blockStart.size() - 1; };
     world.StepSeconds(2);
 
     // A coin dropped at the player's feet and picked up (what its contact does).
-    GameManager::ins->SpawnCoin(1, player->transform()->position());
+    GameManager::instance->SpawnCoin(1, player->transform()->position());
     ItemGold* gold = world.runtime().FindObjectOfType<ItemGold>();
     ASSERT_TRUE(gold);
-    const int coins = DataManager::ins->playerData.coinCollected;
+    const int coins = DataManager::instance->playerData.coinCollected;
     gold->Collect(true);
     world.Step();
-    EXPECT_GT(DataManager::ins->playerData.coinCollected, coins);
+    EXPECT_GT(DataManager::instance->playerData.coinCollected, coins);
     EXPECT_GT(GainOf(capture, lastBlock(), *sound->coinCollect.Clip), 0.3f) << "the coin sounds in its frame";
     EXPECT_LT(std::fabs(GainOf(capture, lastBlock() - 1, *sound->coinCollect.Clip)), 0.1f) << "and not before";
 
     // A knock-down the way every hazard does it, once the racer can fall.
     ASSERT_TRUE(RunUntil([&] { return player && player->_stage != CharacterStage::Die && player->isCanHit; }, 20));
-    player->GetHit(GameManager::ins->transform(), true);
+    player->GetHit(GameManager::instance->transform(), true);
     world.Step();
     EXPECT_EQ(player->_stage, CharacterStage::Die);
     EXPECT_GT(GainOf(capture, lastBlock(), *sound->hit.Clip), 0.3f) << "the knock-down sounds in its frame";
@@ -97,8 +97,8 @@ TEST_F(HeardMatch, TheMatchIsHeardAndCoinsAndKnockDownsAddTheirEffects) {
 // The sound switch of the settings panel: effects stop at once and no new one plays; switched back
 // on, they play again; the music goes on throughout.
 TEST_F(HeardMatch, TheSoundSwitchSilencesTheEffects) {
-    ASSERT_TRUE(RunUntil([] { return SoundController::ins && SoundController::ins->BackgroundSound->isPlaying(); }, 5));
-    SoundController* sound = SoundController::ins.Get();
+    ASSERT_TRUE(RunUntil([] { return SoundController::instance && SoundController::instance->BackgroundSound->isPlaying(); }, 5));
+    SoundController* sound = SoundController::instance.Get();
     const pw::AudioClip& coin = *sound->coinCollect.Clip;
     auto coinGainNow = [&] {
         sound->CollectCoin();

@@ -12,21 +12,21 @@
 #include <string>
 #include <thread>
 
-#include "ads/AOAManager.h"
-#include "ads/AdmobManager.h"
+#include "ads/AppOpenAds.h"
+#include "ads/NetworkAds.h"
 #include "ads/AdsManager.h"
-#include "ads/AdsSDK.h"
-#include "ads/CheckInternet.h"
-#include "analytics/FirebaseManager.h"
+#include "ads/AdsStartup.h"
+#include "ads/ConnectionWatch.h"
+#include "analytics/AnalyticsManager.h"
 #include "analytics/RemoteValues.h"
 #include "content/LoadingManagers.h"
-#include "platform/Paths.h"
-#include "platform/Settings.h"
-#include "platform/services/Services.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Paths.h"
+#include "engine/Settings.h"
+#include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
 #include "support/ScratchDir.h"
 #include "screens/CanvasManager.h"
-#include "screens/Panel_AdsBlock.h"
+#include "screens/PanelAdsBlock.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 
@@ -77,9 +77,9 @@ struct AppStartFixture : ::testing::Test {
         std::filesystem::create_directories(dir.path() / "data");
         settings.Load(pw::Paths::AssetDir() / "settings.json", dir.path() / "config" / "settings.json");
         settings.Set("remote_config.url", server.url());
-        pw::Settings::SetInstance(&settings);
+        pw::Settings::SetCurrent(&settings);
         store.Open(dir.path() / "data" / "prefs.db");
-        pw::PreferenceStore::SetInstance(&store);
+        pw::PreferenceStore::SetCurrent(&store);
         RemoteValues::ResetKey();
         pw::Services::Reset();
         // The host's own network state would make the run depend on the machine; the rest of
@@ -89,8 +89,8 @@ struct AppStartFixture : ::testing::Test {
     ~AppStartFixture() override {
         pw::Services::Reset();
         store.Close();
-        pw::PreferenceStore::SetInstance(nullptr);
-        pw::Settings::SetInstance(nullptr);
+        pw::PreferenceStore::SetCurrent(nullptr);
+        pw::Settings::SetCurrent(nullptr);
         RemoteValues::ResetKey();
         pw::Paths::SetDataDir({});
         pw::Paths::SetConfigDir({});
@@ -127,29 +127,29 @@ TEST_F(AppStartFixture, LoadingSceneBringsUpTheAdLayerWithTheRemoteCappingAndLog
         rt.RegisterScene("Main", [](pw::Runtime& r) { r.CreateObject("Level"); });
         rt.LoadScene("Loading");
 
-        ASSERT_TRUE(RunUntil(world, [] { return AdsSDK::ins && AdsSDK::ins->_isAdsSetupDone; }, 10));
-        ASSERT_TRUE(FirebaseManager::ins);
-        EXPECT_TRUE(FirebaseManager::ins->_isRemoteDone);
-        EXPECT_FLOAT_EQ(AdsSDK::ins->timeAdsCapping(), 40);
+        ASSERT_TRUE(RunUntil(world, [] { return AdsStartup::instance && AdsStartup::instance->_isAdsSetupDone; }, 10));
+        ASSERT_TRUE(AnalyticsManager::instance);
+        EXPECT_TRUE(AnalyticsManager::instance->_isRemoteDone);
+        EXPECT_FLOAT_EQ(AdsStartup::instance->timeAdsCapping(), 40);
         EXPECT_EQ(device.targetFrameRate(), 60);
         EXPECT_EQ(device.vSyncCount(), 0);
 
         // The house network came up and loaded the app-open ad and the fallback interstitial.
-        EXPECT_TRUE(RunUntil(world, [] { return AOAManager::ins && AOAManager::ins->IsAdAvailable(); }, 10));
-        ASSERT_TRUE(AdmobManager::ins);
-        EXPECT_TRUE(RunUntil(world, [] { return AdmobManager::ins->interstitialAd != nullptr; }, 10));
+        EXPECT_TRUE(RunUntil(world, [] { return AppOpenAds::instance && AppOpenAds::instance->IsAdAvailable(); }, 10));
+        ASSERT_TRUE(NetworkAds::instance);
+        EXPECT_TRUE(RunUntil(world, [] { return NetworkAds::instance->interstitialAd != nullptr; }, 10));
 
         // The app-wide managers and the canvas outlive the switch to the game scene.
         rt.LoadScene("Main");
         RunUntil(world, [] { return false; }, 0.5);
         EXPECT_EQ(rt.ActiveSceneName(), "Main");
-        ASSERT_TRUE(AdsManager::ins);
+        ASSERT_TRUE(AdsManager::instance);
         store.SetInt("Level", 6);
         EXPECT_EQ(AdsManager::CurrentLevelIndex(), 6) << "with no match yet, the ads report the level the next one plays";
-        ASSERT_TRUE(CanvasManager::ins);
-        EXPECT_TRUE(CanvasManager::ins->objAdsSplash);
-        EXPECT_TRUE(AdsManager::ins->mrecBanner);
-        EXPECT_TRUE(rt.FindObjectOfType<CheckInternet>());
+        ASSERT_TRUE(CanvasManager::instance);
+        EXPECT_TRUE(CanvasManager::instance->objAdsSplash);
+        EXPECT_TRUE(AdsManager::instance->mrecBanner);
+        EXPECT_TRUE(rt.FindObjectOfType<ConnectionWatch>());
         EXPECT_EQ(store.GetInt("FirstGame"), 1);
     }
     const std::string events = ReadAll(dir.path() / "data" / "analytics.jsonl");

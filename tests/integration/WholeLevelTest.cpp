@@ -13,12 +13,12 @@
 #include "core/PrefKeys.h"
 #include "core/StoredNumbers.h"
 #include "match/GameManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/tween/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/tween/Tweens.h"
 #include "racers/AIPlayer.h"
 #include "racers/PlayerController.h"
-#include "racers/ScoreWin.h"
+#include "racers/ScoreZone.h"
 #include "screens/SwitchScene.h"
 #include "support/BotMatch.h"
 
@@ -31,20 +31,20 @@ public:
 };
 
 TEST_F(WholeLevel, TheBotFinishesTheFirstLevelIsPaidAndTheNextLevelLoads) {
-    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 30));
+    ASSERT_TRUE(RunUntil([] { return GameManager::instance && GameManager::instance->isGamePlaying; }, 30));
     HoldComputerRacers();
-    pw::Ref<GameManager> first = GameManager::ins;
+    pw::Ref<GameManager> first = GameManager::instance;
     pw::Ref<PlayerController> player = first->player;
-    const int coinsBefore = DataManager::ins->playerData.coinCollected;
+    const int coinsBefore = DataManager::instance->playerData.coinCollected;
 
     ASSERT_TRUE(RunUntil([&] { return player && player->_isEndGame; }, 150)) << "the bot reached the finish";
     EXPECT_FALSE(first->isGamePlaying) << "the finish run ends the match for everyone";
     ASSERT_TRUE(RunUntil([&] { return !lines.empty(); }, 20)) << "the ball rolled and the win was reported";
     EXPECT_EQ(lines[0].rfind("{\"level\":1,\"winner\":0,", 0), 0u) << lines[0];
 
-    const int paid = ScoreWin::score * CharacterBase::kCoinsPerPoint;
-    EXPECT_GT(ScoreWin::score, 0);
-    EXPECT_EQ(DataManager::ins->playerData.coinCollected, coinsBefore + paid);
+    const int paid = ScoreZone::score * CharacterBase::kCoinsPerPoint;
+    EXPECT_GT(ScoreZone::score, 0);
+    EXPECT_EQ(DataManager::instance->playerData.coinCollected, coinsBefore + paid);
     std::optional<PlayerData> saved = PlayerData::FromJson(store.GetString(PrefKeys::PlayerData, ""));
     ASSERT_TRUE(saved) << "the record is saved";
     EXPECT_EQ(saved->coinCollected, coinsBefore + paid);
@@ -54,13 +54,13 @@ TEST_F(WholeLevel, TheBotFinishesTheFirstLevelIsPaidAndTheNextLevelLoads) {
     bool curtain = false;
     ASSERT_TRUE(RunUntil(
         [&] {
-            curtain = curtain || (SwitchScene::ins && SwitchScene::ins->isSwitching());
-            return !first && GameManager::ins && GameManager::ins->isSetupDone;
+            curtain = curtain || (SwitchScene::instance && SwitchScene::instance->isSwitching());
+            return !first && GameManager::instance && GameManager::instance->isSetupDone;
         },
         60))
         << "the game scene came back";
     EXPECT_TRUE(curtain) << "behind the fade curtain";
-    EXPECT_EQ(GameManager::ins->level, 1) << "at the next level";
+    EXPECT_EQ(GameManager::instance->level, 1) << "at the next level";
 }
 
 }  // namespace
@@ -78,15 +78,15 @@ public:
 };
 
 TEST_F(WholeLevelFromTheTop, AWinAtTheTopKeepsLevelAndCoinsInRange) {
-    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 30));
+    ASSERT_TRUE(RunUntil([] { return GameManager::instance && GameManager::instance->isGamePlaying; }, 30));
     HoldComputerRacers();
-    EXPECT_EQ(GameManager::ins->level, StoredNumbers::kMaxLevel) << "read as the highest level there is";
-    pw::Ref<PlayerController> player = GameManager::ins->player;
+    EXPECT_EQ(GameManager::instance->level, StoredNumbers::kMaxLevel) << "read as the highest level there is";
+    pw::Ref<PlayerController> player = GameManager::instance->player;
     ASSERT_TRUE(RunUntil([&] { return !lines.empty(); }, 180)) << "the match was played and won";
     EXPECT_EQ(lines[0].rfind("{\"level\":" + std::to_string(StoredNumbers::kMaxLevel + 1) + ",\"winner\":0,", 0), 0u)
         << lines[0];
     EXPECT_EQ(store.GetInt(PrefKeys::Level, 0), StoredNumbers::kMaxLevel) << "a win at the top plays it again";
-    EXPECT_EQ(DataManager::ins->playerData.coinCollected, 2147483647) << "the coins stop at the most there can be";
+    EXPECT_EQ(DataManager::instance->playerData.coinCollected, 2147483647) << "the coins stop at the most there can be";
     std::optional<PlayerData> saved = PlayerData::FromJson(store.GetString(PrefKeys::PlayerData, ""));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->coinCollected, 2147483647);

@@ -19,11 +19,11 @@ CHECK = os.path.join(ROOT, "scripts", "check-layers-built.py")
 COMPILER = os.environ.get("CXX", "c++")
 
 SOURCES = {
-    "platform/Log.h": "#pragma once\ninline int LogLevel() { return 1; }\n",
+    "engine/Log.h": "#pragma once\ninline int LogLevel() { return 1; }\n",
     "screens/CanvasManager.h": "#pragma once\nstruct CanvasManager { int shown = 0; };\n",
     "screens/PreAd.cpp": "void ShowPreAd() {}\n",
     "match/GameManager.h": "#pragma once\nstruct GameManager { int level = 0; };\n",
-    "ads/Fine.cpp": '#include "platform/Log.h"\nint Fine() { return LogLevel(); }\n',
+    "ads/Fine.cpp": '#include "engine/Log.h"\nint Fine() { return LogLevel(); }\n',
     "racers/CharacterBase.h": "#pragma once\nstruct CharacterBase { int curStage = 0; };\n",
     "match/EndMatch.cpp": "void EndMatch() {}\n",
     "match/state/MatchState.h": "#pragma once\nstruct MatchState { int level = 0; };\n",
@@ -53,11 +53,11 @@ TRICKS = {
 }
 
 
-PUBLIC = "[base]\nplatform/Log.h\n[matchstate]\nmatch/state/MatchState.h\n"
+PUBLIC = "[base]\nengine/Log.h\n[matchstate]\nmatch/state/MatchState.h\n"
 WITH_INTERNALS = {
     **SOURCES,
-    "platform/Log.h": '#pragma once\n#include "platform/LogDetail.h"\ninline int LogLevel() { return Detail(); }\n',
-    "platform/LogDetail.h": "#pragma once\ninline int Detail() { return 1; }\n",
+    "engine/Log.h": '#pragma once\n#include "engine/LogDetail.h"\ninline int LogLevel() { return Detail(); }\n',
+    "engine/LogDetail.h": "#pragma once\ninline int Detail() { return 1; }\n",
 }
 
 
@@ -144,16 +144,16 @@ class BuiltLayerCheck(unittest.TestCase):
             shutil.rmtree(root)
 
     def test_an_include_of_another_layers_internal_header_is_refused(self):
-        for rel, text in {"ads/Inside.cpp": '#include "platform/LogDetail.h"\nint Inside() { return Detail(); }\n',
-                          "ads/Around.cpp": '#include "../platform/LogDetail.h"\nint Around() { return Detail(); }\n'
+        for rel, text in {"ads/Inside.cpp": '#include "engine/LogDetail.h"\nint Inside() { return Detail(); }\n',
+                          "ads/Around.cpp": '#include "../engine/LogDetail.h"\nint Around() { return Detail(); }\n'
                           }.items():
             with self.subTest(rel):
                 root, build = build_tree({**WITH_INTERNALS, rel: text}, PUBLIC)
                 try:
                     code, out = run_check(root, build)
                     self.assertEqual(code, 1, out)
-                    self.assertIn(f"src/{rel}: includes src/platform/LogDetail.h: LogDetail.h is internal to layer "
-                                  "'base'; include one of its public headers, or add platform/LogDetail.h to [base]'s "
+                    self.assertIn(f"src/{rel}: includes src/engine/LogDetail.h: LogDetail.h is internal to layer "
+                                  "'base'; include one of its public headers, or add engine/LogDetail.h to [base]'s "
                                   "list in cmake/public-headers.txt if it is meant for other layers", out)
                 finally:
                     shutil.rmtree(root)

@@ -16,9 +16,9 @@ CASES = [
     # (file, its text, what the message must say)
     ("desktop/DesktopThing.cpp", '#include "content/Scenes.h"\n',
      ["src/desktop/DesktopThing.cpp:1", '"content/Scenes.h"', "layer 'frontend' sits below layer 'content'"]),
-    ("platform/Thing.cpp", '#include "ads/AdsManager.h"\n',
-     ["src/platform/Thing.cpp:1", '"ads/AdsManager.h"', "a lower layer never includes a higher one"]),
-    ("platform/core/Thing.cpp", '#include "platform/physics/PhysicsWorld.h"\n',
+    ("engine/Thing.cpp", '#include "ads/AdsManager.h"\n',
+     ["src/engine/Thing.cpp:1", '"ads/AdsManager.h"', "a lower layer never includes a higher one"]),
+    ("engine/core/Thing.cpp", '#include "engine/physics/PhysicsWorld.h"\n',
      ["layer 'objects' sits below layer 'systems'"]),
     ("ads/Thing.cpp", '#include "screens/CanvasManager.h"\n',
      ["layer 'managers' sits below layer 'screens'", "hook"]),
@@ -30,12 +30,12 @@ CASES = [
     ("newfolder/Thing.cpp", "", ["src/newfolder/Thing.cpp: its folder is in no layer"]),
 ]
 
-HEADERS = ["content/Scenes.h", "ads/AdsManager.h", "platform/physics/PhysicsWorld.h", "screens/CanvasManager.h",
-           "platform/Log.h", "racers/CharacterBase.h", "match/GameManager.h", "match/state/MatchState.h"]
+HEADERS = ["content/Scenes.h", "ads/AdsManager.h", "engine/physics/PhysicsWorld.h", "screens/CanvasManager.h",
+           "engine/Log.h", "racers/CharacterBase.h", "match/GameManager.h", "match/state/MatchState.h"]
 
 
-PUBLIC = "[base]\nplatform/Log.h\n[content]\ncontent/Scenes.h\n"
-INTERNAL = ("core/Thing.cpp", '#include "platform/Paths.h"\n')
+PUBLIC = "[base]\nengine/Log.h\n[content]\ncontent/Scenes.h\n"
+INTERNAL = ("core/Thing.cpp", '#include "engine/Paths.h"\n')
 
 
 def make_tree(extra=None, public=None):
@@ -45,8 +45,8 @@ def make_tree(extra=None, public=None):
     if public is not None:
         with open(os.path.join(root, "cmake", "public-headers.txt"), "w") as f:
             f.write(public)
-    files = {h: "" for h in HEADERS + ["platform/Paths.h"]}
-    files["app/main.cpp"] = '#include "content/Scenes.h"\n#include "platform/Log.h"\n'  # allowed
+    files = {h: "" for h in HEADERS + ["engine/Paths.h"]}
+    files["app/main.cpp"] = '#include "content/Scenes.h"\n#include "engine/Log.h"\n'  # allowed
     files["course/Fine.cpp"] = '#include "match/state/MatchState.h"\n'  # the state sits below the course
     if extra:
         files[extra[0]] = extra[1]
@@ -71,8 +71,8 @@ def public_header_failures():
     root = make_tree(INTERNAL, PUBLIC)
     try:
         code, out = run(root)
-        expected = ("src/core/Thing.cpp:1: includes \"platform/Paths.h\": Paths.h is internal to layer 'base'; include "
-                    "one of its public headers, or add platform/Paths.h to [base]'s list in cmake/public-headers.txt "
+        expected = ("src/core/Thing.cpp:1: includes \"engine/Paths.h\": Paths.h is internal to layer 'base'; include "
+                    "one of its public headers, or add engine/Paths.h to [base]'s list in cmake/public-headers.txt "
                     "if it is meant for other layers")
         if code != 1 or expected not in out:
             failures.append(f"an internal header from another layer: expected exit 1 and {expected!r}, got {code}:\n{out}")
@@ -80,12 +80,12 @@ def public_header_failures():
         with open(os.path.join(root, "cmake", "public-headers.txt")) as f:
             listed = f.read()
         code, out = run(root)
-        if code != 0 or "[base]\nplatform/Log.h\nplatform/Paths.h\n" not in listed:
+        if code != 0 or "[base]\nengine/Log.h\nengine/Paths.h\n" not in listed:
             failures.append(f"--write-public: expected the tree to pass with both headers listed, got {code}:\n"
                             f"{out}\n{listed}")
     finally:
         shutil.rmtree(root)
-    root = make_tree(None, "[base]\nplatform/Log.h\n")  # no list for the layer of content/Scenes.h
+    root = make_tree(None, "[base]\nengine/Log.h\n")  # no list for the layer of content/Scenes.h
     code, out = run(root)
     shutil.rmtree(root)
     if code != 1 or "which has no list in cmake/public-headers.txt" not in out or "--write-public" not in out:

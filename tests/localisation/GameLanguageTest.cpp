@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "localisation/AutoChangeFont.h"
-#include "localisation/AutoChangeFontTM.h"
+#include "localisation/AutoChangeFontWorld.h"
 #include "localisation/AutoChangeText.h"
-#include "localisation/AutoChangeTextTM.h"
+#include "localisation/AutoChangeTextWorld.h"
 #include "localisation/GameLanguage.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/TextMesh.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 
@@ -24,8 +24,8 @@ constexpr const char* kTable =
     "\n";
 
 struct LanguageFixture : ::testing::Test {
-    LanguageFixture() { pw::PreferenceStore::SetInstance(&store); }
-    ~LanguageFixture() override { pw::PreferenceStore::SetInstance(nullptr); }
+    LanguageFixture() { pw::PreferenceStore::SetCurrent(&store); }
+    ~LanguageFixture() override { pw::PreferenceStore::SetCurrent(nullptr); }
 
     GameLanguage* Create(std::string table = kTable, std::vector<LanguageAsset> langs = {}) {
         world.runtime().BeginBuild();
@@ -166,12 +166,12 @@ TEST_F(LanguageFixture, ThreeDTextsTakeTheThreeDFonts) {
     pw::GameObject* label = world.Create("Label");
     pw::TextMesh* text = label->AddComponent<pw::TextMesh>();
     text->font = "Own";
-    label->AddComponent<AutoChangeTextTM>()->id_text = "play";
+    label->AddComponent<AutoChangeTextWorld>()->id_text = "play";
     pw::GameObject* fontOnly = world.Create("FontOnly");
     pw::TextMesh* other = fontOnly->AddComponent<pw::TextMesh>();
     other->font = "Own";
-    fontOnly->AddComponent<AutoChangeFontTM>();
-    world.Create("Bare")->AddComponent<AutoChangeTextTM>();  // no label: inert, no message
+    fontOnly->AddComponent<AutoChangeFontWorld>();
+    world.Create("Bare")->AddComponent<AutoChangeTextWorld>();  // no label: inert, no message
     world.Step();
     EXPECT_EQ(text->text, "Spielen");
     EXPECT_EQ(text->font, "German TM");
@@ -212,7 +212,7 @@ TEST_F(LanguageFixture, TextComponentWithoutTextElementLogsAndStaysInert) {
     world.Create("Bare")->AddComponent<AutoChangeText>()->id_text = "play";
     world.Step();
     EXPECT_TRUE(world.log.Contains("Object: Bare not include text"));
-    EXPECT_EQ(GameLanguage::Instance()->evtChangeFont.size(), 0u);
+    EXPECT_EQ(GameLanguage::instance.Get()->evtChangeFont.size(), 0u);
 }
 
 TEST_F(LanguageFixture, ShippedTableHasEveryLanguageForEveryKey) {

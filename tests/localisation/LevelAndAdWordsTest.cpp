@@ -8,9 +8,9 @@
 
 #include "app/GameAdWords.h"
 #include "localisation/GameLanguage.h"
-#include "platform/local/HouseAdOverlay.h"
+#include "engine/local/HouseAdOverlay.h"
 #include "screens/PanelText.h"
-#include "screens/Panel_Loading.h"
+#include "screens/PanelLoading.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"
 #include "support/TestWorld.h"
@@ -48,7 +48,7 @@ struct RussianDevice : DeviceIn {
 
 TEST_F(RussianDevice, LevelLoadingAndTheStandInNameAreInTheTablesWords) {
     EXPECT_EQ(LevelText(5), "Уровень 5");
-    EXPECT_EQ(Panel_Loading::LoadingText(3), "Загрузка...");
+    EXPECT_EQ(PanelLoading::LoadingText(3), "Загрузка...");
     EXPECT_EQ(GameLanguage::GetOr("player_name", "Player"), "Игрок");
 }
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ads/CheckInternet.h"
+#include "ads/ConnectionWatch.h"
 #include "localisation/GameLanguage.h"
 #include "notifications/NotificationManager.h"
-#include "platform/ui/UiBuilder.h"
-#include "screens/Panel_AdsBlock.h"
+#include "engine/ui/UiBuilder.h"
+#include "screens/PanelAdsBlock.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"
 #include "support/TestWorld.h"
@@ -66,8 +66,8 @@ TEST_F(JapaneseDevice, RemindersAreScheduledInThePlayersLanguage) {
 
 TEST_F(JapaneseDevice, PreAdOverlayAndNoConnectionNoticeShowTheTableTexts) {
     pw::Canvas* ui = pw::UiBuilder::CreateCanvas("Canvas");
-    Panel_AdsBlock* overlay = Panel_AdsBlock::Create(ui->transform());
-    CheckInternet* check = CheckInternet::Create(100);
+    PanelAdsBlock* overlay = PanelAdsBlock::Create(ui->transform());
+    ConnectionWatch* check = ConnectionWatch::Create(100);
     overlay->gameObject()->SetActive(true);
     check->objPanel->SetActive(true);
     world.Step();
@@ -83,10 +83,10 @@ TEST(ReminderTexts, KeepTheirOwnTextsWhenTheTableLacksTheKeys) {
     world.runtime().BeginBuild();
     world.Create("GameLanguage")->AddComponent<GameLanguage>()->asset = "KEY;EN\nplay;Play\n";
     auto* reminders = world.Create("Notifications")->AddComponent<NotificationManager>();
-    const std::vector<std::string> before = reminders->stringNotis;
+    const std::vector<std::string> before = reminders->notificationTexts;
     world.runtime().EndBuild();
     world.Step();
-    EXPECT_EQ(reminders->stringNotis, before);
+    EXPECT_EQ(reminders->notificationTexts, before);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "analytics/RemoteValues.h"
 #include "match/state/GameConfig.h"
-#include "platform/core/TemplateRegistry.h"
+#include "engine/core/TemplateRegistry.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 
@@ -29,8 +29,8 @@ TEST(GameConfigTest, RemoteAnimalSwitchOverwritesTheScenesOnceValuesArrive) {
     RemoteValues::ResetKey();
     auto* config = world.Create("GameConfig")->AddComponent<GameConfig>();
     EXPECT_TRUE(config->enableAnimalMode);  // nothing fetched yet: the scene's value
-    RemoteValues::Instance().enableAnimalMode = false;
-    RemoteValues::Instance().appliedCount++;
+    RemoteValues::Current().enableAnimalMode = false;
+    RemoteValues::Current().appliedCount++;
     world.Step();
     EXPECT_FALSE(config->enableAnimalMode);
     auto* next = world.Create("GameConfig")->AddComponent<GameConfig>();  // the next level's scene

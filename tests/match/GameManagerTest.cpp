@@ -8,7 +8,7 @@
 #include "core/ObjectPool.h"
 #include "core/PoolMember.h"
 #include "course/CourseKit.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void RegisterPreparedCourses(pwtest::CourseKit& kit, int count) {
 
 struct MatchFixture : ::testing::Test {
     MatchFixture() {
-        pw::PreferenceStore::SetInstance(&store);
+        pw::PreferenceStore::SetCurrent(&store);
         world.runtime().RegisterScene("Loading", nullptr);
         world.runtime().RegisterScene("Main", [this](pw::Runtime&) {
             kit = std::make_unique<pwtest::CourseKit>(world);
@@ -41,7 +41,7 @@ struct MatchFixture : ::testing::Test {
             if (dressMain) dressMain();
         });
     }
-    ~MatchFixture() override { pw::PreferenceStore::SetInstance(nullptr); }
+    ~MatchFixture() override { pw::PreferenceStore::SetCurrent(nullptr); }
 
     void LoadMain(int frames = 2) {
         world.runtime().LoadScene("Main");
@@ -72,8 +72,8 @@ TEST_F(MatchFixture, StoredLevelPicksAPreparedCourseUpToIndexFourThenTheGenerato
         if (c.course) {
             ASSERT_EQ(parent->childCount(), 1);
             EXPECT_EQ(parent->GetChild(0)->gameObject()->name, c.course);
-            EXPECT_EQ(MapManager::ins->gameObject(), parent->GetChild(0)->gameObject());
-            EXPECT_EQ(MapManager::ins->listIsland.size(), 2u);
+            EXPECT_EQ(MapManager::instance->gameObject(), parent->GetChild(0)->gameObject());
+            EXPECT_EQ(MapManager::instance->listIsland.size(), 2u);
             EXPECT_EQ(kit->builder->transform()->childCount(), 0);
         } else {
             EXPECT_EQ(parent->childCount(), 0);
@@ -92,7 +92,7 @@ TEST_F(MatchFixture, TestMapSwitchBuildsNothingAndKeepsThePlacedCourse) {
     EXPECT_EQ(game()->mapParent->GetChild(0)->gameObject()->name, "Placed course");
     EXPECT_TRUE(kit->builder->listIsland.empty());
     EXPECT_TRUE(game()->isSetupDone);
-    EXPECT_EQ(AdsManager::ins->levelIndex(), 0);
+    EXPECT_EQ(AdsManager::instance->levelIndex(), 0);
 }
 
 TEST_F(MatchFixture, StaysBuildingUntilThePanelRegistryExistsThenShowsTheRatingOnce) {

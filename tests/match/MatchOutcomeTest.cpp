@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
-#include "analytics/FirebaseManager.h"
+#include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/StoredNumbers.h"
 #include "match/GameManager.h"
@@ -33,11 +33,11 @@ std::string Param(const pwtest::FakeAnalyticsClient::Event* e, const char* name)
 // and the managers it reports to. Each interstitial request shows up as "interstitial" in `steps`.
 struct OutcomeFixture : pwtest::StoreFixture {
     OutcomeFixture() {
-        firebase = world.Create("FirebaseManager")->AddComponent<FirebaseManager>();
+        firebase = world.Create("FirebaseManager")->AddComponent<AnalyticsManager>();
         firebase->_isRemoteDone = true;
         data = world.Create("DataManager")->AddComponent<DataManager>();
         ads = world.Create("AdsManager")->AddComponent<AdsManager>();
-        ads->_timeWatchAdsLastest = 1000;  // past any capping
+        ads->_timeSinceLastAd = 1000;  // past any capping
         ads->showAdsSplash = [this](AdsManager::Callback, float) {
             steps.push_back("interstitial");
             return true;
@@ -52,13 +52,13 @@ struct OutcomeFixture : pwtest::StoreFixture {
         store.SetInt("Level", 2);
         store.SetInt("count-play-2", 4);
     }
-    ~OutcomeFixture() override { GameManager::ins.Reset(); }
+    ~OutcomeFixture() override { GameManager::instance.Reset(); }
 
     int Interstitials() const { return int(std::count(steps.begin(), steps.end(), "interstitial")); }
 
     pwtest::FakeServices services;
     pwtest::TestWorld world;
-    FirebaseManager* firebase = nullptr;
+    AnalyticsManager* firebase = nullptr;
     DataManager* data = nullptr;
     AdsManager* ads = nullptr;
     GameManager* match = nullptr;

@@ -51,7 +51,7 @@ TEST_F(NotificationFixture, DailyScheduleFromTheLaunchTime) {
         EXPECT_EQ(all[all.size() - 2].notification.fireTime, lastDay.WithTime(12, 0, 0)) << c.launch.ToString();
         for (const auto& n : all) {
             const int hour = n.notification.fireTime.hour;
-            EXPECT_EQ(n.notification.text, manager->stringNotis[hour == 12 ? 0 : 1]);
+            EXPECT_EQ(n.notification.text, manager->notificationTexts[hour == 12 ? 0 : 1]);
             EXPECT_TRUE(hour == 12 || hour == 20);
             EXPECT_EQ(n.notification.fireTime.minute, 0);
             EXPECT_EQ(n.notification.fireTime.second, 0);
@@ -62,7 +62,7 @@ TEST_F(NotificationFixture, DailyScheduleFromTheLaunchTime) {
 
 TEST_F(NotificationFixture, EveryLaunchReplacesWhatWasScheduled) {
     NotificationSupport::RegisterChannel();
-    NotificationSupport::CreateNotifycation("old reminder", 600);
+    NotificationSupport::CreateNotification("old reminder", 600);
     services.notifications.channels["Pelliwick"].name = "stale";
     services.device.now = {2024, 1, 10, 13, 0, 0};
     Launch();
@@ -102,7 +102,7 @@ struct ComeBack : NotificationFixture {
     std::vector<pw::ScheduledNotification> ComeBackReminders() const {
         std::vector<pw::ScheduledNotification> found;
         for (const auto& n : Scheduled())
-            if (n.notification.text == manager->stringNotis[2]) found.push_back(n);
+            if (n.notification.text == manager->notificationTexts[2]) found.push_back(n);
         return found;
     }
     void SetUp() override {
@@ -150,7 +150,7 @@ TEST_F(ComeBack, AServiceThatThrowsLeavesNoReminderAndNoFailure) {
 }
 
 TEST_F(ComeBack, TooFewTextsSkipThatReminderWithAWarning) {
-    manager->stringNotis.resize(1);
+    manager->notificationTexts.resize(1);
     manager->SendShortNoti(60);
     EXPECT_EQ(manager->_shortNotiId, -1);
     EXPECT_TRUE(world.log.Contains("no reminder text at index 2"));
@@ -170,7 +170,7 @@ TEST(NotificationManagerScenes, TheManagerSurvivesSceneLoadsAndSchedulesOnlyOnce
     services.notifications.cancelled.clear();
     world.ReloadMain(2);
     ASSERT_TRUE(manager);
-    EXPECT_EQ(NotificationManager::ins, manager);
+    EXPECT_EQ(NotificationManager::instance, manager);
     EXPECT_EQ(services.notifications.Scheduled().size(), 29u);
 }
 

@@ -7,17 +7,17 @@
 #include "audio/SoundController.h"
 #include "course/Bridge.h"
 #include "course/ConnectorManager.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "course/MapManager.h"
 #include "match/GameManager.h"
-#include "platform/Random.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/ui/TextMesh.h"
+#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/TextMesh.h"
 #include "racers/AIPlayer.h"
 #include "racers/PlayerController.h"
 #include "support/FakeServices.h"
@@ -42,8 +42,8 @@ public:
         pw::GameObject* match = world.Create("GameManager");
         gm = match->AddComponent<GameManager>();
         gm->SetEnabled(false);  // no course of its own; its delayed calls still run
-        GameManager::ins = gm;
-        MatchState::ins = gm;
+        GameManager::instance = gm;
+        MatchState::instance = gm;
         gm->humanName.info.listBotInfo = {{"Ada", "GB"}, {"Bo", "SE"}};
         gm->player = world.Create("Player")->AddComponent<PlayerController>();
         gm->player->transform()->SetPosition({0, 0, -100});
@@ -51,14 +51,14 @@ public:
         map = world.Create("MapManager")->AddComponent<MapManager>();
         for (int id = 0; id < 4; ++id) map->listMaterial.push_back(pw::Material::Racer(id));
         pw::GameObject* islandObject = world.Create("Island");
-        island = islandObject->AddComponent<IsLandManager>();
+        island = islandObject->AddComponent<IslandManager>();
         for (const Vec3& p : kWayPoints) {
             pw::GameObject* point = world.Create("pos", islandObject->transform());
             point->transform()->SetPosition(p);
             island->listPos.emplace_back(point->transform());
         }
         map->listIsland.emplace_back(island);
-        map->listIsland.emplace_back(world.Create("Next")->AddComponent<IsLandManager>());
+        map->listIsland.emplace_back(world.Create("Next")->AddComponent<IslandManager>());
         connectors = world.Create("ConnectorManager")->AddComponent<ConnectorManager>();
         connectors->connectorStage.emplace_back();
         for (int id = 0; id < 4; ++id) {
@@ -73,10 +73,10 @@ public:
         }
     }
     ~AIFixture() override {
-        GameManager::ins.Reset();
-        MatchState::ins.Reset();
-        MapManager::ins.Reset();
-        ConnectorManager::ins.Reset();
+        GameManager::instance.Reset();
+        MatchState::instance.Reset();
+        MapManager::instance.Reset();
+        ConnectorManager::instance.Reset();
     }
 
     // A racer standing in its lane; the match is not set up, so its start waits.
@@ -120,7 +120,7 @@ public:
     pwtest::TestWorld world;
     GameManager* gm = nullptr;
     MapManager* map = nullptr;
-    IsLandManager* island = nullptr;
+    IslandManager* island = nullptr;
     ConnectorManager* connectors = nullptr;
 };
 
@@ -279,7 +279,7 @@ TEST_F(AIFixture, KnockDownStopsTheRacerRecoversAfter225AndReturnsToTargetsAfter
 TEST_F(AIFixture, KnockDownIsHeardOnlyWithinThirtyUnitsOfThePlayerAndAlwaysFelt) {
     pwtest::FakeServices services;
     pw::PreferenceStore store;
-    pw::PreferenceStore::SetInstance(&store);
+    pw::PreferenceStore::SetCurrent(&store);
     auto* sound = world.Create("Sound")->AddComponent<SoundController>();
     sound->hit = {std::make_shared<pw::AudioClip>("hit", 1, std::vector<float>(4410, 0.1f)), 1};
     world.Step();
@@ -299,7 +299,7 @@ TEST_F(AIFixture, KnockDownIsHeardOnlyWithinThirtyUnitsOfThePlayerAndAlwaysFelt)
         EXPECT_EQ(sound->SoundOne->isPlaying(), k.heard);
         EXPECT_EQ(services.device.haptics, pulses + 1);
     }
-    pw::PreferenceStore::SetInstance(nullptr);
+    pw::PreferenceStore::SetCurrent(nullptr);
 }
 
 TEST_F(AIFixture, ContactsCountOnlyWhileTheMatchRuns) {

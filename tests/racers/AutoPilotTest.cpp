@@ -14,11 +14,11 @@
 #include "content/GameLayers.h"
 #include "content/Scenes.h"
 #include "course/ConnectorManager.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "course/MapManager.h"
-#include "platform/input/Input.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/tween/Tweens.h"
+#include "engine/input/Input.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/tween/Tweens.h"
 #include "racers/AIPlayer.h"
 #include "racers/AutoPilot.h"
 #include "racers/RacerKit.h"
@@ -33,14 +33,14 @@ public:
     // The loading screen loads the game scene and the runner presses start: true once the
     // match runs, with `player` its racer.
     bool MatchRuns(double seconds = 30) {
-        const bool runs = RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, seconds);
-        player = runs ? GameManager::ins->player.Get() : nullptr;
+        const bool runs = RunUntil([] { return GameManager::instance && GameManager::instance->isGamePlaying; }, seconds);
+        player = runs ? GameManager::instance->player.Get() : nullptr;
         return runs && player;
     }
 
     AutoPilot* Bot() { return world.runtime().FindObjectOfType<AutoPilot>(); }
     SnowBridge* OwnBridge(int stage) const {
-        return dynamic_cast<SnowBridge*>(ConnectorManager::ins->GetConnector(stage, 0));
+        return dynamic_cast<SnowBridge*>(ConnectorManager::instance->GetConnector(stage, 0));
     }
 
     pw::Ref<PlayerController> player;
@@ -65,7 +65,7 @@ TEST_F(AutoPilotLevel, RollsSnowThenBuildsAndCrossesItsOwnBridges) {
     EXPECT_EQ(seen[0], AutoPilot::Plan::RollSnow);
     EXPECT_NE(std::find(seen.begin(), seen.end(), AutoPilot::Plan::ToBridge), seen.end());
     EXPECT_NE(std::find(seen.begin(), seen.end(), AutoPilot::Plan::Build), seen.end());
-    const int islands = int(MapManager::ins->listIsland.size());
+    const int islands = int(MapManager::instance->listIsland.size());
     EXPECT_TRUE(RunUntil([&] { return !player || player->curStage == islands - 1; }, 120) && player)
         << "and every bridge after it, the stair too";
     EXPECT_GT(player->animalsHit, 0) << "the sheep of the second island were in the way of its ball";
@@ -97,7 +97,7 @@ TEST_F(AutoPilotTraps, TheBotRunsRoundTheIceSpikesOfItsIslands) {
     ASSERT_TRUE(MatchRuns());
     HoldComputerRacers();
     int lastTrapIsland = -1;
-    const auto& islands = MapManager::ins->listIsland;
+    const auto& islands = MapManager::instance->listIsland;
     for (size_t k = 0; k < islands.size(); ++k)
         if (islands[k] && !islands[k]->listTrap.empty()) lastTrapIsland = int(k);
     ASSERT_GE(lastTrapIsland, 1) << "this level's course has ice spikes past its first island";
@@ -119,7 +119,7 @@ TEST_F(AutoPilotLevel, TheRunnerPrintsTheMatchAndReplaysALostLevel) {
     ASSERT_TRUE(MatchRuns());
     runner->matches = 2;
     world.StepSeconds(3);
-    GameManager::ins->SetEndGame(2, nullptr);  // a computer racer got there first
+    GameManager::instance->SetEndGame(2, nullptr);  // a computer racer got there first
     world.Step();
     ASSERT_EQ(lines.size(), 1u);
     const std::string& line = lines[0];
@@ -127,17 +127,17 @@ TEST_F(AutoPilotLevel, TheRunnerPrintsTheMatchAndReplaysALostLevel) {
     // How often the bot was knocked down in those 3 s depends on the other racers' play.
     EXPECT_NE(line.find(",\"coins\":0,\"knockdowns\":"), std::string::npos) << line;
     EXPECT_EQ(line.back(), '}') << line;
-    pw::Ref<GameManager> old = GameManager::ins;
+    pw::Ref<GameManager> old = GameManager::instance;
     world.StepSeconds(pelliwick::AutoplayRunner::kTakeOverWait + 0.5);
     EXPECT_FALSE(old) << "with no end panel to do it, the runner reloaded the game scene";
     EXPECT_EQ(store.GetInt("Level", 0), 0) << "a lost level is played again";
-    ASSERT_TRUE(RunUntil([] { return GameManager::ins && GameManager::ins->isGamePlaying; }, 5))
+    ASSERT_TRUE(RunUntil([] { return GameManager::instance && GameManager::instance->isGamePlaying; }, 5))
         << "and the next match starts";
-    GameManager::ins->SetEndGame(0, GameManager::ins->player.Get());
+    GameManager::instance->SetEndGame(0, GameManager::instance->player.Get());
     world.StepSeconds(pelliwick::AutoplayRunner::kTakeOverWait + 0.5);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].rfind("{\"level\":1,\"winner\":0,", 0), 0u) << lines[1];
-    EXPECT_TRUE(GameManager::ins) << "done after two matches: nothing more is reloaded";
+    EXPECT_TRUE(GameManager::instance) << "done after two matches: nothing more is reloaded";
 }
 
 // Whether a boss cuts the bot off on its run from (0, 0) to its bridge at (0, 8), the racer the
@@ -173,7 +173,7 @@ public:
 TEST_F(AutoPilotIceAndLava, CrossesEveryBridgeOfTheSecondLevel) {
     ASSERT_TRUE(MatchRuns());
     HoldComputerRacers();
-    const int islands = int(MapManager::ins->listIsland.size());
+    const int islands = int(MapManager::instance->listIsland.size());
     ASSERT_EQ(islands, 5);
     bool iced = false, lava = false;
     EXPECT_TRUE(RunUntil(

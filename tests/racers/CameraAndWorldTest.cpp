@@ -9,25 +9,25 @@
 #include "core/DataManager.h"
 #include "core/ObjectPool.h"
 #include "match/GameManager.h"
-#include "platform/Random.h"
-#include "platform/anim/AnimationClip.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Transform.h"
-#include "platform/input/Screen.h"
-#include "platform/render/Camera.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
+#include "engine/Random.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "racers/CameraAuto.h"
 #include "racers/CameraFollow.h"
 #include "racers/CanvasAutoScale.h"
-#include "racers/Cinemacine.h"
+#include "racers/CameraDirector.h"
 #include "racers/LookAtCamera.h"
 #include "racers/SkyTerrain.h"
-#include "racers/autoDestroy.h"
+#include "racers/AutoDestroy.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -132,13 +132,13 @@ public:
         pw::GameObject* match = world.Create("Match");
         match->SetActive(false);  // its start would build a course
         gm = match->AddComponent<GameManager>();
-        GameManager::ins = gm;
-        MatchState::ins = gm;
+        GameManager::instance = gm;
+        MatchState::instance = gm;
         water = world.Create("Water");
     }
     ~SkyTest() override {
-        GameManager::ins.Reset();
-        MatchState::ins.Reset();
+        GameManager::instance.Reset();
+        MatchState::instance.Reset();
     }
 
     // A fresh sky dressing on a match of that 0-based level; true when the sea shows.
@@ -174,8 +174,8 @@ TEST_F(SkyTest, TheSecondLevelAlwaysHasTheSeaAndOthersAboutOneInFive) {
 }
 
 TEST_F(SkyTest, TheSkyComesFromTheListAndWithoutAMatchTheSeaIsLeftAlone) {
-    GameManager::ins.Reset();
-    MatchState::ins.Reset();
+    GameManager::instance.Reset();
+    MatchState::instance.Reset();
     water->SetActive(true);
     pw::SkyMaterial dusk;
     dusk.top = pw::Color::FromBytes(90, 100, 200);
@@ -186,8 +186,8 @@ TEST_F(SkyTest, TheSkyComesFromTheListAndWithoutAMatchTheSeaIsLeftAlone) {
     sky->objWater = water;
     world.runtime().EndBuild();
     world.Step(3);
-    EXPECT_EQ(pw::RenderWorld::Instance().settings.sky, dusk);
-    EXPECT_EQ(pw::RenderWorld::Instance().settings.fogColor, dusk.horizon);
+    EXPECT_EQ(pw::RenderWorld::Current().settings.sky, dusk);
+    EXPECT_EQ(pw::RenderWorld::Current().settings.fogColor, dusk.horizon);
     EXPECT_TRUE(water->activeSelf());
 }
 
@@ -195,7 +195,7 @@ TEST_F(WorldTest, PooledEffectsGoBackToTheirPool3SecondsAfterEachEnable) {
     ObjectPool::Clear();
     world.runtime().templates().Register("Fx", [](pw::Runtime& r) {
         pw::GameObject* go = r.CreateObject("Fx");
-        go->AddComponent<autoDestroy>();
+        go->AddComponent<AutoDestroy>();
         return go;
     });
     const pw::Template* fx = world.runtime().templates().Find("Fx");
@@ -229,11 +229,11 @@ public:
         world.Step();
     }
     DataManager* data = nullptr;
-    Cinemacine* preview = nullptr;
+    CameraDirector* preview = nullptr;
 };
 
 TEST_F(PreviewTest, SetSkinSwapsTheModelIntoTheRunningPoseAndAnUnknownSkinKeepsTheOldOne) {
-    ASSERT_EQ(Cinemacine::ins.Get(), preview);
+    ASSERT_EQ(CameraDirector::instance.Get(), preview);
     pw::Ref<pw::Transform> old = preview->transModel;
     const Vec3 at = old->localPosition();
     const pw::Quat facing = old->rotation();

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "match/GameManager.h"
-#include "platform/anim/AnimationClip.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "racers/BallDistance.h"
 #include "racers/CharacterBase.h"
 #include "racers/PlayerController.h"
@@ -52,12 +52,12 @@ public:
         auto* match = world.Create("Match");
         match->SetActive(false);  // its start would build a course
         gm = match->AddComponent<GameManager>();
-        GameManager::ins = gm;
-        MatchState::ins = gm;
+        GameManager::instance = gm;
+        MatchState::instance = gm;
     }
     ~RacerTest() override {
-        GameManager::ins.Reset();
-        MatchState::ins.Reset();
+        GameManager::instance.Reset();
+        MatchState::instance.Reset();
     }
 
     template <class T = TestRacer>
@@ -234,7 +234,7 @@ TEST_F(RacerTest, AnimatorIsWrittenOnlyWhenTheStageChangesOrIsForcedAgain) {
     animator->SetInteger("stage", 99);
     Step();
     EXPECT_EQ(animator->GetInteger("stage"), 99) << "the same stage again leaves the animator alone";
-    r.c->_oldstage = CharacterStage::None;
+    r.c->_oldStage = CharacterStage::None;
     Step();
     EXPECT_EQ(animator->GetInteger("stage"), 2);
     r.c->isBooster = true;

@@ -5,9 +5,9 @@
 
 #include "core/ObjectPool.h"
 #include "match/GameManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/TemplateRegistry.h"
-#include "platform/core/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Transform.h"
 #include "racers/Emoji.h"
 #include "racers/EmojiControl.h"
 #include "racers/PlayerController.h"
@@ -45,8 +45,8 @@ TEST_F(EmojiTest, BubblesShowOnlyWhileTheMatchRunsNotOverTheHomePanelBeforeIt) {
     pw::GameObject* go = world.Create("GameManager");
     go->SetActive(false);  // only its flags are read here
     GameManager* match = go->AddComponent<GameManager>();
-    GameManager::ins = match;
-    MatchState::ins = match;
+    GameManager::instance = match;
+    MatchState::instance = match;
     world.Step();
     control->ShowEmoji(true, true);
     EXPECT_FALSE(control->transRootLeft->gameObject()->activeInHierarchy());
@@ -55,8 +55,8 @@ TEST_F(EmojiTest, BubblesShowOnlyWhileTheMatchRunsNotOverTheHomePanelBeforeIt) {
     world.Step();
     EXPECT_TRUE(control->transRootLeft->gameObject()->activeInHierarchy() ||
                 control->transRootRight->gameObject()->activeInHierarchy());
-    GameManager::ins = nullptr;
-    MatchState::ins = nullptr;
+    GameManager::instance = nullptr;
+    MatchState::instance = nullptr;
 }
 
 // After the match stops, the player's finish run over the end island still shows bubbles.
@@ -64,7 +64,7 @@ TEST_F(EmojiTest, BubblesStayDuringThePlayersFinishRunAfterTheMatchStops) {
     pw::GameObject* go = world.Create("GameManager");
     go->SetActive(false);  // only its flags are read here
     GameManager* match = go->AddComponent<GameManager>();
-    MatchState::ins = match;
+    MatchState::instance = match;
     pw::GameObject* body = world.Create("Player");
     body->SetActive(false);  // only its end flag is read
     PlayerController* player = body->AddComponent<PlayerController>();
@@ -75,7 +75,7 @@ TEST_F(EmojiTest, BubblesStayDuringThePlayersFinishRunAfterTheMatchStops) {
     world.Step();
     EXPECT_TRUE(control->transRootLeft->gameObject()->activeInHierarchy());
     EXPECT_TRUE(control->transRootRight->gameObject()->activeInHierarchy());
-    MatchState::ins = nullptr;
+    MatchState::instance = nullptr;
 }
 
 TEST_F(EmojiTest, BubbleShowsForOneAndThreeQuarterSecondsThenTheDisplayIsQuietForFour) {

@@ -8,22 +8,22 @@
 #include "content/IslandTemplates.h"
 #include "core/DataManager.h"
 #include "core/ObjectPool.h"
-#include "course/IsLandManager.h"
+#include "course/IslandManager.h"
 #include "course/MapManager.h"
 #include "match/GameManager.h"
-#include "platform/anim/AnimationClip.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/Camera.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "racers/BallDistance.h"
 #include "racers/CharacterEvent.h"
 #include "racers/PlayerController.h"
-#include "racers/ScoreWin.h"
+#include "racers/ScoreZone.h"
 #include "racers/SnowBall.h"
 #include "support/TestWorld.h"
 
@@ -71,12 +71,12 @@ public:
         rt.templates().Register("Firework", [](pw::Runtime& r) { return r.CreateObject("Firework"); });
         rt.templates().Register("SnowBreak", [](pw::Runtime& r) { return r.CreateObject("SnowBreak"); });
         ObjectPool::Clear();
-        ScoreWin::score = 0;
+        ScoreZone::score = 0;
 
         gm = world.Create("GameManager")->AddComponent<GameManager>();
         gm->SetEnabled(false);  // no course of its own
-        GameManager::ins = gm;
-        MatchState::ins = gm;
+        GameManager::instance = gm;
+        MatchState::instance = gm;
         gm->fx_firework = rt.templates().Find("Firework");
         gm->fx_SnowBreak = rt.templates().Find("SnowBreak");
         gm->isGamePlaying = true;
@@ -88,10 +88,10 @@ public:
         data = world.Create("DataManager")->AddComponent<DataManager>();
 
         map = world.Create("MapManager")->AddComponent<MapManager>();
-        map->listIsland.emplace_back(world.Create("Island")->AddComponent<IsLandManager>());
+        map->listIsland.emplace_back(world.Create("Island")->AddComponent<IslandManager>());
         pw::GameObject* end = rt.templates().Instantiate(*rt.templates().Find(content::kEndIsland));
         end->transform()->SetPosition({0, 0, kEndIslandZ});
-        endIsland = end->GetComponent<IsLandManager>();
+        endIsland = end->GetComponent<IslandManager>();
         map->listIsland.emplace_back(endIsland);
 
         pw::GameObject* cam = world.Create("Main Camera");
@@ -99,10 +99,10 @@ public:
         camera = cam->AddComponent<pw::Camera>();
     }
     ~FinishFixture() override {
-        GameManager::ins.Reset();
-        MatchState::ins.Reset();
-        MapManager::ins.Reset();
-        ScoreWin::score = 0;
+        GameManager::instance.Reset();
+        MatchState::instance.Reset();
+        MapManager::instance.Reset();
+        ScoreZone::score = 0;
     }
 
     // The player just past the finish line, its ball `ballTime` seconds of running old.
@@ -166,7 +166,7 @@ public:
     GameManager* gm = nullptr;
     DataManager* data = nullptr;
     MapManager* map = nullptr;
-    IsLandManager* endIsland = nullptr;
+    IslandManager* endIsland = nullptr;
     pw::Camera* camera = nullptr;
     double start = 0;
     FinishLog run;
@@ -177,7 +177,7 @@ TEST_F(FinishFixture, BallThatOutrunsItsShrinkReachesTheTopZoneAndPaysAThousandU
     Finish(p);
     ASSERT_TRUE(run.end);
     EXPECT_EQ(run.winner, 0);
-    EXPECT_EQ(ScoreWin::score, 10);
+    EXPECT_EQ(ScoreZone::score, 10);
     EXPECT_EQ(run.coins, 1000);
     EXPECT_TRUE(endIsland->FireworkEnd->gameObject()->activeSelf());
     EXPECT_FALSE(world.runtime().Find("Firework (1)")) << "no small fireworks";
@@ -191,7 +191,7 @@ TEST_F(FinishFixture, ShrinkingBallStopsInAMiddleZoneAndPaysThatScoreWithTwoFire
     Finish(p);
     ASSERT_TRUE(run.end && run.stop && run.firework);
     // A ball of 4.5 shrinking to 1.5 rolls about 14 units of the long leg: into the fifth zone.
-    EXPECT_EQ(ScoreWin::score, 5);
+    EXPECT_EQ(ScoreZone::score, 5);
     EXPECT_EQ(run.coins, 500);
     EXPECT_FALSE(endIsland->FireworkEnd->gameObject()->activeSelf());
     pw::GameObject* left = world.runtime().Find("Firework (1)");
@@ -231,13 +231,13 @@ TEST_F(FinishFixture, RunStopsTheMatchAtOnceAndKicksOnTheClipsEvent) {
 }
 
 TEST_F(FinishFixture, WithoutAZoneTheRewardUsesThePreviousFinishsScore) {
-    ScoreWin::score = 7;                            // left by the last finish
+    ScoreZone::score = 7;                            // left by the last finish
     TestPlayer* p = MakePlayer(0, 0.1f, 1, false);  // a ball of 1.3 stops before the first zone; no kick clip
     p->EndGame(true);
     p->EndGame(false);  // the finish button as well: one run, one reward
     Finish(p);
     ASSERT_TRUE(run.end);
-    EXPECT_EQ(ScoreWin::score, 7);
+    EXPECT_EQ(ScoreZone::score, 7);
     EXPECT_EQ(run.coins, 700);
     EXPECT_EQ(data->playerData.coinCollected, 700);
 }

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/Element.h"
-#include "platform/Settings.h"
-#include "platform/input/Input.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/Camera.h"
+#include "engine/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "racers/HandleInput.h"
 #include "racers/InputManager.h"
 #include "support/TestWorld.h"
@@ -26,11 +26,11 @@ struct GestureFixture : ::testing::Test {
         manager->OnTouch.Subscribe([this](pw::Vec3 p) { Note("touch", p); });
         manager->OnTap.Subscribe([this](pw::Vec3 p) { Note("tap", p); });
         manager->OnStartDrag.Subscribe([this] { seen.push_back("start"); });
-        manager->OnDraging.Subscribe([this](pw::Vec3 p) { Note("drag", p); });
+        manager->OnDragging.Subscribe([this](pw::Vec3 p) { Note("drag", p); });
         manager->OnFinishDrag.Subscribe([this](pw::Vec3 p) { Note("finish", p); });
         world.Step();
     }
-    ~GestureFixture() override { InputManager::ins = nullptr; }
+    ~GestureFixture() override { InputManager::instance = nullptr; }
     void Note(const char* what, pw::Vec3 p) { seen.push_back(std::string(what) + "@" + std::to_string(int(p.x))); }
     pw::Input& in() { return *pw::Input::Current(); }
 
@@ -48,7 +48,7 @@ TEST_F(GestureFixture, ThresholdZeroDragsOnAnyMoveAndTapsWithoutOne) {
     in().PointerUp(10, 10);
     world.Step();
     EXPECT_EQ(seen, (Seen{"touch@10", "tap@10"}));
-    EXPECT_EQ(manager->inputState, InputManager::INPUT_STATE::FREE);
+    EXPECT_EQ(manager->inputState, InputManager::InputState::FREE);
 
     seen.clear();
     in().PointerDown(10, 10);
@@ -73,12 +73,12 @@ TEST_F(GestureFixture, PopupFlagEndsADragOnceAndEveryNewPressOnTheNextFrame) {
     world.Step();
     in().PointerMove(30, 10);
     world.Step(2);
-    ASSERT_EQ(manager->inputState, InputManager::INPUT_STATE::DRAG);
+    ASSERT_EQ(manager->inputState, InputManager::InputState::DRAG);
     seen.clear();
     popup = true;
     world.Step(3);
     EXPECT_EQ(seen, (Seen{"finish@30"}));
-    EXPECT_EQ(manager->inputState, InputManager::INPUT_STATE::FREE);
+    EXPECT_EQ(manager->inputState, InputManager::InputState::FREE);
 
     in().PointerUp(30, 10);
     world.Step();
@@ -94,7 +94,7 @@ TEST_F(GestureFixture, ASecondManagerRemovesItselfAndTheFirstKeepsWorking) {
     later->AddComponent<InputManager>();
     world.Step();
     EXPECT_FALSE(later) << "the duplicate is gone";
-    EXPECT_EQ(InputManager::ins.Get(), manager);
+    EXPECT_EQ(InputManager::instance.Get(), manager);
     in().PointerDown(7, 7);
     world.Step();
     EXPECT_EQ(seen, (Seen{"touch@7"}));
@@ -137,7 +137,7 @@ TEST_F(ElementFixture, TouchPressesTheElementUnderTheFingerOnlyWithLayerTagAndAc
     TapCentre();
     EXPECT_EQ(element->presses, 1);
 
-    handler->Deactive();
+    handler->Deactivate();
     TapCentre();
     EXPECT_EQ(element->presses, 1);
     handler->Active();
@@ -162,11 +162,11 @@ TEST_F(ElementFixture, HandlerLeavesTheEventsWhenDestroyed) {
 // A threshold too large for a float is held in range before it becomes one.
 TEST(InputManagerSettingsTest, AHugeDragThresholdIsHeldInRange) {
     pw::Settings settings;
-    pw::Settings* previous = pw::Settings::Instance();
-    pw::Settings::SetInstance(&settings);
+    pw::Settings* previous = pw::Settings::Current();
+    pw::Settings::SetCurrent(&settings);
     settings.Set("input.drag_threshold_px", 1e300);
     const float threshold = InputManager::ThresholdFromSettings();
-    pw::Settings::SetInstance(previous);
+    pw::Settings::SetCurrent(previous);
     EXPECT_EQ(threshold, 10000.0f);
 }
 

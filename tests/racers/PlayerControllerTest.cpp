@@ -7,12 +7,12 @@
 #include <string>
 
 #include "ads/AdsTestWorld.h"
-#include "ads/MaxManager.h"
-#include "bridges/Bridge_Ice_Auto.h"
+#include "ads/MediationAds.h"
+#include "bridges/IceAutoBridge.h"
 #include "core/DataManager.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/TemplateRegistry.h"
-#include "platform/input/Input.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/input/Input.h"
 #include "racers/CharacterEvent.h"
 #include "racers/RacerKit.h"
 
@@ -161,7 +161,7 @@ TEST_F(PlayerTest, AFingerRestingWithTheStickCentredRunsOnTheSpot) {
 }
 
 TEST_F(PlayerTest, LettingGoOnTheSelfMovingIceTurnsItBackAndItSlidesBackwards) {
-    auto* ice = kit.Bridge<Bridge_Ice_Auto>({0, 0, 2}, 10, 5);
+    auto* ice = kit.Bridge<IceAutoBridge>({0, 0, 2}, 10, 5);
     kit.Register(0, 0, ice);
     player->transform()->SetPosition({0, 0, 10});
     player->_isInBridge = true;
@@ -176,7 +176,7 @@ TEST_F(PlayerTest, LettingGoOnTheSelfMovingIceTurnsItBackAndItSlidesBackwards) {
 }
 
 TEST_F(PlayerTest, PushingForwardOnTheSelfMovingIceSlidesForwardAndShowsTheRun) {
-    auto* ice = kit.Bridge<Bridge_Ice_Auto>({0, 0, 2}, 10, 5);
+    auto* ice = kit.Bridge<IceAutoBridge>({0, 0, 2}, 10, 5);
     kit.Register(0, 0, ice);
     player->transform()->SetPosition({0, 0, 10});
     player->_isInBridge = true;
@@ -285,14 +285,14 @@ TEST_F(PlayerTest, AnAdvertisementPointIsConsumedEvenWhenNoAdIsDue) {
 class PlayerWithServices : public pwtest::AdsTest {
 protected:
     void SetUp() override {
-        max = Make<MaxManager>("Max");
+        max = Make<MediationAds>("Max");
         fakes.mediation.CompleteInitialization();
         kit.Ground(-10, 30);
         player = kit.Player({0, 0, 0});
         kit.match->gameObject()->SetActive(true);  // the booster runs on the match controller
         world.Step();
     }
-    MaxManager* max = nullptr;
+    MediationAds* max = nullptr;
     pwtest::RacerKit kit{world};
     PlayerController* player = nullptr;
 };

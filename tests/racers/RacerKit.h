@@ -7,11 +7,11 @@
 #include "bridges/SnowBridge.h"
 #include "course/ConnectorManager.h"
 #include "match/GameManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "racers/BallDistance.h"
 #include "racers/PlayerController.h"
 #include "racers/SnowBall.h"
@@ -37,13 +37,13 @@ struct RacerKit {
         pw::GameObject* matchObject = w.Create("GameManager");
         matchObject->SetActive(false);  // its start would build a course
         match = matchObject->AddComponent<GameManager>();
-        GameManager::ins = match;
-        MatchState::ins = match;
+        GameManager::instance = match;
+        MatchState::instance = match;
         match->isGamePlaying = true;
     }
     ~RacerKit() {
-        GameManager::ins.Reset();
-        MatchState::ins.Reset();
+        GameManager::instance.Reset();
+        MatchState::instance.Reset();
     }
 
     // A walkable slab whose top is at y 0, from z0 to z1 and |x| up to halfWidth around x.

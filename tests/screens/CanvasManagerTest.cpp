@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "analytics/RemoteValues.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "screens/CanvasManager.h"
-#include "screens/Panel_AdsBlock.h"
+#include "screens/PanelAdsBlock.h"
 #include "screens/UINavigation.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"
@@ -38,7 +38,7 @@ TEST(CanvasManagerScenes, RegistersItselfAndSurvivesSceneLoadsWithItsPanels) {
     canvas->RegisterPanel(PanelKind::Home, home);
     world.ReloadMain(2);
     ASSERT_TRUE(canvas);
-    EXPECT_EQ(CanvasManager::ins, canvas);
+    EXPECT_EQ(CanvasManager::instance, canvas);
     EXPECT_EQ(canvas->GetPanel(PanelKind::Home), home);
 }
 
@@ -84,7 +84,7 @@ TEST_F(CanvasFixture, AdsSplashStaysUpForItsWaitOfGameTimeThenHidesAndRunsTheCal
 
 TEST_F(CanvasFixture, AdsSplashShowsTheOverlayFieldEvenWhenItWasNotRegistered) {
     pw::GameObject* splash = Panel("AdsSplash");
-    canvas->objAdsSplash = splash->AddComponent<Panel_AdsBlock>();
+    canvas->objAdsSplash = splash->AddComponent<PanelAdsBlock>();
     canvas->ShowAdsSplash(nullptr, 1);
     EXPECT_TRUE(splash->activeSelf());
     world.StepSeconds(1.1);
@@ -119,7 +119,7 @@ TEST_F(CanvasFixture, RatingPromptOpensOnceFromTheThresholdLevel) {
 TEST_F(CanvasFixture, RatingPromptFollowsTheRemoteThresholdAndTheLevelHook) {
     pw::GameObject* rate = Panel("Rate");
     canvas->panelRate = rate;
-    RemoteValues::Instance().RateInLevel = 10000;
+    RemoteValues::Current().RateInLevel = 10000;
     canvas->levelIndex = [] { return 9998; };
     canvas->ShowRate();
     EXPECT_FALSE(rate->activeSelf());

@@ -2,25 +2,25 @@
 // the level-switching actions, and the shop's coin rule, roulette and cells.
 #include <gtest/gtest.h>
 
-#include "ads/MaxManager.h"
+#include "ads/MediationAds.h"
 #include "ads/AdsTestWorld.h"
-#include "analytics/FirebaseManager.h"
+#include "analytics/AnalyticsManager.h"
 #include "content/HomePanels.h"
 #include "content/Scenes.h"
 #include "content/SkinModels.h"
 #include "content/SkinThumbnails.h"
 #include "core/DataManager.h"
 #include "match/GameManager.h"
-#include "platform/core/Runtime.h"
-#include "platform/input/Screen.h"
-#include "platform/ui/RawImage.h"
-#include "platform/ui/TextMesh.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UiBuilder.h"
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/ItemShop.h"
 #include "screens/PanelShop.h"
-#include "screens/Panel_Home.h"
+#include "screens/PanelHome.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"
 #include "support/TestWorld.h"
@@ -34,7 +34,7 @@ struct HomeFixture : pwtest::StoreFixture {
         content::RegisterScenes(rt);
         pw::GameObject* managers = world.Create("AppManagers");
         rt.DontDestroyOnLoad(managers);
-        world.Create("FirebaseManager", managers->transform())->AddComponent<FirebaseManager>()->_isRemoteDone = true;
+        world.Create("FirebaseManager", managers->transform())->AddComponent<AnalyticsManager>()->_isRemoteDone = true;
         data = world.Create("DataManager", managers->transform())->AddComponent<DataManager>();
         for (int i = 0; i < content::kSkinCount; ++i)
             data->skinRegister.listSkin.push_back({PlayerSkin(i), "", rt.templates().Find(content::SkinName(i))});
@@ -50,7 +50,7 @@ struct HomeFixture : pwtest::StoreFixture {
         store.SetInt("Level", level);
         world.runtime().LoadScene("Main");
         world.Step(3);
-        return GameManager::ins.Get();
+        return GameManager::instance.Get();
     }
     void ShowHome() {
         canvas->ShowPanel(PanelKind::Home);
@@ -68,7 +68,7 @@ struct HomeFixture : pwtest::StoreFixture {
     pwtest::TestWorld world;
     DataManager* data = nullptr;
     CanvasManager* canvas = nullptr;
-    Panel_Home* home = nullptr;
+    PanelHome* home = nullptr;
     PanelShop* shop = nullptr;
 };
 
@@ -111,8 +111,8 @@ TEST_F(HomeFixture, PreviousLevelAtTheFirstLevelDoesNothingElsewhereStoresAndRel
     world.Step(3);
     EXPECT_FALSE(third) << "the game scene was reloaded";
     EXPECT_EQ(store.GetInt("Level", -1), 2);
-    ASSERT_TRUE(GameManager::ins);
-    EXPECT_EQ(GameManager::ins->level, 2);
+    ASSERT_TRUE(GameManager::instance);
+    EXPECT_EQ(GameManager::instance->level, 2);
 }
 
 TEST_F(HomeFixture, TheBiggerBallRewardStartsTheMatchWithTheBigBall) {
@@ -121,7 +121,7 @@ TEST_F(HomeFixture, TheBiggerBallRewardStartsTheMatchWithTheBigBall) {
     ShowHome();
     home->ShowADS();
     EXPECT_TRUE(gm->isGamePlaying);
-    EXPECT_FLOAT_EQ(gm->player->_timeRun, float(Panel_Home::kBiggerBallSize));
+    EXPECT_FLOAT_EQ(gm->player->_timeRun, float(PanelHome::kBiggerBallSize));
     EXPECT_EQ(store.GetInt("Played"), 1);
 }
 
@@ -223,7 +223,7 @@ class ShopWithAds : public pwtest::AdsTest {
 protected:
     void SetUp() override {
         pw::Screen::SetSize(1080, 1920);
-        Make<MaxManager>("Max");
+        Make<MediationAds>("Max");
         fakes.mediation.CompleteInitialization();
         data = world.Create("DataManager")->AddComponent<DataManager>();
         for (int i = 0; i < content::kSkinCount; ++i) data->skinRegister.listSkin.push_back({PlayerSkin(i), "", nullptr});

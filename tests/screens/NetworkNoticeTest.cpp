@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "content/SettingsPanels.h"
-#include "platform/input/Screen.h"
-#include "platform/ui/UiBuilder.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/CanvasManager.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"

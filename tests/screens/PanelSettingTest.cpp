@@ -4,10 +4,10 @@
 
 #include "audio/SoundController.h"
 #include "content/SettingsPanels.h"
-#include "platform/input/Input.h"
-#include "platform/input/Screen.h"
-#include "platform/ui/UiBuilder.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelSetting.h"
 #include "screens/ToggleSwitchView.h"
@@ -37,7 +37,7 @@ struct SettingFixture : pwtest::StoreFixture {
         return image->sprite == on && image->GetComponent<ToggleSwitchView>()->shownOn();
     }
     bool SoundShown() const { return ShowsOn(panel->imgSound, panel->SoundON, panel->SoundOff); }
-    bool VibraShown() const { return ShowsOn(panel->imgVibra, panel->VibraON, panel->VibraOff); }
+    bool VibraShown() const { return ShowsOn(panel->imgVibration, panel->VibraON, panel->VibraOff); }
 
     pwtest::FakeServices services;
     pwtest::TestWorld world;

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/anim/AnimationClip.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
-#include "platform/core/Time.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UiBuilder.h"
 #include "screens/PopupManager.h"
 #include "screens/SingletonPopup.h"
 #include "support/TestWorld.h"
@@ -71,7 +71,7 @@ struct PopupFixture : ::testing::Test {
                                  PopupTemplate::Of<PopC>(t.Find("PopC"))};
             return canvas->gameObject();
         });
-        manager = PopupManager::Instance();
+        manager = PopupManager::GetOrCreate();
         manager->EvtPopupOpen.Subscribe([this](BasePopup* p) { opened += p->gameObject()->name + " "; });
     }
     pw::Transform* Backdrop() const { return manager->mTransparentTrans.Get(); }
@@ -91,23 +91,23 @@ struct PopupFixture : ::testing::Test {
 TEST_F(PopupFixture, ReshowMovesToTheTopKeepsFirstCallbacksAndGivesConsecutiveOrders) {
     Register({0.2f, 0}, {}, {});
     int first = 0, second = 0;
-    PopA* a = PopA::Instance();
+    PopA* a = PopA::GetOrCreate();
     a->Show([&] { ++first; }, true, {});
-    PopB::Instance()->Show();
-    PopC::Instance()->Show();
+    PopB::GetOrCreate()->Show();
+    PopC::GetOrCreate()->Show();
     world.Step(20);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(StackNames(), "PopA PopB PopC ");
 
-    EXPECT_EQ(PopA::Instance(), a);  // the open one is the single instance
+    EXPECT_EQ(PopA::GetOrCreate(), a);  // the open one is the single instance
     a->Show([&] { ++second; }, true, {});
     world.Step(20);
     EXPECT_EQ(StackNames(), "PopB PopC PopA ");
     EXPECT_EQ(first, 2);  // the show animation played again with the first callback
     EXPECT_EQ(second, 0);
     EXPECT_EQ(opened, "PopA PopB PopC ");  // no second open event
-    int b = PopB::Instance()->SortOrder();
-    EXPECT_EQ(PopC::Instance()->SortOrder(), b + 1);
+    int b = PopB::GetOrCreate()->SortOrder();
+    EXPECT_EQ(PopC::GetOrCreate()->SortOrder(), b + 1);
     EXPECT_EQ(a->SortOrder(), b + 2);
     // Drawn last, with the backdrop right behind it.
     EXPECT_EQ(a->transform()->GetSiblingIndex(), ChildCount() - 1);
@@ -116,15 +116,15 @@ TEST_F(PopupFixture, ReshowMovesToTheTopKeepsFirstCallbacksAndGivesConsecutiveOr
 
 TEST_F(PopupFixture, NonOverlayShowWaitsForTheSummedHideClipsInRealTime) {
     Register({0, 0.4f}, {0, 0.3f}, {0.5f, 0});
-    PopA::Instance()->Show();
-    PopB::Instance()->Show();
+    PopA::GetOrCreate()->Show();
+    PopB::GetOrCreate()->Show();
     world.Step();
     pw::Time::SetTimeScale(0);  // game time stands still; popups run on real time
     opened.clear();
-    PopC* c = PopC::Instance();
+    PopC* c = PopC::GetOrCreate();
     c->Show({}, false, {});
     EXPECT_TRUE(c->IsShowed());
-    EXPECT_FALSE(PopA::Instance() && PopA::Instance()->IsShowed());
+    EXPECT_FALSE(PopA::GetOrCreate() && PopA::GetOrCreate()->IsShowed());
     world.Step(40);  // 0.67 s
     EXPECT_EQ(opened, "");
     EXPECT_EQ(StackNames(), "PopC ");
@@ -135,11 +135,11 @@ TEST_F(PopupFixture, NonOverlayShowWaitsForTheSummedHideClipsInRealTime) {
 
 TEST_F(PopupFixture, QueuedPopupWaitsInactiveUntilTheShowingOneStartsToClose) {
     Register({}, {0, 0.3f}, {});
-    PopA::Instance()->Show();
-    PopB* b = PopB::Instance();
+    PopA::GetOrCreate()->Show();
+    PopB* b = PopB::GetOrCreate();
     b->Show();
     int inits = 0;
-    PopC* c = PopC::Instance();
+    PopC* c = PopC::GetOrCreate();
     c->Queue([&] { ++inits; });
     world.Step(5);
     EXPECT_FALSE(c->gameObject()->activeSelf());
@@ -156,9 +156,9 @@ TEST_F(PopupFixture, QueuedPopupWaitsInactiveUntilTheShowingOneStartsToClose) {
 
 TEST_F(PopupFixture, CloseAllPopupHidesThreePopupsAndTheBackdrop) {
     Register({}, {0, 0.3f}, {});
-    PopA::Instance()->Show();
-    PopB::Instance()->Show();
-    PopC::Instance()->Show();
+    PopA::GetOrCreate()->Show();
+    PopB::GetOrCreate()->Show();
+    PopC::GetOrCreate()->Show();
     ASSERT_TRUE(BackdropShown());
     manager->CloseAllPopup();
     EXPECT_FALSE(BackdropShown());
@@ -171,9 +171,9 @@ TEST_F(PopupFixture, CloseAllPopupHidesThreePopupsAndTheBackdrop) {
 
 TEST_F(PopupFixture, BackdropSitsUnderTheLastChildAndGoesWithTheLastPopup) {
     Register({}, {}, {});
-    PopA* a = PopA::Instance();
+    PopA* a = PopA::GetOrCreate();
     a->Show();
-    PopB::Instance()->Show();
+    PopB::GetOrCreate()->Show();
     EXPECT_TRUE(manager->SequenceHidePopup());  // closes B at once: no hide clip
     EXPECT_EQ(StackNames(), "PopA ");
     EXPECT_TRUE(BackdropShown());
@@ -191,7 +191,7 @@ TEST_F(PopupFixture, BackdropSitsUnderTheLastChildAndGoesWithTheLastPopup) {
 
 TEST(PopupSetup, MissingResourceOrTemplateIsLoggedAndGivesNull) {
     pwtest::TestWorld world;
-    EXPECT_EQ(PopupManager::Instance(), nullptr);
+    EXPECT_EQ(PopupManager::GetOrCreate(), nullptr);
     EXPECT_TRUE(world.log.Contains("'PopupManager' is missing"));
 }
 

@@ -3,14 +3,14 @@
 // the rate-button variant (store above two stars, closing half a second later, always logged).
 #include <gtest/gtest.h>
 
-#include "analytics/FirebaseManager.h"
+#include "analytics/AnalyticsManager.h"
 #include "content/SettingsPanels.h"
-#include "platform/Settings.h"
-#include "platform/input/Screen.h"
-#include "platform/ui/UiBuilder.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/Settings.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/CanvasManager.h"
-#include "screens/Panel_Rate.h"
+#include "screens/PanelRate.h"
 #include "screens/Rate.h"
 #include "screens/StorePage.h"
 #include "support/FakeServices.h"
@@ -43,19 +43,19 @@ struct RateFixture : pwtest::StoreFixture {
         pw::Screen::SetSize(1080, 1920);
         settings.Set("app.id", "com.pelliwick.game");
         settings.Set("app.store_url", "https://play.example/store/apps/details?id=com.pelliwick.game");
-        pw::Settings::SetInstance(&settings);
-        firebase = world.Create("Firebase")->AddComponent<FirebaseManager>();
+        pw::Settings::SetCurrent(&settings);
+        firebase = world.Create("Firebase")->AddComponent<AnalyticsManager>();
         firebase->_isRemoteDone = true;
         pw::Canvas* ui = pw::UiBuilder::CreateCanvas("Canvas");
         canvas = ui->gameObject()->AddComponent<CanvasManager>();
         world.Step();
     }
-    ~RateFixture() override { pw::Settings::SetInstance(nullptr); }
+    ~RateFixture() override { pw::Settings::SetCurrent(nullptr); }
 
     pw::Settings settings;
     pwtest::FakeServices services;
     pwtest::TestWorld world;
-    FirebaseManager* firebase = nullptr;
+    AnalyticsManager* firebase = nullptr;
     CanvasManager* canvas = nullptr;
 };
 
@@ -121,7 +121,7 @@ struct PanelRateFixture : RateFixture {
     PanelRateFixture() {
         pw::GameObject* go = world.Create("PanelRate", canvas->transform());
         go->SetActive(false);
-        panel = go->AddComponent<Panel_Rate>();
+        panel = go->AddComponent<PanelRate>();
         for (int i = 0; i < 5; ++i) {
             pw::GameObject* star = world.Create("Star", go->transform());
             world.Create("Marker", star->transform());
@@ -134,7 +134,7 @@ struct PanelRateFixture : RateFixture {
         for (auto& star : panel->listStar) on.push_back(star->GetChild(0)->gameObject()->activeSelf());
         return on;
     }
-    Panel_Rate* panel = nullptr;
+    PanelRate* panel = nullptr;
 };
 
 TEST_F(PanelRateFixture, MarkersFollowTheStarValueAndTheRateButtonWaitsForOne) {

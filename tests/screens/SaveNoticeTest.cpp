@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/core/GameObject.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/PreferenceStore.h"
 #include "screens/SaveNotice.h"
 #include "support/ScratchDir.h"
 #include "support/TestWorld.h"
@@ -19,7 +19,7 @@ TEST(SaveNoticeTest, ASaveHeldByAnotherCopyIsToldOnceThenTheStripGoes) {
     pw::PreferenceStore holder, second;
     ASSERT_TRUE(holder.Open(dir / "prefs.db"));
     ASSERT_FALSE(second.Open(dir / "prefs.db"));
-    pw::PreferenceStore::SetInstance(&second);
+    pw::PreferenceStore::SetCurrent(&second);
     {
         pwtest::TestWorld world;
         SaveNotice* notice = SaveNotice::Create(90);
@@ -33,7 +33,7 @@ TEST(SaveNoticeTest, ASaveHeldByAnotherCopyIsToldOnceThenTheStripGoes) {
         world.StepSeconds(3);
         EXPECT_FALSE(strip->activeSelf()) << "told once, not again";
     }
-    pw::PreferenceStore::SetInstance(nullptr);
+    pw::PreferenceStore::SetCurrent(nullptr);
     pw::Log::SetEcho(true);
 }
 

@@ -2,8 +2,8 @@
 // the pointer from its start until the fade-out begins and lets it through again afterwards.
 #include <gtest/gtest.h>
 
-#include "platform/input/Screen.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/SwitchScene.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"

@@ -11,8 +11,8 @@
 #include "app/AutoplayRunner.h"
 #include "content/Scenes.h"
 #include "core/PrefKeys.h"
-#include "platform/core/GameObject.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/PreferenceStore.h"
 #include "support/FakeServices.h"
 #include "support/HoldRacers.h"
 #include "support/TestWorld.h"
@@ -23,7 +23,7 @@ class BotMatch : public ::testing::Test {
 public:
     // `prepare` may put a saved game in the store before the app reads it.
     BotMatch(int level, int matches, const std::function<void(pw::PreferenceStore&)>& prepare = {}) {
-        pw::PreferenceStore::SetInstance(&store);
+        pw::PreferenceStore::SetCurrent(&store);
         store.SetInt(PrefKeys::Level, level - 1);
         if (prepare) prepare(store);
         content::RegisterScenes(world.runtime());
@@ -34,7 +34,7 @@ public:
         runner->quitWhenDone = false;
         runner->print = [this](const std::string& line) { lines.push_back(line); };
     }
-    ~BotMatch() override { pw::PreferenceStore::SetInstance(nullptr); }
+    ~BotMatch() override { pw::PreferenceStore::SetCurrent(nullptr); }
 
     // Steps until `done` holds or `seconds` of game time pass; true when it held.
     template <class F>

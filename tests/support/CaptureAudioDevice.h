@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/audio/AudioSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace pwtest {
 

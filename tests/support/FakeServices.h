@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/Services.h"
+#include "engine/services/Services.h"
 
 namespace pwtest {
 

@@ -3,8 +3,8 @@
 // own play rather than a race.
 #include <vector>
 
-#include "platform/core/Runtime.h"
-#include "platform/tween/Tweens.h"
+#include "engine/core/Runtime.h"
+#include "engine/tween/Tweens.h"
 #include "racers/AIPlayer.h"
 
 namespace pwtest {

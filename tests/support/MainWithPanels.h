@@ -4,8 +4,8 @@
 #include "content/EndOfMatch.h"
 #include "content/Scenes.h"
 #include "core/DataManager.h"
-#include "platform/core/Runtime.h"
-#include "platform/ui/UiBuilder.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/UiBuilder.h"
 #include "screens/CanvasManager.h"
 #include "support/TestWorld.h"
 

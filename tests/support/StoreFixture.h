@@ -4,19 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "analytics/RemoteValues.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace pwtest {
 
 class StoreFixture : public ::testing::Test {
 protected:
-    StoreFixture() : previous_(pw::PreferenceStore::Instance()) {
-        pw::PreferenceStore::SetInstance(&store);
+    StoreFixture() : previous_(pw::PreferenceStore::Current()) {
+        pw::PreferenceStore::SetCurrent(&store);
         RemoteValues::ResetKey();
     }
     ~StoreFixture() override {
         RemoteValues::ResetKey();
-        pw::PreferenceStore::SetInstance(previous_);
+        pw::PreferenceStore::SetCurrent(previous_);
     }
 
     pw::PreferenceStore store;

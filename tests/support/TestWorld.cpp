@@ -1,6 +1,6 @@
 #include "support/TestWorld.h"
 
-#include "platform/local/LocalServices.h"
+#include "engine/local/LocalServices.h"
 
 namespace pwtest {
 

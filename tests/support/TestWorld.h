@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/loop/FrameLoop.h"
+#include "engine/Log.h"
+#include "engine/loop/FrameLoop.h"
 
 namespace pwtest {
 

@@ -10,9 +10,9 @@
 #include <array>
 #include <filesystem>
 
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/ui/Utf8.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/ui/Utf8.h"
 
 namespace pw {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/Utf8.h"
+#include "engine/ui/Utf8.h"
 
 namespace pw {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "desktop/ui/FontLibrary.h"
-#include "platform/Vec2.h"
+#include "engine/Vec2.h"
 
 namespace pw {
 

@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/core/Runtime.h"
-#include "platform/render/Camera.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/RawImage.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/TextMesh.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UiSystem.h"
 
 namespace pw {
 namespace {
@@ -164,7 +164,7 @@ void UiRenderer::DrawImage(const UiDrawItem& item) {
 }
 
 void UiRenderer::DrawRawImage(const UiDrawItem& item) {
-    const uint32_t texture = RenderWorld::Instance().textures.handleOf(item.rawImage->texture());
+    const uint32_t texture = RenderWorld::Current().textures.handleOf(item.rawImage->texture());
     if (!texture) return;
     UiQuad q = UiQuad::Over(item.screenRect, UiShape::Picture, item.color);
     q.texture = texture;

@@ -12,7 +12,7 @@
 #include "desktop/ui/TextCache.h"
 #include "desktop/ui/TextRasterizer.h"
 #include "desktop/ui/UiShapeDrawer.h"
-#include "platform/ui/UiDrawItem.h"
+#include "engine/ui/UiDrawItem.h"
 
 namespace pw {
 

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "desktop/GlProgram.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Rect.h"
-#include "platform/Vec2.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Rect.h"
+#include "engine/Vec2.h"
 
 namespace pw {
 

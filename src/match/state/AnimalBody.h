@@ -1,7 +1,7 @@
 #pragma once
 // On an animal's model, where its body collider is: the animal it belongs to. AnimalEvent is the
 // one kind; the racers find an animal's body through this.
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 class AnimalHazard;
 

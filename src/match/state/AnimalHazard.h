@@ -4,8 +4,8 @@
 // ball). Animal is the one kind; the islands and the racers sit below the hazards and reach an
 // animal through this.
 #include "match/state/AnimalType.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace pw {
 class SteeringAgent;
@@ -19,7 +19,7 @@ public:
     bool _isTrigger = false;
 
     // Right after the island spawned it.
-    virtual void SetupSpawn(int isLandIndx) = 0;
+    virtual void SetupSpawn(int islandIndex) = 0;
     virtual void GetHit(pw::Transform* transHit, float dam) = 0;
     virtual void GetHit(pw::Transform* transHit) = 0;
     // A racer who touches it falls: not once it is dying, nor while it sleeps.

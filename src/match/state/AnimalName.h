@@ -20,7 +20,7 @@ enum class AnimalName : int {
     Bull,
     Lion,
     Moose,
-    WildBeest,
+    Wildebeest,
     Rainbow_Blue,
     Rainbow_Green,
     Rainbow_Orange,

@@ -11,7 +11,7 @@ void GameConfig::Awake() {
 void GameConfig::Update() { ApplyRemoteValues(); }
 
 void GameConfig::ApplyRemoteValues() {
-    const RemoteValues& remote = RemoteValues::Instance();
+    const RemoteValues& remote = RemoteValues::Current();
     if (remote.appliedCount == remoteSeen_) return;
     remoteSeen_ = remote.appliedCount;
     enableAnimalMode = remote.enableAnimalMode;

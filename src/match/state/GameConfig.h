@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/SingletonComponent.h"
-#include "match/state/AnimalScripable.h"
+#include "match/state/AnimalRegister.h"
 #include "match/state/IslandType.h"
 
 namespace pw {
@@ -16,7 +16,7 @@ class GameConfig : public SingletonComponent<GameConfig> {
 public:
     // 0 the plain starting island, 1 to 4 normal islands, 5 to 9 the doll and soldier islands.
     std::vector<const pw::Template*> objIsland;
-    AnimalScripable animalRegister;
+    AnimalRegister animalRegister;
     bool enableAnimalMode = true;
 
     void Awake() override;

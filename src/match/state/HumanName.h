@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 struct Name {
     std::string name;

@@ -4,8 +4,8 @@
 #include "core/Require.h"
 #include "core/Timer.h"
 #include "match/state/GameConfig.h"
-#include "platform/Random.h"
-#include "platform/core/GameObject.h"
+#include "engine/Random.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ pw::Vec3 InsideUnitSphere() {
 
 }  // namespace
 
-void MatchState::Awake() { ins = this; }
+void MatchState::Awake() { instance = this; }
 
 void MatchState::OnDestroy() {
-    if (ins == this) ins.Reset();
+    if (instance == this) instance.Reset();
 }
 
 std::optional<int> MatchState::PlayerStage() const { return std::nullopt; }
@@ -62,12 +62,12 @@ void MatchState::SpawnCoin(int numCoin, pw::Vec3 pos) {
     }
 }
 
-void MatchState::SpawnSmoke(pw::Vec3 pos, pw::Vec3 scale, float timeAlice) {
+void MatchState::SpawnSmoke(pw::Vec3 pos, pw::Vec3 scale, float timeAlive) {
     if (!fx_Smoke) return;
     pw::GameObject* smoke = ObjectPool::Spawn(*fx_Smoke, pos, pw::QuatIdentity());
     if (!smoke) return;
     smoke->transform()->SetLocalScale(scale);
-    Timer::Schedule(this, timeAlice, [puff = pw::Ref<pw::GameObject>(smoke)] {
+    Timer::Schedule(this, timeAlive, [puff = pw::Ref<pw::GameObject>(smoke)] {
         if (puff) ObjectPool::Return(puff.Get());
     });
 }

@@ -8,9 +8,9 @@
 
 #include "match/state/AnimalInfo.h"
 #include "match/state/HumanName.h"
-#include "platform/Math.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace pw {
 class GameObject;
@@ -21,7 +21,7 @@ class PlayerController;
 
 class MatchState : public pw::Component {
 public:
-    static inline pw::Ref<MatchState> ins;
+    static inline pw::Ref<MatchState> instance;
 
     const pw::Template* fx_firework = nullptr;
     const pw::Template* fx_SnowBreak = nullptr;
@@ -56,7 +56,7 @@ public:
     const AnimalInfo* GetRainbowBoss() const { return RandomAnimalOf(AnimalType::RainbowBoss); }
 
     void SpawnCoin(int numCoin, pw::Vec3 pos);
-    void SpawnSmoke(pw::Vec3 pos, pw::Vec3 scale, float timeAlice);
+    void SpawnSmoke(pw::Vec3 pos, pw::Vec3 scale, float timeAlive);
 
 protected:
     // Gives a coin just spawned its value; the match controller knows the coin's kind.
