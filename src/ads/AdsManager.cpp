@@ -25,8 +25,8 @@ void AdsManager::Awake() {
     pw::Device& device = pw::Services::Device();
     device.SetVSyncCount(0);
     device.SetTargetFrameRate(kTargetFrameRate);
-    _timeSinceLastAd = 0;
-    _timeSinceLastAd_banner = 100;
+    timeSinceLastAd = 0;
+    timeSinceLastAdBanner = 100;
     if (pw::PreferenceStore* store = pw::PreferenceStore::Current()) {
         store->SetInt(PrefKeys::AdsShowResume, 0);
         if (!store->HasKey(ad_resume_config)) store->SetInt(ad_resume_config, 0);
@@ -36,12 +36,12 @@ void AdsManager::Awake() {
 void AdsManager::Update() {
     // Game time: the timers run slower while the game is slowed down.
     const float dt = pw::Time::deltaTime();
-    _timeSinceLastAd += dt;
-    _timeSinceLastAd_banner += dt;
+    timeSinceLastAd += dt;
+    timeSinceLastAdBanner += dt;
 }
 
 void AdsManager::ShowInterstitial(Callback /*callback*/, bool isScaleTime) {
-    if (_timeSinceLastAd < AdsConfig::timeAdsCapping()) return;
+    if (timeSinceLastAd < AdsConfig::timeAdsCapping()) return;
     pw::Ref<AdsManager> self = this;
     auto afterSplash = [self, isScaleTime] {
         if (AdsManager* m = self.Get()) m->ShowInterstitialAfterSplash(isScaleTime);
@@ -69,7 +69,7 @@ void AdsManager::ShowInterstitialAfterSplash(bool isScaleTime) {
 }
 
 void AdsManager::FinishInterstitial() {
-    _timeSinceLastAd = 0;
+    timeSinceLastAd = 0;
     if (pw::PreferenceStore* store = pw::PreferenceStore::Current()) store->SetInt(PrefKeys::AdsShowResume, 0);
 }
 
@@ -88,7 +88,7 @@ bool AdsManager::IsRewardReady() const {
 }
 
 void AdsManager::ShowBanner() {
-    if (_timeSinceLastAd_banner < AdsConfig::timeAdsCapping_banner()) return;
+    if (timeSinceLastAdBanner < AdsConfig::timeAdsCapping_banner()) return;
     if (NetworkAds* admob = NetworkAds::instance.Get()) admob->ShowBanner();
 }
 

@@ -64,7 +64,7 @@ void AdsStartup::RecordOpenDays() {
 }
 
 pw::Sequence AdsStartup::ie_Setup() {
-    _isAdsSetupDone = false;
+    isAdsSetupDone = false;
     RecordOpenDays();
     // Remote values land in RemoteValues, so the course configuration need not exist yet.
     co_await pw::WaitUntil([] {
@@ -72,15 +72,15 @@ pw::Sequence AdsStartup::ie_Setup() {
     });
 
     AnalyticsManager::instance->Setup();
-    _remoteWaitOver = false;
-    Timer::Schedule(this, kRemoteWaitSeconds, [this] { _remoteWaitOver = true; });
+    remoteWaitOver_ = false;
+    Timer::Schedule(this, kRemoteWaitSeconds, [this] { remoteWaitOver_ = true; });
     co_await pw::WaitUntil([this] {
         AnalyticsManager* firebase = AnalyticsManager::instance.Get();
-        return _remoteWaitOver || !firebase || firebase->_isRemoteDone;
+        return remoteWaitOver_ || !firebase || firebase->isRemoteDone;
     });
 
     if (AppOpenAds* aoa = Require<AppOpenAds>()) aoa->Setup();
     if (pw::PreferenceStore* store = pw::PreferenceStore::Current()) store->SetInt(PrefKeys::FirstGame, 1);
-    _isAdsSetupDone = true;
+    isAdsSetupDone = true;
     if (AnalyticsManager* firebase = AnalyticsManager::instance.Get()) firebase->LogEvent(AnalyticsEvents::OPEN_APP);
 }

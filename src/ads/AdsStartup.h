@@ -15,8 +15,8 @@ public:
     int timeLastOpen = 0;  // the previous start, as read at this start
     int dayLastOpen = 0;   // day number of the previous start
     int daysPlayed = 0;    // later days on which the game was started
-    bool _isAdsSetupDone = false;
-    bool _remoteWaitOver = false;  // the start-up's wait for remote values has run out
+    bool isAdsSetupDone = false;
+    bool remoteWaitOver_ = false;  // the start-up's wait for remote values has run out
 
     // Registers as the single instance and as the configuration the adapters read.
     void Awake() override;

@@ -158,5 +158,5 @@ void AppOpenAds::OnApplicationPause(bool paused) {
 // must not open an app-open ad straight after it.
 bool AppOpenAds::RecentFullScreenAd() {
     const AdsCommon* ads = AdsCommon::instance.Get();
-    return ads && ads->_timeSinceLastAd < AdsConfig::timeAdsCapping();
+    return ads && ads->timeSinceLastAd < AdsConfig::timeAdsCapping();
 }

@@ -63,7 +63,7 @@ void ConnectionWatch::Start() { StartCoroutine(ie_Watch()); }
 pw::Sequence ConnectionWatch::ie_Watch() {
     co_await pw::WaitUntil([] {
         AnalyticsManager* firebase = AnalyticsManager::instance.Get();
-        return AdsStartup::instance && firebase && firebase->_isRemoteDone;
+        return AdsStartup::instance && firebase && firebase->isRemoteDone;
     });
     // Read once, after the first fetch: a later remote change neither stops nor starts the watch.
     if (AdsStartup* sdk = AdsStartup::instance.Get(); !sdk || !sdk->isCheckInternet()) co_return;

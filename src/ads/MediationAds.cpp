@@ -31,7 +31,7 @@ bool IosUnits() { return AdsCommon::instance && AdsCommon::instance->isIOS; }
 
 // A closed rewarded ad holds the next interstitial back for a full capping.
 void RestartAdPacing() {
-    if (AdsCommon* ads = Require<AdsCommon>()) ads->_timeSinceLastAd = 0;
+    if (AdsCommon* ads = Require<AdsCommon>()) ads->timeSinceLastAd = 0;
 }
 
 // Binds a service callback to a method of the live instance; a callback that arrives after
@@ -190,7 +190,7 @@ bool MediationAds::IsLoadInterstitial() {
 void MediationAds::ShowInterstitial(const std::string& /*placement*/, Callback OnFinish) {
     AdsCommon* ads = Require<AdsCommon>();
     const bool adsOff = AdsConfig::NoAdsActive() || AdsConfig::MarketingBuild();
-    const bool capped = ads && ads->_timeSinceLastAd < AdsConfig::timeAdsCapping();
+    const bool capped = ads && ads->timeSinceLastAd < AdsConfig::timeAdsCapping();
     if (DevelopmentHost() || adsOff || capped) {
         Run(OnFinish);
         return;
@@ -200,7 +200,7 @@ void MediationAds::ShowInterstitial(const std::string& /*placement*/, Callback O
         if (AnalyticsManager* fb = Analytics()) fb->LogEvent(AnalyticsEvents::INTER_ATTEMP);
         pw::MediationClient& client = pw::Services::Mediation();
         if (client.IsInterstitialReady(InterUnit())) {
-            if (ads) ads->_timeSinceLastAd = 0;
+            if (ads) ads->timeSinceLastAd = 0;
             client.ShowInterstitial(InterUnit());
             showingVideoAds = true;
             if (AnalyticsManager* fb = Analytics()) {
@@ -282,7 +282,7 @@ bool MediationAds::isRewardedAvailable() {
 
 bool MediationAds::ShowRewardedAd(const std::string& placement, Callback OnFinish, Callback OnFail) {
     pw::Log::Info("Call reward");
-    _rewardPlacement = placement;
+    rewardPlacement_ = placement;
     if (DevelopmentHost()) {
         Run(OnFinish);
         return true;
@@ -348,7 +348,7 @@ void MediationAds::OnRewardedAdHiddenEvent(const std::string&, const pw::AdInfo&
         // The request is over: its failure callback must not fire on a later stray event.
         OnRewardAds_Fail = nullptr;
         RunAndClear(OnRewardAds_Complete);
-        if (AnalyticsManager* fb = Analytics()) fb->E_RewardComplete(_rewardPlacement, 0);
+        if (AnalyticsManager* fb = Analytics()) fb->E_RewardComplete(rewardPlacement_, 0);
     } else {
         RestartAdPacing();
         OnRewardAds_Complete = nullptr;

@@ -24,7 +24,7 @@ public:
     bool showingVideoAds = false;
     int interstitialRetryAttempt = 0;
     int rewardedRetryAttempt = 0;
-    std::string _rewardPlacement;
+    std::string rewardPlacement_;
     bool isMrecLoaded = false;
 
     void Awake() override;

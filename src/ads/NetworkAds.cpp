@@ -27,8 +27,8 @@ AnalyticsManager* Analytics() { return Require<AnalyticsManager>(); }
 
 void NetworkAds::Awake() {
     SingletonComponent<NetworkAds>::Awake();
-    _adUnitId_inter = UnitSetting("interstitial");
-    _adUnitId_banner = UnitSetting("banner");
+    adUnitIdInter_ = UnitSetting("interstitial");
+    adUnitIdBanner_ = UnitSetting("banner");
 }
 
 float NetworkAds::InterstitialRetryDelay(int attempt) {
@@ -44,7 +44,7 @@ void NetworkAds::RequestAndLoadInterstitialAd() {
     pw::Ref<NetworkAds> self = this;
     ServiceCall::Try("Loading a network interstitial", [&] {
         pw::Services::AdNetwork().LoadInterstitial(
-            _adUnitId_inter, pw::AdRequest{},
+            adUnitIdInter_, pw::AdRequest{},
             [self](std::shared_ptr<pw::NetworkFullScreenAd> ad, const pw::AdError* error) {
                 if (NetworkAds* m = self.Get()) m->OnInterstitialLoaded(std::move(ad), error);
                 else if (ad) ServiceCall::Try("Dropping a network interstitial", [&] { ad->Destroy(); });
@@ -90,7 +90,7 @@ void NetworkAds::RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScre
         m->DestroyInterstitialAd();
         m->RequestAndLoadInterstitialAd();
         if (AnalyticsManager* fb = Analytics()) fb->ads_inter_show_admob();
-        Callback finish = m->_onInter_Finish;
+        Callback finish = m->onInterFinish;
         if (finish) finish();
     };
     events.onFailedToOpen = [self](const pw::AdError& error) {
@@ -117,8 +117,8 @@ void NetworkAds::ReportRevenue(const char* format, int64_t valueMicros) {
 
 void NetworkAds::ShowInterstitialAd(Callback OnFinish) {
     if (interstitialAd && interstitialAd->CanShowAd()) {
-        if (AdsCommon* ads = Require<AdsCommon>()) ads->_timeSinceLastAd = 0;
-        _onInter_Finish = std::move(OnFinish);
+        if (AdsCommon* ads = Require<AdsCommon>()) ads->timeSinceLastAd = 0;
+        onInterFinish = std::move(OnFinish);
         // A failure of the show is left to the caller, the mediation adapter, which catches it
         // and still runs the interstitial's finish step.
         interstitialAd->Show();
@@ -153,23 +153,23 @@ void NetworkAds::ShowBanner() {
 }
 
 void NetworkAds::LoadBannerAd() {
-    if (_bannerView) {
+    if (bannerView_) {
         pw::Log::Info("Destroying banner view.");
-        std::shared_ptr<pw::NetworkBannerView> old = std::move(_bannerView);
-        _bannerView.reset();
+        std::shared_ptr<pw::NetworkBannerView> old = std::move(bannerView_);
+        bannerView_.reset();
         ServiceCall::Try("Destroying the banner view", [&] { old->Destroy(); });
     }
     // The retry timer calls this too, so a failure is caught here rather than by ShowBanner.
     ServiceCall::Try("Loading a network banner", [this] {
         pw::AdNetworkClient& client = pw::Services::AdNetwork();
         const pw::AdSize size = client.AnchoredAdaptiveBannerSize(client.ScreenWidthDp());
-        _bannerView = client.CreateBannerView(_adUnitId_banner, size, pw::AdPosition::BottomCenter);
-        if (!_bannerView) return;
+        bannerView_ = client.CreateBannerView(adUnitIdBanner_, size, pw::AdPosition::BottomCenter);
+        if (!bannerView_) return;
         pw::AdRequest request;
         pw::Log::Info("Loading banner ad.");
         if (!AdsConfig::isUseMrec()) request.extras["collapsible"] = "bottom";
-        RegisterBannerEvents(_bannerView);
-        _bannerView->Load(request);
+        RegisterBannerEvents(bannerView_);
+        bannerView_->Load(request);
     });
 }
 
@@ -184,7 +184,7 @@ void NetworkAds::RegisterBannerEvents(const std::shared_ptr<pw::NetworkBannerVie
             pw::Log::Info("Banner view loaded an ad with response : " + v->ResponseInfo());
             v->Show();
         });
-        if (AdsCommon* ads = Require<AdsCommon>()) ads->_timeSinceLastAd_banner = 0;
+        if (AdsCommon* ads = Require<AdsCommon>()) ads->timeSinceLastAdBanner = 0;
     };
     events.onLoadFailed = [self](const pw::AdError& error) {
         NetworkAds* m = self.Get();
@@ -210,9 +210,9 @@ void NetworkAds::RegisterBannerEvents(const std::shared_ptr<pw::NetworkBannerVie
 }
 
 void NetworkAds::HideBanner() {
-    if (!_bannerView) return;
+    if (!bannerView_) return;
     try {
-        _bannerView->Hide();
+        bannerView_->Hide();
     } catch (const std::exception&) {
         // Hiding a banner that is already gone needs no report.
     }

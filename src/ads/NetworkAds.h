@@ -14,11 +14,11 @@ public:
     using Callback = std::function<void()>;
 
     // Unit ids: settings ads.units.admob.interstitial and ads.units.admob.banner.
-    std::string _adUnitId_inter;
-    std::string _adUnitId_banner;
+    std::string adUnitIdInter_;
+    std::string adUnitIdBanner_;
     std::shared_ptr<pw::NetworkFullScreenAd> interstitialAd;
-    std::shared_ptr<pw::NetworkBannerView> _bannerView;
-    Callback _onInter_Finish;
+    std::shared_ptr<pw::NetworkBannerView> bannerView_;
+    Callback onInterFinish;
     int interstitialRetryAttempt = 0;
 
     // Fixed text naming the direct network in revenue reports.

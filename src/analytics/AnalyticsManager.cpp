@@ -64,7 +64,7 @@ void AnalyticsManager::Awake() {
 // --- Set-up and remote settings ---
 
 void AnalyticsManager::Setup() {
-    _isRemoteDone = false;
+    isRemoteDone = false;
     readRetries_ = 0;
     SetRemoteDefaultValue();
     pw::Ref<AnalyticsManager> self = this;
@@ -109,14 +109,14 @@ void AnalyticsManager::FetchDataAsync() {
     } catch (const std::exception& e) {
         pw::Log::Warning(std::string("[FirebaseManager] the remote-settings fetch could not start (") + e.what() +
                          "); the current values stay.");
-        _isRemoteDone = true;
+        isRemoteDone = true;
     }
 }
 
 void AnalyticsManager::OnFetched(pw::FetchStatus status) {
     if (status != pw::FetchStatus::Success) {
         pw::Log::Warning(status == pw::FetchStatus::Cancelled ? "Fetch canceled." : "Fetch encountered an error.");
-        _isRemoteDone = true;
+        isRemoteDone = true;
         return;
     }
     pw::Log::Warning("Fetch completed successfully!");
@@ -127,13 +127,13 @@ void AnalyticsManager::OnFetched(pw::FetchStatus status) {
         pw::Services::Analytics().Activate([self](bool) {
             if (!self) return;
             self->FetchComplete();
-            self->_isRemoteDone = true;
+            self->isRemoteDone = true;
         });
     });
     if (started) return;
     // Without activation the values read are the current ones; the fetch still counts as done.
     FetchComplete();
-    _isRemoteDone = true;
+    isRemoteDone = true;
 }
 
 void AnalyticsManager::FetchComplete() {
@@ -184,7 +184,7 @@ void AnalyticsManager::Send(std::string_view name, Parameters parameters) {
 }
 
 void AnalyticsManager::SendWhenReady(std::string_view name, Parameters parameters) {
-    if (_isRemoteDone) Send(name, parameters);
+    if (isRemoteDone) Send(name, parameters);
 }
 
 void AnalyticsManager::SendInRelease(std::string_view name, Parameters parameters) {
@@ -211,14 +211,14 @@ void AnalyticsManager::LogEvent(const std::string& parameter, const std::string&
 // --- Level events ---
 
 void AnalyticsManager::E_LevelStart(int level, int stage) {
-    if (!_isRemoteDone || !IsFirstWinPending(level)) return;
+    if (!isRemoteDone || !IsFirstWinPending(level)) return;
     Send(AnalyticsEvents::LEVEL_START, {{AnalyticsParams::LEVEL, std::to_string(level)},
                                         {AnalyticsParams::DAY, GameHelper::GetUserLoginDay()},
                                         {AnalyticsParams::STAGE, std::to_string(stage)}});
 }
 
 void AnalyticsManager::E_LevelComplete(int level, int duration, int retry) {
-    if (!_isRemoteDone || !IsFirstWinPending(level)) return;
+    if (!isRemoteDone || !IsFirstWinPending(level)) return;
     Send(AnalyticsEvents::LEVEL_COMPLETE, {{AnalyticsParams::LEVEL, std::to_string(level)},
                                            {AnalyticsParams::DURATION, std::to_string(duration)},
                                            {AnalyticsParams::RETRY, std::to_string(retry)}});
@@ -226,7 +226,7 @@ void AnalyticsManager::E_LevelComplete(int level, int duration, int retry) {
 }
 
 void AnalyticsManager::E_LevelFail(int level, const std::string& reason, int stageQuit) {
-    if (!_isRemoteDone || !IsFirstWinPending(level)) return;
+    if (!isRemoteDone || !IsFirstWinPending(level)) return;
     Send(AnalyticsEvents::LEVEL_FAIL, {{AnalyticsParams::LEVEL, std::to_string(level)},
                                        {AnalyticsParams::REASON, reason},
                                        {AnalyticsParams::STAGE_QUIT, stageQuit}});
@@ -235,20 +235,20 @@ void AnalyticsManager::E_LevelFail(int level, const std::string& reason, int sta
 // --- Ad events ---
 
 void AnalyticsManager::E_RewardComplete(const std::string& placement, int level) {
-    if (!_isRemoteDone) return;
+    if (!isRemoteDone) return;
     Send(AnalyticsEvents::ADS_REWARD_COMPLETE, {{AnalyticsParams::PLACEMENT, placement},
                                                 {AnalyticsParams::LEVEL, std::to_string(level)},
                                                 {AnalyticsParams::DAY, GameHelper::GetUserLoginDay()}});
 }
 
 void AnalyticsManager::E_InterShow(int level) {
-    if (!_isRemoteDone) return;
+    if (!isRemoteDone) return;
     Send(AnalyticsEvents::AD_INTER_SHOW,
          {{AnalyticsParams::LEVEL, std::to_string(level)}, {AnalyticsParams::DAY, GameHelper::GetUserLoginDay()}});
 }
 
 void AnalyticsManager::E_BannerShow(int level) {
-    if (!_isRemoteDone) return;
+    if (!isRemoteDone) return;
     Send(AnalyticsEvents::AD_BANNER_SHOW,
          {{AnalyticsParams::LEVEL, std::to_string(level)}, {AnalyticsParams::DAY, GameHelper::GetUserLoginDay()}});
 }

@@ -27,7 +27,7 @@ public:
     // The service is up (its dependencies were reported available).
     bool app = false;
     // True once the first remote fetch has finished, with or without success.
-    bool _isRemoteDone = false;
+    bool isRemoteDone = false;
 
     void Awake() override;
 

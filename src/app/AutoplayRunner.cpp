@@ -228,7 +228,7 @@ void AutoplayRunner::Begin(GameManager& match) {
 
 void AutoplayRunner::Watch(GameManager& match) {
     if (PlayerController* p = match.player.Get()) {
-        const bool down = p->_stage == CharacterStage::Die;
+        const bool down = p->animStage == CharacterStage::Die;
         if (down && !wasDown_) {
             const Cause cause = CauseOf(p->lastHitBy.Get());
             ++record_.knockdowns;

@@ -33,7 +33,7 @@ void ProgressWatch::Update(const GameManager& match, float dt) {
 }
 
 void ProgressWatch::Watch(const GameManager& match, const CharacterBase& c, float dt) {
-    if (c.idCharacter < 0 || c.idCharacter >= kMaxRacers || c._isEndGame) return;
+    if (c.idCharacter < 0 || c.idCharacter >= kMaxRacers || c.isRaceOver) return;
     Racer& r = racers_[size_t(c.idCharacter)];
     const pw::Vec3 at = c.transform()->position();
     const float deck = OwnDeck(c);
@@ -62,7 +62,7 @@ void ProgressWatch::Watch(const GameManager& match, const CharacterBase& c, floa
     std::snprintf(text, sizeof text,
                   "[autoplay] level %d: racer %d made no progress for %.0f s on island %d at (%.1f, %.1f), stage %d",
                   match.level + 1, c.idCharacter, double(kStuckAfter), c.curStage, double(at.x), double(at.z),
-                  int(c._stage));
+                  int(c.animStage));
     report(text);
 }
 

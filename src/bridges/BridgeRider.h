@@ -22,9 +22,9 @@ public:
     bool isCanHit = true;
     bool isBlockControl = false;
     int idCharacter = 0;
-    bool _isInBridge = false;
-    CharacterStage _stage = CharacterStage::None;
-    CharacterStage _oldStage = CharacterStage::None;
+    bool isInBridge = false;
+    CharacterStage animStage = CharacterStage::None;
+    CharacterStage oldStage = CharacterStage::None;
 
     virtual void SetStage(int stage) = 0;
     virtual void ResetMove() = 0;

@@ -13,8 +13,8 @@ void ElevatorBridge::Start() {
 }
 
 void ElevatorBridge::OnStart(BridgeRider& character) {
-    if (_isUsed || IsRiding(character) || !transBox || !transEnd) return;
-    _isUsed = true;
+    if (isUsed_ || IsRiding(character) || !transBox || !transEnd) return;
+    isUsed_ = true;
     character.SetStage(stepNext);
     pw::Ref<pw::Transform> pa = character.transform()->parent();
     character.isBlockControl = true;
@@ -24,7 +24,7 @@ void ElevatorBridge::OnStart(BridgeRider& character) {
     StopRacer(character);
     character.SnowballPause();
     SetKinematic(character, true);
-    character._stage = character._oldStage;
+    character.animStage = character.oldStage;
     SetAnimStage(character, 0);
     pw::Transform* racer = character.transform();
     racer->SetPosition(transform()->position());
@@ -35,7 +35,7 @@ void ElevatorBridge::OnStart(BridgeRider& character) {
     pw::Tweens::Move(racer, racer->position() + pw::Vec3{0, 0, kWalkInDistance}, kWalkInTime)
         .SetEase(pw::EaseType::Linear)
         .OnUpdate([rider] {
-            if (rider) rider->_oldStage = rider->_stage;
+            if (rider) rider->oldStage = rider->animStage;
         })
         .OnComplete([self, rider, pa] {
             if (self && rider) self->RideCabin(*rider, pa.Get());
@@ -58,7 +58,7 @@ void ElevatorBridge::WalkOut(BridgeRider& character, pw::Transform* pa) {
     pw::Transform* racer = character.transform();
     racer->SetParent(pa, true);
     OpenDoor_2();
-    character._stage = character._oldStage;
+    character.animStage = character.oldStage;
     SetAnimStage(character, 3);
     pw::Ref<ElevatorBridge> self = this;
     pw::Ref<BridgeRider> rider = &character;

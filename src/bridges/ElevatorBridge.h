@@ -33,10 +33,10 @@ public:
     // Slides the exit door down out of the way.
     void OpenDoor_2();
 
-    bool isUsed() const { return _isUsed; }
+    bool isUsed() const { return isUsed_; }
 
 private:
-    bool _isUsed = false;
+    bool isUsed_ = false;
     void RideCabin(BridgeRider& character, pw::Transform* pa);
     void WalkOut(BridgeRider& character, pw::Transform* pa);
     void Arrive(BridgeRider& character);

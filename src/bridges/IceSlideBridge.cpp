@@ -41,7 +41,7 @@ void IceSlideBridge::OnTriggerCharacter(BridgeRider& character) {
         .SetSpeedBased()
         .SetEase(pw::EaseType::Linear)
         .OnUpdate([rider] {
-            if (rider) rider->_oldStage = CharacterStage::None;
+            if (rider) rider->oldStage = CharacterStage::None;
         })
         .OnComplete([self, rider] {
             if (self && rider) self->Slide(*rider);
@@ -49,7 +49,7 @@ void IceSlideBridge::OnTriggerCharacter(BridgeRider& character) {
 }
 
 void IceSlideBridge::Slide(BridgeRider& character) {
-    character._stage = CharacterStage::Ice_Move;
+    character.animStage = CharacterStage::Ice_Move;
     SetAnimStage(character, kStageIce);
     pw::Ref<IceSlideBridge> self = this;
     pw::Ref<BridgeRider> rider = &character;

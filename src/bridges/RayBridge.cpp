@@ -43,14 +43,14 @@ void RayBridge::GetPath_2(std::vector<pw::Vec3>& path) const {
 }
 
 void RayBridge::OnTriggerCharacter(BridgeRider& character) {
-    if (_isUsed || IsRiding(character) || !HasRail()) return;
-    _isUsed = true;
+    if (isUsed_ || IsRiding(character) || !HasRail()) return;
+    isUsed_ = true;
     character.isBlockControl = true;
     character.SetStage(stepNext);
     StopRacer(character);
     character.SnowballPause();
     pw::Ref<pw::Transform> parent = character.transform()->parent();
-    character._stage = character._oldStage;
+    character.animStage = character.oldStage;
     SetAnimStage(character, kStageRide);
     SetKinematic(character, true);
     character.isCanHit = false;
@@ -62,7 +62,7 @@ void RayBridge::OnTriggerCharacter(BridgeRider& character) {
     pw::Tweens::Path(character.transform(), path_, kBoardTime, pw::PathType::CatmullRom)
         .SetEase(pw::EaseType::Linear)
         .OnUpdate([rider] {
-            if (rider) rider->_oldStage = rider->_stage;
+            if (rider) rider->oldStage = rider->animStage;
         })
         .OnComplete([self, rider, parent] {
             if (self && rider) self->Seat(*rider, parent.Get());
@@ -148,7 +148,7 @@ void RayBridge::EndMove(pw::Transform* parent, BridgeRider& character) {
     });
     racer->SetParent(parent, true);
     DestroyCar();
-    character._stage = CharacterStage::Idle;
+    character.animStage = CharacterStage::Idle;
     Timer::Schedule(this, kHitAgainDelay, [rider] {
         if (!rider) return;
         rider->isBlockControl = false;

@@ -35,7 +35,7 @@ public:
     // Starts the ride of the racer that ran into the trigger. Each copy serves one ride: a racer
     // another ride carries, a copy already used or one without its car and rail is left alone.
     void OnTriggerCharacter(BridgeRider& character);
-    bool isUsed() const { return _isUsed; }
+    bool isUsed() const { return isUsed_; }
 
     // Makes the falling copy of the car ahead of the ride, switched off.
     void Start() override;
@@ -52,7 +52,7 @@ public:
     void EndMove_Kill(pw::Transform* parent, BridgeRider& character);
 
 private:
-    bool _isUsed = false;
+    bool isUsed_ = false;
     std::vector<pw::Vec3> path_;       // the path being handed to a tween
     pw::Ref<pw::GameObject> dropCar_;  // the copy that falls away
     bool HasRail() const;

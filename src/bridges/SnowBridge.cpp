@@ -10,7 +10,7 @@
 
 void SnowBridge::OnEnable() {
     if (!isConnector_) Bridge::OnEnable();
-    _isTrigger = false;
+    isTriggered = false;
     if (!endPos || !objLand) return;
     pw::Vec3 span = endPos->position() - objLand->position();
     float length = measureAlongZ_ ? span.z : span.Magnitude();
@@ -19,7 +19,7 @@ void SnowBridge::OnEnable() {
                        "' has its end point behind its deck; place endPos ahead of objLand");
         return;
     }
-    _maxSize = length;
+    maxSize_ = length;
     maxScale = length;
     ratioConvert = maxEnergy / length;
 }
@@ -33,11 +33,11 @@ BridgeRider* SnowBridge::OwnRacer(pw::Collider& other) const {
 void SnowBridge::OnTriggerEnter(pw::Collider& other) {
     BridgeRider* racer = OwnRacer(other);
     if (!racer) return;
-    _isTrigger = true;
+    isTriggered = true;
     snowBall = racer->objSnow;
-    _characterConnect = racer;
-    racer->_isInBridge = true;
-    if (entryStage_ != CharacterStage::None) racer->_stage = entryStage_;
+    characterConnect_ = racer;
+    racer->isInBridge = true;
+    if (entryStage_ != CharacterStage::None) racer->animStage = entryStage_;
     if (racer->IsPlayer()) {
         // The player walks straight along the bridge's axis.
         pw::Transform* move = racer->transMove ? racer->transMove.Get() : racer->transform();
@@ -47,22 +47,22 @@ void SnowBridge::OnTriggerEnter(pw::Collider& other) {
 }
 
 void SnowBridge::Update() {
-    if (!_isTrigger) return;
+    if (!isTriggered) return;
     Grow();
     AfterGrowth();
 }
 
 bool SnowBridge::Grow() {
-    BridgeRider* racer = _characterConnect.Get();
-    if (!racer || !snowBall || !objLand || _maxSize <= 0) return false;
+    BridgeRider* racer = characterConnect_.Get();
+    if (!racer || !snowBall || !objLand || maxSize_ <= 0) return false;
     pw::Vec3 facing = leadAlongFacing_ && racer->transRotate ? racer->transRotate->forward() : pw::Vec3::Forward();
-    _tmpSize = snowBall->position() - objLand->position() + facing * lead_;
-    _tmpScale = std::min(_tmpSize.z / _maxSize * maxScale, maxScale);
-    if (_tmpScale > maxScale - kEndSnap) _tmpScale = maxScale;
-    if (curScale >= _tmpScale) return false;
-    if (!racer->DegSizeSnowBall((_tmpScale - curScale) * ratioConvert)) return false;
-    curScale = std::min(_tmpScale, _maxSize);
-    objLand->SetLocalScale({_sizeScale.x, _sizeScale.y, _sizeScale.z + curScale});
+    tmpSize_ = snowBall->position() - objLand->position() + facing * lead_;
+    tmpScale = std::min(tmpSize_.z / maxSize_ * maxScale, maxScale);
+    if (tmpScale > maxScale - kEndSnap) tmpScale = maxScale;
+    if (curScale >= tmpScale) return false;
+    if (!racer->DegSizeSnowBall((tmpScale - curScale) * ratioConvert)) return false;
+    curScale = std::min(tmpScale, maxSize_);
+    objLand->SetLocalScale({sizeScale_.x, sizeScale_.y, sizeScale_.z + curScale});
     return true;
 }
 
@@ -75,12 +75,12 @@ void SnowBridge::OnTriggerExit(pw::Collider& other) {
 void SnowBridge::Leave(BridgeRider& racer) {
     const bool farEnd = racer.transform()->position().z > transform()->position().z + kFarEndMargin;
     if (isConnector_) {
-        _isTrigger = false;
+        isTriggered = false;
         if (farEnd) {
             SwitchOff();
             racer.SetStage(stepNext);
         }
-        racer._isInBridge = false;
+        racer.isInBridge = false;
         return;
     }
     if (farEnd) {
@@ -88,10 +88,10 @@ void SnowBridge::Leave(BridgeRider& racer) {
         racer.SetStage(stepNext);
         racer.ShowHappy(false);
     }
-    racer._stage = CharacterStage::Run0;
-    racer._oldStage = CharacterStage::None;
-    _isTrigger = false;
-    racer._isInBridge = false;
+    racer.animStage = CharacterStage::Run0;
+    racer.oldStage = CharacterStage::None;
+    isTriggered = false;
+    racer.isInBridge = false;
 }
 
 void SnowBridge::SwitchOff() {

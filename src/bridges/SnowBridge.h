@@ -20,13 +20,13 @@ public:
     static constexpr float kEndSnap = 0.1f;
 
     float curScale = 0;
-    bool _isTrigger = false;
+    bool isTriggered = false;
     pw::Ref<pw::Transform> snowBall;
-    pw::Vec3 _tmpSize{};
-    float _maxSize = 0;
-    float _tmpScale = 0;
-    pw::Vec3 _sizeScale{1, 1, 0};
-    pw::Ref<BridgeRider> _characterConnect;
+    pw::Vec3 tmpSize_{};
+    float maxSize_ = 0;
+    float tmpScale = 0;
+    pw::Vec3 sizeScale_{1, 1, 0};
+    pw::Ref<BridgeRider> characterConnect_;
     float ratioConvert = 0;
 
     void OnEnable() override;

@@ -10,7 +10,7 @@
 void AdPreview::Start() { StartCoroutine(ie_Preview()); }
 
 pw::Sequence AdPreview::ie_Preview() {
-    co_await pw::WaitUntil([] { return AdsStartup::instance && AdsStartup::instance->_isAdsSetupDone && AdsManager::instance; });
+    co_await pw::WaitUntil([] { return AdsStartup::instance && AdsStartup::instance->isAdsSetupDone && AdsManager::instance; });
     co_await Yielders::Get(1.0f);  // let the first loads land
     ShowAd();
 }
@@ -18,7 +18,7 @@ pw::Sequence AdPreview::ie_Preview() {
 void AdPreview::ShowAd() {
     AdsManager* ads = AdsManager::instance.Get();
     if (format == "interstitial") {
-        ads->_timeSinceLastAd = 1e6f;  // a preview is not held back by the pacing
+        ads->timeSinceLastAd = 1e6f;  // a preview is not held back by the pacing
         ads->ShowInterstitial(nullptr, false);
     }
     else if (format == "rewarded") ads->ShowReward("preview", [] { pw::Log::Info("[preview] reward earned"); });

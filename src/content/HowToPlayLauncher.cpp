@@ -20,7 +20,7 @@ bool HowToPlayLauncher::ScreenReady() const {
     if (const CanvasManager* canvas = CanvasManager::instance.Get())
         if (const pw::GameObject* home = canvas->GetPanel(PanelKind::Home)) return home->activeInHierarchy();
     const AdsStartup* sdk = AdsStartup::instance.Get();
-    return sdk && sdk->_isAdsSetupDone;
+    return sdk && sdk->isAdsSetupDone;
 }
 
 bool HowToPlayLauncher::RatePromptShowing() const {

@@ -73,7 +73,7 @@ void BuildBall(pw::Runtime& rt, CharacterBase& c, Transform* rotate) {
                                   {0, 0, 0}, Vec3::One() * (2 * kBallRadius));
     model->SetTag("SnowBall");
     model->AddComponent<pw::SphereCollider>(0.5f)->SetTrigger(true);
-    model->AddComponent<SnowBall>()->_main = &c;
+    model->AddComponent<SnowBall>()->roller = &c;
     c.objSnow = holder->transform();
     c.objSnowRotate = spin->transform();
     c.snowModel = model->transform();
@@ -224,7 +224,7 @@ void DressRacer(CharacterBase& racer, pw::GameObject* model) {
         if (EmojiControl* emoji = racer.emojiControl.Get()) emoji->transFollower = e->transHead;
     }
     if (Transform* body = FindDeep(m, kBodyMesh)) racer.mesh = body->gameObject()->GetComponent<pw::MeshRenderer>();
-    racer._oldStage = CharacterStage::None;  // the new animator takes the present state
+    racer.oldStage = CharacterStage::None;  // the new animator takes the present state
 }
 
 void RegisterRacerTemplates(pw::Runtime& rt, const CourseData& data) {

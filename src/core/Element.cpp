@@ -2,6 +2,6 @@
 
 #include "engine/core/Transform.h"
 
-void Element::Awake() { mTrans = transform(); }
+void Element::Awake() { trans_ = transform(); }
 
 void Element::Press() { callback(); }

@@ -10,7 +10,7 @@ class Transform;
 
 class Element : public pw::Component, public IElement {
 public:
-    pw::Transform* mTrans = nullptr;  // its own transform, so it lives as long as this
+    pw::Transform* trans_ = nullptr;  // its own transform, so it lives as long as this
     bool isInteractive = false;
 
     void Awake() override;

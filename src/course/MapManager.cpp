@@ -29,14 +29,14 @@ void MapManager::GenMap() {
     for (size_t n = 0; n < mapRegister.size(); ++n) {
         const MapInfo& info = mapRegister[n];
         if (info.typeElement == MapElementType::Bridge) {
-            SpawnBridge(info.typeBridge, _step);
+            SpawnBridge(info.typeBridge, step_);
         } else if (info.typeElement == MapElementType::Island) {
-            _chosenTemplate = info.islandTemplate;
+            chosenTemplate_ = info.islandTemplate;
             if (isSpecialSetup)
                 SpawnIsland(info.typeIsland, false, i % 2 == 1, i, info.isAnimal, info.isBoss);
             else
                 SpawnIsland(false, i % 2 == 1, i);
-            _chosenTemplate = -1;
+            chosenTemplate_ = -1;
             ++i;
         } else {
             SpawnIsland(true, false, int(n));
@@ -69,10 +69,10 @@ void MapManager::ClearMap() {
     std::vector<pw::GameObject*> children;
     for (pw::Transform* child : transform()->children()) children.push_back(child->gameObject());
     for (pw::GameObject* child : children) pw::Object::DestroyImmediate(child);
-    _lastPosition = kStartPosition;
+    lastPosition_ = kStartPosition;
     // A rebuilt course numbers its islands from 0 again, so bridges' stepNext keep indexing
     // listIsland and the names stay "step_0"...
-    _step = 0;
+    step_ = 0;
 }
 
 const pw::Template* MapManager::DrawPlainIsland(int indx) const {
@@ -102,11 +102,11 @@ const pw::Template* MapManager::DrawPlainIsland(int indx) const {
 }
 
 const pw::Template* MapManager::ChosenIsland() const {
-    if (_chosenTemplate < 0) return nullptr;
+    if (chosenTemplate_ < 0) return nullptr;
     const GameConfig* config = Require<GameConfig>();
-    if (config && _chosenTemplate < int(config->objIsland.size()) && config->objIsland[size_t(_chosenTemplate)])
-        return config->objIsland[size_t(_chosenTemplate)];
-    pw::Log::Error("[course] the layout names island template " + std::to_string(_chosenTemplate) +
+    if (config && chosenTemplate_ < int(config->objIsland.size()) && config->objIsland[size_t(chosenTemplate_)])
+        return config->objIsland[size_t(chosenTemplate_)];
+    pw::Log::Error("[course] the layout names island template " + std::to_string(chosenTemplate_) +
                    ", which is missing; the usual one is used");
     return nullptr;
 }
@@ -140,14 +140,14 @@ IslandManager* MapManager::PlaceIsland(const pw::Template* tmpl, bool isEndGame,
         if (copy) pw::Object::DestroyImmediate(copy);
         return nullptr;
     }
-    copy->name = "step_" + std::to_string(_step++);
-    _lastPosition.x = 0;
-    copy->transform()->SetPosition({0, _lastPosition.y, _lastPosition.z});
+    copy->name = "step_" + std::to_string(step_++);
+    lastPosition_.x = 0;
+    copy->transform()->SetPosition({0, lastPosition_.y, lastPosition_.z});
     if (isEndGame) {
         listIsland.emplace_back(island);
         return island;
     }
-    if (island->posEnd) _lastPosition = island->posEnd->position();
+    if (island->posEnd) lastPosition_ = island->posEnd->position();
     // Passing the gate brings an interstitial only from the second island of a level past the
     // first, so it stands only there: a player never walks through a gate that does nothing.
     const int level = MatchState::instance ? MatchState::instance->level : 0;
@@ -174,8 +174,8 @@ void MapManager::SpawnBridge(BridgeType type, int step) {
             if (copy) pw::Object::DestroyImmediate(copy);
             continue;
         }
-        copy->name = "Bridge_" + std::to_string(_step) + "_Player_" + std::to_string(c);
-        copy->transform()->SetPosition(GetBridgePos(c, _lastPosition));
+        copy->name = "Bridge_" + std::to_string(step_) + "_Player_" + std::to_string(c);
+        copy->transform()->SetPosition(GetBridgePos(c, lastPosition_));
         if (snow) {
             if (group >= 0) connectorManager->connectorStage[size_t(group)].listConnector.emplace_back(bridge);
             bridge->SetupColor(LaneMaterial(c), -1);
@@ -184,7 +184,7 @@ void MapManager::SpawnBridge(BridgeType type, int step) {
         }
         bridge->stepNext = step;
         bridge->idCharacter = c;
-        if (c == numPlayer - 1 && bridge->endPos) _lastPosition = bridge->endPos->position();
+        if (c == numPlayer - 1 && bridge->endPos) lastPosition_ = bridge->endPos->position();
         if (snow && c == 0) SpawnArrow(copy->transform());
     }
 }

@@ -35,8 +35,8 @@ public:
     const pw::Template* objArrow = nullptr;
     bool isSpecialSetup = false;
     std::vector<MapInfo> mapRegister;
-    pw::Vec3 _lastPosition = kStartPosition;
-    int _step = 0;
+    pw::Vec3 lastPosition_ = kStartPosition;
+    int step_ = 0;
     int randomPos = 0;
 
     void Awake() override { instance = this; }
@@ -59,5 +59,5 @@ private:
     IslandManager* PlaceIsland(const pw::Template* tmpl, bool isEndGame, bool isShowBooster, int indx);
     const pw::Material& LaneMaterial(int id) const;
 
-    int _chosenTemplate = -1;  // the island template the entry being placed names, or -1
+    int chosenTemplate_ = -1;  // the island template the entry being placed names, or -1
 };

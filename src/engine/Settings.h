@@ -40,7 +40,7 @@ public:
     double GetDouble(std::string_view path, double def, double min, double max) const;
     bool GetBool(std::string_view path, bool def = false) const;
 
-    // Keys whose last part ends in "_key", is "key", or contains "secret", plus any marked.
+    // Keys whose last part ends in "key_", is "key", or contains "secret", plus any marked.
     bool IsSecret(std::string_view path) const;
     void MarkSecret(std::string_view path);
     // The merged settings as indented JSON with secret values shown as "***".

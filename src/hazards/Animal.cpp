@@ -34,12 +34,12 @@ void Animal::SetupSpawn(int islandIndex) {
         float s = type == AnimalType::RainbowBoss ? 1.5f : 1.0f;
         transRotate->SetLocalScale({s, s, s});
     }
-    _idleEndCount = 0;
+    idleEndCount = 0;
     isDead = false;
-    _isTrigger = true;
-    _islandIndex = islandIndex;
-    _info = MatchState::instance ? MatchState::instance->GetAnimal(animalName) : nullptr;
-    if (!_info)
+    isTriggered = true;
+    ownIslandIndex = islandIndex;
+    info_ = MatchState::instance ? MatchState::instance->GetAnimal(animalName) : nullptr;
+    if (!info_)
         pw::Log::Error("[hazards] animal '" + gameObject()->name +
                        "' has no catalogue entry; it wanders at the default speed and drops coins by its own kind");
     StopAgent();
@@ -93,7 +93,7 @@ void Animal::LateUpdate() {
 }
 
 void Animal::EvtIdleEnd() {
-    int c = _idleEndCount++;
+    int c = idleEndCount++;
     if (c == 4)
         IdleEnd();
     else if (c == 9)
@@ -106,15 +106,15 @@ void Animal::IdleEnd() {
 }
 
 void Animal::MoveEnd() {
-    _isTrigger = false;
+    isTriggered = false;
     ani_stage = AnimStage::Idle;
 }
 
 void Animal::GetHit(pw::Transform*, float) {}
 
 void Animal::GetHit(pw::Transform* transHit) {
-    if (!_isTrigger) return;
-    _isTrigger = false;
+    if (!isTriggered) return;
+    isTriggered = false;
     isDead = true;
     pw::Transform* root = trans.Get();
     if (!root) return;
@@ -145,7 +145,7 @@ void Animal::DieEnd() {
     if (gameObject()->IsDestroyRequested()) return;
     pw::Vec3 at = trans ? trans->position() : transform()->position();
     if (MatchState::instance) {
-        MatchState::instance->SpawnCoin(DrawCoinCount(_info ? _info->type : type), at);
+        MatchState::instance->SpawnCoin(DrawCoinCount(info_ ? info_->type : type), at);
         MatchState::instance->SpawnSmoke(at + pw::Vec3{0, 1, 0}, {3, 3, 3}, 3);
     }
     pw::Object::Destroy(gameObject());
@@ -172,15 +172,15 @@ void Animal::StopAgent() {
 
 IslandManager* Animal::Island() const {
     MapManager* map = MapManager::instance.Get();
-    if (!map || _islandIndex < 0 || _islandIndex >= int(map->listIsland.size())) return nullptr;
-    return map->listIsland[size_t(_islandIndex)].Get();
+    if (!map || ownIslandIndex < 0 || ownIslandIndex >= int(map->listIsland.size())) return nullptr;
+    return map->listIsland[size_t(ownIslandIndex)].Get();
 }
 
 bool Animal::PlayerMovedOn() const {
-    return MatchState::instance && MatchState::instance->player && _islandIndex < MatchState::instance->player->curStage;
+    return MatchState::instance && MatchState::instance->player && ownIslandIndex < MatchState::instance->player->curStage;
 }
 
-float Animal::WanderSpeed() const { return _info && _info->speed > 0 ? _info->speed : 3.0f; }
+float Animal::WanderSpeed() const { return info_ && info_->speed > 0 ? info_->speed : 3.0f; }
 
 bool Animal::RunWanderPath(std::function<void()> onUpdate, std::function<void()> onComplete) {
     IslandManager* island = Island();

@@ -31,9 +31,9 @@ public:
     pw::Ref<pw::Transform> transRotate;
     pw::Ref<pw::Animator> anim;
     AnimalName animalName = AnimalName::None;
-    int _islandIndex = 0;
-    const AnimalInfo* _info = nullptr;  // the catalogue entry, owned by the scene configuration
-    int _idleEndCount = 0;
+    int ownIslandIndex = 0;
+    const AnimalInfo* info_ = nullptr;  // the catalogue entry, owned by the scene configuration
+    int idleEndCount = 0;
     bool isMoving = false;
     bool isFollowing = false;
     bool isDead = false;  // hit and dying (a creep too, once a ball flipped it)

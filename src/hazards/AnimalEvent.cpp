@@ -9,12 +9,12 @@ void AnimalEvent::OnEnable() {
     pw::Transform* parent = transform()->parent();
     pw::Transform* grand = parent ? parent->parent() : nullptr;
     mng = grand ? grand->gameObject()->GetComponent<Animal>() : nullptr;
-    if (_registered) return;
+    if (registered_) return;
     if (auto* a = gameObject()->GetComponent<pw::Animator>()) {
         a->RegisterEvent("Evt_IdleEnd", this, [this] { Evt_IdleEnd(); });
         a->RegisterEvent("Evt_DiedEnd", this, [this] { Evt_DiedEnd(); });
         a->RegisterEvent("HitEnd", this, [this] { HitEnd(); });
-        _registered = true;
+        registered_ = true;
     }
 }
 

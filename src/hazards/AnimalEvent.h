@@ -18,5 +18,5 @@ public:
     void HitEnd();
 
 private:
-    bool _registered = false;
+    bool registered_ = false;
 };

@@ -32,7 +32,7 @@ int AnimalHerd::IslandIndex() const {
 
 // On the island, past it, or on the snow bridge that leads onto it.
 bool AnimalHerd::Reached(const CharacterBase& racer, int index) {
-    return racer.curStage >= index || (racer.curStage == index - 1 && racer._isInBridge);
+    return racer.curStage >= index || (racer.curStage == index - 1 && racer.isInBridge);
 }
 
 bool AnimalHerd::ShouldWake() const {
@@ -48,12 +48,12 @@ bool AnimalHerd::ShouldWake() const {
 
 void AnimalHerd::WakeUp() {
     isAwake = true;
-    _islandIndex = IslandIndex();
+    ownIslandIndex = IslandIndex();
     for (const pw::Ref<Animal>& ref : listAnimal) {
         Animal* a = ref.Get();
         if (!a) continue;
         SetAsleep(*a, false);
-        a->SetupSpawn(_islandIndex);
+        a->SetupSpawn(ownIslandIndex);
         if (auto* normal = dynamic_cast<AnimalNormal*>(a)) normal->SetupSpawn(Lead());
     }
     KeepLine();
@@ -67,9 +67,9 @@ void AnimalHerd::Update() {
     KeepLine();
     const MatchState* match = MatchState::instance.Get();
     const PlayerController* p = match ? match->player.Get() : nullptr;
-    if (_isLeading || !island || !p || p->curStage != _islandIndex) return;
-    _isLeading = true;  // the roaming ends by itself once the player moves on, for good
-    island->StartCoroutine(island->MoveToFollowPos(_islandIndex));
+    if (isLeading_ || !island || !p || p->curStage != ownIslandIndex) return;
+    isLeading_ = true;  // the roaming ends by itself once the player moves on, for good
+    island->StartCoroutine(island->MoveToFollowPos(ownIslandIndex));
 }
 
 pw::Transform* AnimalHerd::Lead() const {

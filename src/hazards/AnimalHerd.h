@@ -38,6 +38,6 @@ private:
     void KeepLine();
     pw::Transform* Lead() const;
 
-    int _islandIndex = -1;
-    bool _isLeading = false;
+    int ownIslandIndex = -1;
+    bool isLeading_ = false;
 };

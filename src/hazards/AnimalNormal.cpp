@@ -10,9 +10,9 @@
 
 void AnimalNormal::SetupSpawn(pw::Transform* transFollow) {
     if (transRotate) transRotate->SetLocalScale({1, 1, 1});
-    _isTrigger = true;
-    _idleEndCount = 0;
-    _info = MatchState::instance ? MatchState::instance->GetAnimal(animalName) : nullptr;
+    isTriggered = true;
+    idleEndCount = 0;
+    info_ = MatchState::instance ? MatchState::instance->GetAnimal(animalName) : nullptr;
     ani_stage = AnimStage::Walk;
     SetAgent(true);
     SetAgentFollow(transFollow);
@@ -39,8 +39,8 @@ void AnimalNormal::Update() {
 }
 
 void AnimalNormal::GetHit(pw::Transform* transHit) {
-    if (!_isTrigger) return;
-    _isTrigger = false;
+    if (!isTriggered) return;
+    isTriggered = false;
     isDead = true;
     ani_stage = AnimStage::Walk;
     StopAgent();

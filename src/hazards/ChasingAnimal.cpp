@@ -24,8 +24,8 @@ void ChasingAnimal::MeasureDistances() {
     listDistance.fill(kFar);
     if (!MatchState::instance) return;
     const auto& racers = MatchState::instance->listAllPlayer;
-    if (int(racers.size()) > kMaxRacers && !_warnedTooMany) {
-        _warnedTooMany = true;
+    if (int(racers.size()) > kMaxRacers && !warnedTooMany_) {
+        warnedTooMany_ = true;
         pw::Log::Error("[hazards] " + gameObject()->name + " tracks " + std::to_string(kMaxRacers) +
                        " racers but the match lists " + std::to_string(racers.size()) +
                        "; the ones past the fourth are not chased");
@@ -33,24 +33,24 @@ void ChasingAnimal::MeasureDistances() {
     pw::Vec3 me = trans ? trans->position() : transform()->position();
     for (size_t i = 0; i < racers.size() && i < size_t(kMaxRacers); ++i) {
         CharacterBase* r = racers[i].Get();
-        if (!r || r->_isInBridge) continue;
+        if (!r || r->isInBridge) continue;
         listDistance[i] = pw::Vec3::Distance(me, r->transform()->position());
     }
 }
 
 void ChasingAnimal::ChaseStep() {
-    _target.Reset();
-    _minDis = kFar;
+    chaseTarget.Reset();
+    minDis_ = kFar;
     const auto& racers = MatchState::instance->listAllPlayer;
     for (size_t i = 0; i < racers.size() && i < size_t(kMaxRacers); ++i) {
         CharacterBase* r = racers[i].Get();
-        if (!r || !(listDistance[i] < distanceAttack) || !(listDistance[i] < _minDis)) continue;
-        _minDis = listDistance[i];
-        _target = r->transRotate ? r->transRotate.Get() : r->transform();
+        if (!r || !(listDistance[i] < distanceAttack) || !(listDistance[i] < minDis_)) continue;
+        minDis_ = listDistance[i];
+        chaseTarget = r->transRotate ? r->transRotate.Get() : r->transform();
     }
-    pw::Transform* target = _target.Get();
+    pw::Transform* target = chaseTarget.Get();
     if (!target) {
-        _oldTarget.Reset();
+        oldTarget_.Reset();
         if (!isMoving) {
             StopAgent();
             IdleEnd();
@@ -64,8 +64,8 @@ void ChasingAnimal::ChaseStep() {
         pw::Vec3 at = target->position();
         model->LookAt({at.x, model->position().y, at.z});
     }
-    if (isFollowing && target == _oldTarget.Get()) return;
-    _oldTarget = target;
+    if (isFollowing && target == oldTarget_.Get()) return;
+    oldTarget_ = target;
     isMoving = false;
     isFollowing = true;
     ani_stage = AnimStage::Walk;

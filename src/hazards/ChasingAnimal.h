@@ -16,9 +16,9 @@ public:
 
     float distanceAttack = 8;
     std::array<float, kMaxRacers> listDistance{};
-    pw::Ref<pw::Transform> _target;
-    pw::Ref<pw::Transform> _oldTarget;
-    float _minDis = kFar;
+    pw::Ref<pw::Transform> chaseTarget;
+    pw::Ref<pw::Transform> oldTarget_;
+    float minDis_ = kFar;
 
     void OnEnable() override;
     // Boss kinds never die of idling, and a wander does not end their hittable time.
@@ -35,5 +35,5 @@ protected:
     pw::Sequence ie_Distance();
 
 private:
-    bool _warnedTooMany = false;
+    bool warnedTooMany_ = false;
 };

@@ -25,7 +25,7 @@ void Play(const SoundInfo* s) {
 }  // namespace
 
 void Doll::StartRoll() {
-    _islandIndex = mainIsland ? mainIsland->index : _islandIndex;
+    ownIslandIndex = mainIsland ? mainIsland->index : ownIslandIndex;
     StartCoroutine(ie_Roll());
 }
 
@@ -46,7 +46,7 @@ int Doll::CheckCatch() {
     const pw::Vec3 at = transform()->position(), gaze = transHead->forward();
     for (const auto& ref : MatchState::instance->listAllPlayer) {
         CharacterBase* r = ref.Get();
-        if (!r || r->_isInBridge || !InCone(at, gaze, r->transform()->position())) continue;
+        if (!r || r->isInBridge || !InCone(at, gaze, r->transform()->position())) continue;
         r->GetHit(transform(), true);
         ++caught;
     }
@@ -61,7 +61,7 @@ void Doll::Spin(float duration) {
 }
 
 pw::Sequence Doll::ie_Roll() {
-    co_await pw::WaitUntil([this] { return DollStage::PlayerOn(_islandIndex); });
+    co_await pw::WaitUntil([this] { return DollStage::PlayerOn(ownIslandIndex); });
     co_await pw::WaitForSeconds{pw::Random::Float(1, 3)};
     SoundController* sc = SoundController::instance.Get();
     while (true) {
@@ -77,7 +77,7 @@ pw::Sequence Doll::ie_Roll() {
         if (objLaser) pw::Tweens::ScaleX(objLaser.Get(), 0, open);
         Play(sc ? &sc->openScan : nullptr);
         co_await pw::WaitForSeconds{pw::Random::Float(1, 3)};
-        if (DollStage::PlayerPast(_islandIndex)) {
+        if (DollStage::PlayerPast(ownIslandIndex)) {
             pw::Object::Destroy(gameObject());
             co_return;
         }

@@ -19,7 +19,7 @@ public:
     pw::Ref<pw::Transform> transHead;
     pw::Ref<IslandManager> mainIsland;
     bool isSound = false;
-    int _islandIndex = 0;
+    int ownIslandIndex = 0;
 
     void Start() override { StartRoll(); }
     void StartRoll();

@@ -12,8 +12,8 @@ void DollBarrier::OnTriggerEnter(pw::Collider& other) {
 }
 
 void DollBarrier::ShowText() {
-    if (_isShowText) return;
-    _isShowText = true;
+    if (isShowText_) return;
+    isShowText_ = true;
     StartCoroutine(ie_ShowText());
 }
 
@@ -25,7 +25,7 @@ pw::Sequence DollBarrier::ie_ShowText() {
     co_await pw::WaitForSeconds{kShow};
     if (transText) pw::Tweens::Scale(transText.Get(), pw::Vec3{0, 0, 0}, kPop);
     co_await pw::WaitForSeconds{kRest};
-    _isShowText = false;
+    isShowText_ = false;
 }
 
 void DollBarrier::Destroy() {

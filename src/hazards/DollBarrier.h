@@ -18,7 +18,7 @@ public:
     pw::Ref<pw::Transform> transText;
     const pw::Template* fx_Smoke = nullptr;
     pw::Ref<pw::GameObject> objSoldier;
-    bool _isShowText = false;
+    bool isShowText_ = false;
 
     void OnTriggerEnter(pw::Collider& other) override;
     void ShowText();

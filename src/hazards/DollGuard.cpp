@@ -15,7 +15,7 @@
 #include "racers/CharacterBase.h"
 
 void DollGuard::Start() {
-    _islandIndex = mainIsland ? mainIsland->index : _islandIndex;
+    ownIslandIndex = mainIsland ? mainIsland->index : ownIslandIndex;
     onIsland_.reserve(8);                          // every racer of a match
     if (transHand) transHand->ReserveChildren(1);  // the ball it holds
     if (objSnow) ObjectPool::Prewarm(*objSnow, kPrewarmBalls);
@@ -28,14 +28,14 @@ pw::Transform* DollGuard::FindTarget() const {
     onIsland.clear();
     for (const auto& ref : MatchState::instance->listAllPlayer) {
         CharacterBase* r = ref.Get();
-        if (r && r->curStage == _islandIndex && !r->_isInBridge) onIsland.push_back(r);
+        if (r && r->curStage == ownIslandIndex && !r->isInBridge) onIsland.push_back(r);
     }
     if (onIsland.empty()) return nullptr;
     return onIsland[size_t(pw::Random::Int(0, int(onIsland.size()) - 1))]->transform();
 }
 
 pw::Sequence DollGuard::ie_Throw() {
-    co_await pw::WaitUntil([this] { return DollStage::PlayerOn(_islandIndex); });
+    co_await pw::WaitUntil([this] { return DollStage::PlayerOn(ownIslandIndex); });
     co_await pw::WaitForSeconds{pw::Random::Float(1, 3)};
     while (true) {
         target = FindTarget();
@@ -46,7 +46,7 @@ pw::Sequence DollGuard::ie_Throw() {
             if (anim) anim->Play("Throw");
             co_await pw::WaitForSeconds{pw::Random::Float(1, 3)};
         }
-        if (DollStage::PlayerPast(_islandIndex)) {
+        if (DollStage::PlayerPast(ownIslandIndex)) {
             pw::Object::Destroy(gameObject());
             co_return;
         }
@@ -59,12 +59,12 @@ void DollGuard::SpawnSnow() {
     pw::GameObject* ball = ObjectPool::Spawn(*objSnow, transHand->position(), pw::QuatIdentity());
     if (!ball) return;
     ball->transform()->SetParent(transHand.Get(), true);
-    _objSnow = ball->transform();
+    snowObject = ball->transform();
 }
 
 void DollGuard::ThrowSnow() {
-    pw::Transform* ball = _objSnow.Get();
-    _objSnow = nullptr;
+    pw::Transform* ball = snowObject.Get();
+    snowObject = nullptr;
     // The ball is this soldier's only while it is in the hand: one that broke there has gone
     // back to its pool and may be in another soldier's hand by now.
     if (!ball || ball->parent() != transHand.Get() || !ball->gameObject()->activeInHierarchy()) return;

@@ -24,8 +24,8 @@ public:
     const pw::Template* objSnow = nullptr;
     pw::Ref<pw::Transform> transHand;
     pw::Ref<IslandManager> mainIsland;
-    int _islandIndex = 0;
-    pw::Ref<pw::Transform> _objSnow;
+    int ownIslandIndex = 0;
+    pw::Ref<pw::Transform> snowObject;
     pw::Ref<pw::Transform> target;
 
     void Start() override;

@@ -17,17 +17,17 @@
 #include "racers/SnowBall.h"
 
 void ItemGold::Setup(int value) {
-    _isCollected = false;
+    isCollected_ = false;
     if (col) col->SetEnabled(true);
     if (rigid) rigid->SetKinematic(false);
-    _value = value;
+    coinValue = value;
     const float s = pw::Random::Float(0.75f, 1.0f) * 1.5f;
     transform()->SetLocalScale({s, s, s});
     const float x = pw::Random::Float(-2, 2), y = pw::Random::Float(4, 6), z = pw::Random::Float(-2, 2);
     if (rigid) rigid->AddForce({x, y, z}, pw::ForceMode::Impulse);
-    StopCoroutine(_removal);
+    StopCoroutine(removal_);
     pw::GameObject* self = gameObject();
-    _removal = Timer::Schedule(this, kLifetime, [self] { ObjectPool::Return(self); });
+    removal_ = Timer::Schedule(this, kLifetime, [self] { ObjectPool::Return(self); });
 }
 
 void ItemGold::Update() {
@@ -38,7 +38,7 @@ void ItemGold::OnTriggerEnter(pw::Collider& other) {
     if (other.tag() != "SnowBall") return;
     SnowBall* ball = other.GetComponent<SnowBall>();
     if (!ball) return;
-    BallOwner* owner = ball->_main.Get();
+    BallOwner* owner = ball->roller.Get();
     Collect(owner && owner->IsPlayer());
 }
 
@@ -51,11 +51,11 @@ void ItemGold::OnCollisionEnter(const pw::Collision& collision) {
 
 // A ball and a body may reach the coin in the same physics step: only the first takes it.
 void ItemGold::Collect(bool isCollect) {
-    if (_isCollected) return;
-    _isCollected = true;
-    StopCoroutine(_removal);
+    if (isCollected_) return;
+    isCollected_ = true;
+    StopCoroutine(removal_);
     if (SoundController::instance) SoundController::instance->CollectCoin();
-    if (DataManager* data = isCollect ? Require<DataManager>() : nullptr) data->playerData.AddGem(_value);
+    if (DataManager* data = isCollect ? Require<DataManager>() : nullptr) data->playerData.AddGem(coinValue);
     if (col) col->SetEnabled(false);
     if (rigid) rigid->SetKinematic(true);
     pw::GameObject* self = gameObject();

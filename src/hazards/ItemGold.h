@@ -21,7 +21,7 @@ public:
     pw::Ref<pw::GameObject> objShadow;
     pw::Ref<pw::Collider> col;
     pw::Ref<pw::Rigidbody> rigid;
-    int _value = 0;
+    int coinValue = 0;
 
     // Arms a freshly spawned coin worth `value`.
     void Setup(int value);
@@ -32,9 +32,9 @@ public:
     void OnTriggerEnter(pw::Collider& other) override;
     void OnCollisionEnter(const pw::Collision& collision) override;
 
-    bool IsCollected() const { return _isCollected; }
+    bool IsCollected() const { return isCollected_; }
 
 private:
-    bool _isCollected = false;
-    pw::Coroutine _removal;
+    bool isCollected_ = false;
+    pw::Coroutine removal_;
 };

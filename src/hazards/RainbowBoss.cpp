@@ -11,7 +11,7 @@
 #include "racers/PlayerController.h"
 
 void RainbowBoss::OnEnable() {
-    _curHp = maxHp;
+    curHp = maxHp;
     UpdateHp();
     ChasingAnimal::OnEnable();
 }
@@ -20,7 +20,7 @@ void RainbowBoss::Start() { StartCoroutine(ie_Roar()); }
 
 pw::Sequence RainbowBoss::ie_Roar() {
     co_await pw::WaitUntil([this] {
-        return MatchState::instance && MatchState::instance->player && MatchState::instance->player->curStage == _islandIndex;
+        return MatchState::instance && MatchState::instance->player && MatchState::instance->player->curStage == ownIslandIndex;
     });
     while (true) {
         if (SoundController::instance) SoundController::instance->MonsterSound();
@@ -29,14 +29,14 @@ pw::Sequence RainbowBoss::ie_Roar() {
 }
 
 void RainbowBoss::Update() {
-    if (!MatchState::instance || !MatchState::instance->isGamePlaying || _isHit) return;
+    if (!MatchState::instance || !MatchState::instance->isGamePlaying || isHit) return;
     ChaseStep();
 }
 
 void RainbowBoss::GetHit(pw::Transform*, float dam) {
     if (gameObject()->IsDestroyRequested()) return;
-    _curHp = std::max(0.0f, _curHp - dam);
-    if (_curHp <= 0) {
+    curHp = std::max(0.0f, curHp - dam);
+    if (curHp <= 0) {
         DieEnd();
         if (transHpBar && transHpBar->parent()) transHpBar->parent()->gameObject()->SetActive(false);
         return;
@@ -46,14 +46,14 @@ void RainbowBoss::GetHit(pw::Transform*, float dam) {
         if (trans) pw::Tweens::KillTweensOf(trans.Get());
         StopFollow();
         ani_stage = AnimStage::Hit;
-        _isHit = true;
+        isHit = true;
     }
     UpdateHp();
 }
 
 void RainbowBoss::HitEnd() {
     Timer::Schedule(this, kStunRecover, [this] {
-        _isHit = false;
+        isHit = false;
         EnableFollow();
     });
 }
@@ -62,7 +62,7 @@ void RainbowBoss::UpdateHp() {
     pw::Transform* bar = transHpBar.Get();
     if (!bar || maxHp <= 0) return;
     pw::Vec3 s = bar->localScale();
-    bar->SetLocalScale({_curHp / maxHp * scaleHpMax, s.y, s.z});
+    bar->SetLocalScale({curHp / maxHp * scaleHpMax, s.y, s.z});
 }
 
 void RainbowBoss::StopFollow() { StopAgent(); }

@@ -14,8 +14,8 @@ public:
 
     float maxHp = 100;
     pw::Ref<pw::Transform> transHpBar;
-    float _curHp = 100;
-    bool _isHit = false;
+    float curHp = 100;
+    bool isHit = false;
 
     using Animal::GetHit;
     void OnEnable() override;

@@ -13,7 +13,7 @@ void SnowShot::Shoot(pw::Vec3 target) {
     float m = d.Magnitude();
     vect = m > 1e-5f ? d * (1 / m) : pw::Vec3{};
     isShooting = true;
-    _lifetime = Timer::Schedule(this, kLifetime, [this] { ObjectPool::Return(gameObject()); });
+    lifetime_ = Timer::Schedule(this, kLifetime, [this] { ObjectPool::Return(gameObject()); });
 }
 
 void SnowShot::Update() {

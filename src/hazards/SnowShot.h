@@ -20,5 +20,5 @@ public:
     void OnDisable() override;
 
 private:
-    pw::Coroutine _lifetime;
+    pw::Coroutine lifetime_;
 };

@@ -102,7 +102,7 @@ void GameManager::StartGame() {
     timeplay = 0;
     if (player) {
         player->curStage = 0;
-        player->_oldCurStage = 0;
+        player->oldCurStage = 0;
     }
     if (pw::PreferenceStore* store = pw::PreferenceStore::Current()) {
         std::string key = PrefKeys::CountPlayKey(level);
@@ -115,7 +115,7 @@ std::optional<int> GameManager::PlayerStage() const {
     return player->curStage;
 }
 
-bool GameManager::PlayerAtEnd() const { return player && player->_isEndGame; }
+bool GameManager::PlayerAtEnd() const { return player && player->isRaceOver; }
 
 void GameManager::SetEndGame(int id, CharacterBase* character) { onMatchEnd.Raise(id, character); }
 

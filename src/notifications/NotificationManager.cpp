@@ -31,17 +31,17 @@ void NotificationManager::SendDayNotification() {
 
 void NotificationManager::SendShortNoti(int time) {
     pw::Log::Info("Show notification");
-    if (_shortNotiId != -1) NotificationSupport::CancelScheduleNotification(_shortNotiId);
-    _shortNotiId = -1;
-    if (const std::string* text = Text(2)) _shortNotiId = NotificationSupport::CreateNotification(*text, time);
+    if (shortNotiId != -1) NotificationSupport::CancelScheduleNotification(shortNotiId);
+    shortNotiId = -1;
+    if (const std::string* text = Text(2)) shortNotiId = NotificationSupport::CreateNotification(*text, time);
 }
 
 void NotificationManager::OnApplicationPause(bool paused) {
     if (paused) {
         SendShortNoti(kComeBackSeconds);
-    } else if (_shortNotiId != -1) {
-        NotificationSupport::CancelScheduleNotification(_shortNotiId);
-        _shortNotiId = -1;
+    } else if (shortNotiId != -1) {
+        NotificationSupport::CancelScheduleNotification(shortNotiId);
+        shortNotiId = -1;
     }
 }
 

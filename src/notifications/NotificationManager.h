@@ -20,7 +20,7 @@ public:
     // The text-table keys of the three reminders; Init puts the player's language's texts into
     // notificationTexts (a key missing from the table keeps the text above).
     std::vector<std::string> notiKeys = {"noti_noon", "noti_evening", "noti_comeback"};
-    int _shortNotiId = -1;
+    int shortNotiId = -1;
 
     NotificationManager() { isDontDestroy = true; }
 

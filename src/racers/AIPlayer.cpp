@@ -68,7 +68,7 @@ pw::Sequence AIPlayer::ie_Start() {
     curStage = 0;
     Init();
     if (txtName) txtName->text = match->humanName.info.GetRandomName(NamesWorn(*match));
-    _stage = CharacterStage::Idle;
+    animStage = CharacterStage::Idle;
     co_await pw::WaitUntil([] { return MatchState::instance && MatchState::instance->isGamePlaying; });
     RefreshMove(kFirstMoveDelay);
 }
@@ -79,13 +79,13 @@ pw::Sequence AIPlayer::ie_StartEmoji() {
 }
 
 void AIPlayer::Init() {
-    _timeRun = 0;
-    _stage = CharacterStage::Idle;
+    timeRun = 0;
+    animStage = CharacterStage::Idle;
     SnowBallBreak();
     SnowBallBounce();
     isCanHit = true;
-    _isMoveUp = false;
-    _curSpeed = speedByLevel.At(MatchState::instance ? MatchState::instance->level : 0);
+    isMoveUp = false;
+    curSpeed = speedByLevel.At(MatchState::instance ? MatchState::instance->level : 0);
     SetStage(curStage);
 }
 
@@ -108,15 +108,15 @@ void AIPlayer::RefreshMove(float delay) {
     if (isBlockControl) return;
     RandomSlideStage();
     SnowBallBounce();
-    if (!_isInBridge) {
+    if (!isInBridge) {
         MoveAI(delay);
         return;
     }
     // Out of snow on the bridge: back to its start, then round the island again.
     Bridge* connector = Connector();
     if (!connector) return;
-    const float back = _curSpeed * (IsIce(*connector) ? kIceFactor : 1.0f);
-    _isMoveUp = false;
+    const float back = curSpeed * (IsIce(*connector) ? kIceFactor : 1.0f);
+    isMoveUp = false;
     const std::array<pw::Vec3, 2> path{transform()->position(), BridgeStart(*connector)};
     FollowPath(path, back, pw::PathType::Linear, 0, [this] { MoveAI(0); }, true);
 }
@@ -124,29 +124,29 @@ void AIPlayer::RefreshMove(float delay) {
 void AIPlayer::MoveAI(float delay) {
     if (isBlockControl) return;
     Bridge* connector = Connector();
-    IslandManager* island = _mainIsland.Get();
+    IslandManager* island = currentIsland.Get();
     if (!connector || !island) return;
     RandomSlideStage();
     const int nodes = pw::Random::Int(2, 3);
     const pw::Vec3 start = BridgeStart(*connector);
     island->GetPath(transform()->position(), start, nodes, path_);
-    if (_isInBridge && path_.size() > 1) path_[1] = start;  // first step back off the bridge
+    if (isInBridge && path_.size() > 1) path_[1] = start;  // first step back off the bridge
     if (delay > 0)
-        Timer::Schedule(this, delay, [this] { _stage = CharacterStage::Run0; });
+        Timer::Schedule(this, delay, [this] { animStage = CharacterStage::Run0; });
     else
-        _stage = CharacterStage::Run0;
-    _buffSpeed = CheckPlayerBehind() ? kCatchUp : 1.0f;
+        animStage = CharacterStage::Run0;
+    buffSpeed_ = CheckPlayerBehind() ? kCatchUp : 1.0f;
     // The island, not the bridge, is captured: the call stays small enough to need no allocation.
-    FollowPath(path_, _curSpeed * _buffSpeed, pw::PathType::CatmullRom, delay,
+    FollowPath(path_, curSpeed * buffSpeed_, pw::PathType::CatmullRom, delay,
                [this, stage = curStage] { CrossBridge(stage); });
 }
 
 void AIPlayer::CrossBridge(int stage) {
-    _isMoveUp = true;
+    isMoveUp = true;
     Bridge* connector = ConnectorAt(stage);
-    IslandManager* island = _mainIsland.Get();
+    IslandManager* island = currentIsland.Get();
     if (!connector || !connector->endPos || !island) return;
-    const float legSpeed = _curSpeed * (IsIce(*connector) ? kIceFactor : 1.0f) * _buffSpeed;
+    const float legSpeed = curSpeed * (IsIce(*connector) ? kIceFactor : 1.0f) * buffSpeed_;
     const pw::Vec3 past = connector->endPos->position() + pw::Vec3{0, 0, kPastBridge};
     const std::array<pw::Vec3, 2> path{transform()->position(), past};
     FollowPath(path, legSpeed, pw::PathType::Linear, 0, [this] { RefreshMove(0); });
@@ -160,7 +160,7 @@ void AIPlayer::FollowPath(std::span<const pw::Vec3> path, float pathSpeed, pw::P
                                .SetOrientToPath(pw::AxisConstraint::Y)
                                .OnComplete(std::move(done));
     if (delay > 0) move.SetDelay(delay);
-    if (refreshAnimator) move.OnUpdate([this] { _oldStage = CharacterStage::None; });
+    if (refreshAnimator) move.OnUpdate([this] { oldStage = CharacterStage::None; });
 }
 
 void AIPlayer::RandomSlideStage() {
@@ -172,19 +172,19 @@ void AIPlayer::RandomSlideStage() {
 void AIPlayer::Update() {
     UpdateTrail();
     PlaceModel();
-    if (isBlockControl || _stage == CharacterStage::Die) return;
-    if (!_isInBridge) {
-        if (!IsRunning(_stage)) return;
+    if (isBlockControl || animStage == CharacterStage::Die) return;
+    if (!isInBridge) {
+        if (!IsRunning(animStage)) return;
         UpdateRunStage();
-    } else if (_stage == CharacterStage::Ice_Move_Auto) {
-        if (_isMoveUp) SetStageParameter(RunStageValue());
+    } else if (animStage == CharacterStage::Ice_Move_Auto) {
+        if (isMoveUp) SetStageParameter(RunStageValue());
         return;
     }
-    if ((objSnow && objSnow->gameObject()->activeSelf()) || _timeRun >= timeCreateSnow) ScaleBall();
+    if ((objSnow && objSnow->gameObject()->activeSelf()) || timeRun >= timeCreateSnow) ScaleBall();
 }
 
 void AIPlayer::UpdateTrail() {
-    if (_isInBridge || isBlockControl)
+    if (isInBridge || isBlockControl)
         SetTrailDrawing(false);
     else if (objSnow && objSnow->gameObject()->activeSelf())
         SetTrailDrawing(true);
@@ -194,25 +194,25 @@ void AIPlayer::UpdateTrail() {
 void AIPlayer::PlaceModel() {
     pw::Transform* model = anim ? anim->transform() : nullptr;
     if (!model || model == transform()) return;
-    if (_stage == CharacterStage::Lava_Move && _isInBridge && transSnowTop)
+    if (animStage == CharacterStage::Lava_Move && isInBridge && transSnowTop)
         model->SetPosition(transSnowTop->position());
     else
         model->SetLocalPosition({0, 0, 0});
 }
 
 void AIPlayer::UpdateRunStage() {
-    if (_timeRun <= timeCreateSnow)
-        _stage = CharacterStage::Run0;
-    else if (_timeRun <= kMediumRun)
-        _stage = CharacterStage::Run1;
+    if (timeRun <= timeCreateSnow)
+        animStage = CharacterStage::Run0;
+    else if (timeRun <= kMediumRun)
+        animStage = CharacterStage::Run1;
     else
-        _stage = CharacterStage::Run2;
-    _timeRun += pw::Time::deltaTime();
+        animStage = CharacterStage::Run2;
+    timeRun += pw::Time::deltaTime();
 }
 
 int AIPlayer::RunStageValue() const {
-    if (_timeRun <= timeCreateSnow) return 1;
-    return _timeRun <= kMediumRun ? 2 : 3;
+    if (timeRun <= timeCreateSnow) return 1;
+    return timeRun <= kMediumRun ? 2 : 3;
 }
 
 // ---------------------------------------------------------------- contacts
@@ -238,9 +238,9 @@ void AIPlayer::OnTriggerEnter(pw::Collider& other) {
 
 // ---------------------------------------------------------------- knock-down and shrink
 
-void AIPlayer::GetHit(pw::Transform* _target, bool isSound) {
+void AIPlayer::GetHit(pw::Transform* chaseTarget, bool isSound) {
     if (!CanBeHit()) return;
-    if (isSound) FeedbackForHit(_target);
+    if (isSound) FeedbackForHit(chaseTarget);
     LeaveTargetList(kBackInTargets);
     StopAllCoroutines();
     pw::Tweens::KillTweensOf(transform());
@@ -267,5 +267,5 @@ bool AIPlayer::DegSizeSnowBall(float size) {
         if (!isBlockControl) pw::Tweens::KillTweensOf(transform());
         RefreshMove(0);
     }
-    return _tmpScale > 0;
+    return tmpScale > 0;
 }

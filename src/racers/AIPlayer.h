@@ -45,8 +45,8 @@ public:
     static constexpr float kPastBridge = 2.0f;    // crossings end this far past its far end
     static constexpr float kStartEmojiMin = 1.5f, kStartEmojiMax = 3.0f;
 
-    bool _isMoveUp = false;
-    float _buffSpeed = 0;
+    bool isMoveUp = false;
+    float buffSpeed_ = 0;
     SpeedByLevel speedByLevel;  // scene data: 4 on the first level, then faster up to 6
 
     void Start() override;
@@ -61,7 +61,7 @@ public:
     void MoveAI(float delay);
     void ResetMove() override { RefreshMove(0); }
 
-    void GetHit(pw::Transform* _target, bool isSound) override;
+    void GetHit(pw::Transform* chaseTarget, bool isSound) override;
     bool DegSizeSnowBall(float size) override;
 
     pw::Sequence ie_Start();

@@ -52,7 +52,7 @@ bool IsChaser(pw::Transform* t) {
 
 // A small animal that its ball, not its body, is about to meet: a few coins, not a danger.
 bool IsPrize(const AnimalHazard& a, bool hasBall, const pw::Vec3& body, const pw::Vec3& ball, const pw::Vec3& at) {
-    if (!hasBall || !a.IsSmall() || !a._isTrigger) return false;
+    if (!hasBall || !a.IsSmall() || !a.isTriggered) return false;
     return pw::Vec3::Distance(ball, at) < pw::Vec3::Distance(body, at);
 }
 
@@ -100,9 +100,9 @@ void AutoPilot::Push(pw::Vec3 towards) {
 void AutoPilot::Update() {
     MatchState* match = MatchState::instance.Get();
     PlayerController* p = Racer();
-    if (p && p->_stage == CharacterStage::Die) wasDown_ = true;
-    if (!match || !match->isGamePlaying || !p || p->_stage == CharacterStage::Die || p->isBlockControl ||
-        p->_isEndGame) {
+    if (p && p->animStage == CharacterStage::Die) wasDown_ = true;
+    if (!match || !match->isGamePlaying || !p || p->animStage == CharacterStage::Die || p->isBlockControl ||
+        p->isRaceOver) {
         plan_ = Plan::Wait;
         Release();
         return;
@@ -124,7 +124,7 @@ void AutoPilot::Update() {
     ConnectorManager* connectors = Require<ConnectorManager>();
     Bridge* own = connectors ? connectors->GetConnector(p->curStage, p->idCharacter) : nullptr;
     auto* bridge = dynamic_cast<SnowBridge*>(own);
-    if (p->_isInBridge) {
+    if (p->isInBridge) {
         OnBridge(*p, bridge);
         return;
     }
@@ -412,7 +412,7 @@ void AutoPilot::LookForThreats(const PlayerController& p) {
     const float ownRadius = hasBall ? p.snowModel->lossyScale().x * 0.5f : kBodyRadius;
     for (const pw::Ref<CharacterBase>& ref : match->listAllPlayer) {
         const CharacterBase* c = ref.Get();
-        if (!c || c == &p || c->_stage == CharacterStage::Die || c->curStage != p.curStage || !c->snowModel) continue;
+        if (!c || c == &p || c->animStage == CharacterStage::Die || c->curStage != p.curStage || !c->snowModel) continue;
         const float theirs = c->BallSize();
         if (theirs <= 0 || theirs < mine) continue;
         AddDodge(body, own, ownRadius, c->snowModel->position(), c->snowModel->lossyScale().x * 0.5f,

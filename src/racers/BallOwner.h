@@ -14,7 +14,7 @@ class BallOwner : public BridgeRider {
 public:
     int animalsHit = 0;  // small animals its ball knocked over this match
 
-    virtual void GetHit(pw::Transform* _target, bool isSound) = 0;
+    virtual void GetHit(pw::Transform* chaseTarget, bool isSound) = 0;
     virtual void SnowBallBreak() = 0;
     virtual void ShowSad() = 0;
     // The ball's size in scale units (0 without a ball).

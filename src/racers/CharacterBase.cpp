@@ -46,16 +46,16 @@ constexpr int kStageBooster = 12;
 // ---------------------------------------------------------------- ball
 
 void CharacterBase::ScaleBall() {
-    if (!_isBounce) {
+    if (!isBounce) {
         SnowBallBounce();
         SetTrailDrawing(true);
     }
-    _buffSnowSpeed = CheckPlayerBehind() ? 2.0f : 1.0f;
-    if (_isInBridge || !objSnow) return;
+    buffSnowSpeed_ = CheckPlayerBehind() ? 2.0f : 1.0f;
+    if (isInBridge || !objSnow) return;
     if (snowModel) snowModel->SetLocalPosition({0, 0, 0});
     objSnow->gameObject()->SetActive(true);
-    _scale = std::min(_timeRun * speedSnow * _buffSnowSpeed + 1.0f, maxScale);
-    objSnow->SetLocalScale({_scale, _scale, _scale});
+    scale_ = std::min(timeRun * speedSnow * buffSnowSpeed_ + 1.0f, maxScale);
+    objSnow->SetLocalScale({scale_, scale_, scale_});
 }
 
 bool CharacterBase::DegSizeSnowBall(float) { return false; }
@@ -64,8 +64,8 @@ bool CharacterBase::ShrinkBall(float size) {
     if (!objSnow) return false;
     float s = objSnow->localScale().x - size;
     if (s <= 0) s = 0;
-    _tmpScale = s;
-    _timeRun = (s - timeCreateSnow) / speedSnow;
+    tmpScale = s;
+    timeRun = (s - timeCreateSnow) / speedSnow;
     objSnow->SetLocalScale({s, s, s});
     if (s > kBreakScale) return false;
     SnowBallBreak();
@@ -86,20 +86,20 @@ void CharacterBase::SnowBallBreak() {
             });
         }
     }
-    _isBounce = false;
+    isBounce = false;
     if (objSnowRotate) pw::Tweens::KillTweensOf(objSnowRotate.Get());
     objSnow->SetLocalRotation(pw::Quat());
     objSnow->SetLocalScale({0, 0, 0});
     if (objSnowRotate) objSnowRotate->SetLocalRotation(pw::Quat());
     objSnow->gameObject()->SetActive(false);
-    _timeRun = 0;
+    timeRun = 0;
     objSnow->SetLocalPosition({0, 0, 0.3f});
 }
 
 void CharacterBase::SnowBallBounce() {
     if (!objSnowRotate) return;
     pw::Tweens::KillTweensOf(objSnowRotate.Get());
-    _isBounce = true;
+    isBounce = true;
     if (objSnow) objSnow->SetLocalRotation(pw::Quat());
     objSnowRotate->SetLocalRotation(pw::Quat());
     pw::Tweens::LocalRotate(objSnowRotate.Get(), {360, 0, 0}, 1.0f, pw::RotateMode::FastBeyond360)
@@ -108,12 +108,12 @@ void CharacterBase::SnowBallBounce() {
 }
 
 void CharacterBase::SnowballPause() {
-    _isBounce = false;
+    isBounce = false;
     if (objSnowRotate) pw::Tweens::KillTweensOf(objSnowRotate.Get());
 }
 
 void CharacterBase::SetDefaultSnowSize(int sizeBase) {
-    _timeRun = float(sizeBase);
+    timeRun = float(sizeBase);
     ScaleBall();
 }
 
@@ -137,22 +137,22 @@ void CharacterBase::SetTrailDrawing(bool on) {
 void CharacterBase::SetStage(int stage) {
     curStage = stage;
     MapManager* map = MapManager::instance.Get();
-    if (map && stage >= 0 && stage < int(map->listIsland.size())) _mainIsland = map->listIsland[size_t(stage)].Get();
+    if (map && stage >= 0 && stage < int(map->listIsland.size())) currentIsland = map->listIsland[size_t(stage)].Get();
 }
 
 // ---------------------------------------------------------------- finish run
 
 void CharacterBase::EndGame(bool isLogEvent) {
-    if (_isEndGame) return;  // the finish trigger and the finish button may both ask
+    if (isRaceOver) return;  // the finish trigger and the finish button may both ask
     MapManager* map = Require<MapManager>();
     const int islands = map ? int(map->listIsland.size()) : 0;
     if (curStage < islands - 1) {
         ++curStage;
-        _mainIsland = map->listIsland[size_t(curStage)].Get();
+        currentIsland = map->listIsland[size_t(curStage)].Get();
     }
-    _isEndGame = true;
+    isRaceOver = true;
     MatchState* match = MatchState::instance.Get();
-    _endedWhilePlaying = match && match->isGamePlaying;
+    endedWhilePlaying_ = match && match->isGamePlaying;
     StartCoroutine(ie_EndGame_0(isLogEvent));
 }
 
@@ -160,12 +160,12 @@ pw::Sequence CharacterBase::ie_EndGame_0(bool) {
     if (isBlockControl) co_await pw::WaitWhile([this] { return isBlockControl; });
     MatchState* match = MatchState::instance.Get();
     // A computer racer reached its finish while a ride still carried this racer: its win stands.
-    if (_endedWhilePlaying && !(match && match->isGamePlaying)) co_return;
-    _isInBridge = false;
+    if (endedWhilePlaying_ && !(match && match->isGamePlaying)) co_return;
+    isInBridge = false;
     ShowHappy(true);
     if (match) match->isGamePlaying = false;
     isCanHit = false;  // a ball still rolling behind cannot knock the finisher down and spoil the kick
-    IslandManager* island = _mainIsland.Get();
+    IslandManager* island = currentIsland.Get();
     pw::Transform* stop = island && !island->listPos.empty() ? island->listPos[0].Get() : nullptr;
     if (!stop) {
         pw::Log::Error("[racers] the end island has no stop point (listPos[0]); the match ends without the finish run");
@@ -177,7 +177,7 @@ pw::Sequence CharacterBase::ie_EndGame_0(bool) {
     StartCoroutine(ie_ScaleBall());
     pw::Tweens::Move(transform(), target, kFinishRunTime)
         .SetEase(pw::EaseType::Linear)
-        .OnUpdate([this] { _stage = CharacterStage::Run0; })
+        .OnUpdate([this] { animStage = CharacterStage::Run0; })
         .OnComplete([this] {
             StopAllCoroutines();
             transform()->SetRotation(pw::Quat());
@@ -188,14 +188,14 @@ pw::Sequence CharacterBase::ie_EndGame_0(bool) {
 pw::Sequence CharacterBase::ie_ScaleBall() {
     const pw::WaitForSeconds step{0.015f};
     while (true) {
-        _timeRun += pw::Time::deltaTime();
+        timeRun += pw::Time::deltaTime();
         ScaleBall();
         co_await step;
     }
 }
 
 pw::Sequence CharacterBase::ie_EndGame(bool) {
-    _stage = CharacterStage::Idle;
+    animStage = CharacterStage::Idle;
     if (transRotate) transRotate->SetLocalRotation(pw::Quat());
     if (objSnow) {
         // The ball stays where the push leaves it, and later where its carrier takes it.
@@ -208,15 +208,15 @@ pw::Sequence CharacterBase::ie_EndGame(bool) {
             });
     }
     co_await pw::WaitForSeconds{kKickWindUp};
-    _stage = CharacterStage::Kick;
+    animStage = CharacterStage::Kick;
     co_await pw::WaitForSeconds{kKickFallback};
-    if (!_isKicked) OnKick();
+    if (!isKicked_) OnKick();
 }
 
 void CharacterBase::OnKick() {
-    IslandManager* island = _mainIsland.Get();
-    if (!_isEndGame || _isKicked || !island || !objSnow) return;
-    _isKicked = true;
+    IslandManager* island = currentIsland.Get();
+    if (!isRaceOver || isKicked_ || !island || !objSnow) return;
+    isKicked_ = true;
     ShowHappy(true);
     RollBallDownTrack(*island);
 }
@@ -280,7 +280,7 @@ pw::Sequence CharacterBase::ie_GetScoreSnow() {
     SnowballPause();
     if (objSnow && objSnow->parent()) pw::Tweens::KillTweensOf(objSnow->parent());
     if (SoundController* sound = SoundController::instance.Get()) sound->PlaySoundOneShot(sound->win);
-    IslandManager* island = _mainIsland.Get();
+    IslandManager* island = currentIsland.Get();
     if (ScoreZone::score == kTopScore) {
         if (island && island->FireworkEnd) island->FireworkEnd->gameObject()->SetActive(true);
         co_await pw::WaitForSeconds{2.5f};
@@ -303,7 +303,7 @@ void CharacterBase::SpawnFireworks(pw::Vec3 at) const {
 
 void CharacterBase::GetHit(pw::Transform*, bool) {}
 
-bool CharacterBase::CanBeHit() const { return _stage != CharacterStage::Die && isCanHit; }
+bool CharacterBase::CanBeHit() const { return animStage != CharacterStage::Die && isCanHit; }
 
 void CharacterBase::LeaveTargetList(float seconds) {
     MatchState* match = MatchState::instance.Get();
@@ -323,7 +323,7 @@ void CharacterBase::LeaveTargetList(float seconds) {
 
 void CharacterBase::LieDown() {
     if (transRotate) transRotate->SetLocalPosition({0, kDownLift, 0});
-    _stage = CharacterStage::Die;
+    animStage = CharacterStage::Die;
     SnowBallBreak();
 }
 
@@ -373,12 +373,12 @@ void CharacterBase::ScheduleRecovery(float after, pw::InlineFunction<void(), 32>
 void CharacterBase::LateUpdate() { SyncAnimator(); }
 
 void CharacterBase::SyncAnimator() {
-    if (_stage == _oldStage) return;
-    _oldStage = _stage;
-    if (_stage == CharacterStage::None || _stage == CharacterStage::Lava_Move) return;
-    if (_stage == CharacterStage::Idle)
+    if (animStage == oldStage) return;
+    oldStage = animStage;
+    if (animStage == CharacterStage::None || animStage == CharacterStage::Lava_Move) return;
+    if (animStage == CharacterStage::Idle)
         if (pw::Animator* a = anim.Get()) a->Play("Idle");
-    SetStageParameter(StageValue(_stage));
+    SetStageParameter(StageValue(animStage));
 }
 
 int CharacterBase::StageValue(CharacterStage stage) const {

@@ -51,22 +51,22 @@ public:
     float speedSnowEnd = 1;
     float timeCreateSnow = 0.5f;
     bool isBooster = false;
-    bool _isBounce = false;
+    bool isBounce = false;
     int curStage = 0;
-    pw::Ref<IslandManager> _mainIsland;
+    pw::Ref<IslandManager> currentIsland;
     float maxScale = 10;
-    float _timeRun = 0;
+    float timeRun = 0;
     pw::Ref<pw::TrailRenderer> objTrail;
-    float _curSpeed = 0;
-    bool _isEndGame = false;
+    float curSpeed = 0;
+    bool isRaceOver = false;
     pw::Ref<pw::Transform> transCam;
     pw::Ref<EmojiControl> emojiControl;
-    float _tmpScale = 0;
-    float _scale = 0;
-    float _buffSnowSpeed = 0;
+    float tmpScale = 0;
+    float scale_ = 0;
+    float buffSnowSpeed_ = 0;
 
     // --- Overridden by the two kinds of racer ---
-    void GetHit(pw::Transform* _target, bool isSound) override;
+    void GetHit(pw::Transform* chaseTarget, bool isSound) override;
     void SetStage(int stage) override;
     virtual void EndGame(bool isLogEvent);
     void ResetMove() override {}
@@ -80,7 +80,7 @@ public:
     float GetSnowSize() const;
     float BallSize() const override;
     bool CheckPlayerBehind() const override;
-    void SetAnim(CharacterStage stage) { _stage = stage; }
+    void SetAnim(CharacterStage stage) { animStage = stage; }
     void OnKick() override;
     // The body meets a hazard ("Animal", "RainbowBoss", "Trap", "SnowBullet"): knocked down, and a
     // thrown snowball breaks. Returns false for any other collider.
@@ -116,6 +116,6 @@ protected:
 private:
     void RollBallDownTrack(IslandManager& island);
     void SpawnFireworks(pw::Vec3 at) const;
-    bool _isKicked = false;
-    bool _endedWhilePlaying = false;
+    bool isKicked_ = false;
+    bool endedWhilePlaying_ = false;
 };

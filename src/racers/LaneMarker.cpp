@@ -25,7 +25,7 @@ void LaneMarker::LateUpdate() {
     last_ = at;
     if (moved) moved_ = true;
     const bool pushing =
-        !moved && Steering() && !p->_isInBridge && !p->isBlockControl && p->_stage != CharacterStage::Die;
+        !moved && Steering() && !p->isInBridge && !p->isBlockControl && p->animStage != CharacterStage::Die;
     stuck_ = pushing ? stuck_ + pw::Time::deltaTime() : 0.0f;
     Show((!moved_ || stuck_ >= kStuckTime) && PlaceAtBridge());
 }

@@ -79,7 +79,7 @@ pw::Sequence PlayerController::ie_Start() {
     co_await pw::WaitUntil([] { return bool(MapManager::instance); });
     if (DataManager::instance) WearSkin(DataManager::instance->playerData.skinUsed);
     curStage = 0;
-    _oldCurStage = 0;
+    oldCurStage = 0;
     Init();
     if (txtName) {
         pw::PreferenceStore* store = pw::PreferenceStore::Current();
@@ -94,17 +94,17 @@ pw::Sequence PlayerController::ie_Start() {
 
 void PlayerController::Init() {
     isBooster = false;
-    _timeRun = 0;
-    _stage = CharacterStage::Idle;
+    timeRun = 0;
+    animStage = CharacterStage::Idle;
     SnowBallBreak();
     SnowBallBounce();
     isCanHit = true;
-    _isInBridge = false;
-    _curSpeed = speed;
+    isInBridge = false;
+    curSpeed = speed;
     idCharacter = 0;
     MapManager* map = Require<MapManager>();
     if (map && curStage >= 0 && curStage < int(map->listIsland.size()))
-        _mainIsland = map->listIsland[size_t(curStage)].Get();
+        currentIsland = map->listIsland[size_t(curStage)].Get();
 }
 
 // ---------------------------------------------------------------- every frame
@@ -116,7 +116,7 @@ void PlayerController::Update() {
     PlaceModel();
     MatchState* match = MatchState::instance.Get();
     if (!match || isBlockControl || !match->isGamePlaying) return;
-    if (_stage == CharacterStage::Die) return;
+    if (animStage == CharacterStage::Die) return;
     if (OnIce()) SlideOnIce();
     pw::Input* input = pw::Input::Current();
     if (input && IsTouched()) {
@@ -132,8 +132,8 @@ bool PlayerController::IsTouched() const {
 }
 
 void PlayerController::ReportStage() {
-    if (_oldCurStage == curStage) return;
-    _oldCurStage = curStage;
+    if (oldCurStage == curStage) return;
+    oldCurStage = curStage;
     try {
         if (AnalyticsManager::instance)
             AnalyticsManager::instance->E_LevelStart((MatchState::instance ? MatchState::instance->level : 0) + 1, curStage + 1);
@@ -150,7 +150,7 @@ void PlayerController::ShowBoosterEffects() {
 
 void PlayerController::UpdateTrail() {
     if (!objTrail) return;
-    if (_isInBridge || (isBlockControl && !_isEndGame))
+    if (isInBridge || (isBlockControl && !isRaceOver))
         SetTrailDrawing(false);
     else if (IsActive(objSnow.Get()))
         SetTrailDrawing(true);
@@ -189,55 +189,55 @@ void PlayerController::MoveIfGround(const pw::Vec3& step) {
 
 void PlayerController::SlideOnIce() {
     pw::Vec3 step = (transRotate ? transRotate->forward() : pw::Vec3::Forward()) *
-                    (pw::Time::deltaTime() * _curSpeed * kIceSlideFactor);
+                    (pw::Time::deltaTime() * curSpeed * kIceSlideFactor);
     if (posCheckMove && GroundAt(posCheckMove->position() + step)) {
-        _curSpeed = speed;
+        curSpeed = speed;
         pw::Transform* move = Mover();
         pw::Vec3 p = move->position() + step;
         p.y = groundY_;
         move->SetPosition(p);
     } else {
-        _curSpeed = 0;
+        curSpeed = 0;
     }
 }
 
 void PlayerController::Steer(float horizontal, float vertical) {
     if (pw::Time::timeScale() < 1) pw::Time::SetTimeScale(1);
-    _curSpeed = speed;
+    curSpeed = speed;
     isCanMove = posCheckMove && GroundAt(posCheckMove->position());
-    if (_isInBridge && !isCanMove) _curSpeed = 0;
+    if (isInBridge && !isCanMove) curSpeed = 0;
     const float theta = TargetAngle(horizontal, vertical);
-    _moveRotate = _isInBridge ? SnapToBridge(theta) : TurnTowards(_moveRotate, theta);
-    if (transRotate) transRotate->SetLocalEulerAngles({0, _moveRotate, 0});
-    iceMoveId = _moveRotate == 0 ? 0 : 180;
+    moveRotate = isInBridge ? SnapToBridge(theta) : TurnTowards(moveRotate, theta);
+    if (transRotate) transRotate->SetLocalEulerAngles({0, moveRotate, 0});
+    iceMoveId = moveRotate == 0 ? 0 : 180;
     if (iceMoveId != iceMoveId_old) {
         iceMoveId_old = iceMoveId;
         if (anim) anim->SetFloat("slide_stage", float(pw::Random::Int(0, 2)) * 0.5f);
     }
-    if (_curSpeed == 0) return;
+    if (curSpeed == 0) return;
     if (OnBridgeIn(CharacterStage::Ice_Move)) return;
     if (OnBridgeIn(CharacterStage::Ice_Move_Auto)) {
-        SetStageParameter(IceAutoStageFor(_moveRotate));
+        SetStageParameter(IceAutoStageFor(moveRotate));
         return;
     }
     pw::Transform* root = transform()->root();
     pw::Vec3 v = root->right() * horizontal + root->forward() * vertical;
-    _moveDirection = v.Magnitude() > kMoveEpsilon ? v.Normalized() : pw::Vec3{};
+    moveDirection_ = v.Magnitude() > kMoveEpsilon ? v.Normalized() : pw::Vec3{};
     if (isCanMove) ApplyWalls();
-    if (_isInBridge) _moveDirection = _moveRotate == 0 ? pw::Vec3::Forward() : pw::Vec3::Back();
+    if (isInBridge) moveDirection_ = moveRotate == 0 ? pw::Vec3::Forward() : pw::Vec3::Back();
     if (audio_Walk) audio_Walk->SetMute(!(SoundController::instance && SoundController::instance->OnSound));
     const float dt = pw::Time::deltaTime();
-    _disMove = _moveDirection * (dt * _curSpeed * (isBooster ? kBoosterStep : 1.0f));
-    MoveIfGround(_disMove);
+    disMove_ = moveDirection_ * (dt * curSpeed * (isBooster ? kBoosterStep : 1.0f));
+    MoveIfGround(disMove_);
     SetRunningStage();
     RollBall(dt);
 }
 
 void PlayerController::ApplyWalls() {
-    if (_onU && _moveDirection.z > 0) _moveDirection.z = 0;
-    if (_onD && _moveDirection.z < 0) _moveDirection.z = 0;
-    if (_onL && _moveDirection.x < 0) _moveDirection.x = 0;
-    if (_onR && _moveDirection.x > 0) _moveDirection.x = 0;
+    if (onU && moveDirection_.z > 0) moveDirection_.z = 0;
+    if (onD && moveDirection_.z < 0) moveDirection_.z = 0;
+    if (onL && moveDirection_.x < 0) moveDirection_.x = 0;
+    if (onR && moveDirection_.x > 0) moveDirection_.x = 0;
 }
 
 void PlayerController::SetRunningStage() {
@@ -246,20 +246,20 @@ void PlayerController::SetRunningStage() {
         return;
     }
     if (isBooster) {
-        _stage = CharacterStage::Slide;
+        animStage = CharacterStage::Slide;
         if (charEvent) charEvent->SetBooster(true);
         return;
     }
     if (charEvent) charEvent->SetBooster(false);
-    _stage = _timeRun <= timeCreateSnow ? CharacterStage::Run0
-             : _timeRun <= kRun1Time    ? CharacterStage::Run1
+    animStage = timeRun <= timeCreateSnow ? CharacterStage::Run0
+             : timeRun <= kRun1Time    ? CharacterStage::Run1
                                         : CharacterStage::Run2;
 }
 
 void PlayerController::RollBall(float dt) {
-    const bool pushing = std::fabs(_moveDirection.x) > kGrowthMinAxis || std::fabs(_moveDirection.z) > kGrowthMinAxis;
-    if (!_isInBridge && pushing && _curSpeed > 0) _timeRun += isBooster ? dt * kBoosterStep : dt;
-    if (IsActive(objSnow.Get()) || _timeRun >= timeCreateSnow) ScaleBall();
+    const bool pushing = std::fabs(moveDirection_.x) > kGrowthMinAxis || std::fabs(moveDirection_.z) > kGrowthMinAxis;
+    if (!isInBridge && pushing && curSpeed > 0) timeRun += isBooster ? dt * kBoosterStep : dt;
+    if (IsActive(objSnow.Get()) || timeRun >= timeCreateSnow) ScaleBall();
 }
 
 void PlayerController::Rest() {
@@ -270,9 +270,9 @@ void PlayerController::Rest() {
         if (connector && connector->type == BridgeType::Ice_Auto && transRotate) {
             // The self-moving ice carries a passive racer backwards.
             transRotate->SetLocalEulerAngles({0, 180, 0});
-            _moveRotate = 180;
+            moveRotate = 180;
         }
-        _oldStage = CharacterStage::None;
+        oldStage = CharacterStage::None;
         return;
     }
     if (OnBridgeIn(CharacterStage::Lava_Move)) {
@@ -280,12 +280,12 @@ void PlayerController::Rest() {
         StopSpin();
         return;
     }
-    _stage = CharacterStage::Idle;  // an ice state off its bridge ends here too
+    animStage = CharacterStage::Idle;  // an ice state off its bridge ends here too
     StopSpin();
 }
 
 void PlayerController::StopSpin() {
-    if (_isBounce) SnowballPause();
+    if (isBounce) SnowballPause();
 }
 
 int PlayerController::IceAutoStageValue() const {
@@ -295,7 +295,7 @@ int PlayerController::IceAutoStageValue() const {
 int PlayerController::IceAutoStageFor(float yaw) const {
     if (Wrap360(yaw) >= 90.0f) return kStageIce;
     if (isBooster) return kStageBooster;
-    return _timeRun <= timeCreateSnow ? kStageRun0 : _timeRun <= kIceAutoRun1Time ? kStageRun1 : kStageRun2;
+    return timeRun <= timeCreateSnow ? kStageRun0 : timeRun <= kIceAutoRun1Time ? kStageRun1 : kStageRun2;
 }
 
 // ---------------------------------------------------------------- racer operations
@@ -306,12 +306,12 @@ bool PlayerController::DegSizeSnowBall(float size) {
     if (IsActive(objSnow.Get()) && objSnow->localScale().x > 0.5f && SoundController::instance)
         SoundController::instance->Sound_MoveBridge();
     if (ShrinkBall(size)) pw::Tweens::KillTweensOf(transform()->root());
-    return _tmpScale > 0;
+    return tmpScale > 0;
 }
 
-void PlayerController::GetHit(pw::Transform* _target, bool isSound) {
+void PlayerController::GetHit(pw::Transform* chaseTarget, bool isSound) {
     if (!CanBeHit()) return;
-    lastHitBy = _target;
+    lastHitBy = chaseTarget;
     if (isSound) {
         if (SoundController::instance) SoundController::instance->Sound_Hit();
         Haptics::LightImpact();
@@ -324,7 +324,7 @@ void PlayerController::GetHit(pw::Transform* _target, bool isSound) {
     ShowSad();
     pw::Ref<PlayerController> self = this;
     ScheduleRecovery(kRecoveryAfter, [self] {
-        if (self) self->_stage = CharacterStage::Idle;
+        if (self) self->animStage = CharacterStage::Idle;
     });
 }
 
@@ -418,13 +418,13 @@ void PlayerController::OnTriggerEnter(pw::Collider& other) {
             if (self) self->Buff();
         });
     } else if (tag == "WU") {
-        _onU = true;
+        onU = true;
     } else if (tag == "WD") {
-        _onD = true;
+        onD = true;
     } else if (tag == "WL") {
-        _onL = true;
+        onL = true;
     } else if (tag == "WR") {
-        _onR = true;
+        onR = true;
     } else {
         TouchHazard(other);
     }
@@ -433,11 +433,11 @@ void PlayerController::OnTriggerEnter(pw::Collider& other) {
 void PlayerController::OnTriggerExit(pw::Collider& other) {
     const std::string_view tag = other.tag();
     if (tag == "WU")
-        _onU = false;
+        onU = false;
     else if (tag == "WD")
-        _onD = false;
+        onD = false;
     else if (tag == "WL")
-        _onL = false;
+        onL = false;
     else if (tag == "WR")
-        _onR = false;
+        onR = false;
 }

@@ -43,14 +43,14 @@ public:
     // Layers that count as walkable ground; the scene sets the game's ground mask.
     uint32_t maskCheckMove = ~(1u << 2);
     pw::Ref<pw::AudioSource> audio_Walk;
-    pw::Vec3 _moveDirection{};
-    float _moveRotate = 0;
-    int _oldCurStage = 0;
+    pw::Vec3 moveDirection_{};
+    float moveRotate = 0;
+    int oldCurStage = 0;
     bool isCanMove = false;
     int iceMoveId = 0;
     int iceMoveId_old = -1;
-    pw::Vec3 _disMove{};
-    bool _onU = false, _onD = false, _onL = false, _onR = false;
+    pw::Vec3 disMove_{};
+    bool onU = false, onD = false, onL = false, onR = false;
 
     void Start() override;
     void Update() override;
@@ -58,7 +58,7 @@ public:
     void OnTriggerExit(pw::Collider& other) override;
 
     void Init();
-    void GetHit(pw::Transform* _target, bool isSound) override;
+    void GetHit(pw::Transform* chaseTarget, bool isSound) override;
     void SetStage(int stage) override;
     bool DegSizeSnowBall(float size) override;
     void WearSkin(PlayerSkin skinId);
@@ -94,7 +94,7 @@ private:
     void StopSpin();
     void ApplyWalls();
     bool IsTouched() const;
-    bool OnBridgeIn(CharacterStage stage) const { return _isInBridge && _stage == stage; }
+    bool OnBridgeIn(CharacterStage stage) const { return isInBridge && animStage == stage; }
     bool OnIce() const { return OnBridgeIn(CharacterStage::Ice_Move) || OnBridgeIn(CharacterStage::Ice_Move_Auto); }
     // Casts the ground probe straight down from `from`; stores the ground height when found.
     bool GroundAt(const pw::Vec3& from);

@@ -16,7 +16,7 @@ bool WithPlayer(const BallOwner& a, const BallOwner& b) { return a.IsPlayer() ||
 }  // namespace
 
 void SnowBall::OnTriggerEnter(pw::Collider& other) {
-    BallOwner* owner = _main.Get();
+    BallOwner* owner = roller.Get();
     if (!owner) return;
     const std::string_view tag = other.tag();
     if (tag == "Player") {
@@ -47,7 +47,7 @@ void SnowBall::TouchRacer(BallOwner& owner, BallOwner& touched) {
 }
 
 void SnowBall::TouchBall(BallOwner& owner, SnowBall& ball) {
-    BallOwner* other = ball._main.Get();
+    BallOwner* other = ball.roller.Get();
     if (!other || other == &owner) return;
     if (!other->IsPlayer() && owner.CheckPlayerBehind()) return;
     const bool sound = WithPlayer(owner, *other);
@@ -71,7 +71,7 @@ void SnowBall::TouchAnimal(BallOwner& owner, pw::Collider& other) {
         return;
     }
     owner.ShowHappy(false);
-    if (animal->_isTrigger) ++owner.animalsHit;
+    if (animal->isTriggered) ++owner.animalsHit;
     animal->GetHit(transform());
 }
 

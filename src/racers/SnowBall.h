@@ -13,7 +13,7 @@ public:
     static constexpr float kBossStunSize = 5;     // survives a rainbow boss and stuns it
     static constexpr float kBulletBlockSize = 6;  // shields its owner from a thrown snowball
 
-    pw::Ref<BallOwner> _main;
+    pw::Ref<BallOwner> roller;
 
     void OnTriggerEnter(pw::Collider& other) override;
 

@@ -47,7 +47,7 @@ void SnowHitManager::Update() {
 
 bool SnowHitManager::BallThrowsSnow() const {
     const CharacterBase* c = character.Get();
-    return c && transParent && transParent->localScale().x > kMinBall && c->_isBounce;
+    return c && transParent && transParent->localScale().x > kMinBall && c->isBounce;
 }
 
 pw::Sequence SnowHitManager::ie_SnowHit() {

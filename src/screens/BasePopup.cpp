@@ -26,8 +26,8 @@ bool Contains(const BasePopup::Stack& stack, const BasePopup* popup) {
 void BasePopup::Awake() {
     isShowed = false;
     animator = GetComponent<pw::Animator>();
-    mTransform = transform();
-    mSortOrder = transform()->GetSiblingIndex();
+    transform_ = transform();
+    sortOrder = transform()->GetSiblingIndex();
     manager_ = PopupHost::Find();
 }
 
@@ -40,8 +40,8 @@ void BasePopup::Show(Callback showCompleted, bool overlayOthers, Callback hideCo
     Stack* stack = refStacks();
     if (isShowed) {
         Reshow();
-        if (stack && stack->size() >= 2 && stack->back().Get() && stack->back()->mSortOrder != mSortOrder) {
-            MoveElementToTopStack(*stack, mSortOrder);
+        if (stack && stack->size() >= 2 && stack->back().Get() && stack->back()->sortOrder != sortOrder) {
+            MoveElementToTopStack(*stack, sortOrder);
             // The backdrop follows the popup to the top.
             if (PopupHost* m = manager_.Get()) m->ChangeTransparentOrder(transform(), true);
         }
@@ -56,7 +56,7 @@ void BasePopup::Show(Callback showCompleted, bool overlayOthers, Callback hideCo
     if (stack) {
         // Drawn right above the popup that was on top.
         if (!stack->empty() && stack->back().Get() && stack->back() != this)
-            ChangeSortOrder(stack->back()->mSortOrder + 1);
+            ChangeSortOrder(stack->back()->sortOrder + 1);
         if (!Contains(*stack, this)) stack->push_back(this);
     }
     if (wait == 0)
@@ -156,7 +156,7 @@ void BasePopup::Destroy() {
 void BasePopup::ChangeSortOrder(int newSortOrder) {
     if (newSortOrder == -1) return;
     transform()->SetSiblingIndex(newSortOrder);
-    mSortOrder = newSortOrder;
+    sortOrder = newSortOrder;
 }
 
 void BasePopup::MoveElementToTopStack(Stack& stack, int order) {
@@ -165,13 +165,13 @@ void BasePopup::MoveElementToTopStack(Stack& stack, int order) {
     int nextOrder = 0;
     auto setAside = [&](BasePopup* p) {
         others.push_back(p);
-        nextOrder = p->mSortOrder;
+        nextOrder = p->sortOrder;
     };
     while (!stack.empty()) {
         BasePopup* p = stack.back().Get();
         stack.pop_back();
         if (!p) continue;
-        if (p->mSortOrder != order) {
+        if (p->sortOrder != order) {
             setAside(p);
             continue;
         }

@@ -53,7 +53,7 @@ public:
     pw::Coroutine RunMethod(float delay, Callback action);
 
     bool IsShowed() const { return isShowed; }
-    int SortOrder() const { return mSortOrder; }
+    int SortOrder() const { return sortOrder; }
 
 protected:
     // The visible motion of the show and hide stages, over the clip's length.
@@ -66,8 +66,8 @@ private:
     static pw::Sequence ie_RunMethod(float delay, Callback action);
 
     bool isShowed = false;
-    int mSortOrder = 0;
-    pw::Ref<pw::Transform> mTransform;
+    int sortOrder = 0;
+    pw::Ref<pw::Transform> transform_;
     pw::Ref<PopupHost> manager_;
 };
 

@@ -22,7 +22,7 @@ constexpr const char* kFirstLoadingKey = PrefKeys::FirstLoading;
 }  // namespace
 
 void PanelLoading::OnEnable() {
-    _timeScale = kEnabledStep;
+    timeScale_ = kEnabledStep;
     isLoadingDone = false;
     aoaDone = false;
     OpenLoading();
@@ -44,11 +44,11 @@ void PanelLoading::OpenLoading() {
 void PanelLoading::Update() {
     AnalyticsManager* firebase = AnalyticsManager::instance.Get();
     AppOpenAds* aoa = AppOpenAds::instance.Get();
-    if (!firebase || !aoa || !_startCount || aoaDone) return;
+    if (!firebase || !aoa || !startCount || aoaDone) return;
     pw::Runtime* rt = pw::Runtime::Current();
-    _countTime += rt ? rt->deltaTime() : 0.0f;
-    if (aoa->IsAdAvailable() && firebase->_isRemoteDone) {
-        _timeScale = kFastStep;
+    countTime_ += rt ? rt->deltaTime() : 0.0f;
+    if (aoa->IsAdAvailable() && firebase->isRemoteDone) {
+        timeScale_ = kFastStep;
         aoaDone = true;
     }
 }
@@ -74,10 +74,10 @@ bool PanelLoading::ManagersReady() const {
 pw::Sequence PanelLoading::ie_Loading() {
     co_await pw::WaitUntil([this] { return ManagersReady(); });
 
-    _startCount = true;
+    startCount = true;
     for (int k = 0; k < kFirstPhaseSteps; ++k) {
         SetFill(float(k) * kFirstPhaseStepFill);
-        co_await pw::WaitForSeconds{_timeScale};
+        co_await pw::WaitForSeconds{timeScale_};
     }
     if (DataManager* data = Require<DataManager>()) data->LoadData();
 
@@ -94,11 +94,11 @@ pw::Sequence PanelLoading::ie_Loading() {
     Timer::Schedule(this, kRemoteWait, [this] { remoteTimedOut_ = true; });
     co_await pw::WaitUntil([this] {
         AnalyticsManager* firebase = AnalyticsManager::instance.Get();
-        return remoteTimedOut_ || !firebase || firebase->_isRemoteDone;
+        return remoteTimedOut_ || !firebase || firebase->isRemoteDone;
     });
     co_await pw::WaitUntil([this] {
         AppOpenAds* aoa = AppOpenAds::instance.Get();
-        return _countTime >= kAdWait || !aoa || aoa->IsAdAvailable();
+        return countTime_ >= kAdWait || !aoa || aoa->IsAdAvailable();
     });
 
     StartSceneLoad();

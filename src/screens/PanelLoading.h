@@ -32,9 +32,9 @@ public:
     pw::Ref<pw::Image> imgFill;
     bool isLoadingDone = false;
     bool aoaDone = false;
-    bool _startCount = false;
-    float _countTime = 0;
-    float _timeScale = 0.035f;
+    bool startCount = false;
+    float countTime_ = 0;
+    float timeScale_ = 0.035f;
 
     PanelLoading() { isDontDestroy = true; }
 

@@ -122,7 +122,7 @@ PanelUnlockSkin* PanelUnlockSkin::Create(pw::Transform* canvas) {
 }
 
 void PanelUnlockSkin::OnShow(Callback c, PlayerSkin skin) {
-    _action = std::move(c);
+    action_ = std::move(c);
     skinId = skin;
     if (showPreview) showPreview(skin, true);
     if (pw::Text* t = txtSkin.Get()) t->text = skinTitle ? skinTitle(skin) : "";
@@ -164,7 +164,7 @@ void PanelUnlockSkin::OnBack() {
 void PanelUnlockSkin::Close() {
     gameObject()->SetActive(false);
     // Taken first: the step may show this offer again.
-    Callback step = std::move(_action);
-    _action = nullptr;
+    Callback step = std::move(action_);
+    action_ = nullptr;
     if (step) step();
 }

@@ -27,7 +27,7 @@ public:
     pw::Ref<pw::Text> txtTitle, txtSkin;
     pw::Ref<pw::Image> imgSkin;         // the drawn portrait, shown until the picture is ready
     pw::Ref<pw::RawImage> imgPicture;   // the skin's picture
-    Callback _action;
+    Callback action_;
     PlayerSkin skinId = PlayerSkin::Skin_0;
 
     // --- Set by the scene data ---

@@ -22,7 +22,7 @@ pw::GameObject* PopupManager::InstantiateUnderParent(const pw::Template& prefab)
 void PopupManager::Awake() {
     instance = this;
     host_ = this;
-    if (pw::Image* image = transparent.Get()) mTransparentTrans = image->transform();
+    if (pw::Image* image = transparent.Get()) transparentTrans = image->transform();
     if (pw::Canvas* c = canvas.Get()) defaultSortingOrder = c->sortingOrder;
     // Subscribed at once rather than at the first frame: a manager made on first use may see
     // its first popup open and close before then.
@@ -53,11 +53,11 @@ void PopupManager::HandlePopupClose(BasePopup*) {
 }
 
 void PopupManager::ShowBackdrop(bool visible) {
-    if (pw::Transform* t = mTransparentTrans.Get()) t->gameObject()->SetActive(visible);
+    if (pw::Transform* t = transparentTrans.Get()) t->gameObject()->SetActive(visible);
 }
 
 void PopupManager::ChangeTransparentOrder(pw::Transform* topPopupTransform, bool active) {
-    pw::Transform* backdrop = mTransparentTrans.Get();
+    pw::Transform* backdrop = transparentTrans.Get();
     if (active) {
         if (backdrop && topPopupTransform) {
             // Taken out first, so it lands directly under the popup wherever it was.

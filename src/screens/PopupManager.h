@@ -48,7 +48,7 @@ public:
     bool usingDefaultTransparent = true;
     std::vector<PopupTemplate> popupTemplates;
     pw::Ref<pw::Image> transparent;
-    pw::Ref<pw::Transform> mTransparentTrans;
+    pw::Ref<pw::Transform> transparentTrans;
     pw::Ref<pw::Transform> parent;
     int defaultSortingOrder = 0;
     std::deque<pw::Ref<BasePopup>> popupQueue;

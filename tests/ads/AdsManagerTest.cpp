@@ -39,12 +39,12 @@ struct AdsFixture : pwtest::StoreFixture {
         ads->mrecBanner = close = MrecBanner::Create(ui->transform());
         world.Step();
         services.mediation.CompleteInitialization();
-        firebase->_isRemoteDone = true;
+        firebase->isRemoteDone = true;
         store.SetInt("ads_show_resume", 7);
     }
     bool Overlay() const { return canvas->objAdsSplash->gameObject()->activeSelf(); }
     // Lets the interstitial timer pass any capping.
-    void CappingElapsed() { ads->_timeSinceLastAd = 1000; }
+    void CappingElapsed() { ads->timeSinceLastAd = 1000; }
     size_t NetworkBanners() const { return services.network.banners.size(); }
 
     pwtest::FakeServices services;
@@ -69,17 +69,17 @@ TEST_F(AdsFixture, StartsCappedAt60FpsWithoutVsyncAndRegistersOnce) {
     EXPECT_EQ(AdsManager::instance.Get(), ads);  // the first one keeps the registration
     EXPECT_EQ(store.GetInt("ad_resume_config"), 1);
     EXPECT_EQ(store.GetInt("ads_show_resume"), 0);
-    EXPECT_EQ(second->_timeSinceLastAd_banner, 100);
+    EXPECT_EQ(second->timeSinceLastAdBanner, 100);
 
     ads->SetAdResume(false);
     EXPECT_EQ(store.GetInt("ad_resume_config"), 0);
 }
 
 TEST_F(AdsFixture, PacingTimerFollowsGameTime) {
-    ads->_timeSinceLastAd = 0;
+    ads->timeSinceLastAd = 0;
     world.runtime().SetTimeScale(0.5f);
     world.StepSeconds(2);
-    EXPECT_NEAR(ads->_timeSinceLastAd, 1.0f, 0.05f);
+    EXPECT_NEAR(ads->timeSinceLastAd, 1.0f, 0.05f);
 }
 
 struct CappingCase {
@@ -96,7 +96,7 @@ TEST_P(InterstitialCapping, NoOverlayBeforeTheCappingAndOverlayAfterIt) {
         services.analytics.remote["inter_time"] = c.remoteInterTime;
         firebase->Setup();
     }
-    ads->_timeSinceLastAd = 0;
+    ads->timeSinceLastAd = 0;
     world.StepSeconds(c.tooEarly);
     ads->ShowInterstitial(nullptr, false);
     EXPECT_FALSE(Overlay());
@@ -136,7 +136,7 @@ TEST_F(AdsFixture, MediationInterstitialFollowsTheOverlaySlowedDownWithTheBanner
     EXPECT_EQ(services.mediation.inter.shows, 1);
     EXPECT_FLOAT_EQ(world.runtime().timeScale(), AdsManager::kAdTimeScale);
     EXPECT_EQ(NetworkBanners(), 1u);              // no MREC loaded: the banner is requested
-    EXPECT_LT(ads->_timeSinceLastAd, 0.1f);  // restarted when the ad went up
+    EXPECT_LT(ads->timeSinceLastAd, 0.1f);  // restarted when the ad went up
     EXPECT_EQ(store.GetInt("ads_show_resume"), 7);
 
     services.mediation.FireHidden(services.mediation.inter);
@@ -162,7 +162,7 @@ TEST_P(InterstitialWithoutAd, OverlayShowsForOneSecondAndTheFinishStepStillRuns)
     world.StepSeconds(0.1);
     EXPECT_FALSE(Overlay());
     EXPECT_EQ(services.mediation.inter.shows, 0);
-    EXPECT_LT(ads->_timeSinceLastAd, 0.1f);
+    EXPECT_LT(ads->timeSinceLastAd, 0.1f);
     EXPECT_EQ(store.GetInt("ads_show_resume"), 0);
     if (GetParam().event) {
         EXPECT_EQ(services.analytics.Count(GetParam().event), 1);
@@ -190,7 +190,7 @@ TEST_F(AdsFixture, InterstitialFinishesAfterTheCanvasIsGone) {
     EXPECT_EQ(store.GetInt("ads_show_resume"), 7);
     world.StepSeconds(0.2);
     EXPECT_EQ(store.GetInt("ads_show_resume"), 0);
-    EXPECT_LT(ads->_timeSinceLastAd, 0.2f);
+    EXPECT_LT(ads->timeSinceLastAd, 0.2f);
 }
 
 // Before the match sets its level hook, the ad reports carry the stored level (the hook the
@@ -228,10 +228,10 @@ TEST_F(AdsFixture, RewardPaysOnlyOnTheCloseThatFollowsTheRewardCallback) {
     EXPECT_EQ(services.mediation.rewarded.shows, 1);
     services.mediation.FireReward();
     EXPECT_EQ(paid, 0);
-    ads->_timeSinceLastAd = 50;
+    ads->timeSinceLastAd = 50;
     services.mediation.FireHidden(services.mediation.rewarded);
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(ads->_timeSinceLastAd, 0);  // a closed rewarded ad restarts the interstitial capping
+    EXPECT_EQ(ads->timeSinceLastAd, 0);  // a closed rewarded ad restarts the interstitial capping
     const auto* event = services.analytics.Last("ads_reward_complete");
     ASSERT_TRUE(event);
     EXPECT_EQ(std::get<std::string>(event->Find("placement")->value), "add-size");
@@ -239,10 +239,10 @@ TEST_F(AdsFixture, RewardPaysOnlyOnTheCloseThatFollowsTheRewardCallback) {
     // Closed before the reward: nothing is paid, and the capping restarts all the same.
     services.mediation.CompleteLoad(services.mediation.rewarded);
     ads->ShowReward("use-booster", [&] { ++paid; });
-    ads->_timeSinceLastAd = 50;
+    ads->timeSinceLastAd = 50;
     services.mediation.FireHidden(services.mediation.rewarded);
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(ads->_timeSinceLastAd, 0);
+    EXPECT_EQ(ads->timeSinceLastAd, 0);
     EXPECT_EQ(services.analytics.Count("ads_reward_complete"), 1);
 }
 
@@ -300,7 +300,7 @@ TEST_F(AdsFixture, BannerRequestsArePacedFromTheLastLoadedBanner) {
     ads->ShowBanner();  // the first request of a launch always passes
     ASSERT_EQ(NetworkBanners(), 1u);
     services.network.banners.back()->events.onLoaded();
-    EXPECT_EQ(ads->_timeSinceLastAd_banner, 0);
+    EXPECT_EQ(ads->timeSinceLastAdBanner, 0);
     world.StepSeconds(10);
     ads->ShowBanner();
     EXPECT_EQ(NetworkBanners(), 1u);
@@ -329,7 +329,7 @@ class BannerReportGates : public AdsFixture, public ::testing::WithParamInterfac
 TEST_P(BannerReportGates, PaidBannerImpression) {
     const GateCase& c = GetParam();
     services.device.developmentBuild = c.developmentBuild;
-    firebase->_isRemoteDone = c.remoteDone;
+    firebase->isRemoteDone = c.remoteDone;
     ads->levelIndex = [] { return 4; };
     ads->ShowBanner();
     ASSERT_EQ(NetworkBanners(), 1u);
@@ -355,13 +355,13 @@ TEST_F(AdsManagerAlone, InterstitialWithoutCanvasOrAdaptersStillFinishesAfterOne
         pwtest::TestWorld world;
         AdsManager* ads = world.Create("Ads")->AddComponent<AdsManager>();
         store.SetInt("ads_show_resume", 3);
-        ads->_timeSinceLastAd = 100;
+        ads->timeSinceLastAd = 100;
         ads->ShowInterstitial(nullptr, false);
         world.StepSeconds(0.9);
         EXPECT_EQ(store.GetInt("ads_show_resume"), 3);
         world.StepSeconds(0.2);
         EXPECT_EQ(store.GetInt("ads_show_resume"), 0);
-        EXPECT_LT(ads->_timeSinceLastAd, 0.2f);
+        EXPECT_LT(ads->timeSinceLastAd, 0.2f);
         EXPECT_EQ(AdsManager::instance.Get(), ads);  // the adapters read this same timer
     }
     // Gone with its manager: the adapters see none (and use the defaults) instead of a dead instance.

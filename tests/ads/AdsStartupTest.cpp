@@ -45,14 +45,14 @@ struct SdkFixture : pwtest::StoreFixture {
 TEST_F(SdkFixture, WaitsForTheManagersThenStartsAnalyticsAndTheNetworkAndLogsOpenAppOnce) {
     world.StepSeconds(3);
     EXPECT_EQ(services.analytics.fetches, 0);
-    EXPECT_FALSE(sdk->_isAdsSetupDone);
+    EXPECT_FALSE(sdk->isAdsSetupDone);
 
     services.analytics.remote["inter_time"] = "40";
     AddManagers();
     world.Step(3);
     EXPECT_EQ(services.analytics.fetches, 1);
-    EXPECT_TRUE(firebase->_isRemoteDone);
-    EXPECT_TRUE(sdk->_isAdsSetupDone);
+    EXPECT_TRUE(firebase->isRemoteDone);
+    EXPECT_TRUE(sdk->isAdsSetupDone);
     EXPECT_FLOAT_EQ(sdk->timeAdsCapping(), 40);
     EXPECT_EQ(services.network.initializeCalls, 1);
     EXPECT_EQ(store.GetInt("FirstGame"), 1);
@@ -69,16 +69,16 @@ TEST_F(SdkFixture, FetchLandingAfterTheTwoSecondWaitStillSetsTheCappingButOpenAp
     services.analytics.remote["inter_time"] = "40";
     AddManagers();
     world.StepSeconds(1.9);
-    EXPECT_FALSE(sdk->_isAdsSetupDone);
+    EXPECT_FALSE(sdk->isAdsSetupDone);
     EXPECT_EQ(services.network.initializeCalls, 0);
     world.StepSeconds(0.2);
-    EXPECT_TRUE(sdk->_isAdsSetupDone);
+    EXPECT_TRUE(sdk->isAdsSetupDone);
     EXPECT_EQ(services.network.initializeCalls, 1);
     EXPECT_FLOAT_EQ(sdk->timeAdsCapping(), 25);
 
     services.analytics.AnswerDependencies();
     services.analytics.AnswerFetch(pw::FetchStatus::Success);
-    EXPECT_TRUE(firebase->_isRemoteDone);
+    EXPECT_TRUE(firebase->isRemoteDone);
     EXPECT_FLOAT_EQ(sdk->timeAdsCapping(), 40);
     world.StepSeconds(3);
     // Sent before the remote settings were done, so dropped, and never sent again.

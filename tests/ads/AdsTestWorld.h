@@ -18,9 +18,9 @@ class AdsTest : public StoreFixture {
 protected:
     AdsTest() {
         firebase = world.Create("Firebase")->AddComponent<AnalyticsManager>();
-        firebase->_isRemoteDone = true;
+        firebase->isRemoteDone = true;
         ads = world.Create("Ads")->AddComponent<AdsManager>();
-        ads->_timeSinceLastAd = 100;  // past any capping
+        ads->timeSinceLastAd = 100;  // past any capping
         ads->levelIndex = [] { return 2; };
         sdk = world.Create("AdsSDK")->AddComponent<AdsStartup>();
         sdk->SetEnabled(false);  // flags only

@@ -34,7 +34,7 @@ struct WatchFixture : pwtest::StoreFixture {
 };
 
 TEST_F(WatchFixture, PanelFollowsReachabilityWithinASecond) {
-    firebase->_isRemoteDone = true;
+    firebase->isRemoteDone = true;
     world.StepSeconds(0.5);
     EXPECT_FALSE(PanelShown());
 
@@ -51,7 +51,7 @@ TEST_F(WatchFixture, PanelFollowsReachabilityWithinASecond) {
 
 TEST_F(WatchFixture, RemoteSwitchOffLeavesThePanelAloneForGood) {
     RemoteValues::Current().isCheckInternet = false;
-    firebase->_isRemoteDone = true;
+    firebase->isRemoteDone = true;
     world.StepSeconds(0.5);
     check->objPanel->SetActive(true);
     RemoteValues::Current().isCheckInternet = true;  // read once: a later change starts nothing
@@ -63,7 +63,7 @@ TEST_F(WatchFixture, NoWatchUntilTheRemoteSettingsAreDone) {
     Offline(true);
     world.StepSeconds(5);
     EXPECT_FALSE(PanelShown());
-    firebase->_isRemoteDone = true;
+    firebase->isRemoteDone = true;
     world.StepSeconds(1.1);
     EXPECT_TRUE(PanelShown());
 }

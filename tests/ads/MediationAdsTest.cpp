@@ -77,7 +77,7 @@ TEST_P(MaxRewardTest, RewardIsGrantedOnlyOnTheCloseThatFollowsTheRewardCallback)
     EXPECT_EQ(completes, c.completes);
     EXPECT_EQ(fails, c.fails);
     EXPECT_EQ(fakes.analytics.Count("ads_reward_complete"), c.rewardEvents);
-    EXPECT_EQ(ads->_timeSinceLastAd, 0) << "either way the interstitial capping restarts";
+    EXPECT_EQ(ads->timeSinceLastAd, 0) << "either way the interstitial capping restarts";
     EXPECT_EQ(m().rewarded.loads, 2) << "a closed rewarded ad loads the next";
     if (c.rewardEvents) {
         const auto* e = fakes.analytics.Last("ads_reward_complete");
@@ -121,7 +121,7 @@ TEST_F(MediationAdsTest, ReadyMediationInterstitialIsShownAndReported) {
     max->ShowInterstitial("", [&] { finished++; });
     EXPECT_EQ(m().inter.shows, 1);
     EXPECT_TRUE(max->showingVideoAds);
-    EXPECT_EQ(ads->_timeSinceLastAd, 0);
+    EXPECT_EQ(ads->timeSinceLastAd, 0);
     EXPECT_EQ(fakes.analytics.Count("inter_attemp"), 1);
     EXPECT_EQ(fakes.analytics.Count("inter_max"), 1);
     const auto* show = fakes.analytics.Last("ad_inter_show");
@@ -134,7 +134,7 @@ TEST_F(MediationAdsTest, ReadyMediationInterstitialIsShownAndReported) {
 }
 
 TEST_F(MediationAdsTest, InterstitialInsideCappingOnlyFinishes) {
-    ads->_timeSinceLastAd = 10;
+    ads->timeSinceLastAd = 10;
     int finished = 0;
     m().CompleteLoad(m().inter);
     max->ShowInterstitial("", [&] { finished++; });
@@ -182,7 +182,7 @@ TEST_F(MediationAdsTest, DevelopmentHostShortCircuitsShowCalls) {
 }
 
 TEST_F(MediationAdsTest, MediationRevenueIsReportedWithoutGate) {
-    firebase->_isRemoteDone = false;
+    firebase->isRemoteDone = false;
     m().FireRevenue(m().inter, 0.0123, "NetA");
     const auto* e = fakes.analytics.Last("ad_impression");
     ASSERT_NE(e, nullptr);

@@ -31,7 +31,7 @@ TEST_F(NetworkAdsTest, ClosedInterstitialRunsFinishAndLoadsTheNext) {
     int finished = 0;
     admob->ShowInterstitialAd([&] { finished++; });
     EXPECT_EQ(ad->shows, 1);
-    EXPECT_EQ(ads->_timeSinceLastAd, 0);
+    EXPECT_EQ(ads->timeSinceLastAd, 0);
     ad->FirePaid(2500);
     const auto* paid = fakes.analytics.Last("ad_impression");
     ASSERT_NE(paid, nullptr);
@@ -53,7 +53,7 @@ TEST_F(NetworkAdsTest, FailedToOpenLoadsAtOnceAndDoesNotRunFinish) {
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(n().pendingLoads(pw::AdFormat::Interstitial), 1);
     EXPECT_EQ(fakes.analytics.Count("ads_inter_display_fail_admob"), 1);
-    EXPECT_EQ(ads->_timeSinceLastAd, 0) << "the capping restarted when the show began";
+    EXPECT_EQ(ads->timeSinceLastAd, 0) << "the capping restarted when the show began";
 }
 
 TEST_F(NetworkAdsTest, ShowWithoutReadyAdReportsAndSkipsFinish) {
@@ -70,7 +70,7 @@ TEST_F(NetworkAdsTest, BannerPaidValueIsReportedInCurrencyUnitsAndCountsAsShown)
     auto& banner = *n().banners[0];
     banner.events.onLoaded();
     EXPECT_TRUE(banner.visible());
-    EXPECT_EQ(ads->_timeSinceLastAd_banner, 0);
+    EXPECT_EQ(ads->timeSinceLastAdBanner, 0);
     banner.events.onPaid(pw::AdValue{1500, "USD", 1});
     const auto* e = fakes.analytics.Last("ad_impression");
     ASSERT_NE(e, nullptr);

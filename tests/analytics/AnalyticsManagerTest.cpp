@@ -140,7 +140,7 @@ std::vector<EventRow> EventTable() {
 
 TEST_F(AnalyticsFixture, EveryEventWithItsParameterNamesTypesAndValues) {
     firebase->Setup();
-    ASSERT_TRUE(firebase->_isRemoteDone);
+    ASSERT_TRUE(firebase->isRemoteDone);
     for (const EventRow& row : EventTable()) {
         store.DeleteAll();  // fresh first-win keys and login day for each row
         services.analytics.events.clear();
@@ -175,7 +175,7 @@ TEST_F(AnalyticsFixture, EachEventFollowsItsGate) {
         for (const EventRow& row : EventTable()) {
             store.DeleteAll();
             services.analytics.events.clear();
-            firebase->_isRemoteDone = c.remoteDone;
+            firebase->isRemoteDone = c.remoteDone;
             row.send(*firebase);
             bool expected = row.gate == Gate::None || (row.gate == Gate::Readiness && c.remoteDone) ||
                             (row.gate == Gate::Release && !c.developmentBuild && !c.developmentHost);
@@ -185,7 +185,7 @@ TEST_F(AnalyticsFixture, EachEventFollowsItsGate) {
 }
 
 TEST_F(AnalyticsFixture, LevelEventsStopOnceTheLevelIsFirstWon) {
-    firebase->_isRemoteDone = true;
+    firebase->isRemoteDone = true;
     firebase->E_LevelStart(3, 1);
     firebase->E_LevelFail(3, "fail", 2);
     EXPECT_FALSE(store.HasKey("first_win_level_3"));
@@ -207,7 +207,7 @@ TEST_F(AnalyticsFixture, LevelCompleteDroppedBeforeTheRemoteSettingsLeavesTheLev
 }
 
 TEST_F(AnalyticsFixture, LoginDayCountsLocalDaysOnWhichEventsWereSent) {
-    firebase->_isRemoteDone = true;
+    firebase->isRemoteDone = true;
     auto day = [&] { return std::get<std::string>(services.analytics.events.back().Find("day")->value); };
     firebase->E_InterShow(1);
     EXPECT_EQ(day(), "D0");
@@ -253,7 +253,7 @@ TEST_F(AnalyticsFixture, SetupBringsUpTheServiceAndFetchesWithoutCache) {
                                  {"LEVEL_SHOW_RATE", "4294967299"}};
     firebase->Setup();
     EXPECT_TRUE(firebase->app);
-    EXPECT_TRUE(firebase->_isRemoteDone);
+    EXPECT_TRUE(firebase->isRemoteDone);
     EXPECT_TRUE(services.analytics.uncaughtAsFatal);
     EXPECT_DOUBLE_EQ(services.analytics.sessionTimeout, 1800);
     EXPECT_EQ(services.analytics.fetches, 1);
@@ -292,13 +292,13 @@ TEST_F(AnalyticsFixture, AFetchLandingAfterTheStartUpWaitStillApplies) {
     firebase->Setup();
     services.analytics.AnswerDependencies();
     world.StepSeconds(2.5);
-    EXPECT_FALSE(firebase->_isRemoteDone);
+    EXPECT_FALSE(firebase->isRemoteDone);
     firebase->LogEvent("open_app");  // the start-up sequence moved on: dropped, not queued
     EXPECT_FLOAT_EQ(RemoteValues::Current().timeAdsCapping, 25);
     EXPECT_EQ(RemoteValues::Current().RateInLevel, 10000);
 
     services.analytics.AnswerFetch(pw::FetchStatus::Success);
-    EXPECT_TRUE(firebase->_isRemoteDone);
+    EXPECT_TRUE(firebase->isRemoteDone);
     EXPECT_FLOAT_EQ(RemoteValues::Current().timeAdsCapping, 40);
     EXPECT_EQ(RemoteValues::Current().RateInLevel, 5);
     firebase->LogEvent("open_app");
@@ -311,7 +311,7 @@ TEST_F(AnalyticsFixture, AFailedOrCancelledFetchKeepsTheValuesButLetsEventsFlow)
         services.analytics.fetchStatus = status;
         services.analytics.remote = {{"inter_time", "40"}};
         firebase->Setup();
-        EXPECT_TRUE(firebase->_isRemoteDone);
+        EXPECT_TRUE(firebase->isRemoteDone);
         EXPECT_FLOAT_EQ(RemoteValues::Current().timeAdsCapping, 25);
         EXPECT_EQ(RemoteValues::Current().RateInLevel, 10000);
     }
@@ -323,7 +323,7 @@ TEST_F(AnalyticsFixture, UnavailableDependenciesLeaveTheRemoteNeverDone) {
     services.analytics.dependencyStatus = pw::DependencyStatus::UnavailableMissing;
     firebase->Setup();
     world.StepSeconds(3);
-    EXPECT_FALSE(firebase->_isRemoteDone);
+    EXPECT_FALSE(firebase->isRemoteDone);
     EXPECT_FALSE(firebase->app);
     EXPECT_EQ(services.analytics.fetches, 0);
     EXPECT_EQ(RemoteValues::Current().RateInLevel, 10000);
@@ -343,7 +343,7 @@ TEST_F(AnalyticsFixture, AValueThatCannotBeReadKeepsItsFieldWithAWarningAndRefet
     EXPECT_FLOAT_EQ(v.timeAdsCapping_banner, 15);
     EXPECT_TRUE(v.isUseMrec);
     EXPECT_EQ(v.RateInLevel, 7);
-    EXPECT_TRUE(firebase->_isRemoteDone);
+    EXPECT_TRUE(firebase->isRemoteDone);
     EXPECT_EQ(services.analytics.fetches, 1 + AnalyticsManager::kMaxReadRetries);
     EXPECT_TRUE(world.log.Contains("remote value \"inter_time\" could not be read"));
     EXPECT_TRUE(world.log.Contains("remote value \"isNoel\" could not be read"));
@@ -364,7 +364,7 @@ TEST_F(AnalyticsFixture, AnActivationThatThrowsStillReadsTheValuesAndEndsTheFetc
     refusing.remote = {{"inter_time", "40"}};
     pw::Services::SetAnalytics(&refusing);
     EXPECT_NO_THROW(firebase->Setup());
-    EXPECT_TRUE(firebase->_isRemoteDone);
+    EXPECT_TRUE(firebase->isRemoteDone);
     EXPECT_TRUE(world.log.Contains("fetchTasking"));
     EXPECT_TRUE(world.log.Contains("Activating the fetched remote values failed (activation refused)"));
     pw::Services::SetAnalytics(&services.analytics);
@@ -373,7 +373,7 @@ TEST_F(AnalyticsFixture, AnActivationThatThrowsStillReadsTheValuesAndEndsTheFetc
 TEST_F(AnalyticsFixture, AFailingClientNeverStopsTheGame) {
     ThrowingAnalytics throwing;
     pw::Services::SetAnalytics(&throwing);
-    firebase->_isRemoteDone = true;
+    firebase->isRemoteDone = true;
     EXPECT_NO_THROW(firebase->E_LevelStart(1, 1));
     EXPECT_NO_THROW(firebase->ADS_RevenueAppOpen("s", 10));
     EXPECT_TRUE(world.log.Contains("event \"level_start\" was dropped: client down"));

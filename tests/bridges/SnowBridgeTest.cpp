@@ -86,15 +86,15 @@ TEST_F(SnowBridgeTest, EntrySnapsThePlayerOntoTheBridgeAxisAndStopsItsBallGrowin
     bridge->OnTriggerEnter(Body(racer));
     EXPECT_FLOAT_EQ(racer->transform()->position().x, 2.25f);
     EXPECT_FLOAT_EQ(racer->transform()->position().z, bridgeZ - 0.3f);
-    EXPECT_TRUE(racer->_isInBridge);
-    EXPECT_TRUE(bridge->_isTrigger);
+    EXPECT_TRUE(racer->isInBridge);
+    EXPECT_TRUE(bridge->isTriggered);
 }
 
 TEST_F(SnowBridgeTest, AnotherRacersCopyIgnoresThePlayer) {
     auto* theirs = kit.Bridge<PlainBridge>({6.75f, 0, bridgeZ}, 10, 5, 2, 3);
     theirs->OnTriggerEnter(Body(racer));
-    EXPECT_FALSE(theirs->_isTrigger);
-    EXPECT_FALSE(racer->_isInBridge);
+    EXPECT_FALSE(theirs->isTriggered);
+    EXPECT_FALSE(racer->isInBridge);
     EXPECT_FLOAT_EQ(racer->transform()->position().x, 0.5f);
 }
 
@@ -119,8 +119,8 @@ TEST_F(SnowBridgeTest, AComputerRacerOnAnotherRacersCopyLeavesItsDeckAlone) {
         theirs->OnTriggerEnter(Body(other));
         other->objSnow->SetPosition({x, 0.5f, bridgeZ + 4});
         theirs->Update();
-        EXPECT_FALSE(theirs->_isTrigger);
-        EXPECT_FALSE(other->_isInBridge);
+        EXPECT_FALSE(theirs->isTriggered);
+        EXPECT_FALSE(other->isInBridge);
         EXPECT_FLOAT_EQ(theirs->objLand->localScale().z, deck) << "the deck did not grow";
         EXPECT_NEAR(other->BallSize(), 6, 1e-4f) << "the ball paid nothing";
         EXPECT_FLOAT_EQ(other->transform()->position().x, x - 1) << "not snapped onto the copy";
@@ -130,33 +130,33 @@ TEST_F(SnowBridgeTest, AComputerRacerOnAnotherRacersCopyLeavesItsDeckAlone) {
 TEST_F(SnowBridgeTest, LeavingOverTheFarEndHandsTheRacerToTheNextIslandForGood) {
     pwtest::RacerKit::GiveBall(racer, 8);
     bridge->OnTriggerEnter(Body(racer));
-    racer->_stage = CharacterStage::Run2;
+    racer->animStage = CharacterStage::Run2;
     PushTo(10);
     racer->transform()->SetPosition({2.25f, 0, bridgeZ + 10.5f});
     bridge->OnTriggerExit(Body(racer));
     EXPECT_EQ(racer->curStage, 3);
-    EXPECT_EQ(racer->_stage, CharacterStage::Run0);
-    EXPECT_EQ(racer->_oldStage, CharacterStage::None);
-    EXPECT_FALSE(racer->_isInBridge);
+    EXPECT_EQ(racer->animStage, CharacterStage::Run0);
+    EXPECT_EQ(racer->oldStage, CharacterStage::None);
+    EXPECT_FALSE(racer->isInBridge);
     EXPECT_TRUE(bridge->isCrossed());
     EXPECT_FALSE(bridge->gameObject()->GetComponent<pw::Collider>()->enabled());
     EXPECT_FALSE(bridge->objLand->GetChild(0)->gameObject()->GetComponent<pw::Collider>()->enabled());
     racer->curStage = 0;
     bridge->OnTriggerEnter(Body(racer));
-    EXPECT_FALSE(racer->_isInBridge) << "a crossed copy no longer reacts";
+    EXPECT_FALSE(racer->isInBridge) << "a crossed copy no longer reacts";
     EXPECT_EQ(racer->curStage, 0);
 }
 
 TEST_F(SnowBridgeTest, SteppingBackOffTheNearEndKeepsTheDeckAndTheIsland) {
     pwtest::RacerKit::GiveBall(racer, 3);
     bridge->OnTriggerEnter(Body(racer));
-    racer->_stage = CharacterStage::Run1;
+    racer->animStage = CharacterStage::Run1;
     PushTo(3);
     racer->transform()->SetPosition({2.25f, 0, bridgeZ - 0.5f});
     bridge->OnTriggerExit(Body(racer));
     EXPECT_EQ(racer->curStage, 0);
-    EXPECT_EQ(racer->_stage, CharacterStage::Run0);
-    EXPECT_FALSE(racer->_isInBridge);
+    EXPECT_EQ(racer->animStage, CharacterStage::Run0);
+    EXPECT_FALSE(racer->isInBridge);
     EXPECT_FALSE(bridge->isCrossed());
     EXPECT_NEAR(Deck(), 3, 1e-4f);
     pwtest::RacerKit::GiveBall(racer, 3);
@@ -178,9 +178,9 @@ TEST_F(SnowBridgeTest, KindsSetTheirStateOnEntry) {
         {kit.Bridge<PlainBridge>({2.25f, 0, 100}, 10, 5), CharacterStage::Run1},
     };
     for (const Case& k : cases) {
-        racer->_stage = CharacterStage::Run1;
+        racer->animStage = CharacterStage::Run1;
         k.b->OnTriggerEnter(Body(racer));
-        EXPECT_EQ(racer->_stage, k.entry);
+        EXPECT_EQ(racer->animStage, k.entry);
     }
 }
 
@@ -228,12 +228,12 @@ TEST_F(SnowBridgeTest, TheConnectorHandsOverWithoutChangingTheRacersState) {
     auto* connector = kit.Bridge<InnerConnector>({2.25f, 0, 40}, 10, 5, 0, 4);
     racer->transform()->SetPosition({2.25f, 0, 39.8f});
     connector->OnTriggerEnter(Body(racer));
-    racer->_stage = CharacterStage::Run2;
+    racer->animStage = CharacterStage::Run2;
     racer->transform()->SetPosition({2.25f, 0, 50.5f});
     connector->OnTriggerExit(Body(racer));
     EXPECT_EQ(racer->curStage, 4);
-    EXPECT_EQ(racer->_stage, CharacterStage::Run2);
-    EXPECT_FALSE(racer->_isInBridge);
+    EXPECT_EQ(racer->animStage, CharacterStage::Run2);
+    EXPECT_FALSE(racer->isInBridge);
     EXPECT_TRUE(connector->isCrossed());
 }
 

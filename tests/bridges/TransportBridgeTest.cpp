@@ -69,7 +69,7 @@ public:
         animator = root->AddComponent<pw::Animator>();
         animator->SetController(controller);
         c->anim = animator;
-        c->_stage = CharacterStage::Run1;
+        c->animStage = CharacterStage::Run1;
         c->SnowBallBounce();
         world.Step();
         return c;
@@ -100,7 +100,7 @@ TEST_F(RideTest, ElevatorCarriesItsRacerAcrossIn4AndAHalfSeconds) {
 
     EXPECT_EQ(r->curStage, 3) << "the racer belongs to the next island from the first moment";
     EXPECT_TRUE(r->isBlockControl);
-    EXPECT_FALSE(r->_isBounce);
+    EXPECT_FALSE(r->isBounce);
     EXPECT_TRUE(body->isKinematic());
     EXPECT_EQ(Stage(), 0);
     EXPECT_EQ(r->transform()->position(), start);
@@ -165,7 +165,7 @@ TEST_F(RideTest, IceSlideShowsPushThenJump97HundredthsLaterAndEndsOnTheIsland) {
     EXPECT_EQ(Stage(), 2) << "during the climb the animator follows the racer's own state";
 
     const double push = StepUntil([&] { return Stage() == 7; });
-    EXPECT_EQ(r->_stage, CharacterStage::Ice_Move);
+    EXPECT_EQ(r->animStage, CharacterStage::Ice_Move);
     EXPECT_NEAR((r->transform()->position() - slide->listPosRay[3]->position()).Magnitude(), 0.0f, 1e-3f)
         << "the push starts at the top of the climb";
     const double jump = StepUntil([&] { return Stage() == 8; });
@@ -208,7 +208,7 @@ TEST_F(RideTest, RaySeatsItsRacerDropsTheCarAndHandsControlBackAtOnce) {
     EXPECT_GT(arrived, dropped);
     EXPECT_NEAR(body->velocity().Magnitude(), 0.0f, 1e-4f) << "dropped with no velocity";
     EXPECT_EQ(r->transform()->parent(), nullptr);
-    EXPECT_EQ(r->_stage, CharacterStage::Idle);
+    EXPECT_EQ(r->animStage, CharacterStage::Idle);
     EXPECT_FALSE(body->isKinematic());
     EXPECT_FALSE(r->isCanHit);
     EXPECT_EQ(r->resumes, 0);

@@ -44,7 +44,7 @@ struct EndOfMatchFixture : pwtest::StoreFixture {
         pw::GameObject* managers = world.Create("AppManagers");
         rt.DontDestroyOnLoad(managers);
         firebase = world.Create("FirebaseManager", managers->transform())->AddComponent<AnalyticsManager>();
-        firebase->_isRemoteDone = true;
+        firebase->isRemoteDone = true;
         data = world.Create("DataManager", managers->transform())->AddComponent<DataManager>();
         for (int i = 0; i < content::kSkinCount; ++i)
             data->skinRegister.listSkin.push_back({PlayerSkin(i), "", nullptr});

@@ -259,7 +259,7 @@ TEST_F(SceneFixture, PreparedCourseAskingForAnAnimalGetsItsBoss) {
     std::erase_if(animals, [](const Animal* a) { return a->IsSmall(); });  // the island's own small ones
     ASSERT_EQ(animals.size(), 1u);
     EXPECT_EQ(animals[0]->type, AnimalType::Boss);
-    EXPECT_EQ(animals[0]->_islandIndex, 1);
+    EXPECT_EQ(animals[0]->ownIslandIndex, 1);
 }
 
 TEST_F(SceneFixture, OnlyThePlayersDecksStayOnItsGroundAfterTheFirstSecond) {

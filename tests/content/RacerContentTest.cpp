@@ -153,7 +153,7 @@ TEST_F(RacerFixture, TheRacersOfMainCarryTheirPartsAndAreRegistered) {
         EXPECT_TRUE(c->objSnow->gameObject()->GetComponent<BallDistance>());
         EXPECT_EQ(c->snowModel->gameObject()->tag, "SnowBall");
         ASSERT_TRUE(c->snowModel->gameObject()->GetComponent<SnowBall>());
-        EXPECT_EQ(c->snowModel->gameObject()->GetComponent<SnowBall>()->_main.Get(), c);
+        EXPECT_EQ(c->snowModel->gameObject()->GetComponent<SnowBall>()->roller.Get(), c);
         EXPECT_TRUE(c->objTrail && c->txtName && c->anim && c->mesh);
         ASSERT_TRUE(c->charEvent && c->emojiControl);
         EXPECT_EQ(c->charEvent->main.Get(), c);
@@ -198,7 +198,7 @@ TEST_F(RacerFixture, ABallGrownOnTheRacerSitsAheadOnTheSnow) {
     pw::GameObject* go = world.runtime().templates().Instantiate(content::kPlayerRacer);
     auto* player = go->GetComponent<PlayerController>();
     for (float size : {1.0f, 10.0f}) {
-        player->_timeRun = size - 1;
+        player->timeRun = size - 1;
         player->ScaleBall();
         world.Step();
         const pw::Vec3 centre = player->objSnowRotate->position();

@@ -40,7 +40,7 @@ struct LayoutFixture : pwtest::StoreFixture {
         content::RegisterScenes(rt);
         pw::GameObject* managers = world.Create("AppManagers");
         rt.DontDestroyOnLoad(managers);
-        world.Create("FirebaseManager", managers->transform())->AddComponent<AnalyticsManager>()->_isRemoteDone = true;
+        world.Create("FirebaseManager", managers->transform())->AddComponent<AnalyticsManager>()->isRemoteDone = true;
         auto* data = world.Create("DataManager", managers->transform())->AddComponent<DataManager>();
         for (int i = 0; i < content::kSkinCount; ++i)
             data->skinRegister.listSkin.push_back({PlayerSkin(i), "", rt.templates().Find(content::SkinName(i))});

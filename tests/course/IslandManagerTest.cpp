@@ -50,7 +50,7 @@ TEST_F(IslandFixture, SpawnedBossSitsNearABossPointFacingAWholeYaw) {
     std::vector<Animal*> animals;
     island->gameObject()->GetComponentsInChildren(animals);
     ASSERT_EQ(animals.size(), 1u);
-    EXPECT_EQ(animals[0]->_islandIndex, 3);
+    EXPECT_EQ(animals[0]->ownIslandIndex, 3);
     pw::Vec3 p = animals[0]->transform()->position();
     pw::Vec3 point = island->listPosBoss[0]->position();
     EXPECT_FLOAT_EQ(p.x, point.x);

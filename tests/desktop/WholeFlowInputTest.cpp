@@ -297,7 +297,7 @@ TEST_P(WholeFlow, HomeMatchEndOfferHomeShopSettings) {
     pwtest::HoldComputerRacers(world.runtime());  // the match is about the player's hands
     LetTheBotAdvise();
     pw::Ref<PlayerController> player = match->player;
-    ASSERT_TRUE(RunUntil([&] { return !player || player->_isEndGame; }, 150)) << "the player's racer reached the finish";
+    ASSERT_TRUE(RunUntil([&] { return !player || player->isRaceOver; }, 150)) << "the player's racer reached the finish";
     StopAdvising();
     EXPECT_NE(FocusedName(), "btnHome") << "steering left the focus off the match's home button";
 

@@ -78,9 +78,9 @@ TEST_F(AnimalHerdTest, SleepsUntilARacerReachesItsIslandOrTheBridgeOntoIt) {
         kit.match->listAllPlayer.clear();
         CharacterBase* racer = c.computer ? static_cast<CharacterBase*>(kit.Racer({0, 0, 0})) : kit.player;
         kit.player->curStage = 0;
-        kit.player->_isInBridge = false;
+        kit.player->isInBridge = false;
         racer->curStage = c.stage;
-        racer->_isInBridge = c.onBridge;
+        racer->isInBridge = c.onBridge;
         world.Step(2);
         EXPECT_EQ(Herd()->isAwake, c.awake);
         ASSERT_EQ(Herd()->listAnimal.size(), 4u);
@@ -97,14 +97,14 @@ TEST_F(AnimalHerdTest, ACreepOnTheFourthIslandIsStillThereWhenThePlayerArrivesAn
     pw::Ref<Animal> creep = Creep();
     world.StepSeconds(60);  // far longer than its ten idle loops
     ASSERT_TRUE(creep);
-    EXPECT_EQ(creep->_idleEndCount, 0);
-    EXPECT_FALSE(creep->_isTrigger);
+    EXPECT_EQ(creep->idleEndCount, 0);
+    EXPECT_FALSE(creep->isTriggered);
     EXPECT_EQ(creep->anim->GetCurrentAnimatorStateInfo().normalizedTime, 0) << "its clips did not run";
 
     kit.player->curStage = kHerdIsland;
     world.Step();
-    EXPECT_TRUE(creep->_isTrigger);
-    EXPECT_EQ(creep->_islandIndex, kHerdIsland);
+    EXPECT_TRUE(creep->isTriggered);
+    EXPECT_EQ(creep->ownIslandIndex, kHerdIsland);
     pw::GameObject* ball = world.Create("Ball");
     ball->transform()->SetPosition(creep->trans->position() + Vec3{2, 0, 0});
     creep->GetHit(ball->transform());
@@ -124,9 +124,9 @@ TEST_F(AnimalHerdTest, ACreepsIdleLoopsCountFromWhenItWakes) {
     kit.player->curStage = kHerdIsland;
     world.StepSeconds(6.5);  // five idle loops of 1.2 s
     ASSERT_TRUE(creep);
-    EXPECT_EQ(creep->_idleEndCount, 5);
+    EXPECT_EQ(creep->idleEndCount, 5);
     EXPECT_EQ(creep->ani_stage, AnimStage::Walk) << "its one wander began";
-    EXPECT_TRUE(creep->_isTrigger);
+    EXPECT_TRUE(creep->isTriggered);
 }
 
 TEST_F(AnimalHerdTest, NormalAnimalsWalkInALineBehindTheLeadAndCloseUpWhenOneFalls) {

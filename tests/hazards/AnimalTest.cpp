@@ -39,7 +39,7 @@ TEST_F(AnimalTest, BossChasesOnlyRacersStrictlyInsideItsAttackDistance) {
         AnimalBoss* boss = Boss();
         boss->MeasureDistances();
         boss->ChaseStep();
-        EXPECT_EQ(boss->_target.Get(), c.chased ? Target(racer) : nullptr);
+        EXPECT_EQ(boss->chaseTarget.Get(), c.chased ? Target(racer) : nullptr);
         EXPECT_EQ(boss->isFollowing, c.chased);
         EXPECT_EQ(boss->agentFollow(), c.chased ? Target(racer) : nullptr);
         EXPECT_EQ(boss->agent->isStopped, !c.chased);
@@ -53,23 +53,23 @@ TEST_F(AnimalTest, EqualDistancesGoToTheEarlierRacerInTheList) {
     AnimalBoss* boss = Boss();
     boss->MeasureDistances();
     boss->ChaseStep();
-    EXPECT_EQ(boss->_target.Get(), Target(first));
+    EXPECT_EQ(boss->chaseTarget.Get(), Target(first));
     std::swap(kit.match->listAllPlayer[0], kit.match->listAllPlayer[1]);
     boss->MeasureDistances();
     boss->ChaseStep();
-    EXPECT_EQ(boss->_target.Get(), Target(second));
+    EXPECT_EQ(boss->chaseTarget.Get(), Target(second));
 }
 
 TEST_F(AnimalTest, RacerOnABridgeIsDroppedAtTheNextDistancePass) {
     CharacterBase* racer = kit.Racer({4, 0, 0});
     AnimalBoss* boss = Boss();
     world.Step(2);
-    ASSERT_EQ(boss->_target.Get(), Target(racer));
-    racer->_isInBridge = true;
+    ASSERT_EQ(boss->chaseTarget.Get(), Target(racer));
+    racer->isInBridge = true;
     world.Step(2);
-    EXPECT_EQ(boss->_target.Get(), Target(racer)) << "the distances are only refreshed every 0.5 s";
+    EXPECT_EQ(boss->chaseTarget.Get(), Target(racer)) << "the distances are only refreshed every 0.5 s";
     world.StepSeconds(0.5);
-    EXPECT_EQ(boss->_target.Get(), nullptr);
+    EXPECT_EQ(boss->chaseTarget.Get(), nullptr);
     EXPECT_FALSE(boss->isFollowing);
     EXPECT_TRUE(boss->isMoving);
     EXPECT_EQ(boss->listDistance[0], ChasingAnimal::kFar);
@@ -80,7 +80,7 @@ TEST_F(AnimalTest, AFifthRacerIsNotTrackedAndBreaksNothing) {
     kit.Racer({2, 0, 0});  // the nearest, but past the four the boss can follow
     AnimalBoss* boss = Boss();
     world.StepSeconds(1);
-    EXPECT_EQ(boss->_target.Get(), nullptr);
+    EXPECT_EQ(boss->chaseTarget.Get(), nullptr);
     for (float d : boss->listDistance) EXPECT_GT(d, 40);
 }
 
@@ -168,8 +168,8 @@ TEST_F(RainbowTest, ABallOfFiveStunsAndOneOfFourNinetyNineOnlyWears) {
         SCOPED_TRACE(c.size);
         RainbowBoss* boss = Rainbow();
         boss->GetHit(nullptr, c.size);
-        EXPECT_EQ(boss->_isHit, c.stunned);
-        EXPECT_FLOAT_EQ(boss->_curHp, 100 - c.size);
+        EXPECT_EQ(boss->isHit, c.stunned);
+        EXPECT_FLOAT_EQ(boss->curHp, 100 - c.size);
         EXPECT_EQ(boss->ani_stage == AnimStage::Hit, c.stunned);
         pw::Object::DestroyImmediate(boss->gameObject());
     }
@@ -183,20 +183,20 @@ TEST_F(RainbowTest, StunEndsASecondAfterTheHitClip) {
     EXPECT_TRUE(boss->agent->isStopped);
     boss->HitEnd();
     world.StepSeconds(0.9);
-    EXPECT_TRUE(boss->_isHit);
+    EXPECT_TRUE(boss->isHit);
     world.StepSeconds(0.2);
-    EXPECT_FALSE(boss->_isHit);
+    EXPECT_FALSE(boss->isHit);
     EXPECT_FALSE(boss->agent->isStopped);
-    EXPECT_EQ(boss->_target.Get(), Target(racer));
+    EXPECT_EQ(boss->chaseTarget.Get(), Target(racer));
 }
 
 TEST_F(RainbowTest, TheHitClipsEndEventEndsTheStun) {
     RainbowBoss* boss = Rainbow();
     boss->GetHit(nullptr, 8);
     world.StepSeconds(1.2);
-    EXPECT_TRUE(boss->_isHit) << "the clip is 0.6 s, then a second more";
+    EXPECT_TRUE(boss->isHit) << "the clip is 0.6 s, then a second more";
     world.StepSeconds(1.0);
-    EXPECT_FALSE(boss->_isHit);
+    EXPECT_FALSE(boss->isHit);
 }
 
 TEST_F(RainbowTest, DiesOnTheTenthHitOfTenWithoutAHitSound) {
@@ -243,7 +243,7 @@ TEST_F(RainbowTest, RoarsOnlyOnceThePlayerIsOnItsIslandThenEverySixSeconds) {
     ASSERT_EQ(roars.size(), 3u);
     EXPECT_NEAR(roars[1] - roars[0], 6, 0.05);
     EXPECT_NEAR(roars[2] - roars[1], 6, 0.05);
-    EXPECT_EQ(boss->_islandIndex, 1);
+    EXPECT_EQ(boss->ownIslandIndex, 1);
 }
 
 }  // namespace
@@ -264,7 +264,7 @@ TEST_F(BallOnAnimalTest, ABossKnocksTheBallsOwnerDownAndACreepIsHit) {
     Animal* creep = kit.Spawn<Animal>(AnimalName::Fox, {2, 0, 0});
     kit.BallOf(racer)->OnTriggerEnter(*BodyOf(creep));
     EXPECT_EQ(racer->hits, 1);
-    EXPECT_FALSE(creep->_isTrigger);
+    EXPECT_FALSE(creep->isTriggered);
 }
 
 TEST_F(BallOnAnimalTest, ARacerWhoRunsIntoASmallAnimalFallsUnlessABallAlreadyKnockedItOver) {
@@ -299,7 +299,7 @@ TEST_F(BallOnAnimalTest, ARainbowBossTakesTheBallsSizeAndOnlyABigBallSurvives) {
         RainbowBoss* boss = kit.Spawn<RainbowBoss>(AnimalName::Rainbow_Blue, {0, 0, 0});
         world.Step();
         kit.BallOf(racer)->OnTriggerEnter(*BodyOf(boss));
-        EXPECT_NEAR(boss->_curHp, 100 - c.ball, 1e-4);
+        EXPECT_NEAR(boss->curHp, 100 - c.ball, 1e-4);
         EXPECT_EQ(racer->hits, c.hits);
         EXPECT_EQ(racer->BallSize() > 0, c.ballLeft);
         pw::Object::DestroyImmediate(boss->gameObject());

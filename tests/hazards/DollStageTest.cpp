@@ -68,7 +68,7 @@ TEST_F(DollStageTest, CatchKnocksDownRacersInTheConeButNeverOneOnABridge) {
     Doll* doll = All<Doll>().back();
     auto* inside = kit.Racer(OffGaze(8, 10), 1);
     auto* onBridge = kit.Racer(OffGaze(6, 0), 1);
-    onBridge->_isInBridge = true;
+    onBridge->isInBridge = true;
     auto* behind = kit.Racer(OffGaze(6, 150), 1);
     EXPECT_EQ(doll->CheckCatch(), 1);
     EXPECT_EQ(inside->hits, 1);
@@ -140,7 +140,7 @@ TEST_F(DollStageTest, SoldierAimsOnlyAtRacersOnItsIslandAndOffTheBridges) {
     DollGuard* soldier = Soldier();
     world.Step();
     kit.Racer({0, 0, 0}, 0);
-    kit.Racer({0, 0, 0}, 1)->_isInBridge = true;
+    kit.Racer({0, 0, 0}, 1)->isInBridge = true;
     EXPECT_EQ(soldier->FindTarget(), nullptr);
     auto* mark = kit.Racer({0, 0, 0}, 1);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(soldier->FindTarget(), mark->transform());
@@ -218,11 +218,11 @@ TEST_F(DollStageTest, ASoldierNeverThrowsABallThatLeftItsHand) {
     first->target = mark->transform();
     second->target = mark->transform();
     first->SpawnSnow();
-    pw::Transform* ball = first->_objSnow.Get();
+    pw::Transform* ball = first->snowObject.Get();
     ASSERT_TRUE(ball);
     ball->gameObject()->GetComponent<SnowShot>()->OnBreak();  // broke in the hand
     second->SpawnSnow();
-    ASSERT_EQ(second->_objSnow.Get(), ball) << "the pool hands the same ball out again";
+    ASSERT_EQ(second->snowObject.Get(), ball) << "the pool hands the same ball out again";
     first->ThrowSnow();
     EXPECT_EQ(ball->parent(), second->transHand.Get());
     EXPECT_FALSE(ball->gameObject()->GetComponent<SnowShot>()->isShooting);

@@ -88,7 +88,7 @@ struct HazardKit {
         pw::GameObject* spin = world.Create("objSnowRotate", snow->transform());
         pw::GameObject* model = world.Create("snowModel", spin->transform());
         model->SetTag("SnowBall");
-        model->AddComponent<SnowBall>()->_main = c;
+        model->AddComponent<SnowBall>()->roller = c;
         model->AddComponent<pw::SphereCollider>(0.5f)->SetTrigger(true);
         c->objSnow = snow->transform();
         c->objSnowRotate = spin->transform();

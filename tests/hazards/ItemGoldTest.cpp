@@ -58,7 +58,7 @@ public:
         pw::GameObject* ball = world.Create("snowModel", root->transform());
         ball->transform()->SetLocalPosition({0, 0, 1.5f});
         ball->SetTag("SnowBall");
-        ball->AddComponent<SnowBall>()->_main = r.c;
+        ball->AddComponent<SnowBall>()->roller = r.c;
         r.ball = ball->AddComponent<pw::SphereCollider>(0.5f);
         r.ball->SetTrigger(true);
         return r;
@@ -102,7 +102,7 @@ TEST_F(CoinFixture, OnlyThePlayersBodyOrBallPays) {
                           Case{"computer's ball", bot.ball, false}, Case{"computer's body", bot.body, false}}) {
         SCOPED_TRACE(k.who);
         ItemGold* coin = OneCoin();
-        const int before = Coins0(), value = coin->_value;
+        const int before = Coins0(), value = coin->coinValue;
         Touch(coin, *k.by);
         EXPECT_TRUE(coin->IsCollected());
         EXPECT_EQ(Coins0() - before, k.pays ? value : 0);
@@ -117,7 +117,7 @@ TEST_F(CoinFixture, BallAndBodyInOneStepTakeTheCoinOnce) {
     ItemGold* coin = OneCoin();
     Touch(coin, *player.ball);
     Touch(coin, *player.body);
-    EXPECT_EQ(Coins0(), coin->_value);
+    EXPECT_EQ(Coins0(), coin->coinValue);
 }
 
 TEST_F(CoinFixture, TenCoinsOfACreepPayBetween750And990) {
@@ -154,7 +154,7 @@ TEST_F(CoinFixture, PlayersBallRollingOverALyingCoinTakesItAndTheCoinGoesBackToT
     player.c->transform()->SetPosition(lying - Vec3{0, 0, 1.5f});
     world.Step(2);
     ASSERT_TRUE(coin->IsCollected());
-    EXPECT_EQ(Coins0(), coin->_value);
+    EXPECT_EQ(Coins0(), coin->coinValue);
     world.StepSeconds(0.5);
     EXPECT_GT(coin->transform()->position().y, lying.y + 1.0f) << "it rises";
     EXPECT_TRUE(coin->gameObject()->activeSelf()) << "the ten seconds no longer count";

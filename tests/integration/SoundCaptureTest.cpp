@@ -69,10 +69,10 @@ TEST_F(HeardMatch, TheMatchIsHeardAndCoinsAndKnockDownsAddTheirEffects) {
     EXPECT_LT(std::fabs(GainOf(capture, lastBlock() - 1, *sound->coinCollect.Clip)), 0.1f) << "and not before";
 
     // A knock-down the way every hazard does it, once the racer can fall.
-    ASSERT_TRUE(RunUntil([&] { return player && player->_stage != CharacterStage::Die && player->isCanHit; }, 20));
+    ASSERT_TRUE(RunUntil([&] { return player && player->animStage != CharacterStage::Die && player->isCanHit; }, 20));
     player->GetHit(GameManager::instance->transform(), true);
     world.Step();
-    EXPECT_EQ(player->_stage, CharacterStage::Die);
+    EXPECT_EQ(player->animStage, CharacterStage::Die);
     EXPECT_GT(GainOf(capture, lastBlock(), *sound->hit.Clip), 0.3f) << "the knock-down sounds in its frame";
     EXPECT_LT(std::fabs(GainOf(capture, lastBlock() - 1, *sound->hit.Clip)), 0.1f) << "and not before";
 
@@ -81,7 +81,7 @@ TEST_F(HeardMatch, TheMatchIsHeardAndCoinsAndKnockDownsAddTheirEffects) {
     bool steps = false;
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (!player || player->_isEndGame) return true;
+            if (!player || player->isRaceOver) return true;
             const pw::AudioSource* walk = player->audio_Walk.Get();
             steps = steps || (walk && walk->isPlaying() && !walk->mute());
             return false;

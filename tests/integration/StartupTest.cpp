@@ -127,9 +127,9 @@ TEST_F(AppStartFixture, LoadingSceneBringsUpTheAdLayerWithTheRemoteCappingAndLog
         rt.RegisterScene("Main", [](pw::Runtime& r) { r.CreateObject("Level"); });
         rt.LoadScene("Loading");
 
-        ASSERT_TRUE(RunUntil(world, [] { return AdsStartup::instance && AdsStartup::instance->_isAdsSetupDone; }, 10));
+        ASSERT_TRUE(RunUntil(world, [] { return AdsStartup::instance && AdsStartup::instance->isAdsSetupDone; }, 10));
         ASSERT_TRUE(AnalyticsManager::instance);
-        EXPECT_TRUE(AnalyticsManager::instance->_isRemoteDone);
+        EXPECT_TRUE(AnalyticsManager::instance->isRemoteDone);
         EXPECT_FLOAT_EQ(AdsStartup::instance->timeAdsCapping(), 40);
         EXPECT_EQ(device.targetFrameRate(), 60);
         EXPECT_EQ(device.vSyncCount(), 0);

@@ -37,7 +37,7 @@ TEST_F(WholeLevel, TheBotFinishesTheFirstLevelIsPaidAndTheNextLevelLoads) {
     pw::Ref<PlayerController> player = first->player;
     const int coinsBefore = DataManager::instance->playerData.coinCollected;
 
-    ASSERT_TRUE(RunUntil([&] { return player && player->_isEndGame; }, 150)) << "the bot reached the finish";
+    ASSERT_TRUE(RunUntil([&] { return player && player->isRaceOver; }, 150)) << "the bot reached the finish";
     EXPECT_FALSE(first->isGamePlaying) << "the finish run ends the match for everyone";
     ASSERT_TRUE(RunUntil([&] { return !lines.empty(); }, 20)) << "the ball rolled and the win was reported";
     EXPECT_EQ(lines[0].rfind("{\"level\":1,\"winner\":0,", 0), 0u) << lines[0];

@@ -136,7 +136,7 @@ TEST_F(MatchFixture, StartGameOpensThePlayResetsTimeAndThePlayersIsland) {
     LoadMain();
     game()->onMatchStart.Subscribe([&] { calls.push_back("panels: open in-game, hide home"); });
     game()->player->curStage = 3;
-    game()->player->_oldCurStage = 2;
+    game()->player->oldCurStage = 2;
     world.StepSeconds(1.0);
     EXPECT_NEAR(game()->timeplay, 1.0 + 2 / 60.0, 0.03);  // counting since the scene started
     game()->StartGame();
@@ -144,7 +144,7 @@ TEST_F(MatchFixture, StartGameOpensThePlayResetsTimeAndThePlayersIsland) {
     EXPECT_TRUE(game()->isGamePlaying);
     EXPECT_EQ(game()->timeplay, 0);
     EXPECT_EQ(game()->player->curStage, 0);
-    EXPECT_EQ(game()->player->_oldCurStage, 0);
+    EXPECT_EQ(game()->player->oldCurStage, 0);
     world.StepSeconds(0.5);
     EXPECT_NEAR(game()->timeplay, 0.5, 0.03);
 }
@@ -175,8 +175,8 @@ TEST_F(MatchFixture, SpawnCoinThrowsCoinsNearThePointWithValuesFrom75To99) {
     ASSERT_EQ(coins.size(), 60u);
     for (ItemGold* coin : coins) {
         EXPECT_LE(pw::Vec3::Distance(coin->transform()->position(), p + pw::Vec3{0, 2, 0}), 1.0f + 1e-5f);
-        EXPECT_GE(coin->_value, 75);
-        EXPECT_LE(coin->_value, 99);
+        EXPECT_GE(coin->coinValue, 75);
+        EXPECT_LE(coin->coinValue, 99);
     }
 }
 

@@ -34,10 +34,10 @@ std::string Param(const pwtest::FakeAnalyticsClient::Event* e, const char* name)
 struct OutcomeFixture : pwtest::StoreFixture {
     OutcomeFixture() {
         firebase = world.Create("FirebaseManager")->AddComponent<AnalyticsManager>();
-        firebase->_isRemoteDone = true;
+        firebase->isRemoteDone = true;
         data = world.Create("DataManager")->AddComponent<DataManager>();
         ads = world.Create("AdsManager")->AddComponent<AdsManager>();
-        ads->_timeSinceLastAd = 1000;  // past any capping
+        ads->timeSinceLastAd = 1000;  // past any capping
         ads->showAdsSplash = [this](AdsManager::Callback, float) {
             steps.push_back("interstitial");
             return true;

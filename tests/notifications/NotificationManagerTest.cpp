@@ -120,7 +120,7 @@ TEST_F(ComeBack, LeavingSchedulesItTwoHoursLaterAndReturningWithdrawsIt) {
     services.device.Advance(600);
     world.runtime().Pause(false);
     EXPECT_TRUE(ComeBackReminders().empty());
-    EXPECT_EQ(manager->_shortNotiId, -1);
+    EXPECT_EQ(manager->shortNotiId, -1);
     EXPECT_EQ(Scheduled().size(), 29u);  // the daily set is untouched
 }
 
@@ -131,7 +131,7 @@ TEST_F(ComeBack, LeavingTwiceKeepsOnlyTheLatestReminder) {
     std::vector<pw::ScheduledNotification> reminders = ComeBackReminders();
     ASSERT_EQ(reminders.size(), 1u);
     EXPECT_EQ(reminders[0].notification.fireTime, (LocalDateTime{2024, 1, 10, 15, 5, 0}));
-    EXPECT_EQ(reminders[0].id, manager->_shortNotiId);
+    EXPECT_EQ(reminders[0].id, manager->shortNotiId);
 }
 
 struct RefusingNotifications : pwtest::FakeNotificationClient {
@@ -144,7 +144,7 @@ TEST_F(ComeBack, AServiceThatThrowsLeavesNoReminderAndNoFailure) {
     pw::Services::SetNotifications(&refusing);
     EXPECT_NO_THROW(manager->Init());
     EXPECT_NO_THROW(manager->SendShortNoti(60));
-    EXPECT_EQ(manager->_shortNotiId, -1);
+    EXPECT_EQ(manager->shortNotiId, -1);
     EXPECT_TRUE(world.log.Contains("[notifications] Scheduling a reminder failed (refused)"));
     pw::Services::SetNotifications(&services.notifications);
 }
@@ -152,7 +152,7 @@ TEST_F(ComeBack, AServiceThatThrowsLeavesNoReminderAndNoFailure) {
 TEST_F(ComeBack, TooFewTextsSkipThatReminderWithAWarning) {
     manager->notificationTexts.resize(1);
     manager->SendShortNoti(60);
-    EXPECT_EQ(manager->_shortNotiId, -1);
+    EXPECT_EQ(manager->shortNotiId, -1);
     EXPECT_TRUE(world.log.Contains("no reminder text at index 2"));
 }
 

@@ -103,8 +103,8 @@ public:
     Vec3 BridgeStart(int id) const { return {Lane(id), 0, kBridgeZ - AIPlayer::kBeforeBridge}; }
     // Steps until the racer starts across its bridge; false if it never does.
     bool StepUntilCrossing(AIPlayer* ai, double limit = 30) {
-        for (double t = 0; t < limit && !ai->_isMoveUp; t += pwtest::TestWorld::kFrame) world.Step();
-        return ai->_isMoveUp;
+        for (double t = 0; t < limit && !ai->isMoveUp; t += pwtest::TestWorld::kFrame) world.Step();
+        return ai->isMoveUp;
     }
     // Distance along the way, frame by frame, per second.
     float MeasureSpeed(AIPlayer* ai, int frames = 15) {
@@ -135,7 +135,7 @@ TEST_F(AIFixture, StartTakesAnIdItsColourAndANameThenRunsThreeQuartersOfASecondA
         ids.insert(ai->idCharacter);
         EXPECT_EQ(ai->mesh->material.racerColorId, ai->idCharacter);
         EXPECT_TRUE(ai->txtName->text == "Ada" || ai->txtName->text == "Bo") << ai->txtName->text;
-        EXPECT_EQ(ai->_stage, CharacterStage::Idle);
+        EXPECT_EQ(ai->animStage, CharacterStage::Idle);
     }
     EXPECT_EQ(ids, (std::set<int>{1, 2, 3}));
     const Vec3 before = racers[0]->transform()->position();
@@ -143,10 +143,10 @@ TEST_F(AIFixture, StartTakesAnIdItsColourAndANameThenRunsThreeQuartersOfASecondA
     EXPECT_EQ(racers[0]->transform()->position(), before) << "nobody moves before the start";
     gm->isGamePlaying = true;
     world.StepSeconds(0.7);
-    EXPECT_EQ(racers[0]->_stage, CharacterStage::Idle);
+    EXPECT_EQ(racers[0]->animStage, CharacterStage::Idle);
     EXPECT_EQ(racers[0]->transform()->position(), before);
     world.StepSeconds(0.1);
-    EXPECT_EQ(racers[0]->_stage, CharacterStage::Run0);
+    EXPECT_EQ(racers[0]->animStage, CharacterStage::Run0);
     world.StepSeconds(0.5);
     EXPECT_GT(Vec3::Distance(racers[0]->transform()->position(), before), 1.0f);
 }
@@ -161,7 +161,7 @@ TEST_F(AIFixture, IslandLoopVisitsTwoOrThreeDistinctWayPointsThenCrossesFromTheB
         ai->MoveAI(0);
         int visits[std::size(kWayPoints)] = {};
         bool near[std::size(kWayPoints)] = {};
-        for (int frame = 0; frame < 60 * 30 && !ai->_isMoveUp; ++frame) {
+        for (int frame = 0; frame < 60 * 30 && !ai->isMoveUp; ++frame) {
             world.Step();
             for (size_t k = 0; k < std::size(kWayPoints); ++k) {
                 const float d = Vec3::Distance(ai->transform()->position(), kWayPoints[k]);
@@ -170,7 +170,7 @@ TEST_F(AIFixture, IslandLoopVisitsTwoOrThreeDistinctWayPointsThenCrossesFromTheB
                 if (d > 1.0f) near[k] = false;
             }
         }
-        ASSERT_TRUE(ai->_isMoveUp);
+        ASSERT_TRUE(ai->isMoveUp);
         EXPECT_LT(Vec3::Distance(ai->transform()->position(), BridgeStart(2)), 0.15f);
         const int visited = int(std::count_if(std::begin(visits), std::end(visits), [](int v) { return v > 0; }));
         EXPECT_TRUE(visited == 2 || visited == 3) << visited;
@@ -232,17 +232,17 @@ TEST_F(AIFixture, OutOfSnowOnTheBridgeItWalksBackToTheStartAndLoopsAgain) {
     ai->SetDefaultSnowSize(2);
     ai->MoveAI(0);
     ASSERT_TRUE(StepUntilCrossing(ai));
-    ai->_isInBridge = true;  // as the bridge's trigger does
+    ai->isInBridge = true;  // as the bridge's trigger does
     world.StepSeconds(1);
     const float reached = ai->transform()->position().z;
     ASSERT_GT(reached, kBridgeZ);
     EXPECT_FALSE(ai->DegSizeSnowBall(50));
     EXPECT_FALSE(ai->objSnow->gameObject()->activeSelf());
-    EXPECT_FALSE(ai->_isMoveUp);
+    EXPECT_FALSE(ai->isMoveUp);
     world.Step(3);
     EXPECT_LT(ai->transform()->position().z, reached) << "it turns back at once";
     for (int frame = 0; frame < 600 && ai->transform()->position().z > kBridgeZ; ++frame) world.Step();
-    ai->_isInBridge = false;  // off the bridge's near end
+    ai->isInBridge = false;  // off the bridge's near end
     for (int frame = 0; frame < 600 && Vec3::Distance(ai->transform()->position(), BridgeStart(1)) > 0.15f; ++frame)
         world.Step();
     EXPECT_LT(Vec3::Distance(ai->transform()->position(), BridgeStart(1)), 0.15f);
@@ -258,16 +258,16 @@ TEST_F(AIFixture, KnockDownStopsTheRacerRecoversAfter225AndReturnsToTargetsAfter
     world.StepSeconds(1);
     ai->GetHit(nullptr, false);
     const Vec3 downAt = ai->transform()->position();
-    EXPECT_EQ(ai->_stage, CharacterStage::Die);
+    EXPECT_EQ(ai->animStage, CharacterStage::Die);
     EXPECT_TRUE(gm->listAllPlayer.empty());
     ai->GetHit(nullptr, false);  // already down: nothing more
     world.StepSeconds(2.2);
-    EXPECT_EQ(ai->_stage, CharacterStage::Die);
+    EXPECT_EQ(ai->animStage, CharacterStage::Die);
     EXPECT_EQ(ai->transform()->position(), downAt);
     world.StepSeconds(0.1);
-    EXPECT_EQ(ai->_stage, CharacterStage::Idle);
+    EXPECT_EQ(ai->animStage, CharacterStage::Idle);
     world.StepSeconds(0.5);
-    EXPECT_EQ(ai->_stage, CharacterStage::Run0);
+    EXPECT_EQ(ai->animStage, CharacterStage::Run0);
     EXPECT_GT(Vec3::Distance(ai->transform()->position(), downAt), 0.3f);
     world.StepSeconds(3.0);
     EXPECT_TRUE(gm->listAllPlayer.empty());
@@ -320,12 +320,12 @@ TEST_F(AIFixture, ContactsCountOnlyWhileTheMatchRuns) {
     AIPlayer* ai = Make(2);
     ai->OnTriggerEnter(*trap);
     ai->OnTriggerEnter(*finish);
-    EXPECT_NE(ai->_stage, CharacterStage::Die);
+    EXPECT_NE(ai->animStage, CharacterStage::Die);
     EXPECT_TRUE(winners.empty());
 
     gm->isGamePlaying = true;
     ai->OnTriggerEnter(*trap);
-    EXPECT_EQ(ai->_stage, CharacterStage::Die);
+    EXPECT_EQ(ai->animStage, CharacterStage::Die);
     AIPlayer* other = Make(3);
     other->OnTriggerEnter(*finish);
     ai->OnTriggerEnter(*finish);  // the match has just ended

@@ -74,7 +74,7 @@ TEST_F(AutoPilotLevel, RollsSnowThenBuildsAndCrossesItsOwnBridges) {
 TEST_F(AutoPilotLevel, GoesBackForSnowWhenItsBallBreaksOnTheBridge) {
     ASSERT_TRUE(MatchRuns());
     SnowBridge* first = OwnBridge(0);
-    ASSERT_TRUE(RunUntil([&] { return player->_isInBridge; }, 60));
+    ASSERT_TRUE(RunUntil([&] { return player->isInBridge; }, 60));
     pwtest::RacerKit::GiveBall(player.Get(), 0.6f);  // too little for the rest of the bridge
     bool wentBack = false;
     EXPECT_TRUE(RunUntil(
@@ -105,7 +105,7 @@ TEST_F(AutoPilotTraps, TheBotRunsRoundTheIceSpikesOfItsIslands) {
     bool down = false;
     ASSERT_TRUE(RunUntil(
         [&] {
-            const bool nowDown = player->_stage == CharacterStage::Die;
+            const bool nowDown = player->animStage == CharacterStage::Die;
             if (nowDown && !down && player->lastHitBy && player->lastHitBy->gameObject()->tag == "Trap") ++trapHits;
             down = nowDown;
             return player->curStage > lastTrapIsland;
@@ -178,8 +178,8 @@ TEST_F(AutoPilotIceAndLava, CrossesEveryBridgeOfTheSecondLevel) {
     bool iced = false, lava = false;
     EXPECT_TRUE(RunUntil(
         [&] {
-            iced = iced || player->_stage == CharacterStage::Ice_Move;
-            lava = lava || player->_stage == CharacterStage::Lava_Move;
+            iced = iced || player->animStage == CharacterStage::Ice_Move;
+            lava = lava || player->animStage == CharacterStage::Lava_Move;
             return player->curStage == islands - 1;
         },
         180))

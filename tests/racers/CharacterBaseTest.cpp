@@ -31,7 +31,7 @@ public:
     }
     bool DegSizeSnowBall(float size) override {
         ShrinkBall(size);
-        return this->_tmpScale > 0;
+        return this->tmpScale > 0;
     }
 };
 using TestRacer = TestRacerOf<CharacterBase>;
@@ -80,13 +80,13 @@ public:
         pw::GameObject* model = world.Create("snowModel", spin->transform());
         model->SetTag("SnowBall");
         r.ball = model->AddComponent<SnowBall>();
-        r.ball->_main = c;
+        r.ball->roller = c;
         r.ballCollider = model->AddComponent<pw::SphereCollider>(0.5f);
         r.ballCollider->SetTrigger(true);
         c->objSnow = snow->transform();
         c->objSnowRotate = spin->transform();
         c->snowModel = model->transform();
-        c->_stage = CharacterStage::Idle;
+        c->animStage = CharacterStage::Idle;
         snow->transform()->SetLocalScale({ballSize, ballSize, ballSize});
         snow->SetActive(ballSize > 0);
         r.c = c;
@@ -129,8 +129,8 @@ TEST_P(BallContact, SizesDecideWhoFalls) {
             bTouches();
             aTouches();
         }
-        EXPECT_EQ(a.c->_stage == CharacterStage::Die, k.aFalls);
-        EXPECT_EQ(b.c->_stage == CharacterStage::Die, k.bFalls);
+        EXPECT_EQ(a.c->animStage == CharacterStage::Die, k.aFalls);
+        EXPECT_EQ(b.c->animStage == CharacterStage::Die, k.bFalls);
         for (auto* r : {player.c, a.c, b.c}) pw::Object::DestroyImmediate(r->gameObject());
     }
 }
@@ -151,8 +151,8 @@ TEST_F(RacerTest, EqualBallsThatMeetInThePhysicsStepKnockBothOwnersDown) {
     b.c->transform()->SetEulerAngles({0, 180, 0});  // face to face: the balls overlap, neither reaches a body
     Step();
     Step();
-    EXPECT_EQ(a.c->_stage, CharacterStage::Die);
-    EXPECT_EQ(b.c->_stage, CharacterStage::Die);
+    EXPECT_EQ(a.c->animStage, CharacterStage::Die);
+    EXPECT_EQ(b.c->animStage, CharacterStage::Die);
 }
 
 TEST_F(RacerTest, ComputerRacersBehindThePlayerIgnoreEachOtherButNotThePlayer) {
@@ -164,10 +164,10 @@ TEST_F(RacerTest, ComputerRacersBehindThePlayerIgnoreEachOtherButNotThePlayer) {
     a.ball->OnTriggerEnter(*b.ballCollider);
     b.ball->OnTriggerEnter(*a.ballCollider);
     a.ball->OnTriggerEnter(*b.body);
-    EXPECT_NE(a.c->_stage, CharacterStage::Die);
-    EXPECT_NE(b.c->_stage, CharacterStage::Die);
+    EXPECT_NE(a.c->animStage, CharacterStage::Die);
+    EXPECT_NE(b.c->animStage, CharacterStage::Die);
     a.ball->OnTriggerEnter(*player.body);
-    EXPECT_EQ(player.c->_stage, CharacterStage::Die) << "behind the player, a computer racer still knocks it down";
+    EXPECT_EQ(player.c->animStage, CharacterStage::Die) << "behind the player, a computer racer still knocks it down";
 }
 
 TEST_F(RacerTest, ShrinkToExactlyTheBreakScaleBreaksTheBall) {
@@ -182,7 +182,7 @@ TEST_F(RacerTest, ShrinkToExactlyTheBreakScaleBreaksTheBall) {
         EXPECT_EQ(!r.c->objSnow->gameObject()->activeSelf(), k.broken);
         EXPECT_EQ(left, k.take < 1.0f) << "true while any ball is left";
         if (k.broken) {
-            EXPECT_EQ(r.c->_timeRun, 0.0f);
+            EXPECT_EQ(r.c->timeRun, 0.0f);
         }
         pw::Object::DestroyImmediate(r.c->gameObject());
     }
@@ -195,12 +195,12 @@ TEST_F(RacerTest, BallGrowsWithRunningTimeUpToMaxScaleAndTwiceAsFastBehindThePla
     Racer behind = Make(2, 0, 0);
     for (Racer* r : {&ahead, &behind}) {
         r->c->speedSnow = 0.5f;
-        r->c->_timeRun = 2;
+        r->c->timeRun = 2;
         r->c->ScaleBall();
     }
     EXPECT_FLOAT_EQ(ahead.c->objSnow->localScale().x, 2.0f);
     EXPECT_FLOAT_EQ(behind.c->objSnow->localScale().x, 3.0f);
-    ahead.c->_timeRun = 1000;
+    ahead.c->timeRun = 1000;
     ahead.c->ScaleBall();
     EXPECT_FLOAT_EQ(ahead.c->objSnow->localScale().x, 10.0f);
     EXPECT_FLOAT_EQ(ahead.c->GetSnowSize(), 1.0f);
@@ -208,8 +208,8 @@ TEST_F(RacerTest, BallGrowsWithRunningTimeUpToMaxScaleAndTwiceAsFastBehindThePla
 
 TEST_F(RacerTest, NoBallGrowsOnABridge) {
     Racer r = Make(1, 0, 0);
-    r.c->_isInBridge = true;
-    r.c->_timeRun = 3;
+    r.c->isInBridge = true;
+    r.c->timeRun = 3;
     r.c->ScaleBall();
     EXPECT_FALSE(r.c->objSnow->gameObject()->activeSelf());
 }
@@ -234,7 +234,7 @@ TEST_F(RacerTest, AnimatorIsWrittenOnlyWhenTheStageChangesOrIsForcedAgain) {
     animator->SetInteger("stage", 99);
     Step();
     EXPECT_EQ(animator->GetInteger("stage"), 99) << "the same stage again leaves the animator alone";
-    r.c->_oldStage = CharacterStage::None;
+    r.c->oldStage = CharacterStage::None;
     Step();
     EXPECT_EQ(animator->GetInteger("stage"), 2);
     r.c->isBooster = true;

@@ -71,7 +71,7 @@ TEST_F(EmojiTest, BubblesStayDuringThePlayersFinishRunAfterTheMatchStops) {
     match->player = player;
     world.Step();
     EXPECT_FALSE(control->transRootLeft->gameObject()->activeInHierarchy());
-    player->_isEndGame = true;
+    player->isRaceOver = true;
     world.Step();
     EXPECT_TRUE(control->transRootLeft->gameObject()->activeInHierarchy());
     EXPECT_TRUE(control->transRootRight->gameObject()->activeInHierarchy());

@@ -38,7 +38,7 @@ class TestPlayer : public PlayerController {
 public:
     bool DegSizeSnowBall(float size) override {
         ShrinkBall(size);
-        return _tmpScale > 0;
+        return tmpScale > 0;
     }
 };
 
@@ -130,15 +130,15 @@ public:
         pw::GameObject* spin = world.Create("objSnowRotate", snow->transform());
         pw::GameObject* ball = world.Create("snowModel", spin->transform());
         ball->SetTag("SnowBall");
-        ball->AddComponent<SnowBall>()->_main = p;
+        ball->AddComponent<SnowBall>()->roller = p;
         ball->AddComponent<pw::SphereCollider>(0.5f)->SetTrigger(true);
         p->objSnow = snow->transform();
         p->objSnowRotate = spin->transform();
         p->snowModel = ball->transform();
         world.Step();  // the racer's own start-up resets it, as at the start of every match
-        p->_stage = CharacterStage::Run1;
+        p->animStage = CharacterStage::Run1;
         p->SetDefaultSnowSize(0);
-        p->_timeRun = ballTime;
+        p->timeRun = ballTime;
         return p;
     }
 
@@ -212,15 +212,15 @@ TEST_F(FinishFixture, RunStopsTheMatchAtOnceAndKicksOnTheClipsEvent) {
     start = pw::Time::time();
     p->EndGame(true);
     EXPECT_EQ(p->curStage, 1);
-    EXPECT_EQ(p->_mainIsland.Get(), endIsland);
+    EXPECT_EQ(p->currentIsland.Get(), endIsland);
     world.Step();
     EXPECT_FALSE(gm->isGamePlaying);
     EXPECT_FALSE(p->isCanHit);
     world.StepSeconds(3.1);
     EXPECT_EQ(p->transform()->position(), endIsland->listPos[0]->position());
-    EXPECT_EQ(p->_stage, CharacterStage::Idle);
+    EXPECT_EQ(p->animStage, CharacterStage::Idle);
     world.StepSeconds(0.5);
-    EXPECT_EQ(p->_stage, CharacterStage::Kick);
+    EXPECT_EQ(p->animStage, CharacterStage::Kick);
     EXPECT_EQ(p->anim->GetInteger("stage"), 6);
     EXPECT_FALSE(world.runtime().Find("BallCarrier"));
     world.StepSeconds(0.35);

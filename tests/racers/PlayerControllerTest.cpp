@@ -54,19 +54,19 @@ TEST_F(PlayerTest, PushingRightTurnsTheBody13Point5DegreesInTheFirstFrameWhileIt
     EXPECT_NEAR(Yaw(), 13.5f, 1e-3f);
     EXPECT_NEAR(At().x, player->speed * Frame(), 1e-4f);
     EXPECT_NEAR(At().z, 0, 1e-5f);
-    EXPECT_EQ(player->_stage, CharacterStage::Run0);
+    EXPECT_EQ(player->animStage, CharacterStage::Run0);
 }
 
 TEST_F(PlayerTest, TheTurnTakesTheShortWayThroughZero) {
     EXPECT_FLOAT_EQ(PlayerController::TurnTowards(350, 10), 353);
     EXPECT_FLOAT_EQ(PlayerController::TurnTowards(10, 350), 7);
     EXPECT_FLOAT_EQ(PlayerController::TurnTowards(0, 90), 13.5f);
-    player->_moveRotate = 350;
+    player->moveRotate = 350;
     const float rad = 10 * pw::kDeg2Rad;
     stick().SetAnalogStick(std::sin(rad), std::cos(rad));
     for (int i = 0; i < 40; ++i) {
         world.Step();
-        float y = std::fmod(player->_moveRotate + 360, 360.0f);
+        float y = std::fmod(player->moveRotate + 360, 360.0f);
         ASSERT_TRUE(y >= 349.9f || y <= 10.1f) << "frame " << i << " faces " << y;
     }
     EXPECT_NEAR(Yaw(), 10, 0.1f);
@@ -79,7 +79,7 @@ TEST_F(PlayerTest, OnABridgeItFacesAndWalksOnlyForwardOrBack) {
     for (Case k : {Case{0, 0}, Case{89, 0}, Case{90, 180}, Case{180, 180}, Case{270, 180}, Case{271, 0}, Case{-45, 0},
                    Case{-100, 180}})
         EXPECT_FLOAT_EQ(PlayerController::SnapToBridge(k.angle), k.facing) << k.angle;
-    player->_isInBridge = true;
+    player->isInBridge = true;
     player->transform()->SetPosition({0, 0, 10});
     const float rad = 80 * pw::kDeg2Rad;
     stick().SetAnalogStick(std::sin(rad), std::cos(rad));
@@ -133,7 +133,7 @@ TEST_F(PlayerTest, EachWallDropsOnlyThePartOfTheStepThatPointsIntoIt) {
         stick().SetAnalogStick(0, 0);
         player->transform()->SetPosition({0, 0, 20});  // out of the wall
         world.Step(2);
-        EXPECT_FALSE(player->_onR || player->_onL || player->_onU || player->_onD) << "leaving a wall clears its flag";
+        EXPECT_FALSE(player->onR || player->onL || player->onU || player->onD) << "leaving a wall clears its flag";
         pw::Object::DestroyImmediate(wall);
     }
 }
@@ -145,42 +145,42 @@ TEST_F(PlayerTest, PushedIntoAWallItCreepsAlongButItsBallDoesNotGrow) {
     world.Step();
     EXPECT_NEAR(At().x, 0, 1e-5f);
     EXPECT_GT(At().z, 0);
-    EXPECT_EQ(player->_timeRun, 0);
+    EXPECT_EQ(player->timeRun, 0);
 }
 
 TEST_F(PlayerTest, AFingerRestingWithTheStickCentredRunsOnTheSpot) {
     world.runtime().input().PointerDown(500, 500);
     world.Step(10);
-    EXPECT_EQ(player->_stage, CharacterStage::Run0);
+    EXPECT_EQ(player->animStage, CharacterStage::Run0);
     EXPECT_NEAR(At().x, 0, 1e-5f);
     EXPECT_NEAR(At().z, 0, 1e-5f);
-    EXPECT_EQ(player->_timeRun, 0);
+    EXPECT_EQ(player->timeRun, 0);
     world.runtime().input().PointerUp(500, 500);
     world.Step();
-    EXPECT_EQ(player->_stage, CharacterStage::Idle);
+    EXPECT_EQ(player->animStage, CharacterStage::Idle);
 }
 
 TEST_F(PlayerTest, LettingGoOnTheSelfMovingIceTurnsItBackAndItSlidesBackwards) {
     auto* ice = kit.Bridge<IceAutoBridge>({0, 0, 2}, 10, 5);
     kit.Register(0, 0, ice);
     player->transform()->SetPosition({0, 0, 10});
-    player->_isInBridge = true;
-    player->_stage = CharacterStage::Ice_Move_Auto;
+    player->isInBridge = true;
+    player->animStage = CharacterStage::Ice_Move_Auto;
     world.Step();  // slides forward once, then turns round
     EXPECT_NEAR(std::fabs(Yaw()), 180, 1e-3f);
     const float z = At().z;
     EXPECT_NEAR(z, 10 + 1.25f * player->speed * Frame(), 1e-4f);
     world.Step();
     EXPECT_NEAR(At().z, z - 1.25f * player->speed * Frame(), 1e-4f);
-    EXPECT_EQ(player->_stage, CharacterStage::Ice_Move_Auto);
+    EXPECT_EQ(player->animStage, CharacterStage::Ice_Move_Auto);
 }
 
 TEST_F(PlayerTest, PushingForwardOnTheSelfMovingIceSlidesForwardAndShowsTheRun) {
     auto* ice = kit.Bridge<IceAutoBridge>({0, 0, 2}, 10, 5);
     kit.Register(0, 0, ice);
     player->transform()->SetPosition({0, 0, 10});
-    player->_isInBridge = true;
-    player->_stage = CharacterStage::Ice_Move_Auto;
+    player->isInBridge = true;
+    player->animStage = CharacterStage::Ice_Move_Auto;
     stick().SetAnalogStick(0, 1);
     world.Step(2);
     EXPECT_NEAR(At().z, 10 + 2 * 1.25f * player->speed * Frame(), 1e-4f) << "the ice moves it, not its legs";
@@ -190,13 +190,13 @@ TEST_F(PlayerTest, TheBoosterLengthensTheStepAndSpeedsTheBallUpForFifteenSeconds
     RunMatch();
     stick().SetAnalogStick(0, 1);
     world.Step();
-    const float plainStep = At().z, plainRun = player->_timeRun;
+    const float plainStep = At().z, plainRun = player->timeRun;
     player->Buff();
     world.Step();
     EXPECT_TRUE(player->isBooster);
-    EXPECT_EQ(player->_stage, CharacterStage::Slide);
+    EXPECT_EQ(player->animStage, CharacterStage::Slide);
     EXPECT_NEAR(At().z - plainStep, 1.5f * plainStep, 1e-4f);
-    EXPECT_NEAR(player->_timeRun - plainRun, 1.5f * plainRun, 1e-5f);
+    EXPECT_NEAR(player->timeRun - plainRun, 1.5f * plainRun, 1e-5f);
     EXPECT_NEAR(player->transRotate->localPosition().y, 0.2f, 1e-5f);
     world.StepSeconds(15);
     EXPECT_FALSE(player->isBooster);
@@ -226,14 +226,14 @@ TEST_F(PlayerTest, AKnockDownLaysItDownForTwoSecondsAndOutOfTheTargetsForFour) {
     kit.match->listAllPlayer.emplace_back(player);
     pwtest::RacerKit::GiveBall(player, 3);
     player->GetHit(nullptr, false);
-    EXPECT_EQ(player->_stage, CharacterStage::Die);
+    EXPECT_EQ(player->animStage, CharacterStage::Die);
     EXPECT_FALSE(player->objSnow->gameObject()->activeSelf());
     EXPECT_TRUE(kit.match->listAllPlayer.empty());
     stick().SetAnalogStick(0, 1);
     world.StepSeconds(1.9);
     EXPECT_NEAR(At().z, 0, 1e-5f) << "no steering while down";
     world.StepSeconds(0.2);
-    EXPECT_NE(player->_stage, CharacterStage::Die);
+    EXPECT_NE(player->animStage, CharacterStage::Die);
     EXPECT_GT(At().z, 0);
     EXPECT_TRUE(kit.match->listAllPlayer.empty());
     world.StepSeconds(2);
@@ -321,7 +321,7 @@ TEST_F(PlayerWithServices, EachNewIslandIsReportedOnce) {
     const auto* e = fakes.analytics.Last("level_start");
     EXPECT_EQ(std::get<std::string>(e->Find("stage")->value), "3");
     EXPECT_EQ(std::get<std::string>(e->Find("level")->value), "1");
-    EXPECT_EQ(player->_oldCurStage, 2);
+    EXPECT_EQ(player->oldCurStage, 2);
 }
 
 }  // namespace

@@ -122,15 +122,15 @@ struct RacerKit {
         pw::GameObject* spin = w.Create("objSnowRotate", snow->transform());
         pw::GameObject* model = w.Create("snowModel", spin->transform());
         model->SetTag("SnowBall");
-        model->AddComponent<SnowBall>()->_main = p;
+        model->AddComponent<SnowBall>()->roller = p;
         model->AddComponent<pw::SphereCollider>(0.5f)->SetTrigger(true);
         p->objSnow = snow->transform();
         p->objSnowRotate = spin->transform();
         p->snowModel = model->transform();
         snow->transform()->SetLocalScale({0, 0, 0});
         snow->SetActive(false);
-        p->_stage = CharacterStage::Idle;
-        p->_curSpeed = p->speed;
+        p->animStage = CharacterStage::Idle;
+        p->curSpeed = p->speed;
     }
 
     // A trigger volume with a tag, centred at `at`.

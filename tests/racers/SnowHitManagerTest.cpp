@@ -38,7 +38,7 @@ public:
 
     void Ball(float size, bool spinning) {
         racer->objSnow->SetLocalScale({size, size, size});
-        racer->_isBounce = spinning;
+        racer->isBounce = spinning;
     }
     // Every puff that is out now.
     std::vector<pw::ParticleEffect*> Puffs() {

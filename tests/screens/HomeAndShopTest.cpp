@@ -34,7 +34,7 @@ struct HomeFixture : pwtest::StoreFixture {
         content::RegisterScenes(rt);
         pw::GameObject* managers = world.Create("AppManagers");
         rt.DontDestroyOnLoad(managers);
-        world.Create("FirebaseManager", managers->transform())->AddComponent<AnalyticsManager>()->_isRemoteDone = true;
+        world.Create("FirebaseManager", managers->transform())->AddComponent<AnalyticsManager>()->isRemoteDone = true;
         data = world.Create("DataManager", managers->transform())->AddComponent<DataManager>();
         for (int i = 0; i < content::kSkinCount; ++i)
             data->skinRegister.listSkin.push_back({PlayerSkin(i), "", rt.templates().Find(content::SkinName(i))});
@@ -121,7 +121,7 @@ TEST_F(HomeFixture, TheBiggerBallRewardStartsTheMatchWithTheBigBall) {
     ShowHome();
     home->ShowADS();
     EXPECT_TRUE(gm->isGamePlaying);
-    EXPECT_FLOAT_EQ(gm->player->_timeRun, float(PanelHome::kBiggerBallSize));
+    EXPECT_FLOAT_EQ(gm->player->timeRun, float(PanelHome::kBiggerBallSize));
     EXPECT_EQ(store.GetInt("Played"), 1);
 }
 

@@ -102,7 +102,7 @@ TEST_P(LoadingPhases, StepIntervalsAndWaitsDecideWhenTheSceneLoadStarts) {
     float maxBeforeLoad = 0;
     RunUntil([&] { return loading->sceneLoadStarted(); }, 30,
              [&] {
-                 if (c.remoteAt >= 0 && Now() >= c.remoteAt) firebase->_isRemoteDone = true;
+                 if (c.remoteAt >= 0 && Now() >= c.remoteAt) firebase->isRemoteDone = true;
                  if (c.adAt >= 0 && Now() >= c.adAt && !aoa->IsAdAvailable()) MakeAdAvailable();
                  if (phaseEnd < 0 && loading->fill() >= 0.9449f) phaseEnd = Now();
                  maxBeforeLoad = std::max(maxBeforeLoad, loading->fill());
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, LoadingPhases,
 
 TEST_F(LoadingFixture, OfflineAtTheEndOfTheFirstPhaseShowsTheNoticeAndResumesWhenOnline) {
     services.device.reachability = pw::NetworkReachability::NotReachable;
-    firebase->_isRemoteDone = true;
+    firebase->isRemoteDone = true;
     MakeAdAvailable();
     Open();
     ASSERT_FALSE(RunUntil([&] { return loading->sceneLoadStarted(); }, 20));
@@ -141,7 +141,7 @@ TEST_F(LoadingFixture, OfflineAtTheEndOfTheFirstPhaseShowsTheNoticeAndResumesWhe
 }
 
 TEST_F(LoadingFixture, LoadsMainThenHandsOverToTheHomePanelBehindTheCurtain) {
-    firebase->_isRemoteDone = true;
+    firebase->isRemoteDone = true;
     auto* ad = new pwtest::FakeFullScreenAd(pw::AdFormat::AppOpen, "aoa");
     aoa->ad.reset(ad);
     Open();
@@ -170,7 +170,7 @@ struct FirstLoadingEvent : LoadingFixture, ::testing::WithParamInterface<LaunchC
 
 TEST_P(FirstLoadingEvent, IsSentOnTheFirstLaunchOnly) {
     if (!GetParam().firstLaunch) store.SetInt("FirstLoading", 1);
-    firebase->_isRemoteDone = true;
+    firebase->isRemoteDone = true;
     MakeAdAvailable();
     Open();
     ASSERT_TRUE(RunUntil([&] { return loading->isLoadingDone; }, 10));
@@ -184,7 +184,7 @@ TEST_F(LoadingFixture, WaitsForTheProgressRecordAndLoadsItAfterTheFirstPhase) {
     pw::Object::DestroyImmediate(data->gameObject());
     Open();
     RunUntil([] { return false; }, 2);
-    EXPECT_FALSE(loading->_startCount);
+    EXPECT_FALSE(loading->startCount);
     EXPECT_FLOAT_EQ(loading->fill(), 0.0f);
 
     data = world.Create("Data")->AddComponent<DataManager>();

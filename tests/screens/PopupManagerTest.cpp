@@ -74,7 +74,7 @@ struct PopupFixture : ::testing::Test {
         manager = PopupManager::GetOrCreate();
         manager->EvtPopupOpen.Subscribe([this](BasePopup* p) { opened += p->gameObject()->name + " "; });
     }
-    pw::Transform* Backdrop() const { return manager->mTransparentTrans.Get(); }
+    pw::Transform* Backdrop() const { return manager->transparentTrans.Get(); }
     bool BackdropShown() const { return Backdrop()->gameObject()->activeSelf(); }
     int ChildCount() const { return manager->parent->childCount(); }
     std::string StackNames() const {

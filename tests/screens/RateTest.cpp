@@ -45,7 +45,7 @@ struct RateFixture : pwtest::StoreFixture {
         settings.Set("app.store_url", "https://play.example/store/apps/details?id=com.pelliwick.game");
         pw::Settings::SetCurrent(&settings);
         firebase = world.Create("Firebase")->AddComponent<AnalyticsManager>();
-        firebase->_isRemoteDone = true;
+        firebase->isRemoteDone = true;
         pw::Canvas* ui = pw::UiBuilder::CreateCanvas("Canvas");
         canvas = ui->gameObject()->AddComponent<CanvasManager>();
         world.Step();

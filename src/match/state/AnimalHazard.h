@@ -16,7 +16,7 @@ class AnimalHazard : public pw::Component {
 public:
     pw::Ref<pw::SteeringAgent> agent;
     AnimalType type = AnimalType::Boss;
-    bool _isTrigger = false;
+    bool isTriggered = false;
 
     // Right after the island spawned it.
     virtual void SetupSpawn(int islandIndex) = 0;
