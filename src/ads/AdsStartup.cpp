@@ -23,7 +23,7 @@ void AdsStartup::Awake() {
     registered = this;
 }
 
-void AdsStartup::Start() { StartCoroutine(ie_Setup()); }
+void AdsStartup::Start() { StartCoroutine(SetupSequence()); }
 
 namespace {
 
@@ -63,7 +63,7 @@ void AdsStartup::RecordOpenDays() {
     store->SetInt(PrefKeys::DaysPlayed, daysPlayed);
 }
 
-pw::Sequence AdsStartup::ie_Setup() {
+pw::Sequence AdsStartup::SetupSequence() {
     isAdsSetupDone = false;
     RecordOpenDays();
     // Remote values land in RemoteValues, so the course configuration need not exist yet.

@@ -22,7 +22,7 @@ public:
     void Awake() override;
     void Start() override;
 
-    pw::Sequence ie_Setup();
+    pw::Sequence SetupSequence();
 
 private:
     void RecordOpenDays();

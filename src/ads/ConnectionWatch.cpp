@@ -58,9 +58,9 @@ ConnectionWatch* ConnectionWatch::Create(int sortingOrder) {
     return check;
 }
 
-void ConnectionWatch::Start() { StartCoroutine(ie_Watch()); }
+void ConnectionWatch::Start() { StartCoroutine(WatchSequence()); }
 
-pw::Sequence ConnectionWatch::ie_Watch() {
+pw::Sequence ConnectionWatch::WatchSequence() {
     co_await pw::WaitUntil([] {
         AnalyticsManager* firebase = AnalyticsManager::instance.Get();
         return AdsStartup::instance && firebase && firebase->isRemoteDone;

@@ -26,5 +26,5 @@ public:
 
     void Start() override;
 
-    pw::Sequence ie_Watch();
+    pw::Sequence WatchSequence();
 };

@@ -203,7 +203,7 @@ void SoundController::Sound_MoveBridge() {
     // A stopped step (its object was switched off) must not block the sound for good, so the
     // guard asks whether the step still runs rather than only whether one was started.
     if (IsBridgeSoundRunning()) return;
-    i_Hyu = StartCoroutine(ie_Hyu());
+    i_Hyu = StartCoroutine(HyuSequence());
 }
 
 void SoundController::PulseLight() const {
@@ -215,7 +215,7 @@ void SoundController::PulseLight() const {
     }
 }
 
-pw::Sequence SoundController::ie_Hyu() {
+pw::Sequence SoundController::HyuSequence() {
     PlaySoundOneShot(hyu);
     if (SoundController* sound = instance.Get()) sound->PulseLight();
     co_await pw::WaitForSeconds{kBridgeSoundGap};

@@ -78,7 +78,7 @@ public:
     bool IsBridgeSoundRunning() const;
 
 private:
-    pw::Sequence ie_Hyu();
+    pw::Sequence HyuSequence();
     void SilenceEffects();
     static void Store(const char* key, bool on);
 

@@ -7,9 +7,9 @@
 #include "core/Yielders.h"
 #include "engine/Log.h"
 
-void AdPreview::Start() { StartCoroutine(ie_Preview()); }
+void AdPreview::Start() { StartCoroutine(PreviewSequence()); }
 
-pw::Sequence AdPreview::ie_Preview() {
+pw::Sequence AdPreview::PreviewSequence() {
     co_await pw::WaitUntil([] { return AdsStartup::instance && AdsStartup::instance->isAdsSetupDone && AdsManager::instance; });
     co_await Yielders::Get(1.0f);  // let the first loads land
     ShowAd();

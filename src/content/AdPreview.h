@@ -13,6 +13,6 @@ public:
     void Start() override;
 
 private:
-    pw::Sequence ie_Preview();
+    pw::Sequence PreviewSequence();
     void ShowAd();
 };

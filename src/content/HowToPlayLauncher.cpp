@@ -10,7 +10,7 @@
 void HowToPlayLauncher::Start() {
     const pw::PreferenceStore* store = pw::PreferenceStore::Current();
     if (store && store->GetInt(kShownKey, 0) == 1) return;
-    StartCoroutine(ie_Open());
+    StartCoroutine(OpenSequence());
 }
 
 bool HowToPlayLauncher::ScreenReady() const {
@@ -30,7 +30,7 @@ bool HowToPlayLauncher::RatePromptShowing() const {
     return rate && rate->activeInHierarchy();
 }
 
-pw::Sequence HowToPlayLauncher::ie_Open() {
+pw::Sequence HowToPlayLauncher::OpenSequence() {
     co_await pw::WaitUntil([this] { return ScreenReady(); });
     co_await pw::WaitForSecondsRealtime{kSettleSeconds};
     co_await pw::WaitUntil([this] { return ReadyToOpen(); });

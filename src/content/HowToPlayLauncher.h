@@ -25,5 +25,5 @@ private:
     bool ScreenReady() const;
     bool RatePromptShowing() const;
     bool ReadyToOpen() const { return ScreenReady() && !RatePromptShowing(); }
-    pw::Sequence ie_Open();
+    pw::Sequence OpenSequence();
 };

@@ -6,9 +6,9 @@
 
 namespace content {
 
-void MatchEndShortcut::Start() { StartCoroutine(ie_End()); }
+void MatchEndShortcut::Start() { StartCoroutine(EndSequence()); }
 
-pw::Sequence MatchEndShortcut::ie_End() {
+pw::Sequence MatchEndShortcut::EndSequence() {
     co_await pw::WaitUntil([] { return GameManager::instance && GameManager::instance->isSetupDone; });
     GameManager::instance->StartGame();
     co_await Yielders::Get(kPlayBefore);

@@ -16,7 +16,7 @@ public:
     void Start() override;
 
 private:
-    pw::Sequence ie_End();
+    pw::Sequence EndSequence();
 };
 
 }  // namespace content

@@ -8,9 +8,9 @@
 
 bool PanelPreview::IsKnown(const std::string& name) { return PanelNames::IsKnown(name); }
 
-void PanelPreview::Start() { StartCoroutine(ie_Open()); }
+void PanelPreview::Start() { StartCoroutine(OpenSequence()); }
 
-pw::Sequence PanelPreview::ie_Open() {
+pw::Sequence PanelPreview::OpenSequence() {
     co_await pw::WaitUntil([] { return bool(CanvasManager::instance); });
     // The shop shows the game scene's skin preview: it opens once the home panel has taken over.
     if (panel == "shop")

@@ -14,6 +14,6 @@ public:
     void Start() override;
 
 private:
-    pw::Sequence ie_Open();
+    pw::Sequence OpenSequence();
     void Open();
 };

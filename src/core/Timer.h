@@ -21,12 +21,12 @@ public:
             WarnNoOwner();
             return {};
         }
-        return Start(behaviour, ie_Run(delay, std::decay_t<Task>(std::forward<Task>(task))));
+        return Start(behaviour, RunSequence(delay, std::decay_t<Task>(std::forward<Task>(task))));
     }
 
 private:
     template <class Task>
-    static pw::Sequence ie_Run(float delay, Task task) {
+    static pw::Sequence RunSequence(float delay, Task task) {
         co_await pw::WaitForSeconds{delay};
         if constexpr (requires(const Task& t) { t.operator bool(); }) {
             if (!static_cast<bool>(task)) co_return;

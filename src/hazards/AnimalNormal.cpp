@@ -18,10 +18,10 @@ void AnimalNormal::SetupSpawn(pw::Transform* transFollow) {
     SetAgentFollow(transFollow);
     KeepToIsland();
     StopAllCoroutines();
-    StartCoroutine(ie_Face());
+    StartCoroutine(FaceSequence());
 }
 
-pw::Sequence AnimalNormal::ie_Face() {
+pw::Sequence AnimalNormal::FaceSequence() {
     while (!isDead) {
         pw::Transform* target = agentFollow();
         if (!target || !transRotate) {

@@ -19,5 +19,5 @@ public:
     void Update() override;
 
 private:
-    pw::Sequence ie_Face();
+    pw::Sequence FaceSequence();
 };

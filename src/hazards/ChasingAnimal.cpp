@@ -7,9 +7,9 @@
 #include "engine/tween/Tweens.h"
 #include "racers/CharacterBase.h"
 
-void ChasingAnimal::OnEnable() { StartCoroutine(ie_Distance()); }
+void ChasingAnimal::OnEnable() { StartCoroutine(DistanceSequence()); }
 
-pw::Sequence ChasingAnimal::ie_Distance() {
+pw::Sequence ChasingAnimal::DistanceSequence() {
     while (true) {
         MeasureDistances();
         co_await pw::WaitForSeconds{kDistanceInterval};

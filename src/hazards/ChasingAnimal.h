@@ -32,7 +32,7 @@ public:
     void ChaseStep();
 
 protected:
-    pw::Sequence ie_Distance();
+    pw::Sequence DistanceSequence();
 
 private:
     bool warnedTooMany_ = false;

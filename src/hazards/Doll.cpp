@@ -26,7 +26,7 @@ void Play(const SoundInfo* s) {
 
 void Doll::StartRoll() {
     ownIslandIndex = mainIsland ? mainIsland->index : ownIslandIndex;
-    StartCoroutine(ie_Roll());
+    StartCoroutine(RollSequence());
 }
 
 bool Doll::InCone(pw::Vec3 doll, pw::Vec3 forward, pw::Vec3 racer) {
@@ -60,7 +60,7 @@ void Doll::Spin(float duration) {
     pw::Tweens::Rotate(transHead.Get(), {0, turn, 0}, duration, pw::RotateMode::FastBeyond360);
 }
 
-pw::Sequence Doll::ie_Roll() {
+pw::Sequence Doll::RollSequence() {
     co_await pw::WaitUntil([this] { return DollStage::PlayerOn(ownIslandIndex); });
     co_await pw::WaitForSeconds{pw::Random::Float(1, 3)};
     SoundController* sc = SoundController::instance.Get();

@@ -29,6 +29,6 @@ public:
     int CheckCatch();
 
 private:
-    pw::Sequence ie_Roll();
+    pw::Sequence RollSequence();
     void Spin(float duration);
 };

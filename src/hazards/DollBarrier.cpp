@@ -14,10 +14,10 @@ void DollBarrier::OnTriggerEnter(pw::Collider& other) {
 void DollBarrier::ShowText() {
     if (isShowText_) return;
     isShowText_ = true;
-    StartCoroutine(ie_ShowText());
+    StartCoroutine(ShowTextSequence());
 }
 
-pw::Sequence DollBarrier::ie_ShowText() {
+pw::Sequence DollBarrier::ShowTextSequence() {
     if (pw::Transform* text = transText.Get()) {
         text->SetLocalScale({0, 0, 0});
         pw::Tweens::Scale(text, pw::Vec3{1, 1, 1}, kPop);

@@ -25,5 +25,5 @@ public:
     void Destroy();
 
 private:
-    pw::Sequence ie_ShowText();
+    pw::Sequence ShowTextSequence();
 };

@@ -19,7 +19,7 @@ void DollGuard::Start() {
     onIsland_.reserve(8);                          // every racer of a match
     if (transHand) transHand->ReserveChildren(1);  // the ball it holds
     if (objSnow) ObjectPool::Prewarm(*objSnow, kPrewarmBalls);
-    StartCoroutine(ie_Throw());
+    StartCoroutine(ThrowSequence());
 }
 
 pw::Transform* DollGuard::FindTarget() const {
@@ -34,7 +34,7 @@ pw::Transform* DollGuard::FindTarget() const {
     return onIsland[size_t(pw::Random::Int(0, int(onIsland.size()) - 1))]->transform();
 }
 
-pw::Sequence DollGuard::ie_Throw() {
+pw::Sequence DollGuard::ThrowSequence() {
     co_await pw::WaitUntil([this] { return DollStage::PlayerOn(ownIslandIndex); });
     co_await pw::WaitForSeconds{pw::Random::Float(1, 3)};
     while (true) {

@@ -34,7 +34,7 @@ public:
     void ThrowSnow();
 
 private:
-    pw::Sequence ie_Throw();
+    pw::Sequence ThrowSequence();
 
     mutable std::vector<CharacterBase*> onIsland_;  // scratch of FindTarget
 };

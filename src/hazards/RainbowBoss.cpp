@@ -16,9 +16,9 @@ void RainbowBoss::OnEnable() {
     ChasingAnimal::OnEnable();
 }
 
-void RainbowBoss::Start() { StartCoroutine(ie_Roar()); }
+void RainbowBoss::Start() { StartCoroutine(RoarSequence()); }
 
-pw::Sequence RainbowBoss::ie_Roar() {
+pw::Sequence RainbowBoss::RoarSequence() {
     co_await pw::WaitUntil([this] {
         return MatchState::instance && MatchState::instance->player && MatchState::instance->player->curStage == ownIslandIndex;
     });

@@ -28,5 +28,5 @@ public:
     void EnableFollow();
 
 private:
-    pw::Sequence ie_Roar();
+    pw::Sequence RoarSequence();
 };

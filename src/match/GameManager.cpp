@@ -30,11 +30,11 @@ void GameManager::OnDestroy() {
     MatchState::OnDestroy();
 }
 
-void GameManager::Start() { StartCoroutine(ie_Start()); }
+void GameManager::Start() { StartCoroutine(StartSequence()); }
 
 void GameManager::FixedUpdate() { timeplay += pw::Runtime::kFixedStep; }
 
-pw::Sequence GameManager::ie_Start() {
+pw::Sequence GameManager::StartSequence() {
     pw::PreferenceStore* store = pw::PreferenceStore::Current();
     level = levelOverride ? StoredNumbers::SoundLevel(*levelOverride, "--level") : StoredNumbers::Level(store);
     if (AdsManager::instance) AdsManager::instance->SetAdResume(true);

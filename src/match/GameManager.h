@@ -54,7 +54,7 @@ public:
     void SetEndGame(int id, CharacterBase* character, int coinsWon) override;
     void TestEndgame();
 
-    pw::Sequence ie_Start();
+    pw::Sequence StartSequence();
 
 protected:
     void SetupCoin(pw::GameObject& coin, int value) override;

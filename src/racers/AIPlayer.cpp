@@ -46,7 +46,7 @@ float SpeedByLevel::At(int level) const {
 
 void AIPlayer::Start() {
     path_.reserve(8);  // start, up to three way points and the bridge start
-    StartCoroutine(ie_Start());
+    StartCoroutine(StartSequence());
 }
 
 std::vector<std::string> AIPlayer::NamesWorn(const MatchState& match) const {
@@ -58,8 +58,8 @@ std::vector<std::string> AIPlayer::NamesWorn(const MatchState& match) const {
     return names;
 }
 
-pw::Sequence AIPlayer::ie_Start() {
-    StartCoroutine(ie_StartEmoji());
+pw::Sequence AIPlayer::StartSequence() {
+    StartCoroutine(StartEmojiSequence());
     co_await pw::WaitUntil([] { return MatchState::instance && MatchState::instance->isSetupDone && MapManager::instance; });
     MatchState* match = MatchState::instance.Get();
     idCharacter = match->GetIdChar();
@@ -73,7 +73,7 @@ pw::Sequence AIPlayer::ie_Start() {
     RefreshMove(kFirstMoveDelay);
 }
 
-pw::Sequence AIPlayer::ie_StartEmoji() {
+pw::Sequence AIPlayer::StartEmojiSequence() {
     co_await pw::WaitForSeconds{pw::Random::Float(kStartEmojiMin, kStartEmojiMax)};
     ShowHappy(false);
 }

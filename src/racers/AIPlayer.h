@@ -64,10 +64,10 @@ public:
     void GetHit(pw::Transform* chaseTarget, bool isSound) override;
     bool DegSizeSnowBall(float size) override;
 
-    pw::Sequence ie_Start();
+    pw::Sequence StartSequence();
 
 private:
-    pw::Sequence ie_StartEmoji();
+    pw::Sequence StartEmojiSequence();
     // The names the match's other racers already wear.
     std::vector<std::string> NamesWorn(const MatchState& match) const;
     Bridge* Connector() const { return ConnectorAt(curStage); }

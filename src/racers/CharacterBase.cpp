@@ -153,10 +153,10 @@ void CharacterBase::EndGame(bool isLogEvent) {
     isRaceOver = true;
     MatchState* match = MatchState::instance.Get();
     endedWhilePlaying_ = match && match->isGamePlaying;
-    StartCoroutine(ie_EndGame_0(isLogEvent));
+    StartCoroutine(EndGameBeginSequence(isLogEvent));
 }
 
-pw::Sequence CharacterBase::ie_EndGame_0(bool) {
+pw::Sequence CharacterBase::EndGameBeginSequence(bool) {
     if (isBlockControl) co_await pw::WaitWhile([this] { return isBlockControl; });
     MatchState* match = MatchState::instance.Get();
     // A computer racer reached its finish while a ride still carried this racer: its win stands.
@@ -174,18 +174,18 @@ pw::Sequence CharacterBase::ie_EndGame_0(bool) {
     }
     const pw::Vec3 target = stop->position();
     if (transRotate) pw::Tweens::LookAt(transRotate.Get(), target, kFinishTurnTime);
-    StartCoroutine(ie_ScaleBall());
+    StartCoroutine(ScaleBallSequence());
     pw::Tweens::Move(transform(), target, kFinishRunTime)
         .SetEase(pw::EaseType::Linear)
         .OnUpdate([this] { animStage = CharacterStage::Run0; })
         .OnComplete([this] {
             StopAllCoroutines();
             transform()->SetRotation(pw::Quat());
-            StartCoroutine(ie_EndGame(false));
+            StartCoroutine(EndGameSequence(false));
         });
 }
 
-pw::Sequence CharacterBase::ie_ScaleBall() {
+pw::Sequence CharacterBase::ScaleBallSequence() {
     const pw::WaitForSeconds step{0.015f};
     while (true) {
         timeRun += pw::Time::deltaTime();
@@ -194,7 +194,7 @@ pw::Sequence CharacterBase::ie_ScaleBall() {
     }
 }
 
-pw::Sequence CharacterBase::ie_EndGame(bool) {
+pw::Sequence CharacterBase::EndGameSequence(bool) {
     animStage = CharacterStage::Idle;
     if (transRotate) transRotate->SetLocalRotation(pw::Quat());
     if (objSnow) {
@@ -267,11 +267,11 @@ void CharacterBase::RollBallDownTrack(IslandManager& island) {
             atTheEnd();
         else
             RollAlong(ball.Get(), rest).OnComplete(atTheEnd);
-        racer->StartCoroutine(racer->ie_GetScoreSnow());
+        racer->StartCoroutine(racer->GetScoreSnowSequence());
     });
 }
 
-pw::Sequence CharacterBase::ie_GetScoreSnow() {
+pw::Sequence CharacterBase::GetScoreSnowSequence() {
     const pw::WaitForFixedUpdate step;
     while (objSnow && objSnow->localScale().x > kBallStopScale) {
         DegSizeSnowBall(speedSnowEnd * pw::Time::fixedDeltaTime());

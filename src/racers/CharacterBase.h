@@ -108,10 +108,10 @@ protected:
     void SetStageParameter(int value);
 
     // The finish run: onto the end island, stop and kick, then the reward.
-    pw::Sequence ie_EndGame_0(bool isLogEvent);
-    pw::Sequence ie_ScaleBall();
-    pw::Sequence ie_EndGame(bool isLogEvent);
-    pw::Sequence ie_GetScoreSnow();
+    pw::Sequence EndGameBeginSequence(bool isLogEvent);
+    pw::Sequence ScaleBallSequence();
+    pw::Sequence EndGameSequence(bool isLogEvent);
+    pw::Sequence GetScoreSnowSequence();
 
 private:
     void RollBallDownTrack(IslandManager& island);

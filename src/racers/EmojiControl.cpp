@@ -51,10 +51,10 @@ void EmojiControl::ShowIn(const pw::Template* t, pw::Transform* root, pw::Transf
         b->SetLocalPosition({0, 0, 0});
         if (auto* rect = bubble->GetComponent<pw::RectTransform>()) rect->StretchToParent();
     }
-    StartCoroutine(ie_Show(slot, showing));
+    StartCoroutine(ShowSequence(slot, showing));
 }
 
-pw::Sequence EmojiControl::ie_Show(pw::Transform* slot, bool& showing) {
+pw::Sequence EmojiControl::ShowSequence(pw::Transform* slot, bool& showing) {
     showing = true;
     slot->gameObject()->SetActive(true);
     pw::Tweens::Scale(slot, kPopScale, kPopTime);

@@ -33,7 +33,7 @@ private:
     void ShowLeft(const pw::Template* t) { ShowIn(t, transRootLeft.Get(), transLeft.Get(), isShowingLeft); }
     void ShowRight(const pw::Template* t) { ShowIn(t, transRootRight.Get(), transRight.Get(), isShowingRight); }
     void ShowIn(const pw::Template* t, pw::Transform* root, pw::Transform* slot, bool& showing);
-    pw::Sequence ie_Show(pw::Transform* slot, bool& showing);
+    pw::Sequence ShowSequence(pw::Transform* slot, bool& showing);
     static void ReturnBubbles(pw::Transform* root);
     bool bubblesShown_ = true;
 };

@@ -73,9 +73,9 @@ float PlayerController::SnapToBridge(float angle) {
 
 // ---------------------------------------------------------------- life
 
-void PlayerController::Start() { StartCoroutine(ie_Start()); }
+void PlayerController::Start() { StartCoroutine(StartSequence()); }
 
-pw::Sequence PlayerController::ie_Start() {
+pw::Sequence PlayerController::StartSequence() {
     co_await pw::WaitUntil([] { return bool(MapManager::instance); });
     if (DataManager::instance) WearSkin(DataManager::instance->playerData.skinUsed);
     curStage = 0;
@@ -335,10 +335,10 @@ void PlayerController::ShowInterPassStage() {
 // ---------------------------------------------------------------- booster
 
 void PlayerController::SetBuff() {
-    if (MatchState* match = Require<MatchState>()) match->StartCoroutine(ie_Buff(this));
+    if (MatchState* match = Require<MatchState>()) match->StartCoroutine(BuffSequence(this));
 }
 
-pw::Sequence PlayerController::ie_Buff(pw::Ref<PlayerController> self) {
+pw::Sequence PlayerController::BuffSequence(pw::Ref<PlayerController> self) {
     if (!self) co_return;
     if (self->charEvent) self->charEvent->SetBooster(true);
     self->isBooster = true;

@@ -80,8 +80,8 @@ protected:
     int IceAutoStageValue() const override;
 
 private:
-    pw::Sequence ie_Start();
-    static pw::Sequence ie_Buff(pw::Ref<PlayerController> self);
+    pw::Sequence StartSequence();
+    static pw::Sequence BuffSequence(pw::Ref<PlayerController> self);
     void ReportStage();
     void ShowBoosterEffects();
     void UpdateTrail();

@@ -7,7 +7,7 @@
 
 void SkyTerrain::OnEnable() {
     SetSky();
-    StartCoroutine(ie_Water());
+    StartCoroutine(WaterSequence());
 }
 
 // The fog takes the sky's horizon, so the far end of the course fades into the sky.
@@ -19,7 +19,7 @@ void SkyTerrain::SetSky() {
     settings.fogColor = sky.horizon;
 }
 
-pw::Sequence SkyTerrain::ie_Water() {
+pw::Sequence SkyTerrain::WaterSequence() {
     co_await pw::NextFrame{};  // the scene's match controller has woken by now
     if (!MatchState::instance) co_return;
     co_await pw::WaitUntil([] { return !MatchState::instance || MatchState::instance->isSetupDone; });

@@ -28,5 +28,5 @@ public:
 
 private:
     void SetSky();
-    pw::Sequence ie_Water();
+    pw::Sequence WaterSequence();
 };

@@ -32,7 +32,7 @@ void SnowHitManager::Start() {
     if (objSnowHit && MatchState::instance) ObjectPool::Prewarm(*objSnowHit, kPrewarmPuffs);
 }
 
-void SnowHitManager::OnEnable() { StartCoroutine(ie_SnowHit()); }
+void SnowHitManager::OnEnable() { StartCoroutine(SnowHitSequence()); }
 
 // Puffs still out when the racer goes away go back with it.
 void SnowHitManager::OnDisable() {
@@ -50,7 +50,7 @@ bool SnowHitManager::BallThrowsSnow() const {
     return c && transParent && transParent->localScale().x > kMinBall && c->isBounce;
 }
 
-pw::Sequence SnowHitManager::ie_SnowHit() {
+pw::Sequence SnowHitManager::SnowHitSequence() {
     while (true) {
         if (BallThrowsSnow()) {
             // The bound is drawn again before every puff, so short bursts are the likelier.

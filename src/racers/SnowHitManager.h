@@ -54,7 +54,7 @@ private:
     bool BallThrowsSnow() const;
     void SpawnPuff();
     void ReturnPuff(int index);
-    pw::Sequence ie_SnowHit();
+    pw::Sequence SnowHitSequence();
 
     std::array<Puff, kMaxLive> puffs_{};
     int live_ = 0;

@@ -200,10 +200,10 @@ float BasePopup::GetAnimationClipDuration(const pw::AnimationClip* clip) const {
 }
 
 pw::Coroutine BasePopup::RunMethod(float delay, Callback action) {
-    return StartCoroutine(ie_RunMethod(delay, std::move(action)));
+    return StartCoroutine(RunMethodSequence(delay, std::move(action)));
 }
 
-pw::Sequence BasePopup::ie_RunMethod(float delay, Callback action) {
+pw::Sequence BasePopup::RunMethodSequence(float delay, Callback action) {
     co_await pw::WaitForSecondsRealtime{delay};
     if (action) action();
 }

@@ -63,7 +63,7 @@ protected:
 private:
     Stack* refStacks() const;
     void PlayClip(const pw::AnimationClip& clip);
-    static pw::Sequence ie_RunMethod(float delay, Callback action);
+    static pw::Sequence RunMethodSequence(float delay, Callback action);
 
     bool isShowed = false;
     int sortOrder = 0;

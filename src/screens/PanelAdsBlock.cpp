@@ -61,11 +61,11 @@ void PanelAdsBlock::OnEnable() {
     Cooldown();
 }
 
-void PanelAdsBlock::Cooldown() { StartCoroutine(ie_Cooldown()); }
+void PanelAdsBlock::Cooldown() { StartCoroutine(CooldownSequence()); }
 
 // The digits are the whole seconds left, so a one-second overlay shows "1" while its ring runs
 // out, and a longer one counts down to its last second; the text changes only with the digit.
-pw::Sequence PanelAdsBlock::ie_Cooldown() {
+pw::Sequence PanelAdsBlock::CooldownSequence() {
     const float total = std::max(showSeconds, 0.0f);
     float left = total;
     int shown = -1;

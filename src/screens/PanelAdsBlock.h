@@ -25,6 +25,6 @@ public:
     void Cooldown();
 
 private:
-    pw::Sequence ie_Cooldown();
+    pw::Sequence CooldownSequence();
     void ShowLeft(float left, int& shown);
 };

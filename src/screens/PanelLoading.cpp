@@ -37,8 +37,8 @@ void PanelLoading::OpenLoading() {
     pw::Services::Device().SetMultiTouchEnabled(false);
     if (txtLoading) txtLoading->text = LoadingText(1);
     SetFill(0);
-    StartCoroutine(ie_TextLoading());
-    StartCoroutine(ie_Loading());
+    StartCoroutine(TextLoadingSequence());
+    StartCoroutine(LoadingSequence());
 }
 
 void PanelLoading::Update() {
@@ -57,7 +57,7 @@ void PanelLoading::SetFill(float amount) {
     if (pw::Image* image = imgFill.Get()) image->SetFillAmount(amount);
 }
 
-pw::Sequence PanelLoading::ie_TextLoading() {
+pw::Sequence PanelLoading::TextLoadingSequence() {
     for (int i = 0;; i = (i + 1) % 3) {
         if (pw::Text* text = txtLoading.Get()) text->text = LoadingText(i + 1);
         co_await Yielders::Get(kTextStep);
@@ -71,7 +71,7 @@ bool PanelLoading::ManagersReady() const {
     return DataManager::instance && CanvasManager::instance && AnalyticsManager::instance && AppOpenAds::instance;
 }
 
-pw::Sequence PanelLoading::ie_Loading() {
+pw::Sequence PanelLoading::LoadingSequence() {
     co_await pw::WaitUntil([this] { return ManagersReady(); });
 
     startCount = true;

@@ -50,8 +50,8 @@ public:
     static std::string LoadingText(int dots);
 
 private:
-    pw::Sequence ie_TextLoading();
-    pw::Sequence ie_Loading();
+    pw::Sequence TextLoadingSequence();
+    pw::Sequence LoadingSequence();
     bool ManagersReady() const;
     void SetFill(float amount);
     void StartSceneLoad();

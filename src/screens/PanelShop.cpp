@@ -101,10 +101,10 @@ void PanelShop::StartRoulette() {
     if (PlayerData* record = Record()) ran_ = record->GetSkinNotCollected();
     // The roulette runs on the shop, so the shop must be showing.
     gameObject()->SetActive(true);
-    StartCoroutine(ie_UnlockRandom());
+    StartCoroutine(UnlockRandomSequence());
 }
 
-pw::Sequence PanelShop::ie_UnlockRandom() {
+pw::Sequence PanelShop::UnlockRandomSequence() {
     SetInteractable(btnClose.Get(), false);
     for (int step = 0; step < kRouletteSteps; ++step) {
         PlayerData* record = Record();

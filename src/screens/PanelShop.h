@@ -43,7 +43,7 @@ public:
     // The skin the roulette landed on last (Skin_0 before any roll).
     PlayerSkin lastDraw() const { return ran_; }
 
-    pw::Sequence ie_UnlockRandom();
+    pw::Sequence UnlockRandomSequence();
 
 private:
     void ShowGold();

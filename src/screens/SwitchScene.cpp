@@ -20,7 +20,7 @@ SwitchScene* SwitchScene::Create(int sortingOrder) {
     return curtain;
 }
 
-void SwitchScene::LoadScene(Callback c) { StartCoroutine(ie_LoadScene(std::move(c))); }
+void SwitchScene::LoadScene(Callback c) { StartCoroutine(LoadSceneSequence(std::move(c))); }
 
 void SwitchScene::FadeTo(float alpha) {
     pw::Ref<pw::CanvasGroup> group = canvas;
@@ -34,7 +34,7 @@ void SwitchScene::FadeTo(float alpha) {
         .SetEase(pw::EaseType::Linear);
 }
 
-pw::Sequence SwitchScene::ie_LoadScene(Callback c) {
+pw::Sequence SwitchScene::LoadSceneSequence(Callback c) {
     ++switching_;
     if (pw::CanvasGroup* group = canvas.Get()) {
         pw::Tweens::KillTweensOf(group);

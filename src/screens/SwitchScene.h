@@ -29,7 +29,7 @@ public:
     bool isSwitching() const { return switching_ > 0; }
 
 private:
-    pw::Sequence ie_LoadScene(Callback c);
+    pw::Sequence LoadSceneSequence(Callback c);
     void FadeTo(float alpha);
     int switching_ = 0;
 };

@@ -2,8 +2,8 @@
 // Timed sequences: coroutines started on a component that wait game seconds, real seconds,
 // one frame, the next physics step, a condition, the end of the frame, or another sequence.
 //
-//   Sequence ie_Blink() { while (true) { Flip(); co_await WaitForSeconds{0.5f}; } }
-//   StartCoroutine(ie_Blink());
+//   Sequence BlinkSequence() { while (true) { Flip(); co_await WaitForSeconds{0.5f}; } }
+//   StartCoroutine(BlinkSequence());
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -149,7 +149,7 @@ struct SequenceAwaiter {
 };
 inline SequenceAwaiter operator co_await(Coroutine c) { return {c}; }
 
-// `co_await ie_Other()` runs the other sequence on the same owner and waits for it.
+// `co_await OtherSequence()` runs the other sequence on the same owner and waits for it.
 struct NestedSequenceAwaiter {
     Sequence child;
     Coroutine started;
