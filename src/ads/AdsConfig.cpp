@@ -4,7 +4,7 @@
 
 float AdsConfig::timeAdsCapping() { return RemoteValues::Current().timeAdsCapping; }
 void AdsConfig::SetTimeAdsCapping(float seconds) { RemoteValues::Current().timeAdsCapping = seconds; }
-float AdsConfig::timeAdsCapping_banner() { return RemoteValues::Current().timeAdsCapping_banner; }
+float AdsConfig::timeAdsCappingBanner() { return RemoteValues::Current().timeAdsCappingBanner; }
 bool AdsConfig::isNoel() { return RemoteValues::Current().isNoel; }
 bool AdsConfig::isUseMrec() { return RemoteValues::Current().isUseMrec; }
 bool AdsConfig::isCheckInternet() { return RemoteValues::Current().isCheckInternet; }

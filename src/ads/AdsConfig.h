@@ -17,7 +17,7 @@ public:
     // read and set them there, with or without an instance.
     static float timeAdsCapping();
     static void SetTimeAdsCapping(float seconds);
-    static float timeAdsCapping_banner();
+    static float timeAdsCappingBanner();
     static bool isNoel();
     static bool isUseMrec();
     static bool isCheckInternet();

@@ -88,7 +88,7 @@ bool AdsManager::IsRewardReady() const {
 }
 
 void AdsManager::ShowBanner() {
-    if (timeSinceLastAdBanner < AdsConfig::timeAdsCapping_banner()) return;
+    if (timeSinceLastAdBanner < AdsConfig::timeAdsCappingBanner()) return;
     if (NetworkAds* admob = NetworkAds::instance.Get()) admob->ShowBanner();
 }
 

@@ -87,7 +87,7 @@ void AppOpenAds::RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScre
     events.onPaid = [weakAd](const pw::AdValue& value) {
         std::string source;
         if (auto a = weakAd.lock()) ServiceCall::Try("Reading the app-open ad source", [&] { source = a->AdSourceId(); });
-        if (AnalyticsManager* fb = Require<AnalyticsManager>()) fb->ADS_RevenueAppOpen(source, value.valueMicros);
+        if (AnalyticsManager* fb = Require<AnalyticsManager>()) fb->LogRevenueAppOpen(source, value.valueMicros);
     };
     events.onImpressionRecorded = [] { pw::Log::Info("App open ad recorded an impression."); };
     events.onClicked = [] { pw::Log::Info("App open ad was clicked."); };
@@ -120,7 +120,7 @@ void AppOpenAds::DropAd() {
 
 void AppOpenAds::ShowAdIfAvailable() {
     const AdsCommon* ads = AdsCommon::instance.Get();
-    if (pw::Services::Device().IsDevelopmentHost() || !ad || isShowingAd || (ads && !ads->AOA_IsShow)) return;
+    if (pw::Services::Device().IsDevelopmentHost() || !ad || isShowingAd || (ads && !ads->appOpenMayShow)) return;
     // A player who bought "no ads" gets no ad they did not ask for; rewarded ads stay.
     if (AdsConfig::NoAdsActive()) return;
     isShowingAd = true;

@@ -204,7 +204,7 @@ void MediationAds::ShowInterstitial(const std::string& /*placement*/, Callback O
             client.ShowInterstitial(InterUnit());
             showingVideoAds = true;
             if (AnalyticsManager* fb = Analytics()) {
-                fb->E_InterShow(AdsCommon::CurrentLevelIndex() + 1);
+                fb->LogInterShow(AdsCommon::CurrentLevelIndex() + 1);
                 fb->LogEvent(AnalyticsEvents::INTER_MAX);
             }
             return;
@@ -216,7 +216,7 @@ void MediationAds::ShowInterstitial(const std::string& /*placement*/, Callback O
             admob->ShowInterstitialAd(OnFinish);
             if (AnalyticsManager* fb = Analytics()) {
                 fb->LogEvent(AnalyticsEvents::INTER_ADMOB);
-                fb->E_InterShow(AdsCommon::CurrentLevelIndex() + 1);
+                fb->LogInterShow(AdsCommon::CurrentLevelIndex() + 1);
             }
         } else {
             if (OnFinish) Run(OnInter_Finish);
@@ -233,7 +233,7 @@ void MediationAds::OnInterstitialLoadedEvent(const std::string&, const pw::AdInf
     pw::Log::Info("Interstitial loaded");
     if (AnalyticsManager* fb = Analytics()) {
         fb->LogEvent(AnalyticsEvents::INTER_MAX_LOADED);
-        fb->E_InterLoaded();
+        fb->LogInterLoaded();
     }
 }
 
@@ -348,7 +348,7 @@ void MediationAds::OnRewardedAdHiddenEvent(const std::string&, const pw::AdInfo&
         // The request is over: its failure callback must not fire on a later stray event.
         OnRewardAds_Fail = nullptr;
         RunAndClear(OnRewardAds_Complete);
-        if (AnalyticsManager* fb = Analytics()) fb->E_RewardComplete(rewardPlacement_, 0);
+        if (AnalyticsManager* fb = Analytics()) fb->LogRewardComplete(rewardPlacement_, 0);
     } else {
         RestartAdPacing();
         OnRewardAds_Complete = nullptr;
@@ -359,7 +359,7 @@ void MediationAds::OnRewardedAdHiddenEvent(const std::string&, const pw::AdInfo&
 
 void MediationAds::OnRevenuePaidEvent(const std::string&, const pw::AdInfo& adInfo) {
     if (AnalyticsManager* fb = Analytics())
-        fb->ADS_RevenueMediation(adInfo.networkName, adInfo.adUnitId, adInfo.adFormat, adInfo.revenue);
+        fb->LogRevenueMediation(adInfo.networkName, adInfo.adUnitId, adInfo.adFormat, adInfo.revenue);
 }
 
 // --- MREC ---
@@ -377,7 +377,7 @@ void MediationAds::OnMRecAdRevenuePaidEvent(const std::string&, const pw::AdInfo
     data.Revenue = adInfo.revenue;
     ServiceCall::Try("Reading the mediation country",
                      [&] { data.CountryCode = pw::Services::Mediation().Configuration().countryCode; });
-    if (AnalyticsManager* fb = Analytics()) fb->ADS_RevenuePain(data);
+    if (AnalyticsManager* fb = Analytics()) fb->LogRevenuePaid(data);
 }
 
 void MediationAds::ShowMrec() {

@@ -68,7 +68,7 @@ void NetworkAds::OnInterstitialLoaded(std::shared_ptr<pw::NetworkFullScreenAd> a
     if (interstitialAd && interstitialAd != ad) DestroyInterstitialAd();
     interstitialAd = ad;
     RegisterEventHandlers(ad);
-    if (AnalyticsManager* fb = Analytics()) fb->E_InterLoaded();
+    if (AnalyticsManager* fb = Analytics()) fb->LogInterLoaded();
 }
 
 void NetworkAds::RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScreenAd>& ad) {
@@ -89,7 +89,7 @@ void NetworkAds::RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScre
         pw::Log::Info("Interstitial ad full screen content closed.");
         m->DestroyInterstitialAd();
         m->RequestAndLoadInterstitialAd();
-        if (AnalyticsManager* fb = Analytics()) fb->ads_inter_show_admob();
+        if (AnalyticsManager* fb = Analytics()) fb->LogAdsInterShowAdmob();
         Callback finish = m->onInterFinish;
         if (finish) finish();
     };
@@ -99,7 +99,7 @@ void NetworkAds::RegisterEventHandlers(const std::shared_ptr<pw::NetworkFullScre
         pw::Log::Info("Interstitial ad failed to open full screen content with error : " + error.ToString());
         m->DestroyInterstitialAd();
         m->RequestAndLoadInterstitialAd();
-        if (AnalyticsManager* fb = Analytics()) fb->ads_inter_display_fail_admob();
+        if (AnalyticsManager* fb = Analytics()) fb->LogAdsInterDisplayFailAdmob();
     };
     ServiceCall::Try("Subscribing to a network interstitial", [&] { ad->SetEvents(std::move(events)); });
 }
@@ -112,7 +112,7 @@ void NetworkAds::ReportRevenue(const char* format, int64_t valueMicros) {
     data.AdUnitIdentifier = kNetworkLabel;
     data.CountryCode = kNetworkLabel;
     data.Placement = kNetworkLabel;
-    if (AnalyticsManager* fb = Analytics()) fb->ADS_RevenuePain(data);
+    if (AnalyticsManager* fb = Analytics()) fb->LogRevenuePaid(data);
 }
 
 void NetworkAds::ShowInterstitialAd(Callback OnFinish) {
@@ -124,7 +124,7 @@ void NetworkAds::ShowInterstitialAd(Callback OnFinish) {
         interstitialAd->Show();
         return;
     }
-    if (AnalyticsManager* fb = Analytics()) fb->ads_inter_load_fail_admob();
+    if (AnalyticsManager* fb = Analytics()) fb->LogAdsInterLoadFailAdmob();
     PrintStatus("Interstitial ad is not ready yet.");
 }
 
@@ -200,7 +200,7 @@ void NetworkAds::RegisterBannerEvents(const std::shared_ptr<pw::NetworkBannerVie
         NetworkAds* m = self.Get();
         if (!m) return;
         m->ReportRevenue("bannerView", value.valueMicros);
-        if (AnalyticsManager* fb = Analytics()) fb->E_BannerShow(AdsCommon::CurrentLevelIndex() + 1);
+        if (AnalyticsManager* fb = Analytics()) fb->LogBannerShow(AdsCommon::CurrentLevelIndex() + 1);
     };
     events.onImpressionRecorded = [] { pw::Log::Info("Banner view recorded an impression."); };
     events.onClicked = [] { pw::Log::Info("Banner view was clicked."); };

@@ -155,7 +155,7 @@ void AnalyticsManager::FetchComplete() {
         }
     };
     read(RemoteKeys::InterTime, [&](const pw::RemoteValue& v) { values.timeAdsCapping = float(v.AsLong()); });
-    read(RemoteKeys::CollapseTime, [&](const pw::RemoteValue& v) { values.timeAdsCapping_banner = float(v.AsLong()); });
+    read(RemoteKeys::CollapseTime, [&](const pw::RemoteValue& v) { values.timeAdsCappingBanner = float(v.AsLong()); });
     read(RemoteKeys::IsCheckInternet, [&](const pw::RemoteValue& v) { values.isCheckInternet = v.AsBool(); });
     read(RemoteKeys::IsNoel, [&](const pw::RemoteValue& v) { values.isNoel = v.AsBool(); });
     read(RemoteKeys::IsUseMrec, [&](const pw::RemoteValue& v) { values.isUseMrec = v.AsBool(); });
@@ -210,14 +210,14 @@ void AnalyticsManager::LogEvent(const std::string& parameter, const std::string&
 
 // --- Level events ---
 
-void AnalyticsManager::E_LevelStart(int level, int stage) {
+void AnalyticsManager::LogLevelStart(int level, int stage) {
     if (!isRemoteDone || !IsFirstWinPending(level)) return;
     Send(AnalyticsEvents::LEVEL_START, {{AnalyticsParams::LEVEL, std::to_string(level)},
                                         {AnalyticsParams::DAY, GameHelper::GetUserLoginDay()},
                                         {AnalyticsParams::STAGE, std::to_string(stage)}});
 }
 
-void AnalyticsManager::E_LevelComplete(int level, int duration, int retry) {
+void AnalyticsManager::LogLevelComplete(int level, int duration, int retry) {
     if (!isRemoteDone || !IsFirstWinPending(level)) return;
     Send(AnalyticsEvents::LEVEL_COMPLETE, {{AnalyticsParams::LEVEL, std::to_string(level)},
                                            {AnalyticsParams::DURATION, std::to_string(duration)},
@@ -225,7 +225,7 @@ void AnalyticsManager::E_LevelComplete(int level, int duration, int retry) {
     if (pw::PreferenceStore* store = pw::PreferenceStore::Current()) store->SetInt(FirstWinKey(level), 1);
 }
 
-void AnalyticsManager::E_LevelFail(int level, const std::string& reason, int stageQuit) {
+void AnalyticsManager::LogLevelFail(int level, const std::string& reason, int stageQuit) {
     if (!isRemoteDone || !IsFirstWinPending(level)) return;
     Send(AnalyticsEvents::LEVEL_FAIL, {{AnalyticsParams::LEVEL, std::to_string(level)},
                                        {AnalyticsParams::REASON, reason},
@@ -234,28 +234,28 @@ void AnalyticsManager::E_LevelFail(int level, const std::string& reason, int sta
 
 // --- Ad events ---
 
-void AnalyticsManager::E_RewardComplete(const std::string& placement, int level) {
+void AnalyticsManager::LogRewardComplete(const std::string& placement, int level) {
     if (!isRemoteDone) return;
     Send(AnalyticsEvents::ADS_REWARD_COMPLETE, {{AnalyticsParams::PLACEMENT, placement},
                                                 {AnalyticsParams::LEVEL, std::to_string(level)},
                                                 {AnalyticsParams::DAY, GameHelper::GetUserLoginDay()}});
 }
 
-void AnalyticsManager::E_InterShow(int level) {
+void AnalyticsManager::LogInterShow(int level) {
     if (!isRemoteDone) return;
     Send(AnalyticsEvents::AD_INTER_SHOW,
          {{AnalyticsParams::LEVEL, std::to_string(level)}, {AnalyticsParams::DAY, GameHelper::GetUserLoginDay()}});
 }
 
-void AnalyticsManager::E_BannerShow(int level) {
+void AnalyticsManager::LogBannerShow(int level) {
     if (!isRemoteDone) return;
     Send(AnalyticsEvents::AD_BANNER_SHOW,
          {{AnalyticsParams::LEVEL, std::to_string(level)}, {AnalyticsParams::DAY, GameHelper::GetUserLoginDay()}});
 }
 
-void AnalyticsManager::E_InterLoaded() { SendWhenReady(AnalyticsEvents::AD_INTER_LOADED); }
+void AnalyticsManager::LogInterLoaded() { SendWhenReady(AnalyticsEvents::AD_INTER_LOADED); }
 
-void AnalyticsManager::ADS_RevenuePain(const ImpressionData& data) {
+void AnalyticsManager::LogRevenuePaid(const ImpressionData& data) {
     std::string platform = kMediationName;
     for (char& c : platform) c = char(std::tolower(static_cast<unsigned char>(c)));
     SendInRelease(AnalyticsEvents::AD_IMPRESSION, {{AnalyticsParams::AD_PLATFORM, platform},
@@ -268,7 +268,7 @@ void AnalyticsManager::ADS_RevenuePain(const ImpressionData& data) {
                                                    {AnalyticsParams::AD_FORMAT, data.AdFormat}});
 }
 
-void AnalyticsManager::ADS_RevenueMediation(const std::string& networkName, const std::string& adUnit,
+void AnalyticsManager::LogRevenueMediation(const std::string& networkName, const std::string& adUnit,
                                            const std::string& adFormat, double revenue) {
     Send(AnalyticsEvents::AD_IMPRESSION, {{AnalyticsParams::AD_PLATFORM, kMediationName},
                                           {AnalyticsParams::AD_SOURCE, networkName},
@@ -278,7 +278,7 @@ void AnalyticsManager::ADS_RevenueMediation(const std::string& networkName, cons
                                           {AnalyticsParams::CURRENCY, "USD"}});
 }
 
-void AnalyticsManager::ADS_RevenueAppOpen(const std::string& adSourceId, int64_t valueMicros) {
+void AnalyticsManager::LogRevenueAppOpen(const std::string& adSourceId, int64_t valueMicros) {
     // Single precision, as the app-open layer reports it.
     const float value = float(valueMicros) / 1000000.0f;
     Send(AnalyticsEvents::AD_IMPRESSION, {{AnalyticsParams::AD_PLATFORM, kNetworkName},
@@ -289,56 +289,56 @@ void AnalyticsManager::ADS_RevenueAppOpen(const std::string& adSourceId, int64_t
                                           {AnalyticsParams::VALUE, double(value)}});
 }
 
-void AnalyticsManager::ads_inter_show_admob() { SendInRelease(AnalyticsEvents::AF_INTERS_ADMOB); }
-void AnalyticsManager::ads_inter_display_fail_admob() { SendInRelease(AnalyticsEvents::ADS_INTER_DISPLAY_FAIL_ADMOB); }
-void AnalyticsManager::ads_inter_load_fail_admob() { SendInRelease(AnalyticsEvents::ADS_INTER_LOAD_FAIL_ADMOB); }
+void AnalyticsManager::LogAdsInterShowAdmob() { SendInRelease(AnalyticsEvents::AF_INTERS_ADMOB); }
+void AnalyticsManager::LogAdsInterDisplayFailAdmob() { SendInRelease(AnalyticsEvents::ADS_INTER_DISPLAY_FAIL_ADMOB); }
+void AnalyticsManager::LogAdsInterLoadFailAdmob() { SendInRelease(AnalyticsEvents::ADS_INTER_LOAD_FAIL_ADMOB); }
 
 // --- The rest of the vocabulary ---
 
-void AnalyticsManager::ads_reward_click(const std::string& placement) {
+void AnalyticsManager::LogAdsRewardClick(const std::string& placement) {
     SendInRelease(AnalyticsEvents::REWARD_CLICK, {{AnalyticsParams::PLACEMENT, placement}});
 }
-void AnalyticsManager::ads_reward_show(const std::string& placement) {
+void AnalyticsManager::LogAdsRewardShow(const std::string& placement) {
     SendInRelease(AnalyticsEvents::AF_REWARD, {{AnalyticsParams::PLACEMENT, placement}});
 }
-void AnalyticsManager::ads_reward_fail(const std::string& placement, const std::string& errormsg) {
+void AnalyticsManager::LogAdsRewardFail(const std::string& placement, const std::string& errormsg) {
     SendInRelease(AnalyticsEvents::REWARD_FAIL,
                   {{AnalyticsParams::PLACEMENT, placement}, {AnalyticsParams::ERRORMSG, errormsg}});
 }
-void AnalyticsManager::ads_reward_complete(const std::string& placement) {
+void AnalyticsManager::LogAdsRewardComplete(const std::string& placement) {
     SendInRelease(AnalyticsEvents::REWARD_COMPLETE, {{AnalyticsParams::PLACEMENT, placement}});
 }
-void AnalyticsManager::ads_inter_click() { SendInRelease(AnalyticsEvents::INTER_ATTEMPT); }
-void AnalyticsManager::ads_inter_show(int /*level*/) { SendInRelease(AnalyticsEvents::AF_INTERS); }
-void AnalyticsManager::ads_inter_display_fail() { SendInRelease(AnalyticsEvents::ADS_INTER_DISPLAY_FAIL); }
-void AnalyticsManager::ads_inter_load_fail() { SendInRelease(AnalyticsEvents::ADS_INTER_LOAD_FAIL); }
-void AnalyticsManager::ads_inter_load_fail_lastest() { SendInRelease(AnalyticsEvents::ADS_INTER_LOAD_FAIL_LASTEST); }
+void AnalyticsManager::LogAdsInterClick() { SendInRelease(AnalyticsEvents::INTER_ATTEMPT); }
+void AnalyticsManager::LogAdsInterShow(int /*level*/) { SendInRelease(AnalyticsEvents::AF_INTERS); }
+void AnalyticsManager::LogAdsInterDisplayFail() { SendInRelease(AnalyticsEvents::ADS_INTER_DISPLAY_FAIL); }
+void AnalyticsManager::LogAdsInterLoadFail() { SendInRelease(AnalyticsEvents::ADS_INTER_LOAD_FAIL); }
+void AnalyticsManager::LogAdsInterLoadFailLatest() { SendInRelease(AnalyticsEvents::ADS_INTER_LOAD_FAIL_LASTEST); }
 
-void AnalyticsManager::LogGame_StartEvent(int current_level, int lose_count, int try_count) {
-    SendWhenReady(AnalyticsEvents::GAME_START, {{AnalyticsParams::CURRENT_LEVEL, current_level + 1},
-                                               {AnalyticsParams::LOSE_COUNT, lose_count},
-                                               {AnalyticsParams::TRY_COUNT, try_count}});
+void AnalyticsManager::LogGameStart(int currentLevel, int loseCount, int tryCount) {
+    SendWhenReady(AnalyticsEvents::GAME_START, {{AnalyticsParams::CURRENT_LEVEL, currentLevel + 1},
+                                               {AnalyticsParams::LOSE_COUNT, loseCount},
+                                               {AnalyticsParams::TRY_COUNT, tryCount}});
 }
 
-void AnalyticsManager::LogGame_EndEvent(int current_level, int lose_count, int try_count, int run_time,
+void AnalyticsManager::LogGameEnd(int currentLevel, int loseCount, int tryCount, int runTime,
                                        const std::string& result) {
-    SendWhenReady(AnalyticsEvents::GAME_END, {{AnalyticsParams::CURRENT_LEVEL, current_level + 1},
-                                             {AnalyticsParams::LOSE_COUNT, lose_count},
-                                             {AnalyticsParams::TRY_COUNT, try_count},
-                                             {AnalyticsParams::RUN_TIME, run_time},
+    SendWhenReady(AnalyticsEvents::GAME_END, {{AnalyticsParams::CURRENT_LEVEL, currentLevel + 1},
+                                             {AnalyticsParams::LOSE_COUNT, loseCount},
+                                             {AnalyticsParams::TRY_COUNT, tryCount},
+                                             {AnalyticsParams::RUN_TIME, runTime},
                                              {AnalyticsParams::RESULT, result}});
 }
 
-void AnalyticsManager::LogAd_StartEvent(int current_level, const std::string& ad_location, const std::string& ad_type) {
-    SendWhenReady(AnalyticsEvents::AD_START, {{AnalyticsParams::CURRENT_LEVEL, current_level + 1},
-                                             {AnalyticsParams::AD_LOCATION, ad_location},
-                                             {AnalyticsParams::AD_TYPE, ad_type}});
+void AnalyticsManager::LogAdStart(int currentLevel, const std::string& adLocation, const std::string& adType) {
+    SendWhenReady(AnalyticsEvents::AD_START, {{AnalyticsParams::CURRENT_LEVEL, currentLevel + 1},
+                                             {AnalyticsParams::AD_LOCATION, adLocation},
+                                             {AnalyticsParams::AD_TYPE, adType}});
 }
 
-void AnalyticsManager::LogAdClose(int current_level, const std::string& ad_location, const std::string& ad_type,
+void AnalyticsManager::LogAdClose(int currentLevel, const std::string& adLocation, const std::string& adType,
                                        const std::string& ad_result) {
-    Send(AnalyticsEvents::AD_CLOSE, {{AnalyticsParams::CURRENT_LEVEL, current_level},
-                                     {AnalyticsParams::AD_LOCATION, ad_location},
-                                     {AnalyticsParams::AD_TYPE, ad_type},
+    Send(AnalyticsEvents::AD_CLOSE, {{AnalyticsParams::CURRENT_LEVEL, currentLevel},
+                                     {AnalyticsParams::AD_LOCATION, adLocation},
+                                     {AnalyticsParams::AD_TYPE, adType},
                                      {AnalyticsParams::AD_RESULT, ad_result}});
 }

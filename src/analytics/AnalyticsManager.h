@@ -44,40 +44,40 @@ public:
     void LogEvent(const std::string& parameter, const std::string& message, const std::string& value);
 
     // --- Level events (remote settings done, and only until the level is first won) ---
-    void E_LevelStart(int level, int stage);
-    void E_LevelComplete(int level, int duration, int retry);
-    void E_LevelFail(int level, const std::string& reason, int stageQuit);
+    void LogLevelStart(int level, int stage);
+    void LogLevelComplete(int level, int duration, int retry);
+    void LogLevelFail(int level, const std::string& reason, int stageQuit);
 
     // --- Ad events ---
-    void E_RewardComplete(const std::string& placement, int level);
-    void E_InterShow(int level);
-    void E_BannerShow(int level);
-    void E_InterLoaded();
+    void LogRewardComplete(const std::string& placement, int level);
+    void LogInterShow(int level);
+    void LogBannerShow(int level);
+    void LogInterLoaded();
     // A paid impression of the network interstitial or banner, or of the mediation MREC.
-    void ADS_RevenuePain(const ImpressionData& data);
+    void LogRevenuePaid(const ImpressionData& data);
     // A paid impression of a mediation interstitial, rewarded ad or banner (never gated).
-    void ADS_RevenueMediation(const std::string& networkName, const std::string& adUnit, const std::string& adFormat,
+    void LogRevenueMediation(const std::string& networkName, const std::string& adUnit, const std::string& adFormat,
                               double revenue);
     // A paid impression of an app-open ad; the value arrives in micro-units (never gated).
-    void ADS_RevenueAppOpen(const std::string& adSourceId, int64_t valueMicros);
-    void ads_inter_show_admob();
-    void ads_inter_display_fail_admob();
-    void ads_inter_load_fail_admob();
+    void LogRevenueAppOpen(const std::string& adSourceId, int64_t valueMicros);
+    void LogAdsInterShowAdmob();
+    void LogAdsInterDisplayFailAdmob();
+    void LogAdsInterLoadFailAdmob();
 
     // --- The rest of the vocabulary (no flow sends these yet) ---
-    void ads_reward_click(const std::string& placement);
-    void ads_reward_show(const std::string& placement);
-    void ads_reward_fail(const std::string& placement, const std::string& errormsg);
-    void ads_reward_complete(const std::string& placement);
-    void ads_inter_click();
-    void ads_inter_show(int level);
-    void ads_inter_display_fail();
-    void ads_inter_load_fail();
-    void ads_inter_load_fail_lastest();
-    void LogGame_StartEvent(int current_level, int lose_count, int try_count);
-    void LogGame_EndEvent(int current_level, int lose_count, int try_count, int run_time, const std::string& result);
-    void LogAd_StartEvent(int current_level, const std::string& ad_location, const std::string& ad_type);
-    void LogAdClose(int current_level, const std::string& ad_location, const std::string& ad_type,
+    void LogAdsRewardClick(const std::string& placement);
+    void LogAdsRewardShow(const std::string& placement);
+    void LogAdsRewardFail(const std::string& placement, const std::string& errormsg);
+    void LogAdsRewardComplete(const std::string& placement);
+    void LogAdsInterClick();
+    void LogAdsInterShow(int level);
+    void LogAdsInterDisplayFail();
+    void LogAdsInterLoadFail();
+    void LogAdsInterLoadFailLatest();
+    void LogGameStart(int currentLevel, int loseCount, int tryCount);
+    void LogGameEnd(int currentLevel, int loseCount, int tryCount, int runTime, const std::string& result);
+    void LogAdStart(int currentLevel, const std::string& adLocation, const std::string& adType);
+    void LogAdClose(int currentLevel, const std::string& adLocation, const std::string& adType,
                           const std::string& ad_result);
 
     // Release gate: not a development build and not on the development host.

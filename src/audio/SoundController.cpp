@@ -199,7 +199,7 @@ bool SoundController::IsBridgeSoundRunning() const {
     return i_Hyu.IsValid() && runtime && runtime->sequences().IsRunning(i_Hyu);
 }
 
-void SoundController::Sound_MoveBridge() {
+void SoundController::SoundMoveBridge() {
     // A stopped step (its object was switched off) must not block the sound for good, so the
     // guard asks whether the step still runs rather than only whether one was started.
     if (IsBridgeSoundRunning()) return;

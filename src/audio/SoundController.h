@@ -66,12 +66,12 @@ public:
     pw::AudioSource* PlaySoundLoop(const SoundInfo& infor);
     void StopSound();
     void StopAll();
-    void Sound_Hit() { PlaySoundOneShot(hit); }
+    void SoundHit() { PlaySoundOneShot(hit); }
     void SnowBreak() { PlaySoundOneShot(snowBreak); }
     void CollectCoin() { PlaySoundOneShot(coinCollect); }
     void MonsterSound();
-    void Sound_MoveBridge();
-    void UI_Click() {}
+    void SoundMoveBridge();
+    void UiClick() {}
     void AnimalGetHit() {}
 
     // The bridge sound's step is running.

@@ -12,13 +12,13 @@ bool IceSlideBridge::HasPath() const {
     return true;
 }
 
-void IceSlideBridge::GetPath_1(const BridgeRider& character, std::vector<pw::Vec3>& path) const {
+void IceSlideBridge::GetFirstPath(const BridgeRider& character, std::vector<pw::Vec3>& path) const {
     const pw::Vec3 at = character.transform()->position();
     path.assign(1, {at.x, listPosRay[0]->position().y, at.z});
     for (size_t i = 0; i <= 3; ++i) path.push_back(listPosRay[i]->position());
 }
 
-void IceSlideBridge::GetPath_2(const BridgeRider& character, std::vector<pw::Vec3>& path) const {
+void IceSlideBridge::GetSecondPath(const BridgeRider& character, std::vector<pw::Vec3>& path) const {
     path.assign(1, character.transform()->position());
     for (size_t i = 4; i < listPosRay.size(); ++i) path.push_back(listPosRay[i]->position());
 }
@@ -30,7 +30,7 @@ void IceSlideBridge::OnTriggerCharacter(BridgeRider& character) {
     StopRacer(character);
     character.SnowballPause();
     character.isCanHit = false;
-    GetPath_1(character, path_);
+    GetFirstPath(character, path_);
     SetKinematic(character, true);
     character.transform()->SetPosition(path_.front());
     character.ShowHappy(false);
@@ -56,7 +56,7 @@ void IceSlideBridge::Slide(BridgeRider& character) {
     Timer::Schedule(this, kJumpDelay, [rider] {
         if (rider) SetAnimStage(*rider, kStageJump);
     });
-    GetPath_2(character, path_);
+    GetSecondPath(character, path_);
     pw::Tweens::Path(character.transform(), path_, kSlideSpeed, pw::PathType::CatmullRom)
         .SetSpeedBased()
         .SetEase(pw::EaseType::Linear)

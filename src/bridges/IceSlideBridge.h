@@ -26,9 +26,9 @@ public:
     void EndMove(BridgeRider& character);
     // The paths are written into `path`, its storage reused.
     // The climb: below the first way point at the racer's own x and z, then entries 0 to 3.
-    void GetPath_1(const BridgeRider& character, std::vector<pw::Vec3>& path) const;
+    void GetFirstPath(const BridgeRider& character, std::vector<pw::Vec3>& path) const;
     // The slide: from where the racer is, then entries 4 to the last.
-    void GetPath_2(const BridgeRider& character, std::vector<pw::Vec3>& path) const;
+    void GetSecondPath(const BridgeRider& character, std::vector<pw::Vec3>& path) const;
     void Start() override { path_.reserve(listPosRay.size() + 1); }  // room for the longer path
 
 private:

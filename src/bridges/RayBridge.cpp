@@ -32,12 +32,12 @@ void RayBridge::GetPathPlayer(const BridgeRider& character, std::vector<pw::Vec3
     path.assign({p, (p + s) * 0.5f + pw::Vec3::Up() * kBoardLift, s});
 }
 
-void RayBridge::GetPath_1(std::vector<pw::Vec3>& path) const {
+void RayBridge::GetFirstPath(std::vector<pw::Vec3>& path) const {
     path.assign(1, transCar->position());
     for (size_t i = 1; i <= 3; ++i) path.push_back(listPosRay[i]->position());
 }
 
-void RayBridge::GetPath_2(std::vector<pw::Vec3>& path) const {
+void RayBridge::GetSecondPath(std::vector<pw::Vec3>& path) const {
     path.assign(1, transCar->position());
     for (size_t i = 4; i < listPosRay.size(); ++i) path.push_back(listPosRay[i]->position());
 }
@@ -83,7 +83,7 @@ void RayBridge::Seat(BridgeRider& character, pw::Transform* parent) {
     pw::Ref<RayBridge> self = this;
     pw::Ref<BridgeRider> rider = &character;
     pw::Ref<pw::Transform> back = parent;
-    GetPath_1(path_);
+    GetFirstPath(path_);
     pw::Tweens::Path(transCar.Get(), path_, kFirstLegSpeed, pw::PathType::CatmullRom)
         .SetSpeedBased()
         .SetEase(pw::EaseType::InQuad)
@@ -100,7 +100,7 @@ void RayBridge::SecondLeg(BridgeRider& character, pw::Transform* parent) {
     pw::Ref<RayBridge> self = this;
     pw::Ref<BridgeRider> rider = &character;
     pw::Ref<pw::Transform> back = parent;
-    GetPath_2(path_);
+    GetSecondPath(path_);
     pw::Tweens::Path(transCar.Get(), path_, kSecondLegSpeed, pw::PathType::CatmullRom)
         .SetSpeedBased()
         .SetEase(pw::EaseType::Linear)

@@ -42,8 +42,8 @@ public:
     // The paths are written into `path`, its storage reused.
     // The hop into the seat: from the racer, over the midpoint 2 units up, to the seat.
     void GetPathPlayer(const BridgeRider& character, std::vector<pw::Vec3>& path) const;
-    void GetPath_1(std::vector<pw::Vec3>& path) const;
-    void GetPath_2(std::vector<pw::Vec3>& path) const;
+    void GetFirstPath(std::vector<pw::Vec3>& path) const;
+    void GetSecondPath(std::vector<pw::Vec3>& path) const;
     // Hides the car's body and lane colour and lets the copy of the car fall away.
     void CloneDropCar();
     // A normal arrival: the racer drops off the rail and can be hit again 1.25 s later.

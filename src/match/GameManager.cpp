@@ -98,7 +98,7 @@ void GameManager::PlacePreparedCourse() {
 void GameManager::StartGame() {
     onMatchStart.Raise();
     isGamePlaying = true;
-    if (AnalyticsManager::instance) AnalyticsManager::instance->E_LevelStart(level + 1, 1);
+    if (AnalyticsManager::instance) AnalyticsManager::instance->LogLevelStart(level + 1, 1);
     timeplay = 0;
     if (player) {
         player->curStage = 0;

@@ -23,19 +23,19 @@ void MatchOutcome::PlayerWon(int& level, float seconds, const Next& next) {
     if (next) next();
     if (AnalyticsManager* analytics = AnalyticsManager::instance.Get()) {
         const int retry = store ? store->GetInt(PrefKeys::CountPlayKey(won), 0) : 0;
-        analytics->E_LevelComplete(level, int(seconds), retry);
+        analytics->LogLevelComplete(level, int(seconds), retry);
     }
 }
 
 void MatchOutcome::PlayerLost(int level, int island) {
-    if (AnalyticsManager* analytics = AnalyticsManager::instance.Get()) analytics->E_LevelFail(level + 1, "fail", island);
+    if (AnalyticsManager* analytics = AnalyticsManager::instance.Get()) analytics->LogLevelFail(level + 1, "fail", island);
 }
 
 void MatchOutcome::PlayerQuit(std::optional<int> level, int island, const Next& next) {
     AskInterstitial();
     if (next) next();
     AnalyticsManager* analytics = AnalyticsManager::instance.Get();
-    if (analytics && level) analytics->E_LevelFail(*level + 1, "quit", island);
+    if (analytics && level) analytics->LogLevelFail(*level + 1, "quit", island);
 }
 
 void MatchOutcome::AskInterstitial() {

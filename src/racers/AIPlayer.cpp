@@ -259,7 +259,7 @@ void AIPlayer::FeedbackForHit(const pw::Transform* target) const {
     PlayerController* player = match ? match->player.Get() : nullptr;
     if (!target || !player || !SoundController::instance) return;
     if (pw::Vec3::Distance(target->position(), player->transform()->position()) < kPlayerSoundRange)
-        SoundController::instance->Sound_Hit();
+        SoundController::instance->SoundHit();
 }
 
 bool AIPlayer::DegSizeSnowBall(float size) {

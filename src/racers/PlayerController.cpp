@@ -136,7 +136,7 @@ void PlayerController::ReportStage() {
     oldCurStage = curStage;
     try {
         if (AnalyticsManager::instance)
-            AnalyticsManager::instance->E_LevelStart((MatchState::instance ? MatchState::instance->level : 0) + 1, curStage + 1);
+            AnalyticsManager::instance->LogLevelStart((MatchState::instance ? MatchState::instance->level : 0) + 1, curStage + 1);
     } catch (const std::exception& e) {
         pw::Log::Error(std::string("[player] the island report failed: ") + e.what());
     }
@@ -304,7 +304,7 @@ void PlayerController::SetStage(int stage) { CharacterBase::SetStage(stage); }
 
 bool PlayerController::DegSizeSnowBall(float size) {
     if (IsActive(objSnow.Get()) && objSnow->localScale().x > 0.5f && SoundController::instance)
-        SoundController::instance->Sound_MoveBridge();
+        SoundController::instance->SoundMoveBridge();
     if (ShrinkBall(size)) pw::Tweens::KillTweensOf(transform()->root());
     return tmpScale > 0;
 }
@@ -313,7 +313,7 @@ void PlayerController::GetHit(pw::Transform* chaseTarget, bool isSound) {
     if (!CanBeHit()) return;
     lastHitBy = chaseTarget;
     if (isSound) {
-        if (SoundController::instance) SoundController::instance->Sound_Hit();
+        if (SoundController::instance) SoundController::instance->SoundHit();
         Haptics::LightImpact();
     }
     LeaveTargetList(kBackInListAfter);

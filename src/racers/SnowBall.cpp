@@ -85,7 +85,7 @@ void SnowBall::TouchRainbowBoss(BallOwner& owner, pw::Collider& other) {
         boss->GetHit(transform(), size);
         owner.ShowHappy(false);
         owner.SnowBallBreak();
-        if (SoundController::instance) SoundController::instance->Sound_Hit();
+        if (SoundController::instance) SoundController::instance->SoundHit();
         Haptics::LightImpact();
         return;
     }

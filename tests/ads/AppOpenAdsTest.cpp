@@ -74,7 +74,7 @@ class AOAResumeTest : public AppOpenAdsTest, public ::testing::WithParamInterfac
 TEST_P(AOAResumeTest, ResumeRule) {
     const ResumeCase c = GetParam();
     Load();
-    ads->AOA_IsShow = c.aoaIsShow;
+    ads->appOpenMayShow = c.aoaIsShow;
     max->showingVideoAds = c.fromMediationAd;
     LeaveFor(c.awaySeconds);
     EXPECT_EQ(ad->shows, c.shown ? 1 : 0);

@@ -56,18 +56,18 @@ std::vector<EventRow> EventTable() {
         {"open_app", Gate::Readiness, [](F& f) { f.LogEvent("open_app"); }, {}},
         {"first_loading_complete", Gate::Readiness, [](F& f) { f.LogEvent("first_loading_complete", "", 0); },
          {{"empty", "long", "0"}}},
-        {"level_start", Gate::Readiness, [](F& f) { f.E_LevelStart(3, 2); },
+        {"level_start", Gate::Readiness, [](F& f) { f.LogLevelStart(3, 2); },
          {{"level", "string", "3"}, {"day", "string", "D0"}, {"stage", "string", "2"}}},
-        {"level_complete", Gate::Readiness, [](F& f) { f.E_LevelComplete(3, 42, 5); },
+        {"level_complete", Gate::Readiness, [](F& f) { f.LogLevelComplete(3, 42, 5); },
          {{"level", "string", "3"}, {"duration", "string", "42"}, {"retry", "string", "5"}}},
-        {"level_fail", Gate::Readiness, [](F& f) { f.E_LevelFail(4, "quit", 2); },
+        {"level_fail", Gate::Readiness, [](F& f) { f.LogLevelFail(4, "quit", 2); },
          {{"level", "string", "4"}, {"reason", "string", "quit"}, {"stage-quit", "long", "2"}}},
-        {"ad_inter_show", Gate::Readiness, [](F& f) { f.E_InterShow(2); },
+        {"ad_inter_show", Gate::Readiness, [](F& f) { f.LogInterShow(2); },
          {{"level", "string", "2"}, {"day", "string", "D0"}}},
-        {"ad_inter_loaded", Gate::Readiness, [](F& f) { f.E_InterLoaded(); }, {}},
-        {"ad_banner_show", Gate::Readiness, [](F& f) { f.E_BannerShow(6); },
+        {"ad_inter_loaded", Gate::Readiness, [](F& f) { f.LogInterLoaded(); }, {}},
+        {"ad_banner_show", Gate::Readiness, [](F& f) { f.LogBannerShow(6); },
          {{"level", "string", "6"}, {"day", "string", "D0"}}},
-        {"ads_reward_complete", Gate::Readiness, [](F& f) { f.E_RewardComplete("add-size", 0); },
+        {"ads_reward_complete", Gate::Readiness, [](F& f) { f.LogRewardComplete("add-size", 0); },
          {{"placement", "string", "add-size"}, {"level", "string", "0"}, {"day", "string", "D0"}}},
         {"inter_attemp", Gate::Readiness, [](F& f) { f.LogEvent("inter_attemp"); }, {}},
         {"inter_max", Gate::Readiness, [](F& f) { f.LogEvent("inter_max"); }, {}},
@@ -84,7 +84,7 @@ std::vector<EventRow> EventTable() {
         {"load_banner_max", Gate::Readiness, [](F& f) { f.LogEvent("load_banner_max"); }, {}},
         {"af_AOA", Gate::Readiness, [](F& f) { f.LogEvent("af_AOA", "", 0); }, {{"empty", "long", "0"}}},
         {"Rate", Gate::Readiness, [](F& f) { f.LogEvent("Rate", "4", 0); }, {{"4empty", "long", "0"}}},
-        {"ad_impression", Gate::Release, [impression](F& f) { f.ADS_RevenuePain(impression); },
+        {"ad_impression", Gate::Release, [impression](F& f) { f.LogRevenuePaid(impression); },
          {{"ad_platform", "string", "applovin"},
           {"ad_source", "string", "HouseNet"},
           {"ad_unit_name", "string", "unit-1"},
@@ -93,42 +93,42 @@ std::vector<EventRow> EventTable() {
           {"placement", "string", "inter-place"},
           {"country_code", "string", "VN"},
           {"ad_format", "string", "interstitial"}}},
-        {"ad_impression", Gate::None, [](F& f) { f.ADS_RevenueMediation("HouseNet", "unit-2", "REWARDED", 0.5); },
+        {"ad_impression", Gate::None, [](F& f) { f.LogRevenueMediation("HouseNet", "unit-2", "REWARDED", 0.5); },
          {{"ad_platform", "string", "AppLovin"},
           {"ad_source", "string", "HouseNet"},
           {"ad_unit_name", "string", "unit-2"},
           {"ad_format", "string", "REWARDED"},
           {"value", "double", std::to_string(0.5)},
           {"currency", "string", "USD"}}},
-        {"ad_impression", Gate::None, [](F& f) { f.ADS_RevenueAppOpen("source-7", 2000); },
+        {"ad_impression", Gate::None, [](F& f) { f.LogRevenueAppOpen("source-7", 2000); },
          {{"ad_platform", "string", "AdMob"},
           {"ad_source", "string", "AdMob Network"},
           {"ad_unit_name", "string", "source-7"},
           {"ad_format", "string", "Open Ads"},
           {"currency", "string", "USD"},
           {"value", "double", std::to_string(double(2000.0f / 1000000.0f))}}},
-        {"af_inters_admob", Gate::Release, [](F& f) { f.ads_inter_show_admob(); }, {}},
-        {"ads_inter_display_fail_admob", Gate::Release, [](F& f) { f.ads_inter_display_fail_admob(); }, {}},
-        {"ads_inter_load_fail_admob", Gate::Release, [](F& f) { f.ads_inter_load_fail_admob(); }, {}},
-        {"reward_click", Gate::Release, [](F& f) { f.ads_reward_click("p"); }, {{"placement", "string", "p"}}},
-        {"af_reward", Gate::Release, [](F& f) { f.ads_reward_show("p"); }, {{"placement", "string", "p"}}},
-        {"reward_fail", Gate::Release, [](F& f) { f.ads_reward_fail("p", "timeout"); },
+        {"af_inters_admob", Gate::Release, [](F& f) { f.LogAdsInterShowAdmob(); }, {}},
+        {"ads_inter_display_fail_admob", Gate::Release, [](F& f) { f.LogAdsInterDisplayFailAdmob(); }, {}},
+        {"ads_inter_load_fail_admob", Gate::Release, [](F& f) { f.LogAdsInterLoadFailAdmob(); }, {}},
+        {"reward_click", Gate::Release, [](F& f) { f.LogAdsRewardClick("p"); }, {{"placement", "string", "p"}}},
+        {"af_reward", Gate::Release, [](F& f) { f.LogAdsRewardShow("p"); }, {{"placement", "string", "p"}}},
+        {"reward_fail", Gate::Release, [](F& f) { f.LogAdsRewardFail("p", "timeout"); },
          {{"placement", "string", "p"}, {"errormsg", "string", "timeout"}}},
-        {"reward_complete", Gate::Release, [](F& f) { f.ads_reward_complete("p"); }, {{"placement", "string", "p"}}},
-        {"inter_attempt", Gate::Release, [](F& f) { f.ads_inter_click(); }, {}},
-        {"af_inters", Gate::Release, [](F& f) { f.ads_inter_show(9); }, {}},
-        {"ads_inter_display_fail", Gate::Release, [](F& f) { f.ads_inter_display_fail(); }, {}},
-        {"ads_inter_load_fail", Gate::Release, [](F& f) { f.ads_inter_load_fail(); }, {}},
-        {"ads_inter_load_fail_lastest", Gate::Release, [](F& f) { f.ads_inter_load_fail_lastest(); }, {}},
-        {"game_start", Gate::Readiness, [](F& f) { f.LogGame_StartEvent(2, 1, 4); },
+        {"reward_complete", Gate::Release, [](F& f) { f.LogAdsRewardComplete("p"); }, {{"placement", "string", "p"}}},
+        {"inter_attempt", Gate::Release, [](F& f) { f.LogAdsInterClick(); }, {}},
+        {"af_inters", Gate::Release, [](F& f) { f.LogAdsInterShow(9); }, {}},
+        {"ads_inter_display_fail", Gate::Release, [](F& f) { f.LogAdsInterDisplayFail(); }, {}},
+        {"ads_inter_load_fail", Gate::Release, [](F& f) { f.LogAdsInterLoadFail(); }, {}},
+        {"ads_inter_load_fail_lastest", Gate::Release, [](F& f) { f.LogAdsInterLoadFailLatest(); }, {}},
+        {"game_start", Gate::Readiness, [](F& f) { f.LogGameStart(2, 1, 4); },
          {{"current_level", "long", "3"}, {"lose_count", "long", "1"}, {"try_count", "long", "4"}}},
-        {"game_end", Gate::Readiness, [](F& f) { f.LogGame_EndEvent(2, 1, 4, 61, "win"); },
+        {"game_end", Gate::Readiness, [](F& f) { f.LogGameEnd(2, 1, 4, 61, "win"); },
          {{"current_level", "long", "3"},
           {"lose_count", "long", "1"},
           {"try_count", "long", "4"},
           {"run_time", "long", "61"},
           {"result", "string", "win"}}},
-        {"ad_start", Gate::Readiness, [](F& f) { f.LogAd_StartEvent(2, "home", "inter"); },
+        {"ad_start", Gate::Readiness, [](F& f) { f.LogAdStart(2, "home", "inter"); },
          {{"current_level", "long", "3"}, {"ad_location", "string", "home"}, {"ad_type", "string", "inter"}}},
         {"ad_close", Gate::None, [](F& f) { f.LogAdClose(2, "home", "inter", "closed"); },
          {{"current_level", "long", "2"},
@@ -186,39 +186,39 @@ TEST_F(AnalyticsFixture, EachEventFollowsItsGate) {
 
 TEST_F(AnalyticsFixture, LevelEventsStopOnceTheLevelIsFirstWon) {
     firebase->isRemoteDone = true;
-    firebase->E_LevelStart(3, 1);
-    firebase->E_LevelFail(3, "fail", 2);
+    firebase->LogLevelStart(3, 1);
+    firebase->LogLevelFail(3, "fail", 2);
     EXPECT_FALSE(store.HasKey("first_win_level_3"));
-    firebase->E_LevelComplete(3, 80, 2);
+    firebase->LogLevelComplete(3, 80, 2);
     EXPECT_EQ(store.GetInt("first_win_level_3"), 1);
 
-    firebase->E_LevelStart(3, 1);
-    firebase->E_LevelFail(3, "quit", 1);
-    firebase->E_LevelComplete(3, 20, 3);
-    firebase->E_LevelStart(4, 1);
+    firebase->LogLevelStart(3, 1);
+    firebase->LogLevelFail(3, "quit", 1);
+    firebase->LogLevelComplete(3, 20, 3);
+    firebase->LogLevelStart(4, 1);
     EXPECT_EQ(services.analytics.Names(),
               (std::vector<std::string>{"level_start", "level_fail", "level_complete", "level_start"}));
     EXPECT_EQ(services.analytics.Last("level_start")->Find("level")->value, pw::AnalyticsParameter::Value("4"));
 }
 
 TEST_F(AnalyticsFixture, LevelCompleteDroppedBeforeTheRemoteSettingsLeavesTheLevelUnwon) {
-    firebase->E_LevelComplete(2, 10, 1);
+    firebase->LogLevelComplete(2, 10, 1);
     EXPECT_FALSE(store.HasKey("first_win_level_2"));
 }
 
 TEST_F(AnalyticsFixture, LoginDayCountsLocalDaysOnWhichEventsWereSent) {
     firebase->isRemoteDone = true;
     auto day = [&] { return std::get<std::string>(services.analytics.events.back().Find("day")->value); };
-    firebase->E_InterShow(1);
+    firebase->LogInterShow(1);
     EXPECT_EQ(day(), "D0");
     services.device.Advance(5 * 3600);
-    firebase->E_BannerShow(1);
+    firebase->LogBannerShow(1);
     EXPECT_EQ(day(), "D0");
     services.device.Advance(24 * 3600);
-    firebase->E_LevelStart(1, 1);
+    firebase->LogLevelStart(1, 1);
     EXPECT_EQ(day(), "D1");
     services.device.Advance(3 * 24 * 3600);  // days without play are not counted
-    firebase->E_RewardComplete("add-size", 0);
+    firebase->LogRewardComplete("add-size", 0);
     EXPECT_EQ(day(), "D2");
 }
 
@@ -260,7 +260,7 @@ TEST_F(AnalyticsFixture, SetupBringsUpTheServiceAndFetchesWithoutCache) {
     EXPECT_EQ(services.analytics.lastCacheSeconds, 0);
     const RemoteValues& v = RemoteValues::Current();
     EXPECT_FLOAT_EQ(v.timeAdsCapping, 40);
-    EXPECT_FLOAT_EQ(v.timeAdsCapping_banner, 12);
+    EXPECT_FLOAT_EQ(v.timeAdsCappingBanner, 12);
     EXPECT_FALSE(v.isCheckInternet);
     EXPECT_TRUE(v.isNoel);
     EXPECT_TRUE(v.isUseMrec);
@@ -278,7 +278,7 @@ TEST_F(AnalyticsFixture, AKeyTheFetchedFileLacksKeepsItsValueFromBeforeTheFetch)
     EXPECT_TRUE(v.enableAnimalMode) << "animal bosses stay on";
     EXPECT_EQ(v.RateInLevel, 10000) << "the rating threshold stays where it was set before the fetch";
     EXPECT_TRUE(v.isCheckInternet) << "the internet check stays on";
-    EXPECT_FLOAT_EQ(v.timeAdsCapping_banner, 25);
+    EXPECT_FLOAT_EQ(v.timeAdsCappingBanner, 25);
 
     services.analytics.remote = {{"enable_animal", "true"}};
     firebase->FetchRemoteData();
@@ -328,7 +328,7 @@ TEST_F(AnalyticsFixture, UnavailableDependenciesLeaveTheRemoteNeverDone) {
     EXPECT_EQ(services.analytics.fetches, 0);
     EXPECT_EQ(RemoteValues::Current().RateInLevel, 10000);
     EXPECT_TRUE(world.log.Contains("Could not resolve all Firebase dependencies: "));
-    firebase->E_LevelStart(1, 1);
+    firebase->LogLevelStart(1, 1);
     EXPECT_TRUE(services.analytics.events.empty());
 }
 
@@ -340,7 +340,7 @@ TEST_F(AnalyticsFixture, AValueThatCannotBeReadKeepsItsFieldWithAWarningAndRefet
     const RemoteValues& v = RemoteValues::Current();
     EXPECT_FLOAT_EQ(v.timeAdsCapping, 25);  // kept
     EXPECT_FALSE(v.isNoel);                 // kept
-    EXPECT_FLOAT_EQ(v.timeAdsCapping_banner, 15);
+    EXPECT_FLOAT_EQ(v.timeAdsCappingBanner, 15);
     EXPECT_TRUE(v.isUseMrec);
     EXPECT_EQ(v.RateInLevel, 7);
     EXPECT_TRUE(firebase->isRemoteDone);
@@ -374,8 +374,8 @@ TEST_F(AnalyticsFixture, AFailingClientNeverStopsTheGame) {
     ThrowingAnalytics throwing;
     pw::Services::SetAnalytics(&throwing);
     firebase->isRemoteDone = true;
-    EXPECT_NO_THROW(firebase->E_LevelStart(1, 1));
-    EXPECT_NO_THROW(firebase->ADS_RevenueAppOpen("s", 10));
+    EXPECT_NO_THROW(firebase->LogLevelStart(1, 1));
+    EXPECT_NO_THROW(firebase->LogRevenueAppOpen("s", 10));
     EXPECT_TRUE(world.log.Contains("event \"level_start\" was dropped: client down"));
     pw::Services::SetAnalytics(&services.analytics);
 }

@@ -126,12 +126,12 @@ TEST_F(SoundFixture, ReloadMusicTurnsTheSwitchOnWithoutPlaying) {
 TEST_F(SoundFixture, EffectsOffIgnoresEveryEffectButNotTheMusic) {
     store.SetInt("SOUND", 0);
     SoundController* sound = Create();
-    sound->Sound_Hit();
+    sound->SoundHit();
     sound->CollectCoin();
     sound->PlaySoundOneShot(MakeClip("x"), 1);
     pw::AudioSource* loop = sound->PlaySoundLoop(sound->hit);
     EXPECT_EQ(loop, sound->SoundLoop.Get());
-    sound->Sound_MoveBridge();
+    sound->SoundMoveBridge();
     EXPECT_FALSE(sound->SoundOne->isPlaying());
     EXPECT_FALSE(sound->SoundLoop->isPlaying());
     EXPECT_EQ(sound->SoundOne->clip(), nullptr);
@@ -145,7 +145,7 @@ TEST_F(SoundFixture, EffectsPlayOnTheirSourcesAndRecordsWithoutClipsPlayNothing)
     EXPECT_EQ(sound->PlaySoundLoop(SoundInfo{}), nullptr);
     EXPECT_FALSE(sound->SoundLoop->isPlaying());
 
-    sound->Sound_Hit();
+    sound->SoundHit();
     EXPECT_EQ(sound->SoundOne->clip(), sound->hit.Clip);
     EXPECT_FLOAT_EQ(sound->SoundOne->volume(), 0.8f);
     EXPECT_TRUE(sound->SoundOne->isPlaying());
@@ -169,7 +169,7 @@ TEST_F(SoundFixture, BridgeSoundAndPulseRepeatAtMostOnceEveryThreeTenthsOfASecon
     std::vector<double> pulses;
     for (int frame = 0; frame < 120; ++frame) {
         const int before = services.device.haptics;
-        sound->Sound_MoveBridge();
+        sound->SoundMoveBridge();
         if (services.device.haptics != before) pulses.push_back(world.runtime().time());
         world.Step();
     }
@@ -181,11 +181,11 @@ TEST_F(SoundFixture, BridgeSoundAndPulseRepeatAtMostOnceEveryThreeTenthsOfASecon
 
 TEST_F(SoundFixture, BridgeGuardDoesNotStickWhenItsStepIsStopped) {
     SoundController* sound = Create();
-    sound->Sound_MoveBridge();
+    sound->SoundMoveBridge();
     EXPECT_EQ(services.device.haptics, 1);
     sound->gameObject()->SetActive(false);  // ends the step without resuming it
     sound->gameObject()->SetActive(true);
-    sound->Sound_MoveBridge();
+    sound->SoundMoveBridge();
     EXPECT_EQ(services.device.haptics, 2);
 }
 
@@ -193,7 +193,7 @@ TEST_F(SoundFixture, VibrationOffMeansNoPulseFromAnyCaller) {
     store.SetInt("VIBRATION", 0);
     SoundController* sound = Create();
     Haptics::LightImpact();
-    sound->Sound_MoveBridge();
+    sound->SoundMoveBridge();
     EXPECT_EQ(services.device.haptics, 0);
     EXPECT_TRUE(sound->SoundOne->isPlaying());  // the bridge sound itself still plays
     sound->ChangeVibration();
