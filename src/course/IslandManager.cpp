@@ -119,7 +119,7 @@ void IslandManager::AppendWayPoints(std::vector<pw::Vec3>& path, int numNode) co
     }
 }
 
-pw::Sequence IslandManager::MoveToFollowPos(int indxIsland) {
+pw::Sequence IslandManager::MoveToFollowPosSequence(int indxIsland) {
     while (MatchState::instance && MatchState::instance->PlayerStage() == indxIsland) {
         if (transFollow && !listPos.empty()) {
             pw::Vec3 pick = transFollow->position();

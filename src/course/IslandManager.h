@@ -48,7 +48,7 @@ public:
     // startPos, then numNode distinct way points.
     std::vector<pw::Vec3> GetPathAnimal(pw::Vec3 startPos, int numNode) const;
     void GetPathAnimal(pw::Vec3 startPos, int numNode, std::vector<pw::Vec3>& path) const;
-    pw::Sequence MoveToFollowPos(int indxIsland);
+    pw::Sequence MoveToFollowPosSequence(int indxIsland);
 
 private:
     void AppendWayPoints(std::vector<pw::Vec3>& path, int numNode) const;

@@ -69,7 +69,7 @@ void AnimalHerd::Update() {
     const PlayerController* p = match ? match->player.Get() : nullptr;
     if (isLeading_ || !island || !p || p->curStage != ownIslandIndex) return;
     isLeading_ = true;  // the roaming ends by itself once the player moves on, for good
-    island->StartCoroutine(island->MoveToFollowPos(ownIslandIndex));
+    island->StartCoroutine(island->MoveToFollowPosSequence(ownIslandIndex));
 }
 
 pw::Transform* AnimalHerd::Lead() const {

@@ -129,7 +129,7 @@ TEST_F(IslandFixture, FollowPointWandersWhileThePlayerIsOnTheIsland) {
     island->transFollow = world.Create("follow", island->transform())->transform();
     island->transFollow->SetPosition({0, 0, -50});  // far from every way point
     kit.game->player->curStage = 2;
-    island->StartCoroutine(island->MoveToFollowPos(2));
+    island->StartCoroutine(island->MoveToFollowPosSequence(2));
     pw::Vec3 first = island->transFollow->position();
     bool onWayPoint = false;
     for (auto& p : island->listPos) onWayPoint |= p->position() == first;
