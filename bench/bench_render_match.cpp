@@ -109,7 +109,7 @@ void BM_MatchFramePasses(benchmark::State& state) { DrawMatch(state, true, false
 
 BENCHMARK(BM_MatchFrameDrawn)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 BENCHMARK(BM_MatchFrameFullScale)->Args({2, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
-BENCHMARK(BM_MatchFramePasses)->Args({2, 100})->Args({2, 60})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
+BENCHMARK(BM_MatchFramePasses)->Args({2, 100})->Args({2, 60})->Args({2, 50})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
 
 }  // namespace
 
