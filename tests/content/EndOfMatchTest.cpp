@@ -29,11 +29,7 @@
 namespace {
 
 std::string Param(const pwtest::FakeAnalyticsClient::Event* e, const char* name) {
-    const pw::AnalyticsParameter* p = e ? e->Find(name) : nullptr;
-    if (!p) return "-";
-    if (auto* s = std::get_if<std::string>(&p->value)) return *s;
-    if (auto* i = std::get_if<int64_t>(&p->value)) return std::to_string(*i);
-    return "?";
+    return pwtest::FakeAnalyticsClient::Event::Text(e, name);
 }
 
 struct EndOfMatchFixture : pwtest::StoreFixture {

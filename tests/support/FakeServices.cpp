@@ -192,6 +192,14 @@ const pw::AnalyticsParameter* FakeAnalyticsClient::Event::Find(std::string_view 
     return nullptr;
 }
 
+std::string FakeAnalyticsClient::Event::Text(const Event* e, std::string_view n) {
+    const pw::AnalyticsParameter* p = e ? e->Find(n) : nullptr;
+    if (!p) return "-";
+    if (auto* s = std::get_if<std::string>(&p->value)) return *s;
+    if (auto* i = std::get_if<int64_t>(&p->value)) return std::to_string(*i);
+    return "?";
+}
+
 void FakeAnalyticsClient::CheckAndFixDependencies(std::function<void(pw::DependencyStatus)> done) {
     if (deferred) pendingChecks_.push_back(std::move(done));
     else if (done) done(dependencyStatus);

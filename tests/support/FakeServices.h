@@ -177,6 +177,8 @@ public:
         std::string name;
         std::vector<pw::AnalyticsParameter> parameters;
         const pw::AnalyticsParameter* Find(std::string_view n) const;
+        // A parameter's value as text: "-" when the event or the parameter is missing.
+        static std::string Text(const Event* e, std::string_view n);
     };
 
     void CheckAndFixDependencies(std::function<void(pw::DependencyStatus)> done) override;
