@@ -11,7 +11,7 @@
 namespace pw {
 namespace {
 
-DesktopInput* current = nullptr;
+DesktopInput* registered = nullptr;
 constexpr float kStickDeadZone = 0.2f;
 // Touch fingers get ids above the mouse's 0.
 constexpr int kFirstTouchId = 1;
@@ -23,14 +23,14 @@ float StickAxis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
 
 }  // namespace
 
-DesktopInput* DesktopInput::Current() { return current; }
+DesktopInput* DesktopInput::Current() { return registered; }
 
-DesktopInput::DesktopInput() { current = this; }
+DesktopInput::DesktopInput() { registered = this; }
 
 DesktopInput::~DesktopInput() {
     for (SDL_GameController* pad : pads_)
         if (pad) SDL_GameControllerClose(pad);
-    if (current == this) current = nullptr;
+    if (registered == this) registered = nullptr;
 }
 
 void DesktopInput::SetWindowSize(int windowW, int windowH, int pixelW, int pixelH) {

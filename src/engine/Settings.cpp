@@ -14,7 +14,7 @@
 namespace pw {
 namespace {
 
-std::atomic<Settings*> current{nullptr};
+std::atomic<Settings*> registered{nullptr};
 
 // A settings file is a few KB; one far larger is not one.
 constexpr std::size_t kSettingsLimit = 1u << 20;
@@ -99,11 +99,11 @@ void ForEachPart(std::string_view path, F&& visit) {
 
 Settings::~Settings() {
     Settings* self = this;
-    current.compare_exchange_strong(self, nullptr);
+    registered.compare_exchange_strong(self, nullptr);
 }
 
-Settings* Settings::Current() { return current.load(); }
-void Settings::SetCurrent(Settings* settings) { current.store(settings); }
+Settings* Settings::Current() { return registered.load(); }
+void Settings::SetCurrent(Settings* settings) { registered.store(settings); }
 
 bool Settings::Load() { return Load(Paths::AssetDir() / "settings.json", Paths::ConfigDir() / "settings.json"); }
 

@@ -12,7 +12,7 @@
 namespace pw {
 namespace {
 
-std::atomic<PreferenceStore*> current{nullptr};
+std::atomic<PreferenceStore*> registered{nullptr};
 
 }  // namespace
 
@@ -21,11 +21,11 @@ PreferenceStore::PreferenceStore() = default;
 PreferenceStore::~PreferenceStore() {
     Close();
     PreferenceStore* self = this;
-    current.compare_exchange_strong(self, nullptr);
+    registered.compare_exchange_strong(self, nullptr);
 }
 
-PreferenceStore* PreferenceStore::Current() { return current.load(); }
-void PreferenceStore::SetCurrent(PreferenceStore* store) { current.store(store); }
+PreferenceStore* PreferenceStore::Current() { return registered.load(); }
+void PreferenceStore::SetCurrent(PreferenceStore* store) { registered.store(store); }
 
 std::filesystem::path PreferenceStore::DefaultFile() { return Paths::DataDir() / "prefs.db"; }
 
