@@ -6,9 +6,9 @@ inside the middle 80 %, for launchers that cut the icon to a shape), apple-touch
 and favicon-32.png. Standard library only.
 """
 import pathlib
-import struct
 import sys
-import zlib
+
+import pngfile
 
 SKY_TOP = (58, 128, 214)
 SKY_LOW = (196, 226, 250)
@@ -62,14 +62,7 @@ def draw(size, inset=0.0, samples=2):
 
 
 def png(rows):
-    height, width = len(rows), len(rows[0]) // 3
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\x00" + r for r in rows)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    return pngfile.encode(rows, level=9)
 
 
 def main() -> int:
