@@ -15,8 +15,8 @@ public:
 
     bool isIOS = false;
     float timeSinceLastAd = 0;          // seconds since the last full-screen ad
-    float timeSinceLastAdBanner = 100; // seconds since the last banner load; lets the first one through
-    bool appOpenMayShow = true;                  // app-open ads may show
+    float timeSinceLastAdBanner = 100;  // seconds since the last banner load; lets the first one through
+    bool appOpenMayShow = true;         // app-open ads may show
     // The 0-based level index for the ad reports. The loading scene sets the level the next
     // match plays; each match controller then sets its own.
     std::function<int()> levelIndex;

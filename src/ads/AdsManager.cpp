@@ -1,10 +1,10 @@
 #include "ads/AdsManager.h"
-#include "core/PrefKeys.h"
 
-#include "ads/NetworkAds.h"
 #include "ads/AdsConfig.h"
 #include "ads/MediationAds.h"
+#include "ads/NetworkAds.h"
 #include "analytics/RemoteValues.h"
+#include "core/PrefKeys.h"
 #include "core/Timer.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
@@ -119,5 +119,6 @@ void AdsManager::HideMrec() {
 }
 
 void AdsManager::SetAdResume(bool isShowAdResume) {
-    if (pw::PreferenceStore* store = pw::PreferenceStore::Current()) store->SetInt(ad_resume_config, isShowAdResume ? 1 : 0);
+    if (pw::PreferenceStore* store = pw::PreferenceStore::Current())
+        store->SetInt(ad_resume_config, isShowAdResume ? 1 : 0);
 }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "ads/AppOpenAds.h"
 #include "ads/AdsCommon.h"
+#include "ads/AppOpenAds.h"
 #include "ads/MediationAds.h"
 #include "analytics/AnalyticsEvents.h"
 #include "analytics/AnalyticsManager.h"

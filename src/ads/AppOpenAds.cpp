@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <exception>
 
-#include "ads/NetworkAds.h"
 #include "ads/AdsCommon.h"
 #include "ads/AdsConfig.h"
 #include "ads/MediationAds.h"
+#include "ads/NetworkAds.h"
 #include "ads/ServiceCall.h"
 #include "analytics/AnalyticsEvents.h"
 #include "analytics/AnalyticsManager.h"
@@ -49,9 +48,12 @@ void AppOpenAds::LoadAd() {
     pw::Ref<AppOpenAds> self = this;
     ServiceCall::Try("Loading an app-open ad", [&] {
         pw::Services::AdNetwork().LoadAppOpenAd(
-            AD_UNIT_ID, pw::AdRequest{}, [self](std::shared_ptr<pw::NetworkFullScreenAd> loaded, const pw::AdError* error) {
-                if (AppOpenAds* m = self.Get()) m->OnAdLoaded(std::move(loaded), error);
-                else if (loaded) ServiceCall::Try("Dropping an app-open ad", [&] { loaded->Destroy(); });
+            AD_UNIT_ID, pw::AdRequest{},
+            [self](std::shared_ptr<pw::NetworkFullScreenAd> loaded, const pw::AdError* error) {
+                if (AppOpenAds* m = self.Get())
+                    m->OnAdLoaded(std::move(loaded), error);
+                else if (loaded)
+                    ServiceCall::Try("Dropping an app-open ad", [&] { loaded->Destroy(); });
             });
     });
 }

@@ -3,10 +3,10 @@
 #include "ads/AdsStartup.h"
 #include "analytics/AnalyticsManager.h"
 #include "core/Yielders.h"
-#include "localisation/AutoChangeText.h"
 #include "engine/services/Services.h"
 #include "engine/ui/BackAction.h"
 #include "engine/ui/UiBuilder.h"
+#include "localisation/AutoChangeText.h"
 
 namespace {
 constexpr pw::Color kDim{0, 0, 0, 0.85f};

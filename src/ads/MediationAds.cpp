@@ -4,9 +4,9 @@
 #include <cmath>
 #include <exception>
 
-#include "ads/NetworkAds.h"
 #include "ads/AdsCommon.h"
 #include "ads/AdsConfig.h"
+#include "ads/NetworkAds.h"
 #include "ads/ServiceCall.h"
 #include "analytics/AnalyticsEvents.h"
 #include "analytics/AnalyticsManager.h"
@@ -38,7 +38,7 @@ void RestartAdPacing() {
 // the instance is gone does nothing.
 template <class... Args>
 std::function<void(const std::string&, Args...)> Bind(MediationAds* self,
-                                                     void (MediationAds::*method)(const std::string&, Args...)) {
+                                                      void (MediationAds::*method)(const std::string&, Args...)) {
     pw::Ref<MediationAds> ref = self;
     return [ref, method](const std::string& unit, Args... args) {
         if (MediationAds* m = ref.Get()) (m->*method)(unit, args...);
@@ -62,12 +62,8 @@ void MediationAds::Awake() {
 const std::string& MediationAds::InterUnit() const {
     return IosUnits() ? InterstitialAdUnitId_IOS : _InterstitialAdUnitId;
 }
-const std::string& MediationAds::RewardedUnit() const {
-    return IosUnits() ? RewardedAdUnitId_IOS : _RewardedAdUnitId;
-}
-const std::string& MediationAds::BannerUnit() const {
-    return IosUnits() ? BannerAdUnitId_IOS : _BannerAdUnitId;
-}
+const std::string& MediationAds::RewardedUnit() const { return IosUnits() ? RewardedAdUnitId_IOS : _RewardedAdUnitId; }
+const std::string& MediationAds::BannerUnit() const { return IosUnits() ? BannerAdUnitId_IOS : _BannerAdUnitId; }
 const std::string& MediationAds::MrecUnit() const { return IosUnits() ? MrecAdUnitId_IOS : _MrecAdUnitId; }
 
 void MediationAds::Run(const Callback& callback) {
@@ -244,7 +240,8 @@ void MediationAds::OnInterstitialLoadFailedEvent(const std::string&, const pw::A
     if (AnalyticsManager* fb = Analytics()) fb->LogEvent(AnalyticsEvents::INTER_MAX_LOAD_FAILED);
 }
 
-void MediationAds::OnInterstitialDisplayFailedEvent(const std::string&, const pw::AdError& errorInfo, const pw::AdInfo&) {
+void MediationAds::OnInterstitialDisplayFailedEvent(const std::string&, const pw::AdError& errorInfo,
+                                                    const pw::AdInfo&) {
     LoadInterstitial();
     Run(OnInter_Finish);
     pw::Log::Info("Interstitial failed to display with error code: " + errorInfo.ToString());
@@ -333,7 +330,9 @@ void MediationAds::OnRewardedAdDisplayedEvent(const std::string&, const pw::AdIn
         fb->LogEvent(AnalyticsEvents::SHOW_REWARD_MAX, AnalyticsEvents::SHOW_REWARD_MAX, 0);
 }
 
-void MediationAds::OnRewardedAdClickedEvent(const std::string&, const pw::AdInfo&) { pw::Log::Info("Rewarded ad clicked"); }
+void MediationAds::OnRewardedAdClickedEvent(const std::string&, const pw::AdInfo&) {
+    pw::Log::Info("Rewarded ad clicked");
+}
 
 void MediationAds::OnRewardedAdReceivedRewardEvent(const std::string&, const std::string&, int, const pw::AdInfo&) {
     receiveReward = true;

@@ -46,8 +46,10 @@ void NetworkAds::RequestAndLoadInterstitialAd() {
         pw::Services::AdNetwork().LoadInterstitial(
             adUnitIdInter_, pw::AdRequest{},
             [self](std::shared_ptr<pw::NetworkFullScreenAd> ad, const pw::AdError* error) {
-                if (NetworkAds* m = self.Get()) m->OnInterstitialLoaded(std::move(ad), error);
-                else if (ad) ServiceCall::Try("Dropping a network interstitial", [&] { ad->Destroy(); });
+                if (NetworkAds* m = self.Get())
+                    m->OnInterstitialLoaded(std::move(ad), error);
+                else if (ad)
+                    ServiceCall::Try("Dropping a network interstitial", [&] { ad->Destroy(); });
             });
     });
 }

@@ -28,7 +28,8 @@ bool TryClient(const char* what, F&& call) {
         call();
         return true;
     } catch (const std::exception& e) {
-        pw::Log::Warning(std::string("[FirebaseManager] ") + what + " failed (" + e.what() + "); the game goes on without it.");
+        pw::Log::Warning(std::string("[FirebaseManager] ") + what + " failed (" + e.what() +
+                         "); the game goes on without it.");
     } catch (...) {
         pw::Log::Warning(std::string("[FirebaseManager] ") + what + " failed; the game goes on without it.");
     }
@@ -86,7 +87,8 @@ void AnalyticsManager::SetRemoteDefaultValue() {
 
 void AnalyticsManager::OnDependencies(pw::DependencyStatus status) {
     if (status != pw::DependencyStatus::Available) {
-        pw::Log::Warning("[FirebaseManager] Firebase is not available; analytics and remote settings stay off this launch.");
+        pw::Log::Warning(
+            "[FirebaseManager] Firebase is not available; analytics and remote settings stay off this launch.");
         pw::Log::Error(std::string("Could not resolve all Firebase dependencies: ") + pw::DependencyStatusName(status));
         return;
     }
@@ -150,8 +152,8 @@ void AnalyticsManager::FetchComplete() {
             assign(value);
         } catch (const std::exception& e) {
             failed = true;
-            pw::Log::Warning(std::string("[FirebaseManager] remote value \"") + key + "\" could not be read (" + e.what() +
-                             "); its field keeps its value. Fix the value on the remote-settings service.");
+            pw::Log::Warning(std::string("[FirebaseManager] remote value \"") + key + "\" could not be read (" +
+                             e.what() + "); its field keeps its value. Fix the value on the remote-settings service.");
         }
     };
     read(RemoteKeys::InterTime, [&](const pw::RemoteValue& v) { values.timeAdsCapping = float(v.AsLong()); });
@@ -316,29 +318,29 @@ void AnalyticsManager::LogAdsInterLoadFailLatest() { SendInRelease(AnalyticsEven
 
 void AnalyticsManager::LogGameStart(int currentLevel, int loseCount, int tryCount) {
     SendWhenReady(AnalyticsEvents::GAME_START, {{AnalyticsParams::CURRENT_LEVEL, currentLevel + 1},
-                                               {AnalyticsParams::LOSE_COUNT, loseCount},
-                                               {AnalyticsParams::TRY_COUNT, tryCount}});
+                                                {AnalyticsParams::LOSE_COUNT, loseCount},
+                                                {AnalyticsParams::TRY_COUNT, tryCount}});
 }
 
 void AnalyticsManager::LogGameEnd(int currentLevel, int loseCount, int tryCount, int runTime,
-                                       const std::string& result) {
+                                  const std::string& result) {
     SendWhenReady(AnalyticsEvents::GAME_END, {{AnalyticsParams::CURRENT_LEVEL, currentLevel + 1},
-                                             {AnalyticsParams::LOSE_COUNT, loseCount},
-                                             {AnalyticsParams::TRY_COUNT, tryCount},
-                                             {AnalyticsParams::RUN_TIME, runTime},
-                                             {AnalyticsParams::RESULT, result}});
+                                              {AnalyticsParams::LOSE_COUNT, loseCount},
+                                              {AnalyticsParams::TRY_COUNT, tryCount},
+                                              {AnalyticsParams::RUN_TIME, runTime},
+                                              {AnalyticsParams::RESULT, result}});
 }
 
 void AnalyticsManager::LogAdStart(int currentLevel, const std::string& adLocation, const std::string& adType) {
     SendWhenReady(AnalyticsEvents::AD_START, {{AnalyticsParams::CURRENT_LEVEL, currentLevel + 1},
-                                             {AnalyticsParams::AD_LOCATION, adLocation},
-                                             {AnalyticsParams::AD_TYPE, adType}});
+                                              {AnalyticsParams::AD_LOCATION, adLocation},
+                                              {AnalyticsParams::AD_TYPE, adType}});
 }
 
 void AnalyticsManager::LogAdClose(int currentLevel, const std::string& adLocation, const std::string& adType,
-                                       const std::string& ad_result) {
+                                  const std::string& adResult) {
     Send(AnalyticsEvents::AD_CLOSE, {{AnalyticsParams::CURRENT_LEVEL, currentLevel},
                                      {AnalyticsParams::AD_LOCATION, adLocation},
                                      {AnalyticsParams::AD_TYPE, adType},
-                                     {AnalyticsParams::AD_RESULT, ad_result}});
+                                     {AnalyticsParams::AD_RESULT, adResult}});
 }

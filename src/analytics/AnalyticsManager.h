@@ -11,8 +11,8 @@
 #include "analytics/ImpressionData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/services/AnalyticsParameter.h"
 #include "engine/services/AnalyticsClient.h"
+#include "engine/services/AnalyticsParameter.h"
 
 class AnalyticsManager : public pw::Component {
 public:
@@ -57,7 +57,7 @@ public:
     void LogRevenuePaid(const ImpressionData& data);
     // A paid impression of a mediation interstitial, rewarded ad or banner (never gated).
     void LogRevenueMediation(const std::string& networkName, const std::string& adUnit, const std::string& adFormat,
-                              double revenue);
+                             double revenue);
     // A paid impression of an app-open ad; the value arrives in micro-units (never gated).
     void LogRevenueAppOpen(const std::string& adSourceId, int64_t valueMicros);
     void LogAdsInterShowAdmob();
@@ -78,7 +78,7 @@ public:
     void LogGameEnd(int currentLevel, int loseCount, int tryCount, int runTime, const std::string& result);
     void LogAdStart(int currentLevel, const std::string& adLocation, const std::string& adType);
     void LogAdClose(int currentLevel, const std::string& adLocation, const std::string& adType,
-                          const std::string& ad_result);
+                    const std::string& adResult);
 
     // Release gate: not a development build and not on the development host.
     static bool IsReleaseBuild();

@@ -10,7 +10,7 @@
 class RemoteValues : public Singleton<RemoteValues> {
 public:
     float timeAdsCapping = 25;         // "inter_time": least seconds between interstitials
-    float timeAdsCappingBanner = 25;  // "collapse_time": least seconds between banner loads
+    float timeAdsCappingBanner = 25;   // "collapse_time": least seconds between banner loads
     bool isCheckInternet = true;       // "isCheckInternet": the no-connection panel is watched
     bool isNoel = false;               // "isNoel": holiday island decoration
     bool isUseMrec = false;            // "isUseMrec": the medium rectangle may be shown

@@ -1,18 +1,18 @@
 #include "app/App.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
-#include <thread>
 
 #include "app/AutoplayRunner.h"
-#include "app/GameAdWords.h"
 #include "app/CommandLine.h"
+#include "app/GameAdWords.h"
 #include "content/Scenes.h"
 #include "content/ShowcaseScene.h"
 #include "core/PrefKeys.h"
@@ -20,14 +20,14 @@
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "engine/local/HouseAdNetwork.h"
+#include "engine/local/HouseAdOverlay.h"
+#include "engine/local/LocalDevice.h"
+#include "engine/local/LocalNotifications.h"
+#include "engine/local/LocalServices.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/services/Services.h"
-#include "engine/local/LocalDevice.h"
-#include "engine/local/HouseAdNetwork.h"
-#include "engine/local/HouseAdOverlay.h"
-#include "engine/local/LocalServices.h"
-#include "engine/local/LocalNotifications.h"
 #include "engine/store/PreferenceStore.h"
 
 #ifdef PW_HAS_DESKTOP

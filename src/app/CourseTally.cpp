@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "course/IslandManager.h"
-#include "hazards/Animal.h"
-#include "hazards/RainbowBoss.h"
-#include "hazards/Doll.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
+#include "hazards/Animal.h"
+#include "hazards/Doll.h"
+#include "hazards/RainbowBoss.h"
 
 namespace pelliwick {
 

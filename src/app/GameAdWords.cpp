@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/PrefKeys.h"
-#include "localisation/GameLanguage.h"
 #include "engine/store/PreferenceStore.h"
+#include "localisation/GameLanguage.h"
 
 namespace pelliwick {
 

@@ -5,8 +5,8 @@
 
 #include "bridges/SnowBridge.h"
 #include "course/ConnectorManager.h"
-#include "match/GameManager.h"
 #include "engine/core/Transform.h"
+#include "match/GameManager.h"
 #include "racers/CharacterBase.h"
 #include "racers/PlayerController.h"
 

@@ -3,9 +3,9 @@
 // ask of it (its state for the animator, a stop, a pause of the ball, a smaller ball, a happy
 // face). CharacterBase is the one kind; the bridges sit below the racers and act on them
 // through this.
-#include "match/state/CharacterStage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "match/state/CharacterStage.h"
 
 namespace pw {
 class Animator;

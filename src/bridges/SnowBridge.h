@@ -6,8 +6,8 @@
 // The kinds differ in how the length is measured, the lead ahead of the ball, the state a racer
 // takes on entry and (for the stage connector) what leaving does.
 #include "course/Bridge.h"
-#include "match/state/CharacterStage.h"
 #include "engine/Math.h"
+#include "match/state/CharacterStage.h"
 
 class BridgeRider;
 

@@ -1,8 +1,8 @@
 #include "content/AdPreview.h"
 
-#include "ads/AppOpenAds.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsStartup.h"
+#include "ads/AppOpenAds.h"
 #include "core/Require.h"
 #include "core/Yielders.h"
 #include "engine/Log.h"
@@ -10,7 +10,8 @@
 void AdPreview::Start() { StartCoroutine(PreviewSequence()); }
 
 pw::Sequence AdPreview::PreviewSequence() {
-    co_await pw::WaitUntil([] { return AdsStartup::instance && AdsStartup::instance->isAdsSetupDone && AdsManager::instance; });
+    co_await pw::WaitUntil(
+        [] { return AdsStartup::instance && AdsStartup::instance->isAdsSetupDone && AdsManager::instance; });
     co_await Yielders::Get(1.0f);  // let the first loads land
     ShowAd();
 }

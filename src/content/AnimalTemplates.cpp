@@ -8,11 +8,6 @@
 #include "content/CourseData.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
-#include "hazards/AnimalBoss.h"
-#include "hazards/AnimalCreep.h"
-#include "hazards/AnimalEvent.h"
-#include "hazards/AnimalNormal.h"
-#include "hazards/RainbowBoss.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -23,6 +18,11 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/SteeringAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "hazards/AnimalBoss.h"
+#include "hazards/AnimalCreep.h"
+#include "hazards/AnimalEvent.h"
+#include "hazards/AnimalNormal.h"
+#include "hazards/RainbowBoss.h"
 #include "racers/LookAtCamera.h"
 
 namespace content {

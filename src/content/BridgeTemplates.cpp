@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "bridges/ElevatorBridge.h"
+#include "bridges/IceAutoBridge.h"
 #include "bridges/IceBridge.h"
 #include "bridges/IceSlideBridge.h"
-#include "bridges/IceAutoBridge.h"
 #include "bridges/LavaBridge.h"
 #include "bridges/PlainBridge.h"
-#include "bridges/StairBridge.h"
 #include "bridges/RayBridge.h"
+#include "bridges/StairBridge.h"
 #include "content/CourseData.h"
 #include "content/GameLayers.h"
 #include "content/LaneSymbol.h"
@@ -95,7 +95,7 @@ pw::GameObject* SnowBridgeOf(pw::Runtime& rt, const char* name, const BridgeTuni
 
 pw::GameObject* Lava(pw::Runtime& rt, const char* name, const BridgeTuning& t) {
     pw::GameObject* go = SnowBridgeOf<LavaBridge>(rt, name, t, pal::Glass(pw::Color::FromBytes(255, 200, 160, 60)),
-                                                   pal::Plain(pal::kSnow));
+                                                  pal::Plain(pal::kSnow));
     Shape(rt, "LavaFlow", go->transform(), MeshKind::Box, pal::Glow(pal::kLava, pal::kLavaGlow),
           {0, -0.55f, t.length / 2}, {3.8f, 0.2f, t.length});
     for (float x : {-2.1f, 2.1f})
@@ -105,8 +105,8 @@ pw::GameObject* Lava(pw::Runtime& rt, const char* name, const BridgeTuning& t) {
 }
 
 pw::GameObject* Stair(pw::Runtime& rt, const char* name, const BridgeTuning& t) {
-    pw::GameObject* go = SnowBridgeOf<StairBridge>(
-        rt, name, t, pal::Glass(pw::Color::FromBytes(255, 255, 255, 60)), pal::Plain(pal::kSnow));
+    pw::GameObject* go = SnowBridgeOf<StairBridge>(rt, name, t, pal::Glass(pw::Color::FromBytes(255, 255, 255, 60)),
+                                                   pal::Plain(pal::kSnow));
     auto* b = go->GetComponent<StairBridge>();
     b->trigger = Point(rt, "trigger", b->objLand.Get(), {0, 0, 1})->transform();  // rides the deck's tip
     constexpr int kSteps = 6;

@@ -9,13 +9,6 @@
 #include "content/Palette.h"
 #include "content/Shapes.h"
 #include "course/IslandManager.h"
-#include "hazards/SnowShot.h"
-#include "hazards/CheckDoll.h"
-#include "hazards/Doll.h"
-#include "hazards/DollBarrier.h"
-#include "hazards/DollGuard.h"
-#include "hazards/DollGuardModel.h"
-#include "localisation/AutoChangeTextWorld.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -28,6 +21,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/TextMesh.h"
+#include "hazards/CheckDoll.h"
+#include "hazards/Doll.h"
+#include "hazards/DollBarrier.h"
+#include "hazards/DollGuard.h"
+#include "hazards/DollGuardModel.h"
+#include "hazards/SnowShot.h"
+#include "localisation/AutoChangeTextWorld.h"
 
 namespace content {
 

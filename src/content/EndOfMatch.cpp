@@ -11,12 +11,12 @@
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelEndGame.h"
+#include "screens/PanelInGame.h"
 #include "screens/PanelText.h"
 #include "screens/PanelUnlockSkin.h"
 #include "screens/SceneReload.h"
 #include "screens/SwitchScene.h"
 #include "screens/Wardrobe.h"
-#include "screens/PanelInGame.h"
 
 namespace content {
 
@@ -72,7 +72,8 @@ void WireEndOfMatch(GameManager* gm) {
         if (c && c->panelEndGame) c->panelEndGame->OnMatchStart();
     });
     gm->onMatchEnd.Subscribe([](int id, CharacterBase* character) {
-        if (CanvasManager* c = CanvasManager::instance.Get(); c && c->panelEndGame) c->panelEndGame->Setup(id, character);
+        if (CanvasManager* c = CanvasManager::instance.Get(); c && c->panelEndGame)
+            c->panelEndGame->Setup(id, character);
     });
 }
 

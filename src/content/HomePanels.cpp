@@ -6,14 +6,14 @@
 #include "content/PanelArt.h"
 #include "content/SkinModels.h"
 #include "content/SkinThumbnails.h"
-#include "localisation/AutoChangeText.h"
 #include "engine/ui/BackAction.h"
+#include "localisation/AutoChangeText.h"
 #include "screens/CanvasManager.h"
 #include "screens/FocusOnShow.h"
 #include "screens/ItemShop.h"
+#include "screens/PanelHome.h"
 #include "screens/PanelShop.h"
 #include "screens/PanelText.h"
-#include "screens/PanelHome.h"
 
 namespace content {
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "localisation/AutoChangeText.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/BackAction.h"
 #include "engine/ui/UiBuilder.h"
+#include "localisation/AutoChangeText.h"
 #include "screens/FocusOnShow.h"
 
 namespace {

@@ -10,8 +10,6 @@
 #include "content/Palette.h"
 #include "content/Shapes.h"
 #include "course/IslandManager.h"
-#include "hazards/Animal.h"
-#include "hazards/AnimalHerd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateRegistry.h"
@@ -21,6 +19,8 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/TextMesh.h"
+#include "hazards/Animal.h"
+#include "hazards/AnimalHerd.h"
 #include "racers/ScoreZone.h"
 
 namespace content {

@@ -2,13 +2,13 @@
 
 #include "content/LaneSymbol.h"
 #include "content/Shapes.h"
-#include "match/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/TextMesh.h"
+#include "match/GameManager.h"
 #include "racers/LaneMarker.h"
 #include "racers/PlayerController.h"
 

@@ -1,9 +1,9 @@
 #include "content/LoadingPanel.h"
 
 #include "content/PanelArt.h"
-#include "localisation/AutoChangeFont.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/BackAction.h"
+#include "localisation/AutoChangeFont.h"
 #include "screens/PanelLoading.h"
 #include "screens/SwitchScene.h"
 

@@ -5,19 +5,19 @@
 
 #include "content/AnimalTemplates.h"
 #include "content/BridgeTemplates.h"
-#include "content/DollStageTemplates.h"
 #include "content/CourseData.h"
+#include "content/DollStageTemplates.h"
 #include "content/IslandTemplates.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
-#include "hazards/ItemGold.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleEffect.h"
+#include "hazards/ItemGold.h"
 
 namespace content {
 

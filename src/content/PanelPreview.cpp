@@ -3,8 +3,8 @@
 #include "content/PanelNames.h"
 #include "engine/Log.h"
 #include "screens/CanvasManager.h"
-#include "screens/PanelShop.h"
 #include "screens/PanelAdsBlock.h"
+#include "screens/PanelShop.h"
 
 bool PanelPreview::IsKnown(const std::string& name) { return PanelNames::IsKnown(name); }
 
@@ -15,7 +15,8 @@ pw::Sequence PanelPreview::OpenSequence() {
     // The shop shows the game scene's skin preview: it opens once the home panel has taken over.
     if (panel == "shop")
         co_await pw::WaitUntil([] {
-            pw::GameObject* home = CanvasManager::instance ? CanvasManager::instance->GetPanel(PanelKind::Home) : nullptr;
+            pw::GameObject* home =
+                CanvasManager::instance ? CanvasManager::instance->GetPanel(PanelKind::Home) : nullptr;
             return home && home->activeInHierarchy();
         });
     // As a player would, a moment after the home panel (and its banner) came up.

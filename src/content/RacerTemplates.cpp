@@ -1,17 +1,14 @@
 #include "content/RacerTemplates.h"
 
 #include "audio/SoundController.h"
-
-
 #include "content/CourseData.h"
 #include "content/EmojiArt.h"
 #include "content/LaneSymbol.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
-#include "content/SnowHits.h"
 #include "content/SkinModels.h"
+#include "content/SnowHits.h"
 #include "content/WorldUiAnchor.h"
-#include "localisation/AutoChangeFontWorld.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
@@ -23,6 +20,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UiBuilder.h"
+#include "localisation/AutoChangeFontWorld.h"
 #include "racers/AIPlayer.h"
 #include "racers/BallDistance.h"
 #include "racers/CharacterBase.h"

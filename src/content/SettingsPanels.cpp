@@ -2,10 +2,10 @@
 
 #include "content/LaneLook.h"
 #include "content/PanelArt.h"
-#include "localisation/AutoChangeText.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/BackAction.h"
+#include "localisation/AutoChangeText.h"
 #include "screens/CanvasManager.h"
 #include "screens/FocusOnShow.h"
 #include "screens/PanelSetting.h"

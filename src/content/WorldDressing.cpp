@@ -13,8 +13,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleEffect.h"
 #include "racers/CameraAuto.h"
-#include "racers/CameraFollow.h"
 #include "racers/CameraDirector.h"
+#include "racers/CameraFollow.h"
 #include "racers/SkyTerrain.h"
 
 namespace content {

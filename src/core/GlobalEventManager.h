@@ -3,8 +3,8 @@
 // It announces itself on its first frame and on its destruction.
 #include <any>
 
-#include "engine/Event.h"
 #include "core/SingletonComponent.h"
+#include "engine/Event.h"
 
 class GlobalEventManager : public SingletonComponent<GlobalEventManager> {
 public:

@@ -1,10 +1,10 @@
 #include "core/PlayerData.h"
-#include "core/StoredNumbers.h"
 
 #include <algorithm>
 
 #include "core/PlayerDataHost.h"
 #include "core/SkinRegister.h"
+#include "core/StoredNumbers.h"
 #include "engine/Random.h"
 
 namespace {

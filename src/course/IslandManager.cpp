@@ -5,11 +5,11 @@
 #include "analytics/RemoteValues.h"
 #include "core/ObjectPool.h"
 #include "core/Require.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
 #include "match/state/AnimalHazard.h"
 #include "match/state/GameConfig.h"
 #include "match/state/MatchState.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
 
 void IslandManager::OnEnable() {
     if (!normalDeco || !noelDeco) return;

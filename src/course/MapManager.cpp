@@ -6,12 +6,12 @@
 #include "course/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "course/IslandManager.h"
-#include "match/state/GameConfig.h"
-#include "match/state/MatchState.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateRegistry.h"
+#include "match/state/GameConfig.h"
+#include "match/state/MatchState.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "desktop/DesktopHaptics.h"
 #include "desktop/Screenshot.h"
 #include "desktop/SdlAudioDevice.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 
 namespace pw {

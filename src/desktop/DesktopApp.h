@@ -14,8 +14,8 @@
 #include "desktop/SceneRenderer.h"
 #include "desktop/SnapshotRenderer.h"
 #include "desktop/UiPass.h"
-#include "engine/loop/FrameLoop.h"
 #include "engine/local/LocalDevice.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/ui/Color.h"
 
 namespace pw {

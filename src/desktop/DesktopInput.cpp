@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/loop/FrameLoop.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
 
 namespace pw {
 namespace {

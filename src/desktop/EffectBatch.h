@@ -1,10 +1,9 @@
 #pragma once
 // A fixed-size buffer of coloured triangles rebuilt every frame (trail ribbons, particle
 // billboards): the CPU side is allocated once, the GPU buffer is refilled in one upload.
-#include "desktop/Gl.h"
-
 #include <vector>
 
+#include "desktop/Gl.h"
 #include "engine/Math.h"
 #include "engine/ui/Color.h"
 

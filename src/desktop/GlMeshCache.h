@@ -1,11 +1,10 @@
 #pragma once
 // GPU copies of meshes, uploaded the first time a mesh is drawn and kept while the mesh lives
 // (keyed by the mesh's id; released once nothing holds the mesh any more).
-#include "desktop/Gl.h"
-
 #include <memory>
 #include <unordered_map>
 
+#include "desktop/Gl.h"
 #include "engine/render/Mesh.h"
 
 namespace pw {

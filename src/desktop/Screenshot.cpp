@@ -1,10 +1,9 @@
 #include "desktop/Screenshot.h"
 
-#include "desktop/Gl.h"
-
 #include <cstring>
 #include <vector>
 
+#include "desktop/Gl.h"
 #include "engine/Log.h"
 
 // The library's own code is not held to our warning set.

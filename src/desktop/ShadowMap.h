@@ -1,10 +1,9 @@
 #pragma once
 // The sun's depth map: a square depth texture covering the part of the scene near the camera,
 // sampled with hardware comparison for soft (filtered) shadow edges.
-#include "desktop/Gl.h"
-
 #include <glm/glm.hpp>
 
+#include "desktop/Gl.h"
 #include "engine/Math.h"
 
 namespace pw {

@@ -1,15 +1,15 @@
 #include "engine/Settings.h"
 
-#include "engine/FileText.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <charconv>
+
+#include "engine/FileText.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
 
 namespace pw {
 namespace {

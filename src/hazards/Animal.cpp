@@ -6,7 +6,6 @@
 #include "core/Timer.h"
 #include "course/IslandManager.h"
 #include "course/MapManager.h"
-#include "match/state/MatchState.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
@@ -14,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/SteeringAgent.h"
 #include "engine/tween/Tweens.h"
+#include "match/state/MatchState.h"
 #include "racers/PlayerController.h"
 
 namespace {
@@ -177,7 +177,8 @@ IslandManager* Animal::Island() const {
 }
 
 bool Animal::PlayerMovedOn() const {
-    return MatchState::instance && MatchState::instance->player && ownIslandIndex < MatchState::instance->player->curStage;
+    return MatchState::instance && MatchState::instance->player &&
+           ownIslandIndex < MatchState::instance->player->curStage;
 }
 
 float Animal::WanderSpeed() const { return info_ && info_->speed > 0 ? info_->speed : 3.0f; }

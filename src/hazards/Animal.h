@@ -6,13 +6,13 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Math.h"
+#include "engine/core/Ref.h"
 #include "hazards/AnimStage.h"
 #include "match/state/AnimalHazard.h"
 #include "match/state/AnimalInfo.h"
 #include "match/state/AnimalName.h"
 #include "match/state/AnimalType.h"
-#include "engine/Math.h"
-#include "engine/core/Ref.h"
 
 namespace pw {
 class Animator;

@@ -1,8 +1,8 @@
 #pragma once
 // The single holder of a second reference to the animal catalogue; nothing reads it yet.
-#include "match/state/AnimalRegister.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "match/state/AnimalRegister.h"
 
 class AnimalController : public pw::Component {
 public:

@@ -1,9 +1,9 @@
 #include "hazards/AnimalEvent.h"
 
-#include "hazards/Animal.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "hazards/Animal.h"
 
 void AnimalEvent::OnEnable() {
     pw::Transform* parent = transform()->parent();

@@ -1,8 +1,8 @@
 #pragma once
 // On an animal's model, two levels below its root: passes the model's clip events (idle end,
 // died end, hit end) to the animal.
-#include "match/state/AnimalBody.h"
 #include "engine/core/Ref.h"
+#include "match/state/AnimalBody.h"
 
 class Animal;
 

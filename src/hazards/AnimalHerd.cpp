@@ -3,12 +3,12 @@
 #include "core/Require.h"
 #include "course/IslandManager.h"
 #include "course/MapManager.h"
-#include "hazards/Animal.h"
-#include "hazards/AnimalNormal.h"
-#include "match/state/MatchState.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/SteeringAgent.h"
+#include "hazards/Animal.h"
+#include "hazards/AnimalNormal.h"
+#include "match/state/MatchState.h"
 #include "racers/PlayerController.h"
 
 void AnimalHerd::Awake() {

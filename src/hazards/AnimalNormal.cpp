@@ -1,12 +1,12 @@
 #include "hazards/AnimalNormal.h"
 
 #include "core/Timer.h"
-#include "match/state/MatchState.h"
 #include "engine/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/SteeringAgent.h"
 #include "engine/tween/Tweens.h"
+#include "match/state/MatchState.h"
 
 void AnimalNormal::SetupSpawn(pw::Transform* transFollow) {
     if (transRotate) transRotate->SetLocalScale({1, 1, 1});

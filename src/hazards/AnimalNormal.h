@@ -1,8 +1,8 @@
 #pragma once
 // A normal animal: follows its follow target, facing it, until a ball knocks it away; it drops
 // coins 1.75 s after the hit.
-#include "hazards/Animal.h"
 #include "engine/core/Sequence.h"
+#include "hazards/Animal.h"
 
 class AnimalNormal : public Animal {
 public:

@@ -1,10 +1,10 @@
 #include "hazards/ChasingAnimal.h"
 
-#include "match/state/MatchState.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "match/state/MatchState.h"
 #include "racers/CharacterBase.h"
 
 void ChasingAnimal::OnEnable() { StartCoroutine(DistanceSequence()); }

@@ -5,8 +5,8 @@
 // (the earlier racer on a tie), or a wander when none is near.
 #include <array>
 
-#include "hazards/Animal.h"
 #include "engine/core/Sequence.h"
+#include "hazards/Animal.h"
 
 class ChasingAnimal : public Animal {
 public:

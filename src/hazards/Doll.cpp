@@ -5,13 +5,13 @@
 
 #include "audio/SoundController.h"
 #include "course/IslandManager.h"
-#include "hazards/DollStage.h"
-#include "match/state/MatchState.h"
 #include "engine/Random.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "hazards/DollStage.h"
+#include "match/state/MatchState.h"
 #include "racers/CharacterBase.h"
 
 namespace {

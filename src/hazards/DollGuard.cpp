@@ -4,14 +4,14 @@
 
 #include "core/ObjectPool.h"
 #include "course/IslandManager.h"
-#include "hazards/SnowShot.h"
-#include "hazards/DollStage.h"
-#include "match/state/MatchState.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "hazards/DollStage.h"
+#include "hazards/SnowShot.h"
+#include "match/state/MatchState.h"
 #include "racers/CharacterBase.h"
 
 void DollGuard::Start() {

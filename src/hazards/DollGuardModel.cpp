@@ -1,8 +1,8 @@
 #include "hazards/DollGuardModel.h"
 
-#include "hazards/DollGuard.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "hazards/DollGuard.h"
 
 void DollGuardModel::Awake() {
     if (auto* a = gameObject()->GetComponent<pw::Animator>()) {

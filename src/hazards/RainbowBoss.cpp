@@ -4,10 +4,10 @@
 
 #include "audio/SoundController.h"
 #include "core/Timer.h"
-#include "match/state/MatchState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "match/state/MatchState.h"
 #include "racers/PlayerController.h"
 
 void RainbowBoss::OnEnable() {
@@ -20,7 +20,8 @@ void RainbowBoss::Start() { StartCoroutine(RoarSequence()); }
 
 pw::Sequence RainbowBoss::RoarSequence() {
     co_await pw::WaitUntil([this] {
-        return MatchState::instance && MatchState::instance->player && MatchState::instance->player->curStage == ownIslandIndex;
+        return MatchState::instance && MatchState::instance->player &&
+               MatchState::instance->player->curStage == ownIslandIndex;
     });
     while (true) {
         if (SoundController::instance) SoundController::instance->MonsterSound();

@@ -2,10 +2,10 @@
 
 #include "core/ObjectPool.h"
 #include "core/Timer.h"
-#include "match/state/MatchState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "match/state/MatchState.h"
 #include "racers/CharacterBase.h"
 
 void SnowShot::Shoot(pw::Vec3 target) {

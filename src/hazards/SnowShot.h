@@ -1,9 +1,9 @@
 #pragma once
 // A soldier's thrown snowball: flies straight, without gravity, towards the point it was aimed
 // at and goes back to the pool after 3 s, or when it breaks on a racer.
-#include "match/state/BreakableShot.h"
 #include "engine/Math.h"
 #include "engine/core/Sequence.h"
+#include "match/state/BreakableShot.h"
 
 class SnowShot : public BreakableShot {
 public:

@@ -1,8 +1,8 @@
 #include "localisation/AutoChangeFont.h"
 
-#include "localisation/GameLanguage.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
+#include "localisation/GameLanguage.h"
 
 void AutoChangeFont::Start() {
     text = GetComponent<pw::Text>();

@@ -3,10 +3,10 @@
 // left alone), at its first frame and whenever a language is applied.
 #include <string>
 
-#include "localisation/FontChangeSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "localisation/FontChangeSubscription.h"
 
 class AutoChangeFont : public pw::Component {
 public:

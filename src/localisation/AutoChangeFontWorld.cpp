@@ -1,7 +1,7 @@
 #include "localisation/AutoChangeFontWorld.h"
 
-#include "localisation/GameLanguage.h"
 #include "engine/core/GameObject.h"
+#include "localisation/GameLanguage.h"
 
 void AutoChangeFontWorld::Start() {
     text = GetComponent<pw::TextMesh>();
@@ -11,9 +11,7 @@ void AutoChangeFontWorld::Start() {
     ChangeFont();
 }
 
-void AutoChangeFontWorld::OnDestroy() {
-    subscription_.Release();
-}
+void AutoChangeFontWorld::OnDestroy() { subscription_.Release(); }
 
 void AutoChangeFontWorld::ChangeFont() {
     if (GameLanguage::DefaultLanguage() && text) text->font = df_font;

@@ -3,10 +3,10 @@
 // the other text components it applies the language's 3D font in the default language too.
 #include <string>
 
-#include "localisation/FontChangeSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/TextMesh.h"
+#include "localisation/FontChangeSubscription.h"
 
 class AutoChangeFontWorld : public pw::Component {
 public:

@@ -1,7 +1,7 @@
 #include "localisation/AutoChangeText.h"
 
-#include "localisation/GameLanguage.h"
 #include "engine/core/GameObject.h"
+#include "localisation/GameLanguage.h"
 
 void AutoChangeText::ChangeFont() {
     if (!text) return;

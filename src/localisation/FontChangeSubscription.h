@@ -14,10 +14,12 @@ public:
 
     void Subscribe(std::function<void()> onChange) {
         Release();
-        if (GameLanguage* language = GameLanguage::instance.Get()) id_ = language->evtChangeFont.Subscribe(std::move(onChange));
+        if (GameLanguage* language = GameLanguage::instance.Get())
+            id_ = language->evtChangeFont.Subscribe(std::move(onChange));
     }
     void Release() {
-        if (GameLanguage* language = GameLanguage::instance.Get(); language && id_) language->evtChangeFont.Unsubscribe(id_);
+        if (GameLanguage* language = GameLanguage::instance.Get(); language && id_)
+            language->evtChangeFont.Unsubscribe(id_);
         id_ = 0;
     }
 

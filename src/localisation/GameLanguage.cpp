@@ -2,13 +2,13 @@
 
 #include "core/PrefKeys.h"
 #include "core/Utf16.h"
-#include "localisation/TextTable.h"
 #include "engine/FileText.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Services.h"
 #include "engine/store/PreferenceStore.h"
+#include "localisation/TextTable.h"
 
 namespace {
 

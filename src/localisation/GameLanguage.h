@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "localisation/LanguageAsset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/services/Device.h"
+#include "localisation/LanguageAsset.h"
 
 class GameLanguage : public pw::Component {
 public:

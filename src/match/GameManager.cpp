@@ -1,20 +1,20 @@
 #include "match/GameManager.h"
-#include "core/StoredNumbers.h"
 
 #include "ads/AdsManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "core/GameHelper.h"
 #include "core/ObjectPool.h"
 #include "core/PrefKeys.h"
+#include "core/StoredNumbers.h"
 #include "course/ConnectorManager.h"
 #include "course/MapManager.h"
-#include "hazards/ItemGold.h"
-#include "match/MatchOutcome.h"
 #include "engine/Log.h"
 #include "engine/core/BlockPool.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/store/PreferenceStore.h"
+#include "hazards/ItemGold.h"
+#include "match/MatchOutcome.h"
 #include "racers/PlayerController.h"
 
 void GameManager::Awake() {

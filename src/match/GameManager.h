@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "match/state/MatchState.h"
 #include "engine/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "match/state/MatchState.h"
 
 namespace pw {
 struct Template;

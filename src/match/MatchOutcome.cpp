@@ -28,7 +28,8 @@ void MatchOutcome::PlayerWon(int& level, float seconds, const Next& next) {
 }
 
 void MatchOutcome::PlayerLost(int level, int island) {
-    if (AnalyticsManager* analytics = AnalyticsManager::instance.Get()) analytics->LogLevelFail(level + 1, "fail", island);
+    if (AnalyticsManager* analytics = AnalyticsManager::instance.Get())
+        analytics->LogLevelFail(level + 1, "fail", island);
 }
 
 void MatchOutcome::PlayerQuit(std::optional<int> level, int island, const Next& next) {

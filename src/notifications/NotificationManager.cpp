@@ -1,8 +1,8 @@
 #include "notifications/NotificationManager.h"
 
+#include "engine/Log.h"
 #include "localisation/GameLanguage.h"
 #include "notifications/NotificationSupport.h"
-#include "engine/Log.h"
 
 void NotificationManager::Init() {
     LocaliseTexts();

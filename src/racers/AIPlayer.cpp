@@ -16,7 +16,6 @@
 #include "course/ConnectorManager.h"
 #include "course/IslandManager.h"
 #include "course/MapManager.h"
-#include "match/state/MatchState.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +26,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextMesh.h"
+#include "match/state/MatchState.h"
 #include "racers/PlayerController.h"
 
 namespace {
@@ -60,7 +60,8 @@ std::vector<std::string> AIPlayer::NamesWorn(const MatchState& match) const {
 
 pw::Sequence AIPlayer::StartSequence() {
     StartCoroutine(StartEmojiSequence());
-    co_await pw::WaitUntil([] { return MatchState::instance && MatchState::instance->isSetupDone && MapManager::instance; });
+    co_await pw::WaitUntil(
+        [] { return MatchState::instance && MatchState::instance->isSetupDone && MapManager::instance; });
     MatchState* match = MatchState::instance.Get();
     idCharacter = match->GetIdChar();
     MapManager* map = MapManager::instance.Get();

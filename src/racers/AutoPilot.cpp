@@ -8,15 +8,15 @@
 #include "course/ConnectorManager.h"
 #include "course/IslandManager.h"
 #include "course/MapManager.h"
-#include "match/state/AnimalBody.h"
-#include "match/state/AnimalHazard.h"
-#include "match/state/MatchState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/nav/SteeringAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "match/state/AnimalBody.h"
+#include "match/state/AnimalHazard.h"
+#include "match/state/MatchState.h"
 #include "racers/PlayerController.h"
 
 namespace {
@@ -412,7 +412,8 @@ void AutoPilot::LookForThreats(const PlayerController& p) {
     const float ownRadius = hasBall ? p.snowModel->lossyScale().x * 0.5f : kBodyRadius;
     for (const pw::Ref<CharacterBase>& ref : match->listAllPlayer) {
         const CharacterBase* c = ref.Get();
-        if (!c || c == &p || c->animStage == CharacterStage::Die || c->curStage != p.curStage || !c->snowModel) continue;
+        if (!c || c == &p || c->animStage == CharacterStage::Die || c->curStage != p.curStage || !c->snowModel)
+            continue;
         const float theirs = c->BallSize();
         if (theirs <= 0 || theirs < mine) continue;
         AddDodge(body, own, ownRadius, c->snowModel->position(), c->snowModel->lossyScale().x * 0.5f,

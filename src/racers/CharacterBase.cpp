@@ -12,9 +12,6 @@
 #include "core/Timer.h"
 #include "course/IslandManager.h"
 #include "course/MapManager.h"
-#include "match/state/AnimalHazard.h"
-#include "match/state/BreakableShot.h"
-#include "match/state/MatchState.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +22,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "match/state/AnimalHazard.h"
+#include "match/state/BreakableShot.h"
+#include "match/state/MatchState.h"
 #include "racers/BallDistance.h"
 #include "racers/EmojiControl.h"
 #include "racers/ScoreZone.h"
@@ -288,7 +288,8 @@ pw::Sequence CharacterBase::GetScoreSnowSequence() {
         SpawnFireworks(objSnow ? objSnow->position() : transform()->position());
         co_await pw::WaitForSeconds{1.0f};
     }
-    if (MatchState* match = MatchState::instance.Get()) match->SetEndGame(idCharacter, this, ScoreZone::score * kCoinsPerPoint);
+    if (MatchState* match = MatchState::instance.Get())
+        match->SetEndGame(idCharacter, this, ScoreZone::score * kCoinsPerPoint);
 }
 
 void CharacterBase::SpawnFireworks(pw::Vec3 at) const {

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "match/state/MatchState.h"
 #include "engine/ui/RectTransform.h"
+#include "match/state/MatchState.h"
 #include "racers/Emoji.h"
 
 // One bubble of every kind per racer is made ahead of the race: a racer shows one at a time.

@@ -6,10 +6,10 @@
 #include "core/Require.h"
 #include "course/Bridge.h"
 #include "course/ConnectorManager.h"
-#include "match/state/MatchState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "match/state/MatchState.h"
 #include "racers/PlayerController.h"
 
 void LaneMarker::LateUpdate() {

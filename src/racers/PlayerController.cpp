@@ -14,13 +14,11 @@
 #include "core/GameHelper.h"
 #include "core/PrefKeys.h"
 #include "core/Require.h"
-#include "localisation/GameLanguage.h"
 #include "core/Timer.h"
 #include "course/Bridge.h"
 #include "course/ConnectorManager.h"
 #include "course/IslandManager.h"
 #include "course/MapManager.h"
-#include "match/state/MatchState.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
@@ -38,6 +36,8 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextMesh.h"
+#include "localisation/GameLanguage.h"
+#include "match/state/MatchState.h"
 #include "racers/CharacterEvent.h"
 #include "racers/EmojiControl.h"
 
@@ -136,7 +136,8 @@ void PlayerController::ReportStage() {
     oldCurStage = curStage;
     try {
         if (AnalyticsManager::instance)
-            AnalyticsManager::instance->LogLevelStart((MatchState::instance ? MatchState::instance->level : 0) + 1, curStage + 1);
+            AnalyticsManager::instance->LogLevelStart((MatchState::instance ? MatchState::instance->level : 0) + 1,
+                                                      curStage + 1);
     } catch (const std::exception& e) {
         pw::Log::Error(std::string("[player] the island report failed: ") + e.what());
     }
@@ -252,8 +253,8 @@ void PlayerController::SetRunningStage() {
     }
     if (charEvent) charEvent->SetBooster(false);
     animStage = timeRun <= timeCreateSnow ? CharacterStage::Run0
-             : timeRun <= kRun1Time    ? CharacterStage::Run1
-                                        : CharacterStage::Run2;
+                : timeRun <= kRun1Time    ? CharacterStage::Run1
+                                          : CharacterStage::Run2;
 }
 
 void PlayerController::RollBall(float dt) {

@@ -1,9 +1,9 @@
 #include "racers/SkyTerrain.h"
 
-#include "match/state/MatchState.h"
 #include "engine/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderWorld.h"
+#include "match/state/MatchState.h"
 
 void SkyTerrain::OnEnable() {
     SetSky();

@@ -2,12 +2,12 @@
 
 #include "audio/Haptics.h"
 #include "audio/SoundController.h"
-#include "match/state/AnimalBody.h"
-#include "match/state/AnimalHazard.h"
-#include "match/state/BreakableShot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "match/state/AnimalBody.h"
+#include "match/state/AnimalHazard.h"
+#include "match/state/BreakableShot.h"
 #include "racers/BallOwner.h"
 
 namespace {

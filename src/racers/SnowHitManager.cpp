@@ -2,12 +2,12 @@
 
 #include "core/ObjectPool.h"
 #include "core/Yielders.h"
-#include "match/state/MatchState.h"
 #include "engine/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleEffect.h"
+#include "match/state/MatchState.h"
 #include "racers/CharacterBase.h"
 
 namespace {

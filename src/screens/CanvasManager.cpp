@@ -1,11 +1,11 @@
 #include "screens/CanvasManager.h"
-#include "core/StoredNumbers.h"
-#include "core/PrefKeys.h"
 
 #include <utility>
 
 #include "ads/AdsManager.h"
 #include "analytics/RemoteValues.h"
+#include "core/PrefKeys.h"
+#include "core/StoredNumbers.h"
 #include "core/Timer.h"
 #include "engine/services/Services.h"
 #include "engine/store/PreferenceStore.h"

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/Yielders.h"
-#include "localisation/AutoChangeFont.h"
-#include "localisation/AutoChangeText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/BackAction.h"
 #include "engine/ui/UiBuilder.h"
+#include "localisation/AutoChangeFont.h"
+#include "localisation/AutoChangeText.h"
 
 namespace {
 constexpr pw::Color kDim{0, 0, 0, 0.75f};

@@ -1,6 +1,4 @@
 #include "screens/PanelHome.h"
-#include "core/Require.h"
-#include "core/StoredNumbers.h"
 
 #include <string>
 
@@ -9,11 +7,13 @@
 #include "core/DataManager.h"
 #include "core/GameHelper.h"
 #include "core/PrefKeys.h"
-#include "match/GameManager.h"
+#include "core/Require.h"
+#include "core/StoredNumbers.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Services.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/TextMesh.h"
+#include "match/GameManager.h"
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelShop.h"

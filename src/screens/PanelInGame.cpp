@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "core/Require.h"
-#include "match/GameManager.h"
-#include "match/MatchOutcome.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/BackAction.h"
 #include "engine/ui/UiBuilder.h"
+#include "match/GameManager.h"
+#include "match/MatchOutcome.h"
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelText.h"

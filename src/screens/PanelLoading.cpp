@@ -1,7 +1,7 @@
 #include "screens/PanelLoading.h"
 
-#include "ads/AppOpenAds.h"
 #include "ads/AdsManager.h"
+#include "ads/AppOpenAds.h"
 #include "analytics/AnalyticsEvents.h"
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
@@ -65,7 +65,9 @@ pw::Sequence PanelLoading::TextLoadingSequence() {
 }
 
 // "Loading." to "Loading...", in the current language.
-std::string PanelLoading::LoadingText(int dots) { return PanelText("loading", "Loading") + std::string(size_t(dots), '.'); }
+std::string PanelLoading::LoadingText(int dots) {
+    return PanelText("loading", "Loading") + std::string(size_t(dots), '.');
+}
 
 bool PanelLoading::ManagersReady() const {
     return DataManager::instance && CanvasManager::instance && AnalyticsManager::instance && AppOpenAds::instance;

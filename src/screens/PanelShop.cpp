@@ -45,7 +45,8 @@ void PanelShop::OnShow() {
     // The banner would sit over the grid and the unlock buttons; closing shows it again.
     if (AdsManager* ads = AdsManager::instance.Get()) ads->HideBanner();
     PlayerData* record = Record();
-    if (CameraDirector* preview = CameraDirector::instance.Get(); preview && record) preview->SetSkin(record->skinUsed, false);
+    if (CameraDirector* preview = CameraDirector::instance.Get(); preview && record)
+        preview->SetSkin(record->skinUsed, false);
     RefreshShop();
 }
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
 #include "localisation/AutoChangeFont.h"
 #include "localisation/AutoChangeText.h"
 #include "localisation/GameLanguage.h"
-#include "engine/core/GameObject.h"
 
 inline std::string PanelText(std::string_view key, std::string_view english) { return GameLanguage::GetOr(key, english); }
 

@@ -2,10 +2,10 @@
 // A strip at the top of the screen that tells the player, once for each kind of trouble, that
 // their progress is not being saved: a full disk, a save that cannot be written, or another
 // copy of the game holding the save. It lets the pointer through and goes after a few seconds.
-#include "localisation/AutoChangeText.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/store/SaveTrouble.h"
+#include "localisation/AutoChangeText.h"
 
 class SaveNotice : public pw::Component {
 public:

@@ -1,11 +1,11 @@
 #pragma once
 // The look of one on/off switch: a pill whose knob sits right when on and left when off, with a
 // localised ON/OFF word beside the knob, so the state reads without relying on colour.
-#include "localisation/AutoChangeText.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "localisation/AutoChangeText.h"
 
 class ToggleSwitchView : public pw::Component {
 public:

@@ -6,16 +6,16 @@
 #include <functional>
 #include <string>
 
-#include "ads/NetworkAds.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsStartup.h"
 #include "ads/MediationAds.h"
 #include "ads/MrecBanner.h"
+#include "ads/NetworkAds.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/RemoteValues.h"
-#include "match/MatchOutcome.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiBuilder.h"
+#include "match/MatchOutcome.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelAdsBlock.h"
 #include "support/FakeServices.h"
@@ -136,7 +136,7 @@ TEST_F(AdsFixture, MediationInterstitialFollowsTheOverlaySlowedDownWithTheBanner
     EXPECT_EQ(services.mediation.inter.shows, 1);
     EXPECT_FLOAT_EQ(world.runtime().timeScale(), AdsManager::kAdTimeScale);
     EXPECT_EQ(NetworkBanners(), 1u);              // no MREC loaded: the banner is requested
-    EXPECT_LT(ads->timeSinceLastAd, 0.1f);  // restarted when the ad went up
+    EXPECT_LT(ads->timeSinceLastAd, 0.1f);        // restarted when the ad went up
     EXPECT_EQ(store.GetInt("ads_show_resume"), 7);
 
     services.mediation.FireHidden(services.mediation.inter);

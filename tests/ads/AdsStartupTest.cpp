@@ -5,11 +5,11 @@
 
 #include <climits>
 
-#include "ads/AppOpenAds.h"
-#include "ads/NetworkAds.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsStartup.h"
+#include "ads/AppOpenAds.h"
 #include "ads/MediationAds.h"
+#include "ads/NetworkAds.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/RemoteValues.h"
 #include "engine/Log.h"
@@ -21,9 +21,7 @@
 namespace {
 
 struct SdkFixture : pwtest::StoreFixture {
-    SdkFixture() {
-        sdk = world.Create("AdsSDK")->AddComponent<AdsStartup>();
-    }
+    SdkFixture() { sdk = world.Create("AdsSDK")->AddComponent<AdsStartup>(); }
     void AddManagers() {
         pw::GameObject* go = world.Create("Managers");
         ads = go->AddComponent<AdsManager>();

@@ -1,7 +1,7 @@
-#include "ads/AppOpenAds.h"
-#include "ads/NetworkAds.h"
-#include "ads/MediationAds.h"
 #include "ads/AdsTestWorld.h"
+#include "ads/AppOpenAds.h"
+#include "ads/MediationAds.h"
+#include "ads/NetworkAds.h"
 
 namespace pwtest {
 namespace {

@@ -1,6 +1,6 @@
-#include "ads/NetworkAds.h"
-#include "ads/MediationAds.h"
 #include "ads/AdsTestWorld.h"
+#include "ads/MediationAds.h"
+#include "ads/NetworkAds.h"
 
 namespace pwtest {
 namespace {

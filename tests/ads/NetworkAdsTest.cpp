@@ -1,5 +1,5 @@
-#include "ads/NetworkAds.h"
 #include "ads/AdsTestWorld.h"
+#include "ads/NetworkAds.h"
 #include "analytics/RemoteValues.h"
 
 namespace pwtest {

@@ -2,10 +2,10 @@
 // shows that throw are logged, and the ad flow keeps going (no stuck flags, no lost retries).
 #include <stdexcept>
 
-#include "ads/AppOpenAds.h"
-#include "ads/NetworkAds.h"
 #include "ads/AdsTestWorld.h"
+#include "ads/AppOpenAds.h"
 #include "ads/MediationAds.h"
+#include "ads/NetworkAds.h"
 
 namespace pwtest {
 namespace {

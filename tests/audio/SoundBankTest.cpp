@@ -51,10 +51,18 @@ TEST_F(AppSounds, EveryRecordHasAClipOnceTheManagersStart) {
     }
     EXPECT_LT(frames, 90) << "both loops within a second and a half";
     const std::pair<const char*, const SoundInfo*> records[] = {
-        {"bg_noel", &sound->bg_noel}, {"bg", &sound->bg},           {"hit", &sound->hit},
-        {"win", &sound->win},         {"hyu", &sound->hyu},         {"snowBreak", &sound->snowBreak},
-        {"btnClick", &sound->btnClick}, {"coinCollect", &sound->coinCollect}, {"animalHit", &sound->animalHit},
-        {"openScan", &sound->openScan}, {"squidDoll", &sound->squidDoll},     {"monsterHit", &sound->monsterHit},
+        {"bg_noel", &sound->bg_noel},
+        {"bg", &sound->bg},
+        {"hit", &sound->hit},
+        {"win", &sound->win},
+        {"hyu", &sound->hyu},
+        {"snowBreak", &sound->snowBreak},
+        {"btnClick", &sound->btnClick},
+        {"coinCollect", &sound->coinCollect},
+        {"animalHit", &sound->animalHit},
+        {"openScan", &sound->openScan},
+        {"squidDoll", &sound->squidDoll},
+        {"monsterHit", &sound->monsterHit},
     };
     for (const auto& [name, record] : records) {
         ASSERT_TRUE(record->Clip) << name;

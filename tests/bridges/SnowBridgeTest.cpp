@@ -2,12 +2,12 @@
 // far end hands the racer to the next island; the kinds' leads, entry states and stair blocks.
 #include <gtest/gtest.h>
 
-#include "bridges/IceBridge.h"
 #include "bridges/IceAutoBridge.h"
+#include "bridges/IceBridge.h"
+#include "bridges/InnerConnector.h"
 #include "bridges/LavaBridge.h"
 #include "bridges/PlainBridge.h"
 #include "bridges/StairBridge.h"
-#include "bridges/InnerConnector.h"
 #include "racers/RacerKit.h"
 
 namespace {

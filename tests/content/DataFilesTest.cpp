@@ -1,9 +1,8 @@
 // The game's data files are read from a folder anyone can write to (--asset-dir): a FIFO in a
 // data file's place is refused at once with a log line, and the game goes on without it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,10 +11,10 @@
 #include <string>
 
 #include "content/CourseData.h"
-#include "localisation/GameLanguage.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Settings.h"
+#include "localisation/GameLanguage.h"
 #include "support/ScratchDir.h"
 
 namespace {

@@ -1,13 +1,12 @@
 // Draws the render showcase for real (under Xvfb in CI) and checks pixels at known points.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "content/ShowcaseScene.h"
 #include "desktop/DesktopApp.h"

@@ -7,9 +7,8 @@
 // To win the match the test presses keys like a person: every frame it asks the built-in bot
 // where it wants to go and holds the arrow keys of the nearest of eight directions (or pushes
 // the stick that way). The bot's own thumb lands on a scratch pad, never on the game's screen.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
@@ -23,19 +22,19 @@
 #include "core/DataManager.h"
 #include "core/PrefKeys.h"
 #include "desktop/DesktopInput.h"
-#include "match/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/loop/FrontEnd.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "match/GameManager.h"
 #include "racers/AutoPilot.h"
 #include "racers/PlayerController.h"
 #include "screens/CanvasManager.h"
 #include "screens/ItemShop.h"
 #include "screens/PanelEndGame.h"
-#include "screens/PanelShop.h"
 #include "screens/PanelHome.h"
 #include "screens/PanelLoading.h"
+#include "screens/PanelShop.h"
 #include "screens/PanelUnlockSkin.h"
 #include "screens/SwitchScene.h"
 #include "support/FakeServices.h"
@@ -297,7 +296,8 @@ TEST_P(WholeFlow, HomeMatchEndOfferHomeShopSettings) {
     pwtest::HoldComputerRacers(world.runtime());  // the match is about the player's hands
     LetTheBotAdvise();
     pw::Ref<PlayerController> player = match->player;
-    ASSERT_TRUE(RunUntil([&] { return !player || player->isRaceOver; }, 150)) << "the player's racer reached the finish";
+    ASSERT_TRUE(RunUntil([&] { return !player || player->isRaceOver; }, 150))
+        << "the player's racer reached the finish";
     StopAdvising();
     EXPECT_NE(FocusedName(), "btnHome") << "steering left the focus off the match's home button";
 
@@ -330,7 +330,8 @@ TEST_P(WholeFlow, HomeMatchEndOfferHomeShopSettings) {
     EXPECT_FALSE(offer->gameObject()->activeSelf()) << "the offer closed";
 
     // Back home at the next level, with the focus on the start button again.
-    ASSERT_TRUE(RunUntil([&] { return !first && HomeUp() && GameManager::instance && GameManager::instance->isSetupDone; }, 20))
+    ASSERT_TRUE(
+        RunUntil([&] { return !first && HomeUp() && GameManager::instance && GameManager::instance->isSetupDone; }, 20))
         << "the game scene reloaded to the home panel";
     ASSERT_TRUE(RunUntil([&] { return Uncovered(); }, 3)) << "the curtain and the advertisement's overlay went";
     world.Step();

@@ -1,8 +1,7 @@
 // The window in any shape: the portrait game keeps its own shape in a centred column, the sides
 // show the sky's colours, and F11 gives a full-screen frame even with no window manager to ask.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 

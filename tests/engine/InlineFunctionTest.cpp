@@ -1,11 +1,11 @@
 // The in-place callable: it calls what it holds, moves it (the source ends empty), destroys it
 // once, and stays empty for an empty std::function or a null pointer.
-#include "engine/InlineFunction.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+#include "engine/InlineFunction.h"
 
 namespace {
 

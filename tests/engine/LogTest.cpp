@@ -1,11 +1,10 @@
-#include "engine/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "engine/Log.h"
 #include "support/ScratchDir.h"
 
 namespace pwtest {

@@ -1,13 +1,13 @@
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/Settings.h"
-#include "support/ScratchDir.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <fstream>
+
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Settings.h"
+#include "support/ScratchDir.h"
 
 namespace pw {
 namespace {

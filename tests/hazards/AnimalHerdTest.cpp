@@ -8,12 +8,12 @@
 #include "content/IslandTemplates.h"
 #include "course/IslandManager.h"
 #include "course/MapManager.h"
-#include "hazards/AnimalHerd.h"
-#include "hazards/AnimalNormal.h"
-#include "hazards/HazardKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/nav/SteeringAgent.h"
+#include "hazards/AnimalHerd.h"
+#include "hazards/AnimalNormal.h"
+#include "hazards/HazardKit.h"
 
 namespace {
 

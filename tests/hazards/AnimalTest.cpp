@@ -2,13 +2,13 @@
 // game's own animal templates.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/nav/SteeringAgent.h"
 #include "hazards/AnimalBoss.h"
 #include "hazards/AnimalCreep.h"
 #include "hazards/AnimalNormal.h"
 #include "hazards/HazardKit.h"
 #include "hazards/RainbowBoss.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/nav/SteeringAgent.h"
 
 namespace {
 

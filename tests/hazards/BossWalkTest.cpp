@@ -3,18 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "content/CourseData.h"
 #include "content/IslandTemplates.h"
 #include "course/IslandManager.h"
 #include "course/MapManager.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/tween/Tweens.h"
 #include "hazards/AnimalBoss.h"
 #include "hazards/HazardKit.h"
 #include "localisation/GameLanguage.h"
-#include "engine/core/TemplateRegistry.h"
-#include "engine/tween/Tweens.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "audio/SoundBank.h"
 #include "content/DollStageTemplates.h"
 #include "course/IslandManager.h"
-#include "hazards/SnowShot.h"
-#include "hazards/HazardKit.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/BoxCollider.h"
 #include "hazards/Doll.h"
 #include "hazards/DollBarrier.h"
 #include "hazards/DollGuard.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/physics/BoxCollider.h"
+#include "hazards/HazardKit.h"
+#include "hazards/SnowShot.h"
 
 namespace {
 

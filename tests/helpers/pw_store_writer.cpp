@@ -3,10 +3,6 @@
 //   pw_store_writer DB PROGRESS   frames forever; PROGRESS is a file mapped to WriterProgress
 //   pw_store_writer --disk-full DB  hits a file size limit mid-run; exits 0 if the store coped
 //   pw_store_writer --read-only DB  opens DB in a folder it cannot write; exits 0 if progress shows
-#include "../engine/store/WriterFrame.h"
-#include "engine/Log.h"
-#include "engine/store/PreferenceStore.h"
-
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -18,6 +14,10 @@
 #include <cstring>
 #include <filesystem>
 #include <thread>
+
+#include "../engine/store/WriterFrame.h"
+#include "engine/Log.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "audio/SoundController.h"
 #include "core/DataManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "hazards/ItemGold.h"
 #include "match/GameManager.h"
-#include "engine/audio/AudioSystem.h"
 #include "racers/PlayerController.h"
 #include "support/BotMatch.h"
 #include "support/CaptureAudioDevice.h"
@@ -97,7 +97,8 @@ TEST_F(HeardMatch, TheMatchIsHeardAndCoinsAndKnockDownsAddTheirEffects) {
 // The sound switch of the settings panel: effects stop at once and no new one plays; switched back
 // on, they play again; the music goes on throughout.
 TEST_F(HeardMatch, TheSoundSwitchSilencesTheEffects) {
-    ASSERT_TRUE(RunUntil([] { return SoundController::instance && SoundController::instance->BackgroundSound->isPlaying(); }, 5));
+    ASSERT_TRUE(RunUntil(
+        [] { return SoundController::instance && SoundController::instance->BackgroundSound->isPlaying(); }, 5));
     SoundController* sound = SoundController::instance.Get();
     const pw::AudioClip& coin = *sound->coinCollect.Clip;
     auto coinGainNow = [&] {

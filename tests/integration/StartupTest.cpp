@@ -2,7 +2,6 @@
 // the house ad network, the local analytics writing to a temporary data directory, and remote
 // settings served over loopback HTTP.
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <chrono>
@@ -12,11 +11,11 @@
 #include <string>
 #include <thread>
 
-#include "ads/AppOpenAds.h"
-#include "ads/NetworkAds.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsStartup.h"
+#include "ads/AppOpenAds.h"
 #include "ads/ConnectionWatch.h"
+#include "ads/NetworkAds.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/RemoteValues.h"
 #include "content/LoadingManagers.h"
@@ -24,10 +23,10 @@
 #include "engine/Settings.h"
 #include "engine/services/Services.h"
 #include "engine/store/PreferenceStore.h"
-#include "support/ScratchDir.h"
 #include "screens/CanvasManager.h"
 #include "screens/PanelAdsBlock.h"
 #include "support/FakeServices.h"
+#include "support/ScratchDir.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -127,7 +126,8 @@ TEST_F(AppStartFixture, LoadingSceneBringsUpTheAdLayerWithTheRemoteCappingAndLog
         rt.RegisterScene("Main", [](pw::Runtime& r) { r.CreateObject("Level"); });
         rt.LoadScene("Loading");
 
-        ASSERT_TRUE(RunUntil(world, [] { return AdsStartup::instance && AdsStartup::instance->isAdsSetupDone; }, 10));
+        ASSERT_TRUE(RunUntil(
+            world, [] { return AdsStartup::instance && AdsStartup::instance->isAdsSetupDone; }, 10));
         ASSERT_TRUE(AnalyticsManager::instance);
         EXPECT_TRUE(AnalyticsManager::instance->isRemoteDone);
         EXPECT_FLOAT_EQ(AdsStartup::instance->timeAdsCapping(), 40);
@@ -135,9 +135,11 @@ TEST_F(AppStartFixture, LoadingSceneBringsUpTheAdLayerWithTheRemoteCappingAndLog
         EXPECT_EQ(device.vSyncCount(), 0);
 
         // The house network came up and loaded the app-open ad and the fallback interstitial.
-        EXPECT_TRUE(RunUntil(world, [] { return AppOpenAds::instance && AppOpenAds::instance->IsAdAvailable(); }, 10));
+        EXPECT_TRUE(RunUntil(
+            world, [] { return AppOpenAds::instance && AppOpenAds::instance->IsAdAvailable(); }, 10));
         ASSERT_TRUE(NetworkAds::instance);
-        EXPECT_TRUE(RunUntil(world, [] { return NetworkAds::instance->interstitialAd != nullptr; }, 10));
+        EXPECT_TRUE(RunUntil(
+            world, [] { return NetworkAds::instance->interstitialAd != nullptr; }, 10));
 
         // The app-wide managers and the canvas outlive the switch to the game scene.
         rt.LoadScene("Main");

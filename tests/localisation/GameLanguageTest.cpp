@@ -1,14 +1,14 @@
 // The text table's rules, the language choice at start and the text components.
 #include <gtest/gtest.h>
 
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "localisation/AutoChangeFont.h"
 #include "localisation/AutoChangeFontWorld.h"
 #include "localisation/AutoChangeText.h"
 #include "localisation/AutoChangeTextWorld.h"
 #include "localisation/GameLanguage.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextMesh.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/GameAdWords.h"
-#include "localisation/GameLanguage.h"
 #include "engine/local/HouseAdOverlay.h"
-#include "screens/PanelText.h"
+#include "localisation/GameLanguage.h"
 #include "screens/PanelLoading.h"
+#include "screens/PanelText.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"
 #include "support/TestWorld.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ads/ConnectionWatch.h"
+#include "engine/ui/UiBuilder.h"
 #include "localisation/GameLanguage.h"
 #include "notifications/NotificationManager.h"
-#include "engine/ui/UiBuilder.h"
 #include "screens/PanelAdsBlock.h"
 #include "support/FakeServices.h"
 #include "support/StoreFixture.h"

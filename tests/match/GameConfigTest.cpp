@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "analytics/RemoteValues.h"
-#include "match/state/GameConfig.h"
 #include "engine/core/TemplateRegistry.h"
+#include "match/state/GameConfig.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 

@@ -33,7 +33,8 @@ public:
     // The loading screen loads the game scene and the runner presses start: true once the
     // match runs, with `player` its racer.
     bool MatchRuns(double seconds = 30) {
-        const bool runs = RunUntil([] { return GameManager::instance && GameManager::instance->isGamePlaying; }, seconds);
+        const bool runs =
+            RunUntil([] { return GameManager::instance && GameManager::instance->isGamePlaying; }, seconds);
         player = runs ? GameManager::instance->player.Get() : nullptr;
         return runs && player;
     }

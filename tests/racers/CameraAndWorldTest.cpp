@@ -2,13 +2,12 @@
 // skin preview.
 #include <gtest/gtest.h>
 
-#include "content/GameLayers.h"
 #include "content/CourseData.h"
+#include "content/GameLayers.h"
 #include "content/MainScene.h"
 #include "content/WorldDressing.h"
 #include "core/DataManager.h"
 #include "core/ObjectPool.h"
-#include "match/GameManager.h"
 #include "engine/Random.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -21,13 +20,14 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "match/GameManager.h"
+#include "racers/AutoDestroy.h"
 #include "racers/CameraAuto.h"
+#include "racers/CameraDirector.h"
 #include "racers/CameraFollow.h"
 #include "racers/CanvasAutoScale.h"
-#include "racers/CameraDirector.h"
 #include "racers/LookAtCamera.h"
 #include "racers/SkyTerrain.h"
-#include "racers/AutoDestroy.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "match/GameManager.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -8,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "match/GameManager.h"
 #include "racers/BallDistance.h"
 #include "racers/CharacterBase.h"
 #include "racers/PlayerController.h"

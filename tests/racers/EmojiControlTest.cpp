@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/ObjectPool.h"
-#include "match/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Transform.h"
+#include "match/GameManager.h"
 #include "racers/Emoji.h"
 #include "racers/EmojiControl.h"
 #include "racers/PlayerController.h"

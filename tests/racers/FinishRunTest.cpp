@@ -10,7 +10,6 @@
 #include "core/ObjectPool.h"
 #include "course/IslandManager.h"
 #include "course/MapManager.h"
-#include "match/GameManager.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -20,6 +19,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "match/GameManager.h"
 #include "racers/BallDistance.h"
 #include "racers/CharacterEvent.h"
 #include "racers/PlayerController.h"
@@ -231,7 +231,7 @@ TEST_F(FinishFixture, RunStopsTheMatchAtOnceAndKicksOnTheClipsEvent) {
 }
 
 TEST_F(FinishFixture, WithoutAZoneTheRewardUsesThePreviousFinishsScore) {
-    ScoreZone::score = 7;                            // left by the last finish
+    ScoreZone::score = 7;                           // left by the last finish
     TestPlayer* p = MakePlayer(0, 0.1f, 1, false);  // a ball of 1.3 stops before the first zone; no kick clip
     p->EndGame(true);
     p->EndGame(false);  // the finish button as well: one run, one reward

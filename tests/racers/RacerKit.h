@@ -6,12 +6,12 @@
 
 #include "bridges/SnowBridge.h"
 #include "course/ConnectorManager.h"
-#include "match/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "match/GameManager.h"
 #include "racers/BallDistance.h"
 #include "racers/PlayerController.h"
 #include "racers/SnowBall.h"

@@ -2,15 +2,14 @@
 // Draws one UI quad with the UI shader: a shape, an icon or a text texture, placed as a
 // parallelogram in pixels (screen rects, and 3D labels projected from the world). Each form of
 // quad has its own shader variant, built the first time a quad of that form is drawn.
-#include "desktop/Gl.h"
-
 #include <array>
 #include <memory>
 
+#include "desktop/Gl.h"
 #include "desktop/GlProgram.h"
+#include "engine/Vec2.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Rect.h"
-#include "engine/Vec2.h"
 
 namespace pw {
 

@@ -4,9 +4,9 @@
 // global pause and master volume.
 #include <memory>
 
-#include "engine/core/CurrentInstance.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/CurrentInstance.h"
 
 namespace pw {
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Log.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 

@@ -6,9 +6,9 @@
 // front-end's PollInput show up as this frame's edges and are cleared at the next frame's start.
 #include <array>
 
+#include "engine/Vec2.h"
 #include "engine/core/CurrentInstance.h"
 #include "engine/input/Joystick.h"
-#include "engine/Vec2.h"
 
 namespace pw {
 

@@ -1,8 +1,8 @@
 #include "engine/local/HouseAdArt.h"
 
-#include "engine/core/Runtime.h"
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace pw {

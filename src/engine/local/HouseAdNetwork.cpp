@@ -2,10 +2,10 @@
 
 #include "engine/Settings.h"
 #include "engine/core/Runtime.h"
-#include "engine/services/Services.h"
 #include "engine/local/HouseAdOverlay.h"
 #include "engine/local/HouseMediationClient.h"
 #include "engine/local/HouseNetworkClient.h"
+#include "engine/services/Services.h"
 
 namespace pw {
 

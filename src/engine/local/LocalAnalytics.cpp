@@ -9,10 +9,10 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Settings.h"
-#include "engine/services/MainThreadQueue.h"
-#include "engine/services/Services.h"
 #include "engine/local/CrashReporter.h"
 #include "engine/local/RemoteDocument.h"
+#include "engine/services/MainThreadQueue.h"
+#include "engine/services/Services.h"
 
 namespace pw {
 

@@ -6,15 +6,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/services/AnalyticsClient.h"
 #include "engine/local/AnalyticsFileLog.h"
 #include "engine/local/AnalyticsUploader.h"
 #include "engine/local/RemoteConfigFetcher.h"
+#include "engine/services/AnalyticsClient.h"
 
 namespace pw {
 

@@ -3,17 +3,17 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
-#include <cmath>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <thread>
 
 #include "engine/FileText.h"
-#include "engine/services/MainThreadQueue.h"
 #include "engine/local/HttpAddress.h"
 #include "engine/local/HttpDeadline.h"
+#include "engine/services/MainThreadQueue.h"
 
 namespace pw {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/CurrentInstance.h"
 #include "engine/Math.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
 

@@ -3,10 +3,10 @@
 // drawing order. Left-handed view and projection: +x is right on screen, +z into it.
 #include <glm/glm.hpp>
 
+#include "engine/Vec2.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Rect.h"
-#include "engine/Vec2.h"
 
 namespace pw {
 

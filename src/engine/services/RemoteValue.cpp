@@ -1,14 +1,15 @@
 #include "engine/services/RemoteValue.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 
 namespace pw {
 

@@ -1,14 +1,14 @@
 #pragma once
 // The preference changes of one frame, in the order they were made. Cleared batches keep
 // their entries' storage, so a recycled batch records a frame's writes without allocating.
-#include "engine/store/PreferenceValue.h"
-
 #include <cstddef>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/store/PreferenceValue.h"
 
 namespace pw {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <limits>
-#include <string>
 #include <cstdio>
 #include <ctime>
+#include <limits>
+#include <string>
 #include <system_error>
 
 #include "engine/Log.h"

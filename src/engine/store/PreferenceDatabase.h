@@ -1,13 +1,13 @@
 #pragma once
 // The SQLite file behind the preference store: opens and checks it, loads every key, and
 // commits batches of changes in one transaction. Used by one thread at a time.
-#include "engine/store/PreferenceBatch.h"
-#include "engine/store/PreferenceValue.h"
-
 #include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
+
+#include "engine/store/PreferenceBatch.h"
+#include "engine/store/PreferenceValue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

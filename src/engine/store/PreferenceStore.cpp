@@ -1,13 +1,13 @@
 #include "engine/store/PreferenceStore.h"
 
+#include <algorithm>
+#include <atomic>
+#include <span>
+
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/store/PreferenceDatabase.h"
 #include "engine/store/PreferenceWriter.h"
-
-#include <algorithm>
-#include <atomic>
-#include <span>
 
 namespace pw {
 namespace {

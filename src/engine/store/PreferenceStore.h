@@ -3,16 +3,16 @@
 // kept across runs in an SQLite file. Reads and writes go to memory at once; EndFrame hands
 // the frame's changes to a writer thread that commits them as one transaction (or, where the
 // program has no threads, commits them itself on the frame thread).
-#include "engine/store/PreferenceBatch.h"
-#include "engine/store/PreferenceValue.h"
-#include "engine/store/SaveLock.h"
-#include "engine/store/SaveTrouble.h"
-
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/store/PreferenceBatch.h"
+#include "engine/store/PreferenceValue.h"
+#include "engine/store/SaveLock.h"
+#include "engine/store/SaveTrouble.h"
 
 namespace pw {
 

@@ -1,10 +1,10 @@
 #include "engine/store/PreferenceWriter.h"
 
-#include "engine/Log.h"
-
 #include <algorithm>
 #include <span>
 #include <utility>
+
+#include "engine/Log.h"
 
 namespace pw {
 

@@ -3,10 +3,6 @@
 // to the database, so the frame loop never waits for the disk. A commit that fails (a full
 // disk) is kept, folded together with the frames after it, and tried again with back-off
 // while the game runs, so saving picks up again once there is room.
-#include "engine/store/PreferenceBatch.h"
-#include "engine/store/PreferenceDatabase.h"
-#include "engine/store/SaveTrouble.h"
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +12,10 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/store/PreferenceBatch.h"
+#include "engine/store/PreferenceDatabase.h"
+#include "engine/store/SaveTrouble.h"
 
 namespace pw {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Scales a canvas with the screen size: canvas units become pixels by a factor that follows
 // the screen's width, its height, or a blend of both (matchWidthOrHeight 0 = width, 1 = height).
-#include "engine/core/GameObject.h"
 #include "engine/Vec2.h"
+#include "engine/core/GameObject.h"
 
 namespace pw {
 

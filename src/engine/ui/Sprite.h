@@ -3,8 +3,8 @@
 // plain filled rectangle, like an Image without a sprite.
 #include <string>
 
-#include "engine/ui/Color.h"
 #include "engine/Vec2.h"
+#include "engine/ui/Color.h"
 
 namespace pw {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Vec2.h"
 #include "engine/core/CurrentInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiDrawItem.h"
-#include "engine/Vec2.h"
 
 namespace pw {
 

@@ -3,9 +3,9 @@
 // body still knocks a racer down, and what they do to it (place it on its island, hit it with a
 // ball). Animal is the one kind; the islands and the racers sit below the hazards and reach an
 // animal through this.
-#include "match/state/AnimalType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "match/state/AnimalType.h"
 
 namespace pw {
 class SteeringAgent;

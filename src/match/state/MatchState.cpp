@@ -3,9 +3,9 @@
 #include "core/ObjectPool.h"
 #include "core/Require.h"
 #include "core/Timer.h"
-#include "match/state/GameConfig.h"
 #include "engine/Random.h"
 #include "engine/core/GameObject.h"
+#include "match/state/GameConfig.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "match/state/AnimalInfo.h"
-#include "match/state/HumanName.h"
 #include "engine/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "match/state/AnimalInfo.h"
+#include "match/state/HumanName.h"
 
 namespace pw {
 class GameObject;

@@ -1,9 +1,8 @@
 // The block pool: freed blocks are handed out again, the spare blocks made ahead, and the
 // frames of timed sequences coming back to it.
-#include "engine/core/BlockPool.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
 #include "support/TestWorld.h"

@@ -1,10 +1,9 @@
-#include "engine/local/CrashReporter.h"
-
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <stdexcept>
 
+#include "engine/local/CrashReporter.h"
 #include "engine/local/ServiceTestSupport.h"
 
 namespace pwtest {

@@ -4,14 +4,12 @@
 #include <future>
 #include <thread>
 
+#include "engine/local/HttpAddress.h"
+#include "engine/local/LocalDevice.h"
 #include "engine/services/Device.h"
 #include "engine/services/LocalDateTime.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/RemoteValue.h"
-#include "engine/local/HttpAddress.h"
-#include "engine/local/LocalDevice.h"
-
-#include <thread>
 
 namespace {
 

@@ -1,12 +1,11 @@
-#include "engine/local/HouseAdNetwork.h"
-
 #include <gtest/gtest.h>
 
-#include "engine/local/ServiceTestSupport.h"
+#include "engine/input/Input.h"
+#include "engine/local/HouseAdNetwork.h"
 #include "engine/local/HouseAdOverlay.h"
 #include "engine/local/HouseMediationClient.h"
 #include "engine/local/HouseNetworkClient.h"
-#include "engine/input/Input.h"
+#include "engine/local/ServiceTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"

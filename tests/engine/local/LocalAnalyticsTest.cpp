@@ -1,19 +1,17 @@
-#include "engine/local/LocalAnalytics.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/local/LocalAnalytics.h"
 #include "engine/local/ServiceTestSupport.h"
-#include "support/LoopbackServer.h"
 #include "support/FakeServices.h"
+#include "support/LoopbackServer.h"
 #include "support/TestWorld.h"
 
 namespace pwtest {

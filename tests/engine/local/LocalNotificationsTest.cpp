@@ -1,14 +1,13 @@
-#include "engine/local/LocalNotifications.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <sstream>
 #include <thread>
 
-#include "notifications/NotificationManager.h"
+#include "engine/local/LocalNotifications.h"
 #include "engine/local/ServiceTestSupport.h"
 #include "engine/services/Services.h"
+#include "notifications/NotificationManager.h"
 #include "support/FakeServices.h"
 #include "support/TestWorld.h"
 

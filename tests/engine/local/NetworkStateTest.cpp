@@ -1,6 +1,6 @@
-#include "engine/local/NetworkState.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/local/NetworkState.h"
 
 namespace {
 

@@ -1,10 +1,5 @@
 // Kills a process that is writing preferences, at random moments, and checks that the file
 // is always sound and holds exactly the state at the end of some frame the writer reached.
-#include "engine/Log.h"
-#include "engine/store/PreferenceStore.h"
-#include "support/ScratchDir.h"
-#include "WriterFrame.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -17,6 +12,11 @@
 #include <fstream>
 #include <random>
 #include <thread>
+
+#include "WriterFrame.h"
+#include "engine/Log.h"
+#include "engine/store/PreferenceStore.h"
+#include "support/ScratchDir.h"
 
 extern char** environ;
 

@@ -1,19 +1,19 @@
-#include "engine/Log.h"
-#include "engine/store/PreferenceDatabase.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/store/PreferenceWriter.h"
-#include "support/ScratchDir.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <thread>
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "engine/Log.h"
+#include "engine/store/PreferenceDatabase.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/PreferenceWriter.h"
+#include "support/ScratchDir.h"
 
 namespace pw {
 namespace {
