@@ -49,22 +49,22 @@ std::function<void(const std::string&, Args...)> Bind(MediationAds* self,
 
 void MediationAds::Awake() {
     SingletonComponent<MediationAds>::Awake();
-    _InterstitialAdUnitId = UnitSetting("max", "interstitial");
-    _RewardedAdUnitId = UnitSetting("max", "rewarded");
-    _BannerAdUnitId = UnitSetting("max", "banner");
-    _MrecAdUnitId = UnitSetting("max", "mrec");
-    InterstitialAdUnitId_IOS = UnitSetting("max_ios", "interstitial");
-    RewardedAdUnitId_IOS = UnitSetting("max_ios", "rewarded");
-    BannerAdUnitId_IOS = UnitSetting("max_ios", "banner");
-    MrecAdUnitId_IOS = "";
+    interstitialAdUnitId = UnitSetting("max", "interstitial");
+    rewardedAdUnitId = UnitSetting("max", "rewarded");
+    bannerAdUnitId = UnitSetting("max", "banner");
+    mrecAdUnitId = UnitSetting("max", "mrec");
+    interstitialAdUnitIdIos = UnitSetting("max_ios", "interstitial");
+    rewardedAdUnitIdIos = UnitSetting("max_ios", "rewarded");
+    bannerAdUnitIdIos = UnitSetting("max_ios", "banner");
+    mrecAdUnitIdIos = "";
 }
 
 const std::string& MediationAds::InterUnit() const {
-    return IosUnits() ? InterstitialAdUnitId_IOS : _InterstitialAdUnitId;
+    return IosUnits() ? interstitialAdUnitIdIos : interstitialAdUnitId;
 }
-const std::string& MediationAds::RewardedUnit() const { return IosUnits() ? RewardedAdUnitId_IOS : _RewardedAdUnitId; }
-const std::string& MediationAds::BannerUnit() const { return IosUnits() ? BannerAdUnitId_IOS : _BannerAdUnitId; }
-const std::string& MediationAds::MrecUnit() const { return IosUnits() ? MrecAdUnitId_IOS : _MrecAdUnitId; }
+const std::string& MediationAds::RewardedUnit() const { return IosUnits() ? rewardedAdUnitIdIos : rewardedAdUnitId; }
+const std::string& MediationAds::BannerUnit() const { return IosUnits() ? bannerAdUnitIdIos : bannerAdUnitId; }
+const std::string& MediationAds::MrecUnit() const { return IosUnits() ? mrecAdUnitIdIos : mrecAdUnitId; }
 
 void MediationAds::Run(const Callback& callback) {
     Callback copy = callback;

@@ -13,9 +13,9 @@ public:
     using Callback = std::function<void()>;
 
     // Unit ids: settings ads.units.max.<format> (Android) and ads.units.max_ios.<format> (iOS).
-    std::string _InterstitialAdUnitId, _RewardedAdUnitId, _BannerAdUnitId, _MrecAdUnitId;
-    std::string InterstitialAdUnitId_IOS, RewardedAdUnitId_IOS, BannerAdUnitId_IOS;
-    std::string MrecAdUnitId_IOS;  // iOS has no MREC unit
+    std::string interstitialAdUnitId, rewardedAdUnitId, bannerAdUnitId, mrecAdUnitId;
+    std::string interstitialAdUnitIdIos, rewardedAdUnitIdIos, bannerAdUnitIdIos;
+    std::string mrecAdUnitIdIos;  // iOS has no MREC unit
 
     Callback OnRewardAds_Complete;
     Callback OnRewardAds_Fail;

@@ -227,8 +227,8 @@ TEST_F(MediationAdsTest, BannerLoadFailureRecreatesItWithoutDoublingItsCallbacks
 }
 
 TEST_F(MediationAdsTest, IosUnitsAreUsedWhenTheOrchestrationSaysIos) {
-    max->_InterstitialAdUnitId = "android-inter";
-    max->InterstitialAdUnitId_IOS = "ios-inter";
+    max->interstitialAdUnitId = "android-inter";
+    max->interstitialAdUnitIdIos = "ios-inter";
     ads->isIOS = true;
     max->LoadInterstitial();
     EXPECT_EQ(m().inter.lastUnit, "ios-inter");
