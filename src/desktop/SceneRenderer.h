@@ -2,7 +2,7 @@
 // The OpenGL forward renderer: for every camera in depth order it clears to the sky or a
 // colour, draws opaque meshes lit by the sun with soft shadows, the water, transparent meshes
 // back to front, trail ribbons and particle billboards; then hands the frame to the UI pass.
-// Meshes outside a view are left out, and small or far ones drawn with coarser stand-instance; the
+// Meshes outside a view are left out, and small or far ones drawn with coarser stand-ins; the
 // shadows of what stands still come from a kept map, and the scene may be drawn at a share of
 // the window's resolution and stretched over it. It reads the scene and never changes it.
 #include <array>

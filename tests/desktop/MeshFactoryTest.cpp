@@ -1,5 +1,5 @@
 // The primitive meshes: closed, consistently wound outward (face culling relies on it), sized
-// as documented, merged with their offsets, and their coarser stand-instance: fewer triangles, the
+// as documented, merged with their offsets, and their coarser stand-ins: fewer triangles, the
 // same size, and never further from the ideal shape than the error they claim.
 #include <gtest/gtest.h>
 

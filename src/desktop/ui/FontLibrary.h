@@ -59,7 +59,7 @@ private:
 
     std::vector<FaceEntry> faces_;
     bool ttfStarted_ = false;
-    int waiting_ = 0;   // stand-instance whose whole face has been asked for
+    int waiting_ = 0;   // stand-ins whose whole face has been asked for
     int arrivals_ = 0;  // the page's count of fonts that arrived, when last looked at
 };
 
