@@ -5,15 +5,26 @@
 namespace pw {
 namespace {
 
-// One triangle that covers the screen, its corners from gl_VertexID.
+// Two triangles that make the box's rectangle, their corners picked by gl_VertexID (a software
+// renderer copies a rectangle drawn so much faster than one large triangle).
 constexpr const char* kStretchVertex = R"(
 out vec2 vUv;
+const vec2 kCorners[6] = vec2[6](vec2(-1, -1), vec2(1, -1), vec2(-1, 1), vec2(-1, 1), vec2(1, -1), vec2(1, 1));
 void main() {
-    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vec2 p = kCorners[gl_VertexID];
     vUv = p * 0.5 + 0.5;
     gl_Position = vec4(p, 0.0, 1.0);
 }
 )";
+
+#ifdef __EMSCRIPTEN__
+constexpr GLenum kPictureFormat = GL_RGBA;
+constexpr GLint kPictureInternal = GL_RGBA8;
+#else
+// The order of the window's own pixels, so a software renderer copies without converting.
+constexpr GLenum kPictureFormat = GL_BGRA;
+constexpr GLint kPictureInternal = GL_RGBA;
+#endif
 
 constexpr const char* kStretchFragment = R"(
 in vec2 vUv;
@@ -48,9 +59,8 @@ bool ScaledTarget::Resize(int width, int height) {
     Release();
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, kPictureInternal, width, height, 0, kPictureFormat, GL_UNSIGNED_BYTE, nullptr);
+    filter_ = 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenRenderbuffers(1, &depth_);
@@ -63,7 +73,7 @@ bool ScaledTarget::Resize(int width, int height) {
     const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!ok) {
-        Log::Warning("[render] the scene cannot be drawn at a lower resolution on this GPU; drawing it at full size");
+        Log::Warning("[render] the scene cannot be drawn into its own picture on this GPU; drawing it into the window");
         Release();
         return false;
     }
@@ -72,7 +82,15 @@ bool ScaledTarget::Resize(int width, int height) {
     return true;
 }
 
-void ScaledTarget::DrawStretched(int x, int y, int width, int height) const {
+void ScaledTarget::DrawStretched(int x, int y, int width, int height) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    const GLint filter = width == width_ && height == height_ ? GL_NEAREST : GL_LINEAR;
+    if (filter != filter_) {
+        filter_ = filter;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
     glViewport(x, y, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -80,10 +98,8 @@ void ScaledTarget::DrawStretched(int x, int y, int width, int height) const {
     glDisable(GL_BLEND);
     program_.Use();
     glUniform1i(program_.Uniform("uPicture"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(0);
 }
 

@@ -306,17 +306,15 @@ void SceneRenderer::Render(const ViewBox& view, int windowWidth, int windowHeigh
     meshDraws_ = 0;
     meshTriangles_ = 0;
     const RenderSettings& rs = RenderWorld::Current().settings;
-    // The scene's own size: the window's, or less when it is drawn scaled down.
+    // The scene goes into its own picture: the view's size, or less when it is drawn scaled down.
     int sceneW = width, sceneH = height;
     sceneFbo_ = 0;
-    if (scale_ < 1) {
-        const int w = std::max(1, int(std::lround(float(width) * scale_)));
-        const int h = std::max(1, int(std::lround(float(height) * scale_)));
-        if (scaled_.Resize(w, h)) {
-            sceneW = w;
-            sceneH = h;
-            sceneFbo_ = scaled_.framebuffer();
-        }
+    const int w = std::max(1, int(std::lround(float(width) * scale_)));
+    const int h = std::max(1, int(std::lround(float(height) * scale_)));
+    if (scaled_.Resize(w, h)) {
+        sceneW = w;
+        sceneH = h;
+        sceneFbo_ = scaled_.framebuffer();
     }
     SortCameras();
     GatherMeshes(sceneW, sceneH);

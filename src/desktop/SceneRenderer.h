@@ -3,8 +3,9 @@
 // colour, draws opaque meshes lit by the sun with soft shadows, the water, transparent meshes
 // back to front, trail ribbons and particle billboards; then hands the frame to the UI pass.
 // Meshes outside a view are left out, and small or far ones drawn with coarser stand-ins; the
-// shadows of what stands still come from a kept map, and the scene may be drawn at a share of
-// the window's resolution and stretched over it. It reads the scene and never changes it.
+// shadows of what stands still come from a kept map, and the scene is drawn into a picture of its
+// own at the window's resolution or a share of it, then copied over the window. It reads the
+// scene and never changes it.
 #include <array>
 #include <memory>
 #include <vector>
