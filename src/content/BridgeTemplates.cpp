@@ -31,6 +31,9 @@ using pw::Vec3;
 namespace pal = palette;
 
 constexpr float kDeckWidth = 2.6f, kRailX = 1.45f;
+// The rounding of the rails and the lava banks across their section (the unit rounded box's,
+// scaled to their width).
+constexpr float kRailRounding = 0.035f, kBankRounding = 0.09f;
 constexpr int kVariants = 4;  // colour variants of the transport kinds, one per racer id
 
 // A box from a to b (local points), w wide and h high.
@@ -68,8 +71,8 @@ void SnowDeck(pw::Runtime& rt, SnowBridge* b, float length, Vec3 end, const pw::
     frame->transform()->SetLocalEulerAngles({pitch, 0, 0});
     Shape(rt, "Guide", frame->transform(), MeshKind::Box, guide, {0, -0.32f, length / 2}, {kDeckWidth, 0.04f, length});
     for (float x : {-kRailX, kRailX}) {
-        auto* rail = Shape(rt, "Rail", frame->transform(), MeshKind::RoundedBox, pal::Plain(pal::kSnow),
-                           {x, 0.12f, length / 2}, {0.2f, 0.28f, length});
+        auto* rail = RoundedBar(rt, "Rail", frame->transform(), pal::Plain(pal::kSnow), {x, 0.12f, length / 2},
+                                {0.2f, 0.28f, length}, kRailRounding);
         b->meshColor.emplace_back(rail->GetComponent<pw::MeshRenderer>());
         for (float z : {0.0f, length}) {
             auto* post = Shape(rt, "Post", frame->transform(), MeshKind::Cylinder, pal::Plain(pal::kSnow), {x, 0.2f, z},
@@ -99,8 +102,8 @@ pw::GameObject* Lava(pw::Runtime& rt, const char* name, const BridgeTuning& t) {
     Shape(rt, "LavaFlow", go->transform(), MeshKind::Box, pal::Glow(pal::kLava, pal::kLavaGlow),
           {0, -0.55f, t.length / 2}, {3.8f, 0.2f, t.length});
     for (float x : {-2.1f, 2.1f})
-        Shape(rt, "Bank", go->transform(), MeshKind::RoundedBox, pal::Plain(pw::Color::FromBytes(70, 60, 64)),
-              {x, -0.5f, t.length / 2}, {0.6f, 0.6f, t.length});
+        RoundedBar(rt, "Bank", go->transform(), pal::Plain(pw::Color::FromBytes(70, 60, 64)), {x, -0.5f, t.length / 2},
+                   {0.6f, 0.6f, t.length}, kBankRounding);
     return go;
 }
 

@@ -147,6 +147,22 @@ TEST(MeshFactory, CoarserStandInsKeepTheShapeWithinTheirClaimedError) {
     }
 }
 
+TEST(MeshFactory, ALongRoundedBoxBuiltToSizeStandsInWhereAStretchedUnitOneCannot) {
+    const Vec3 size{0.2f, 0.28f, 12};
+    const auto bar = MeshFactory::RoundedBoxLevels(size, 0.035f);
+    ASSERT_TRUE(bar->coarser);
+    for (auto m = bar; m; m = m->coarser) {
+        ExpectWellFormed(*m, "rounded bar");
+        EXPECT_NEAR((m->boundsMax() - m->boundsMin() - size).Magnitude(), 0, 1e-4f) << "every level keeps the size";
+    }
+    EXPECT_LT(bar->coarser->triangleCount(), bar->triangleCount());
+    // The renderer divides what a pixel allows by the largest stretch: 12 for the unit box made that long.
+    const float allowed = 0.01f;
+    EXPECT_EQ(Mesh::Coarsest(bar, allowed), bar->coarser);
+    const auto unit = MeshFactory::Unit(MeshKind::RoundedBox);
+    EXPECT_EQ(Mesh::Coarsest(unit, allowed / size.z), unit);
+}
+
 TEST(MeshFactory, CoarsestPicksTheLastLevelWithinTheAllowedError) {
     const auto sphere = MeshFactory::Unit(MeshKind::Sphere);
     const auto& second = sphere->coarser;

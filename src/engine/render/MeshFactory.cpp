@@ -152,6 +152,10 @@ std::shared_ptr<Mesh> MeshFactory::RoundedBox(const Vec3& size, float radius, in
     return Finish(m, deepest);
 }
 
+std::shared_ptr<const Mesh> MeshFactory::RoundedBoxLevels(const Vec3& size, float radius) {
+    return Chain({RoundedBox(size, radius, 2), RoundedBox(size, radius, 1)});
+}
+
 std::shared_ptr<Mesh> MeshFactory::Sphere(float radius, int slices, int stacks) {
     auto m = std::make_shared<Mesh>(MeshKind::Sphere);
     Builder b(*m);
