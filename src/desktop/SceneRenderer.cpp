@@ -4,7 +4,7 @@
 //   frame            Render: every mesh's world box once, the shadow map, then cameras in depth
 //                    order, each with opaque meshes nearest first, water, sky, transparent
 //                    meshes, trails, particles; then the UI
-//   per camera       DrawShadows, DrawCamera, DrawSky, SetLighting, DrawMeshes, DrawMesh: a mesh
+//   per camera       DrawShadows, DrawCamera, DrawSky, SetLighting, DrawMeshes, DrawBatch: a mesh
 //                    is drawn only where a view (or, as a caster, its shadow) can be seen, with
 //                    the coarsest stand-in that differs from it by under a pixel (a shadow texel)
 //   effects          DrawWater, DrawTrails, DrawParticles
@@ -155,10 +155,10 @@ struct SceneRenderer::LitProgram {
     GlProgram program;
     GLint lightDir = -1, lightColor = -1, ambient = -1, shadowStrength = -1, shadowBias = -1, shadowMap = -1, cameraPos = -1;
     GLint fog = -1, fogColor = -1, lightViewProj = -1;
-    GLint model = -1, normalMat = -1, viewProj = -1, color = -1, emissive = -1, specular = -1;
+    GLint model = -1, normalMat = -1, viewProj = -1, color = -1, look = -1;
 
     bool Build(const char* name, const char* vertex, const char* fragmentMain, int variant) {
-        std::string defines;
+        std::string defines = "#define PW_BATCH " + std::to_string(kMeshBatch) + "\n";
         if (variant & kVariantShadows) defines += "#define PW_SHADOWS\n";
         if (variant & kVariantSpecular) defines += "#define PW_SPECULAR\n";
         if (variant & kVariantEmissive) defines += "#define PW_EMISSIVE\n";
@@ -181,8 +181,7 @@ struct SceneRenderer::LitProgram {
         normalMat = p.Uniform("uNormalMat");
         viewProj = p.Uniform("uViewProj");
         color = p.Uniform("uColor");
-        emissive = p.Uniform("uEmissive");
-        specular = p.Uniform("uSpecular");
+        look = p.Uniform("uLook");
         return true;
     }
     bool built() const { return program.id() != 0; }
@@ -640,50 +639,71 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const CameraView& view, boo
     };
     auto queued = [&](float key, const Placed& at) {
         // Outside the light's box the map says "lit" everywhere: no lookup needed.
+        const bool shadowed = shadowsOn && lightBox_.Overlaps(at.box);
         return Queued{key, at.renderer, &Mesh::Coarsest(at.renderer->mesh, view.AllowedError(at.box, at.scale)),
-                      shadowsOn && lightBox_.Overlaps(at.box)};
+                      MeshVariantOf(*at.renderer, shadowed), false};
     };
     if (!transparent) {
-        // Nearest first, so the depth test turns hidden pixels away before they are shaded.
+        // Nearest first, so the depth test turns hidden pixels away before they are shaded; copies
+        // of a mesh further back join the nearest one's batch.
         opaque_.clear();
         for (const Placed& at : placed_)
             if (seen(at)) opaque_.push_back(queued(FarSide(at.box, camPos), at));
         std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) { return a.key < b.key; });
-        for (const Queued& q : opaque_) DrawMesh(q, rs);
+        for (size_t i = 0; i < opaque_.size(); ++i) {
+            if (opaque_[i].drawn) continue;
+            int n = 0;
+            for (size_t j = i; j < opaque_.size() && n < kMeshBatch; ++j)
+                if (!opaque_[j].drawn && opaque_[j].mesh->get() == opaque_[i].mesh->get() &&
+                    opaque_[j].variant == opaque_[i].variant) {
+                    opaque_[j].drawn = true;
+                    batch_[size_t(n++)] = &opaque_[j];
+                }
+            DrawBatch(n, rs);
+        }
         return;
     }
+    // Far first, one at a time: each blends over what is behind it.
     transparent_.clear();
     for (const Placed& at : placed_)
         if (seen(at))
             transparent_.push_back(queued((at.renderer->transform()->position() - camPos).SqrMagnitude(), at));
     std::sort(transparent_.begin(), transparent_.end(), [](const Queued& a, const Queued& b) { return a.key > b.key; });
-    for (const Queued& q : transparent_) DrawMesh(q, rs);
+    for (const Queued& q : transparent_) {
+        batch_[0] = &q;
+        DrawBatch(1, rs);
+    }
 }
 
-void SceneRenderer::DrawMesh(const Queued& q, const RenderSettings& rs) {
-    const MeshRenderer& r = *q.renderer;
-    const int variant = MeshVariantOf(r, q.shadowed);
-    const LitProgram& p = programs_->mesh[size_t(variant)];
-    if (variant != currentVariant_) {
-        currentVariant_ = variant;
+void SceneRenderer::DrawBatch(int count, const RenderSettings& rs) {
+    const Queued& first = *batch_[0];
+    const LitProgram& p = programs_->mesh[size_t(first.variant)];
+    if (first.variant != currentVariant_) {
+        currentVariant_ = first.variant;
         p.program.Use();
     }
-    const glm::mat4& model = r.transform()->localToWorldMatrix();
-    const glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(model));
-    const Material& m = r.material;
-    Color c = m.racerColorId >= 0 ? rs.RacerColor(m.racerColorId).WithAlpha(m.color.a) : m.color;
-    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
-    glUniform4f(p.color, c.r, c.g, c.b, m.transparent ? c.a : 1.0f);
-    SetColor3(p.emissive, m.emissive);
-    glUniform1f(p.specular, m.specular);
-    const GlMesh& gl = meshes_.Get(*q.mesh);
+    for (int i = 0; i < count; ++i) {
+        const MeshRenderer& r = *batch_[size_t(i)]->renderer;
+        const glm::mat4& model = r.transform()->localToWorldMatrix();
+        const Material& m = r.material;
+        const Color c = m.racerColorId >= 0 ? rs.RacerColor(m.racerColorId).WithAlpha(m.color.a) : m.color;
+        instances_.model[size_t(i)] = model;
+        instances_.normal[size_t(i)] = glm::inverseTranspose(glm::mat3(model));
+        instances_.color[size_t(i)] = {c.r, c.g, c.b, m.transparent ? c.a : 1.0f};
+        instances_.look[size_t(i)] = {m.emissive.r, m.emissive.g, m.emissive.b, m.specular};
+    }
+    glUniformMatrix4fv(p.model, count, GL_FALSE, glm::value_ptr(instances_.model[0]));
+    glUniformMatrix3fv(p.normalMat, count, GL_FALSE, glm::value_ptr(instances_.normal[0]));
+    glUniform4fv(p.color, count, glm::value_ptr(instances_.color[0]));
+    glUniform4fv(p.look, count, glm::value_ptr(instances_.look[0]));
+    const GlMesh& gl = meshes_.Get(*first.mesh);
     glBindVertexArray(gl.vao);
-    glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElementsInstanced(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr, count);
     glBindVertexArray(0);
+    const int triangles = gl.indexCount / 3 * count;
     ++meshDraws_;
-    meshTriangles_ += gl.indexCount / 3;
-    CountForFlush(gl.indexCount / 3);
+    meshTriangles_ += triangles;
+    CountForFlush(triangles);
 }
 
 void SceneRenderer::CountForFlush(int triangles) {

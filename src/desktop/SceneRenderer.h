@@ -42,6 +42,8 @@ public:
     // kWaterFineCells of the camera and the cells widen from there out to the square's edge.
     static constexpr int kWaterGrid = 128;
     static constexpr int kWaterFineCells = 12;
+    // The most copies of a mesh drawn in one call (the shader's uniform arrays hold this many).
+    static constexpr int kMeshBatch = 16;
 
     SceneRenderer();
     ~SceneRenderer();
@@ -92,7 +94,14 @@ private:
         float key;
         const MeshRenderer* renderer;
         const std::shared_ptr<const Mesh>* mesh;
-        bool shadowed;  // whether shadows can fall on it
+        int variant;  // the lit shader variant it is drawn with
+        bool drawn;   // already in a batch this frame
+    };
+    // The places and looks of the copies in the batch being drawn.
+    struct Instances {
+        std::array<glm::mat4, kMeshBatch> model;
+        std::array<glm::mat3, kMeshBatch> normal;
+        std::array<glm::vec4, kMeshBatch> color, look;
     };
     void SortCameras();
     void GatherMeshes(int width, int height);
@@ -110,7 +119,8 @@ private:
     void SetLighting(LitProgram& lp, const FrameLight& light, const RenderSettings& rs, const Vec3& cameraPos,
                      const glm::mat4& viewProj);
     void DrawMeshes(const Camera& camera, const CameraView& view, bool transparent, bool shadowsOn, const RenderSettings& rs);
-    void DrawMesh(const Queued& q, const RenderSettings& rs);
+    // Draws the first `count` meshes of batch_ (copies of one mesh in one variant) in one call.
+    void DrawBatch(int count, const RenderSettings& rs);
     // Counts drawn triangles and hands a batch to the driver once there are enough.
     void CountForFlush(int triangles);
     void DrawWater(const Camera& camera, const glm::mat4& viewProj, bool shadowsOn);
@@ -142,6 +152,8 @@ private:
     // The lowest height anything that can receive a shadow reaches this frame.
     float floorY_ = 0;
     std::vector<Queued> opaque_, transparent_;
+    std::array<const Queued*, kMeshBatch> batch_{};
+    Instances instances_;
     GLuint emptyVao_ = 0;
     std::vector<Camera*> cameras_;
     int currentVariant_ = -1;  // the mesh variant in use, so a run of alike meshes binds it once

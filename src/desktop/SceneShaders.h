@@ -47,11 +47,16 @@ float Glint(vec3 n, vec3 toCamera) {
 // Meshes are lit per vertex: the sun's diffuse light, the ambient and the fog change slowly over
 // the game's low-poly shapes, so a pixel only blends two colours worked out at the corners by its
 // shadow lookup: colour = vShade + vSunlit * lit (and adds a highlight where the material has one).
+// Copies of one mesh are drawn together, up to PW_BATCH in one call, each reading its own place
+// and look at gl_InstanceID; the pixels read nothing that differs from mesh to mesh, so a software
+// renderer keeps its pixel state over the whole pass.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormalMat;
+uniform mat4 uModel[PW_BATCH];
+uniform mat3 uNormalMat[PW_BATCH];
+uniform vec4 uColor[PW_BATCH];
+uniform vec4 uLook[PW_BATCH];  // xyz: the glow (emissive); w: the highlight's strength (specular)
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec3 uCameraPos;
@@ -62,21 +67,22 @@ uniform vec4 uFog;           // start, 1 / (end - start), on (0 or 1), unused
 uniform vec3 uFogColor;
 uniform float uShadowStrength;
 uniform float uShadowBias;   // scales the bias to the map's depth range
-uniform vec4 uColor;
-uniform vec3 uEmissive;
 out vec3 vShade;             // the colour in full shadow, fogged
 out vec3 vSunlit;            // what the sun adds where it is not shadowed
 out vec3 vLightUv;           // the point in the shadow map, its depth less the bias
+flat out float vAlpha;
 #ifdef PW_SPECULAR
-out vec4 vEye;               // xyz: the way to the camera; w: how much the fog leaves of the glint
+out vec4 vEye;               // xyz: the way to the camera; w: the glint's strength the fog leaves
 out vec3 vNormal;
 #endif
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vec3 n = normalize(uNormalMat * aNormal);
+    int i = gl_InstanceID;
+    vec4 w = uModel[i] * vec4(aPos, 1.0);
+    vec3 n = normalize(uNormalMat[i] * aNormal);
     vec3 toCamera = uCameraPos - w.xyz;
     float fog = clamp((length(toCamera) - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
-    vec3 c = uColor.rgb;
+    vec3 c = uColor[i].rgb;
+    vAlpha = uColor[i].a;
     float ndotl = dot(n, uLightDir);
 #ifdef PW_UNLIT
     vec3 shade = c, sunlit = vec3(0.0);
@@ -86,14 +92,14 @@ void main() {
     vec3 sunlit = sun * uShadowStrength;
 #endif
 #ifdef PW_EMISSIVE
-    shade += uEmissive;
+    shade += uLook[i].xyz;
 #endif
     vShade = mix(shade, uFogColor, fog);
     vSunlit = sunlit * (1.0 - fog);
     vLightUv = (uLightViewProj * w).xyz * 0.5 + 0.5;
     vLightUv.z -= (0.0015 + 0.003 * (1.0 - clamp(ndotl, 0.0, 1.0))) * uShadowBias;
 #ifdef PW_SPECULAR
-    vEye = vec4(toCamera, (1.0 - fog) * step(0.0, ndotl));
+    vEye = vec4(toCamera, uLook[i].w * (1.0 - fog) * step(0.0, ndotl));
     vNormal = n;
 #endif
     gl_Position = uViewProj * w;
@@ -104,12 +110,11 @@ inline constexpr const char* kMeshFragmentMain = R"(
 in vec3 vShade;
 in vec3 vSunlit;
 in vec3 vLightUv;
+flat in float vAlpha;
 #ifdef PW_SPECULAR
 in vec4 vEye;
 in vec3 vNormal;
-uniform float uSpecular;
 #endif
-uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
 #if defined(PW_SHADOWS) || defined(PW_SPECULAR)
@@ -119,9 +124,9 @@ void main() {
     vec3 c = vShade + vSunlit;
 #endif
 #ifdef PW_SPECULAR
-    c += uLightColor * (Glint(normalize(vNormal), vEye.xyz) * uSpecular * vEye.w * mix(1.0 - uShadowStrength, 1.0, s));
+    c += uLightColor * (Glint(normalize(vNormal), vEye.xyz) * vEye.w * mix(1.0 - uShadowStrength, 1.0, s));
 #endif
-    fragColor = vec4(c, uColor.a);
+    fragColor = vec4(c, vAlpha);
 }
 )";
 

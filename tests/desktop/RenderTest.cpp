@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/ShowcaseScene.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/ui/UiRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/UiBuilder.h"
@@ -177,6 +179,33 @@ TEST_F(ShowcaseRender, UnlitMaterialShowsItsColourAsItStands) {
     EXPECT_NEAR(top.r, 0.2f, 0.02f);
     EXPECT_NEAR(top.g, 0.6f, 0.02f);
     EXPECT_NEAR(top.b, 0.3f, 0.02f);
+}
+
+TEST_F(ShowcaseRender, CopiesOfOneMeshEachShowTheirOwnPlaceAndColour) {
+    // More copies than one draw call carries, each its own colour: a copy drawn at another's place
+    // or in another's colour shows at the wrong spot.
+    constexpr int kCopies = 20;
+    std::vector<Vec3> places;
+    std::vector<Color> colours;
+    for (int i = 0; i < kCopies; ++i) {
+        GameObject* go = world_.runtime().CreateObject("Copy");
+        const Vec3 at = ShowcaseScene::kRedBoxPosition + Vec3{float(i % 5) * 0.7f - 0.4f, 2.5f, float(i / 5) * 0.7f - 1.0f};
+        go->transform()->SetLocalPosition(at);
+        go->transform()->SetLocalScale({0.4f, 0.4f, 0.4f});
+        Material look;
+        look.unlit = true;
+        look.color = Color(float(i % 5) / 4.0f, float(i / 5) / 3.0f, 0.5f, 1);
+        go->AddComponent<MeshRenderer>(MeshFactory::Unit(MeshKind::Box), look);
+        places.push_back(at + Vec3{0, 0.2f, 0});
+        colours.push_back(look.color);
+    }
+    world_.runtime().Frame(1.0 / 60.0);
+    for (int i = 0; i < kCopies; ++i) {
+        const Color c = At(places[size_t(i)]);
+        EXPECT_NEAR(c.r, colours[size_t(i)].r, 0.02f) << "copy " << i;
+        EXPECT_NEAR(c.g, colours[size_t(i)].g, 0.02f) << "copy " << i;
+        EXPECT_NEAR(c.b, colours[size_t(i)].b, 0.02f) << "copy " << i;
+    }
 }
 
 TEST_F(ShowcaseRender, FogBlendsAMeshTowardsItsColourWithDistance) {
