@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <ctime>
 #include <vector>
 
@@ -73,13 +74,16 @@ void DrawMatch(benchmark::State& state, bool perPass, bool autoScale) {
         return;
     }
     double sceneMs = 0, uiMs = 0, draws = 0, triangles = 0;
-    std::vector<double> frameMs;
+    std::vector<double> frameMs, stepMs;
     std::array<std::vector<double>, kPasses.size()> passMs;
     frameMs.reserve(size_t(state.max_iterations));
+    stepMs.reserve(size_t(state.max_iterations));
     for (auto& p : passMs) p.reserve(size_t(state.max_iterations));
     const double cpuStart = ProcessCpuMs();
     for (auto _ : state) {
+        const auto stepStart = std::chrono::steady_clock::now();
         app.Step(matchbench::kFrame);
+        stepMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepStart).count());
         sceneMs += renderer.lastSceneMs();
         uiMs += renderer.lastUiMs();
         frameMs.push_back(renderer.lastSceneMs() + renderer.lastUiMs());
@@ -96,6 +100,8 @@ void DrawMatch(benchmark::State& state, bool perPass, bool autoScale) {
     state.counters["ui_ms"] = uiMs / n;
     state.counters["render_budget_share"] = (sceneMs + uiMs) / n / kBudgetMs;
     state.counters["median_frame_ms"] = Median(frameMs);
+    // Whole frames (the match's step, drawing and the swap) at their median length.
+    state.counters["median_fps"] = 1000.0 / std::max(Median(stepMs), 1e-6);
     state.counters["render_scale"] = renderer.resolutionScale();
     state.counters["mesh_draws"] = draws / n;
     state.counters["mesh_triangles"] = triangles / n;
