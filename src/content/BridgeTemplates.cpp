@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ void Trigger(pw::GameObject* go, Vec3 size, Vec3 centre) {
 // The deck that grows, its walkable first child, the lane-coloured rails and a faint guide of
 // the full length. `frame` carries the rails (pitched with the deck on a stair).
 void SnowDeck(pw::Runtime& rt, SnowBridge* b, float length, Vec3 end, const pw::Material& guide,
-              const pw::Material& deckLook) {
+              const pw::Material& deckLook, const std::shared_ptr<const pw::Mesh>& railMesh) {
     pw::Transform* root = b->transform();
     float pitch = -std::atan2(end.y, end.z) * pw::kRad2Deg;
     pw::GameObject* land = Point(rt, "Land", root, {0, 0, 0});
@@ -71,8 +72,8 @@ void SnowDeck(pw::Runtime& rt, SnowBridge* b, float length, Vec3 end, const pw::
     frame->transform()->SetLocalEulerAngles({pitch, 0, 0});
     Shape(rt, "Guide", frame->transform(), MeshKind::Box, guide, {0, -0.32f, length / 2}, {kDeckWidth, 0.04f, length});
     for (float x : {-kRailX, kRailX}) {
-        auto* rail = RoundedBar(rt, "Rail", frame->transform(), pal::Plain(pal::kSnow), {x, 0.12f, length / 2},
-                                {0.2f, 0.28f, length}, kRailRounding);
+        auto* rail = Merged(rt, "Rail", frame->transform(), railMesh, pal::Plain(pal::kSnow));
+        rail->transform()->SetLocalPosition({x, 0.12f, length / 2});
         b->meshColor.emplace_back(rail->GetComponent<pw::MeshRenderer>());
         for (float z : {0.0f, length}) {
             auto* post = Shape(rt, "Post", frame->transform(), MeshKind::Cylinder, pal::Plain(pal::kSnow), {x, 0.2f, z},
@@ -86,30 +87,41 @@ void SnowDeck(pw::Runtime& rt, SnowBridge* b, float length, Vec3 end, const pw::
     Trigger(b->gameObject(), {kDeckWidth + 0.4f, 3, end.Magnitude()}, {0, 1.5f, end.z / 2});
 }
 
+// The deck's length along its slope.
+float DeckLength(const BridgeTuning& t) { return std::sqrt(t.length * t.length + t.rise * t.rise); }
+
+// A rail as long as the deck, built once for a kind of bridge and shared by all its copies.
+std::shared_ptr<const pw::Mesh> RailMesh(const BridgeTuning& t) {
+    return pw::MeshFactory::RoundedBoxLevels({0.2f, 0.28f, DeckLength(t)}, kRailRounding);
+}
+
 template <class Kind>
 pw::GameObject* SnowBridgeOf(pw::Runtime& rt, const char* name, const BridgeTuning& t, const pw::Material& guide,
-                             const pw::Material& deck) {
+                             const pw::Material& deck, const std::shared_ptr<const pw::Mesh>& rail) {
     pw::GameObject* go = rt.CreateObject(name);
     auto* b = go->AddComponent<Kind>();
     b->maxEnergy = t.energy;
-    SnowDeck(rt, b, std::sqrt(t.length * t.length + t.rise * t.rise), {0, t.rise, t.length}, guide, deck);
+    SnowDeck(rt, b, DeckLength(t), {0, t.rise, t.length}, guide, deck, rail);
     return go;
 }
 
-pw::GameObject* Lava(pw::Runtime& rt, const char* name, const BridgeTuning& t) {
+pw::GameObject* Lava(pw::Runtime& rt, const char* name, const BridgeTuning& t,
+                     const std::shared_ptr<const pw::Mesh>& rail, const std::shared_ptr<const pw::Mesh>& bank) {
     pw::GameObject* go = SnowBridgeOf<LavaBridge>(rt, name, t, pal::Glass(pw::Color::FromBytes(255, 200, 160, 60)),
-                                                  pal::Plain(pal::kSnow));
+                                                  pal::Plain(pal::kSnow), rail);
     Shape(rt, "LavaFlow", go->transform(), MeshKind::Box, pal::Glow(pal::kLava, pal::kLavaGlow),
           {0, -0.55f, t.length / 2}, {3.8f, 0.2f, t.length});
     for (float x : {-2.1f, 2.1f})
-        RoundedBar(rt, "Bank", go->transform(), pal::Plain(pw::Color::FromBytes(70, 60, 64)), {x, -0.5f, t.length / 2},
-                   {0.6f, 0.6f, t.length}, kBankRounding);
+        Merged(rt, "Bank", go->transform(), bank, pal::Plain(pw::Color::FromBytes(70, 60, 64)))
+            ->transform()
+            ->SetLocalPosition({x, -0.5f, t.length / 2});
     return go;
 }
 
-pw::GameObject* Stair(pw::Runtime& rt, const char* name, const BridgeTuning& t) {
+pw::GameObject* Stair(pw::Runtime& rt, const char* name, const BridgeTuning& t,
+                      const std::shared_ptr<const pw::Mesh>& rail) {
     pw::GameObject* go = SnowBridgeOf<StairBridge>(rt, name, t, pal::Glass(pw::Color::FromBytes(255, 255, 255, 60)),
-                                                   pal::Plain(pal::kSnow));
+                                                   pal::Plain(pal::kSnow), rail);
     auto* b = go->GetComponent<StairBridge>();
     b->trigger = Point(rt, "trigger", b->objLand.Get(), {0, 0, 1})->transform();  // rides the deck's tip
     constexpr int kSteps = 6;
@@ -286,8 +298,8 @@ void RegisterBridgeTemplates(pw::Runtime& rt, const CourseData& data) {
         using Kind = std::remove_pointer_t<decltype(kind)>;
         const char* name = BridgeTemplateName(type);
         BridgeTuning tuning = data.Bridge(type);
-        t.Register(name, [name, tuning, guide, deck](pw::Runtime& r) {
-            return SnowBridgeOf<Kind>(r, name, tuning, guide, deck);
+        t.Register(name, [name, tuning, guide, deck, rail = RailMesh(tuning)](pw::Runtime& r) {
+            return SnowBridgeOf<Kind>(r, name, tuning, guide, deck, rail);
         });
     };
     snow(BridgeType::Normal, (PlainBridge*)nullptr, snowGuide, pal::Plain(pal::kSnow));
@@ -298,9 +310,13 @@ void RegisterBridgeTemplates(pw::Runtime& rt, const CourseData& data) {
     snow(BridgeType::Ice_Auto_x2, (IceAutoBridge*)nullptr, iceGuide, iceDeck);
     BridgeTuning lava = data.Bridge(BridgeType::Lava), stair = data.Bridge(BridgeType::Normal_Stair);
     t.Register(BridgeTemplateName(BridgeType::Lava),
-               [lava](pw::Runtime& r) { return Lava(r, BridgeTemplateName(BridgeType::Lava), lava); });
-    t.Register(BridgeTemplateName(BridgeType::Normal_Stair),
-               [stair](pw::Runtime& r) { return Stair(r, BridgeTemplateName(BridgeType::Normal_Stair), stair); });
+               [lava, rail = RailMesh(lava),
+                bank = pw::MeshFactory::RoundedBoxLevels({0.6f, 0.6f, lava.length}, kBankRounding)](pw::Runtime& r) {
+                   return Lava(r, BridgeTemplateName(BridgeType::Lava), lava, rail, bank);
+               });
+    t.Register(BridgeTemplateName(BridgeType::Normal_Stair), [stair, rail = RailMesh(stair)](pw::Runtime& r) {
+        return Stair(r, BridgeTemplateName(BridgeType::Normal_Stair), stair, rail);
+    });
     t.Register(kRayCar, [](pw::Runtime& r) { return CarBody(r, kRayCar, nullptr); });
     t.Register(BridgeTemplateName(BridgeType::Elevator), Elevator);
     t.Register(BridgeTemplateName(BridgeType::Ice_Bridge), IceSlide);

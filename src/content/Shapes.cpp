@@ -15,14 +15,6 @@ pw::GameObject* Shape(pw::Runtime& rt, const std::string& name, pw::Transform* p
     return go;
 }
 
-pw::GameObject* RoundedBar(pw::Runtime& rt, const std::string& name, pw::Transform* parent, const pw::Material& look,
-                           pw::Vec3 pos, pw::Vec3 size, float radius) {
-    pw::GameObject* go = rt.CreateObject(name, parent);
-    go->transform()->SetLocalPosition(pos);
-    go->AddComponent<pw::MeshRenderer>(pw::MeshFactory::RoundedBoxLevels(size, radius), look);
-    return go;
-}
-
 pw::GameObject* Point(pw::Runtime& rt, const std::string& name, pw::Transform* parent, pw::Vec3 pos) {
     pw::GameObject* go = rt.CreateObject(name, parent);
     go->transform()->SetLocalPosition(pos);

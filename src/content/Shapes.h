@@ -20,10 +20,6 @@ namespace content {
 // A primitive child with a renderer: unit mesh of `kind` scaled to `size`.
 pw::GameObject* Shape(pw::Runtime& rt, const std::string& name, pw::Transform* parent, pw::MeshKind kind,
                       const pw::Material& look, pw::Vec3 pos, pw::Vec3 size, pw::Vec3 euler = {});
-// A rounded box child built to `size` (not scaled), so its rounding keeps `radius` however
-// long it is and it is drawn coarser at a distance.
-pw::GameObject* RoundedBar(pw::Runtime& rt, const std::string& name, pw::Transform* parent, const pw::Material& look,
-                           pw::Vec3 pos, pw::Vec3 size, float radius);
 // An empty child at a local position.
 pw::GameObject* Point(pw::Runtime& rt, const std::string& name, pw::Transform* parent, pw::Vec3 pos);
 
@@ -38,7 +34,7 @@ private:
     std::vector<pw::MeshPart> parts_;
 };
 
-// A merged mesh drawn as one child.
+// A child drawing a mesh built beforehand: a merged group, or a shape built to its own size.
 pw::GameObject* Merged(pw::Runtime& rt, const std::string& name, pw::Transform* parent,
                        const std::shared_ptr<const pw::Mesh>& mesh, const pw::Material& look);
 
