@@ -318,42 +318,21 @@ void SceneRenderer::Render(const ViewBox& view, int windowWidth, int windowHeigh
     SortCameras();
     GatherMeshes(sceneW, sceneH);
 
-    // The backdrop goes round the view on the window itself; the scene into its own target.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, windowWidth, windowHeight);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawBackdrop(view, windowWidth, windowHeight, rs);
+    // Each target is drawn whole before the next: a software renderer then starts each one from
+    // its clear instead of storing a cleared picture and reading it back.
+    const FrameLight light = DrawSunShadows(sceneW, sceneH, rs);
     if (sceneFbo_) {
         glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
         glViewport(0, 0, sceneW, sceneH);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
-        glViewport(view.x, view.y, width, height);
-    }
-
-    FrameLight light;
-    if (const Light* sun = Sun()) {
-        light.towardsLight = -sun->direction();
-        light.color = sun->color * Color(sun->intensity, sun->intensity, sun->intensity, 1);
-        light.shadowStrength = sun->shadowStrength;
-        light.shadows = shadowsReady_ && sun->shadows != LightShadows::None && !cameras_.empty();
-        if (light.shadows) {
-            const Camera& main = Camera::main() ? *Camera::main() : *cameras_.front();
-            Rect px = main.PixelRect(sceneW, sceneH);
-            DrawShadows(main, px.width / std::max(px.height, 1.0f), *sun, rs);
-            light.viewProj = shadow_.viewProjection();
-            // The bias was set for a map four box halves deep; a deeper one needs it smaller.
-            light.biasScale = 2 * shadow_.boxSide() / std::max(shadow_.depthFar() - shadow_.depthNear(), 1e-6f);
-            EndPass(ScenePass::Shadows);
-        }
-    }
-    for (const Camera* camera : cameras_) DrawCamera(*camera, sceneW, sceneH, light, rs);
-    if (sceneFbo_) {
+        ClearTarget();
+        for (const Camera* camera : cameras_) DrawCamera(*camera, sceneW, sceneH, light, rs);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ClearWindow(view, windowWidth, windowHeight, rs);
         scaled_.DrawStretched(view.x, view.y, width, height);
+    } else {
+        ClearWindow(view, windowWidth, windowHeight, rs);
+        glViewport(view.x, view.y, width, height);
+        for (const Camera* camera : cameras_) DrawCamera(*camera, sceneW, sceneH, light, rs);
     }
 
     if (timingSync_) glFinish();
@@ -373,6 +352,39 @@ void SceneRenderer::Render(const ViewBox& view, int windowWidth, int windowHeigh
         framesSinceSweep_ = 0;
         meshes_.ReleaseUnused();
     }
+}
+
+SceneRenderer::FrameLight SceneRenderer::DrawSunShadows(int sceneW, int sceneH, const RenderSettings& rs) {
+    FrameLight light;
+    const Light* sun = Sun();
+    if (!sun) return light;
+    light.towardsLight = -sun->direction();
+    light.color = sun->color * Color(sun->intensity, sun->intensity, sun->intensity, 1);
+    light.shadowStrength = sun->shadowStrength;
+    light.shadows = shadowsReady_ && sun->shadows != LightShadows::None && !cameras_.empty();
+    if (!light.shadows) return light;
+    const Camera& main = Camera::main() ? *Camera::main() : *cameras_.front();
+    Rect px = main.PixelRect(sceneW, sceneH);
+    DrawShadows(main, px.width / std::max(px.height, 1.0f), *sun, rs);
+    light.viewProj = shadow_.viewProjection();
+    // The bias was set for a map four box halves deep; a deeper one needs it smaller.
+    light.biasScale = 2 * shadow_.boxSide() / std::max(shadow_.depthFar() - shadow_.depthNear(), 1e-6f);
+    EndPass(ScenePass::Shadows);
+    return light;
+}
+
+void SceneRenderer::ClearTarget() {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SceneRenderer::ClearWindow(const ViewBox& view, int windowWidth, int windowHeight, const RenderSettings& rs) const {
+    // The backdrop goes round the view on the window itself.
+    glViewport(0, 0, windowWidth, windowHeight);
+    ClearTarget();
+    DrawBackdrop(view, windowWidth, windowHeight, rs);
 }
 
 void SceneRenderer::DrawBackdrop(const ViewBox& view, int windowWidth, int windowHeight, const RenderSettings& rs) const {

@@ -106,6 +106,10 @@ private:
     void SortCameras();
     void GatherMeshes(int width, int height);
     void DrawBackdrop(const ViewBox& view, int windowWidth, int windowHeight, const RenderSettings& rs) const;
+    // The sun of this frame, with its shadow map drawn when it casts shadows.
+    FrameLight DrawSunShadows(int sceneW, int sceneH, const RenderSettings& rs);
+    static void ClearTarget();
+    void ClearWindow(const ViewBox& view, int windowWidth, int windowHeight, const RenderSettings& rs) const;
     const Light* Sun() const;
     void DrawShadows(const Camera& camera, float aspect, const Light& sun, const RenderSettings& rs);
     // Whether the shadow of a mesh, cast along `travel`, can fall where some camera looks.

@@ -243,11 +243,14 @@ void StaticShadows::BindForDrawing() const {
 }
 
 void StaticShadows::CopyInto(const ShadowMap& map) const {
-    map.BeginDraw(true);
     const int size = map.size();
     const glm::ivec2 at(glm::round((map.boxCorner() - corner_) / texel_));
     const int x0 = std::max(0, at.x), x1 = std::min(cols_, at.x + size);
     const int y0 = std::max(0, at.y), y1 = std::min(rows_, at.y + size);
+    // A copy that fills the whole map needs no clear first (which a software renderer would
+    // have to finish before it copies).
+    const bool fills = x0 == at.x && y0 == at.y && x1 == at.x + size && y1 == at.y + size;
+    map.BeginDraw(!fills);
     if (x0 >= x1 || y0 >= y1) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBlitFramebuffer(x0, y0, x1, y1, x0 - at.x, y0 - at.y, x1 - at.x, y1 - at.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
