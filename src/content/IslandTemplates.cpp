@@ -32,6 +32,7 @@ using pw::Vec3;
 namespace pal = palette;
 
 constexpr float kWidth = 18;  // wide enough for every lane's bridge
+constexpr float kGateBeamRounding = 0.1f;
 
 // A piece of ground beside the main slab (x, z of its centre, width, depth).
 struct Lobe {
@@ -236,7 +237,7 @@ void Booster(pw::Runtime& rt, pw::Transform* parent, IslandManager* island, Vec3
 // The gate at the island's entrance, across the whole slab so every lane passes it: two posts,
 // a beam and a gold "play" badge, seen from the bridge before the racer gets there. Walking
 // through it takes the gate away (the racer's pass handling), so each one counts once.
-void AdsGate(pw::Runtime& rt, pw::Transform* root, IslandManager* island) {
+void AdsGate(pw::Runtime& rt, pw::Transform* root, IslandManager* island, const std::shared_ptr<const pw::Mesh>& beam) {
     constexpr float kZ = 1.6f, kHeight = 3.4f, kPostX = kWidth / 2 - 0.4f;
     pw::GameObject* gate = Point(rt, "AdsGate", root, {0, 0, kZ});
     gate->SetTag("ADS");
@@ -247,7 +248,7 @@ void AdsGate(pw::Runtime& rt, pw::Transform* root, IslandManager* island) {
     const pw::Material gold = pal::Glow(pal::kGold, pw::Color::FromBytes(150, 100, 0));
     for (float x : {-kPostX, kPostX})
         Shape(rt, "Post", t, MeshKind::Cylinder, pal::Plain(pal::kSnowShade), {x, kHeight / 2, 0}, {0.45f, kHeight, 0.45f});
-    Shape(rt, "Beam", t, MeshKind::RoundedBox, gold, {0, kHeight, 0}, {kWidth - 0.2f, 0.45f, 0.35f});
+    Merged(rt, "Beam", t, beam, gold)->transform()->SetLocalPosition({0, kHeight, 0});
     Shape(rt, "Badge", t, MeshKind::Cylinder, pal::Plain(pal::kRed), {0, kHeight + 0.2f, -0.25f}, {1.5f, 0.12f, 1.5f},
           {90, 0, 0});
     Shape(rt, "Play", t, MeshKind::Cone, pal::Plain(pw::Color::White()), {0.08f, kHeight + 0.2f, -0.33f},
@@ -294,7 +295,8 @@ void WayPoints(pw::Runtime& rt, pw::Transform* root, IslandManager* island, floa
         }
 }
 
-pw::GameObject* BuildIsland(pw::Runtime& rt, const IslandSpec& s, const Deco& normal, const Deco& noel, int kind) {
+pw::GameObject* BuildIsland(pw::Runtime& rt, const IslandSpec& s, const Deco& normal, const Deco& noel,
+                            const std::shared_ptr<const pw::Mesh>& gateBeam, int kind) {
     pw::GameObject* go = rt.CreateObject(IslandName(kind));
     pw::Transform* root = go->transform();
     auto* island = go->AddComponent<IslandManager>();
@@ -307,7 +309,7 @@ pw::GameObject* BuildIsland(pw::Runtime& rt, const IslandSpec& s, const Deco& no
         island->listPosBoss.emplace_back(Point(rt, "posBoss", root, {x, 0, s.length / 2})->transform());
     island->transFollow = Point(rt, "transFollow", root, {0, 0, s.length / 2})->transform();
     Booster(rt, root, island, {-4.5f, 1.0f, s.length * 0.5f + 1.5f});
-    AdsGate(rt, root, island);
+    AdsGate(rt, root, island, gateBeam);
     if (s.trap) IceSpikes(rt, root, island, s);
     if (s.stage == Stage::Doll) DollStage(rt, root, island, s);
     if (s.stage == Stage::Soldiers) SoldierStage(rt, root, island, s);
@@ -395,12 +397,14 @@ const char* IslandName(int i) {
 }
 
 void RegisterIslandTemplates(pw::Runtime& rt) {
+    // Built to its own length, so from afar it is drawn with its coarser level.
+    const auto gateBeam = pw::MeshFactory::RoundedBoxLevels({kWidth - 0.2f, 0.45f, 0.35f}, kGateBeamRounding);
     for (int i = 0; i < kIslandTemplates; ++i) {
         const IslandSpec& spec = kSpecs[size_t(i)];
         auto normal = std::make_shared<Deco>(BuildDeco(spec, false));
         auto noel = std::make_shared<Deco>(BuildDeco(spec, true));
-        rt.templates().Register(IslandName(i), [i, normal, noel](pw::Runtime& r) {
-            return BuildIsland(r, kSpecs[size_t(i)], *normal, *noel, i);
+        rt.templates().Register(IslandName(i), [i, normal, noel, gateBeam](pw::Runtime& r) {
+            return BuildIsland(r, kSpecs[size_t(i)], *normal, *noel, gateBeam, i);
         });
     }
     auto normal = std::make_shared<Deco>(BuildDeco(kEndSpec, false));

@@ -18,6 +18,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
+#include <cstdlib>
+static float XF(const char* n, float d){const char* v=std::getenv(n); return v? float(std::atof(v)) : d;}
 
 #include "desktop/SceneShaders.h"
 #include "engine/core/Runtime.h"
@@ -235,7 +237,7 @@ struct SceneRenderer::CameraView {
             if (depth <= nearPlane) return 0;
             px /= depth;
         }
-        return kMaxShapeErrorPixels / std::max(px * scale, 1e-9f);
+        static const float e = XF("PWX_ERR", kMaxShapeErrorPixels); return e / std::max(px * scale, 1e-9f);
     }
 };
 
@@ -720,7 +722,7 @@ void SceneRenderer::DrawBatch(int count, const RenderSettings& rs) {
 
 void SceneRenderer::CountForFlush(int triangles) {
     trianglesSinceFlush_ += triangles;
-    if (trianglesSinceFlush_ >= kFlushTriangles) {
+    static const int ft = int(XF("PWX_FLUSH", kFlushTriangles)); if (trianglesSinceFlush_ >= ft) {
         glFlush();
         trianglesSinceFlush_ = 0;
     }

@@ -1,6 +1,7 @@
 #include "desktop/ui/UiShapeDrawer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "desktop/ui/UiShaders.h"
@@ -26,6 +27,16 @@ UiForm FormOf(const UiQuad& q) {
 }
 
 }  // namespace
+
+bool UiQuad::Covers(int width, int height) const {
+    // A quad shrunk to nothing (a bubble at the start of its pop) or wholly off the screen (a
+    // label over something behind the camera) shades no pixel.
+    if (std::abs(axisX.x * axisY.y - axisX.y * axisY.x) < 1e-3f) return false;
+    const float xs[] = {origin.x, origin.x + axisX.x, origin.x + axisY.x, origin.x + axisX.x + axisY.x};
+    const float ys[] = {origin.y, origin.y + axisX.y, origin.y + axisY.y, origin.y + axisX.y + axisY.y};
+    return *std::max_element(xs, xs + 4) > 0 && *std::min_element(xs, xs + 4) < float(width) &&
+           *std::max_element(ys, ys + 4) > 0 && *std::min_element(ys, ys + 4) < float(height);
+}
 
 UiShapeDrawer::~UiShapeDrawer() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
@@ -103,6 +114,7 @@ void UiShapeDrawer::Begin(int width, int height) {
 }
 
 void UiShapeDrawer::Draw(const UiQuad& q) {
+    if (!q.Covers(width_, height_)) return;
     const int slot = VariantOf(q);
     const Variant* v = Ensure(slot);
     if (!v) return;

@@ -40,6 +40,8 @@ struct UiQuad {
     int textureWidth = 1, textureHeight = 1;
     float outlineTexels = 0;
 
+    // True when some of it lies on a width x height screen.
+    bool Covers(int width, int height) const;
     // An axis-aligned quad over a screen rect.
     static UiQuad Over(const Rect& r, UiShape shape, Color color) {
         UiQuad q;

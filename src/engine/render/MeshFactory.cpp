@@ -272,7 +272,7 @@ std::shared_ptr<const Mesh> MeshFactory::Unit(MeshKind kind) {
         Box(),
         // Two equal steps per band already bend less sharply than the finest step of uneven ones.
         Chain({RoundedBox(Vec3::One(), 0.15f, 2), RoundedBox(Vec3::One(), 0.15f, 1)}),
-        Chain({Sphere(), Sphere(0.5f, 16, 10), Sphere(0.5f, 12, 8), Sphere(0.5f, 8, 6)}),
+        Chain({Sphere(), Sphere(0.5f, 16, 10), Sphere(0.5f, 12, 8), Sphere(0.5f, 8, 6), Sphere(0.5f, 8, 4)}),
         Chain({Cylinder(), Cylinder(0.5f, 1, 16), Cylinder(0.5f, 1, 12), Cylinder(0.5f, 1, 8)}),
         Chain({Capsule(), Capsule(0.5f, 2, 16, 10), Capsule(0.5f, 2, 12, 8), Capsule(0.5f, 2, 8, 6)}),
         Chain({Cone(), Cone(0.5f, 1, 16), Cone(0.5f, 1, 12), Cone(0.5f, 1, 8)}),
