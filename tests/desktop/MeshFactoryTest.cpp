@@ -153,9 +153,15 @@ TEST(MeshFactory, ALongRoundedBoxBuiltToSizeStandsInWhereAStretchedUnitOneCannot
     ASSERT_TRUE(bar->coarser);
     for (auto m = bar; m; m = m->coarser) {
         ExpectWellFormed(*m, "rounded bar");
-        EXPECT_NEAR((m->boundsMax() - m->boundsMin() - size).Magnitude(), 0, 1e-4f) << "every level keeps the size";
+        const Vec3 shrink = size - (m->boundsMax() - m->boundsMin());
+        for (float axis : {shrink.x, shrink.y, shrink.z})
+            EXPECT_NEAR(axis, 0, 2 * m->shapeError + 1e-4f) << "every level keeps the size within its error";
+        if (m->coarser) {
+            EXPECT_LT(m->coarser->triangleCount(), m->triangleCount());
+            EXPECT_GT(m->coarser->shapeError, m->shapeError);
+        }
     }
-    EXPECT_LT(bar->coarser->triangleCount(), bar->triangleCount());
+    EXPECT_EQ(bar->coarser->coarser->triangleCount(), 12) << "a plain box last";
     // The renderer divides what a pixel allows by the largest stretch: 12 for the unit box made that long.
     const float allowed = 0.01f;
     EXPECT_EQ(Mesh::Coarsest(bar, allowed), bar->coarser);

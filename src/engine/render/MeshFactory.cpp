@@ -153,7 +153,13 @@ std::shared_ptr<Mesh> MeshFactory::RoundedBox(const Vec3& size, float radius, in
 }
 
 std::shared_ptr<const Mesh> MeshFactory::RoundedBoxLevels(const Vec3& size, float radius) {
-    return Chain({RoundedBox(size, radius, 2), RoundedBox(size, radius, 1)});
+    // The coarsest is the plain box whose corners lie on the rounded corners, so it sits just
+    // inside the shape: its faces are in by r (1 - 1/sqrt 3).
+    const float r = std::clamp(radius, 0.0f, 0.5f * std::min({size.x, size.y, size.z}));
+    const float inset = r * (1 - 1 / std::sqrt(3.0f));
+    auto plain = Box(size - Vec3::One() * (2 * inset));
+    plain->shapeError = inset;
+    return Chain({RoundedBox(size, radius, 2), RoundedBox(size, radius, 1), plain});
 }
 
 std::shared_ptr<Mesh> MeshFactory::Sphere(float radius, int slices, int stacks) {
@@ -273,9 +279,9 @@ std::shared_ptr<const Mesh> MeshFactory::Unit(MeshKind kind) {
         // Two equal steps per band already bend less sharply than the finest step of uneven ones.
         Chain({RoundedBox(Vec3::One(), 0.15f, 2), RoundedBox(Vec3::One(), 0.15f, 1)}),
         Chain({Sphere(), Sphere(0.5f, 16, 10), Sphere(0.5f, 12, 8), Sphere(0.5f, 8, 6), Sphere(0.5f, 8, 4)}),
-        Chain({Cylinder(), Cylinder(0.5f, 1, 16), Cylinder(0.5f, 1, 12), Cylinder(0.5f, 1, 8)}),
+        Chain({Cylinder(), Cylinder(0.5f, 1, 16), Cylinder(0.5f, 1, 12), Cylinder(0.5f, 1, 8), Cylinder(0.5f, 1, 4)}),
         Chain({Capsule(), Capsule(0.5f, 2, 16, 10), Capsule(0.5f, 2, 12, 8), Capsule(0.5f, 2, 8, 6)}),
-        Chain({Cone(), Cone(0.5f, 1, 16), Cone(0.5f, 1, 12), Cone(0.5f, 1, 8)}),
+        Chain({Cone(), Cone(0.5f, 1, 16), Cone(0.5f, 1, 12), Cone(0.5f, 1, 8), Cone(0.5f, 1, 4)}),
         Plane()};
     auto i = size_t(kind);
     return i < unit.size() ? unit[i] : unit[0];

@@ -22,9 +22,10 @@ class MeshFactory {
 public:
     static std::shared_ptr<Mesh> Box(const Vec3& size = Vec3::One());
     static std::shared_ptr<Mesh> RoundedBox(const Vec3& size = Vec3::One(), float radius = 0.15f, int segments = 3);
-    // A rounded box built to its own size, fine to coarse, for a long shape such as a rail: the
-    // unit one stretched that far would stretch its rounding along with it, and the renderer,
-    // which judges a stand-in by the largest stretch, would keep its finest level at any distance.
+    // A rounded box built to its own size, fine to coarse down to a plain box, for a long shape
+    // such as a rail: the unit one stretched that far would stretch its rounding along with it,
+    // and the renderer, which judges a stand-in by the largest stretch, would keep its finest
+    // level at any distance.
     static std::shared_ptr<const Mesh> RoundedBoxLevels(const Vec3& size, float radius);
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int slices = 24, int stacks = 16);
     static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1, int slices = 24);
