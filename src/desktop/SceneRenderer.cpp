@@ -18,8 +18,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
-#include <cstdlib>
-static float XF(const char* n, float d){const char* v=std::getenv(n); return v? float(std::atof(v)) : d;}
 
 #include "desktop/SceneShaders.h"
 #include "engine/core/Runtime.h"
@@ -237,7 +235,7 @@ struct SceneRenderer::CameraView {
             if (depth <= nearPlane) return 0;
             px /= depth;
         }
-        static const float e = XF("PWX_ERR", kMaxShapeErrorPixels); return e / std::max(px * scale, 1e-9f);
+        return kMaxShapeErrorPixels / std::max(px * scale, 1e-9f);
     }
 };
 
@@ -722,7 +720,7 @@ void SceneRenderer::DrawBatch(int count, const RenderSettings& rs) {
 
 void SceneRenderer::CountForFlush(int triangles) {
     trianglesSinceFlush_ += triangles;
-    static const int ft = int(XF("PWX_FLUSH", kFlushTriangles)); if (trianglesSinceFlush_ >= ft) {
+    if (trianglesSinceFlush_ >= kFlushTriangles) {
         glFlush();
         trianglesSinceFlush_ = 0;
     }
