@@ -9,7 +9,7 @@ namespace pw {
 
 class RenderScale {
 public:
-    static constexpr std::array<float, 6> kSteps{1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
+    static constexpr std::array<float, 8> kSteps{1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.45f, 0.4f};
     // Frames judged together: their median decides, so one slow frame changes nothing.
     static constexpr int kWindow = 20;
 
